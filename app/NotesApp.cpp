@@ -1,0 +1,40 @@
+#include "app/NotesApp.h"
+
+#include "platform/Platform.h"
+#include "settings/Settings.h"
+
+#include <QDir>
+#include <QWidget>
+
+CNotesApp::CNotesApp(Platform& platform) : m_platform(platform) {}
+
+CNotesApp::~CNotesApp()
+{
+    delete m_pNotepadWnd;
+}
+
+QString CNotesApp::dataFolder()
+{
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/padlark/");
+}
+
+bool CNotesApp::InitInstance()
+{
+    // One copy per desktop session: a second start ends silently.
+    if (!m_platform.acquireInstanceLock())
+        return false;
+
+    // The data folder plays the role of the program's own folder for every data file.
+    // It is written before anything reads it, so a moved folder is picked up at once.
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    Settings::writeString("Program", QStringLiteral("Program Path"), folder);
+
+    // Placeholder main window until the Notepad window exists.
+    m_pNotepadWnd = new QWidget;
+    m_pNotepadWnd->setWindowTitle(QStringLiteral("Padlark 1.2"));
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "notes/LogFont.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "note files are little-endian");
+
+// One note as stored in every note file: 1152 bytes, no header, no conversion.
+// The padding members keep whatever bytes were read, so a record that is read, partly
+// changed and written back keeps every byte it does not change.
+struct NoteRecord {
+    static constexpr int kSize = 1152;
+    static constexpr int kTextBytes = 1028;
+    static constexpr int kMaxTextBytes = 1023;
+
+    int32_t m_nPosX = 0;
+    int32_t m_nPosY = 0;
+    int32_t m_nMemoboard = 0;
+    int32_t m_nMemoboardColor = 0;
+    int32_t m_nNoteColor = 0;
+    char m_szText[kTextBytes] = {};
+    int32_t m_nFontColor = 12;
+    LOGFONTA m_lfFont = {};
+    uint8_t m_bAlarm = 0;
+    uint8_t m_pad1[3] = {};
+    int32_t m_nAlarmDay = 0;
+    int32_t m_nAlarmMonth = 0;
+    int32_t m_nAlarmYear = 0;
+    int32_t m_nAlarmHour = 0;
+    int32_t m_nAlarmMinute = 0;
+    uint8_t m_bRepeat = 0;
+    uint8_t m_pad2[3] = {};
+    int32_t m_nRepeatEvery = 0;
+    int32_t m_nRepeatKind = -1;
+    uint8_t m_bOnDesktop = 0;
+    uint8_t m_pad3[3] = {};
+
+    // Text up to its NUL, never more than 1023 bytes even when a damaged record has no NUL.
+    // Stored text is UTF-8; bytes that are not valid UTF-8 (older files) read as Latin-1
+    // so that nothing readable is lost.
+    QString text() const;
+    QByteArray textBytes() const;
+    // Stores the text as UTF-8, cut to 1023 bytes without splitting a character,
+    // NUL-terminated. Bytes after the NUL keep their values.
+    void setText(const QString& text);
+
+    // Colours for use: an index outside the palette reads as the given fallback.
+    int noteColor() const { return validColor(m_nNoteColor, 0); }
+    int fontColor() const { return validColor(m_nFontColor, 12); }
+    static int validColor(int32_t c, int fallback) { return (c >= 0 && c <= 15) ? c : fallback; }
+};
+
+static_assert(sizeof(NoteRecord) == 1152);
+static_assert(offsetof(NoteRecord, m_nNoteColor) == 16);
+static_assert(offsetof(NoteRecord, m_szText) == 20);
+static_assert(offsetof(NoteRecord, m_nFontColor) == 1048);
+static_assert(offsetof(NoteRecord, m_lfFont) == 1052);
+static_assert(offsetof(NoteRecord, m_bAlarm) == 1112);
+static_assert(offsetof(NoteRecord, m_nAlarmDay) == 1116);
+static_assert(offsetof(NoteRecord, m_nAlarmMinute) == 1132);
+static_assert(offsetof(NoteRecord, m_bRepeat) == 1136);
+static_assert(offsetof(NoteRecord, m_nRepeatEvery) == 1140);
+static_assert(offsetof(NoteRecord, m_nRepeatKind) == 1144);
+static_assert(offsetof(NoteRecord, m_bOnDesktop) == 1148);
+
+// Fixed-size NUL-terminated text fields shared by the record types.
+namespace RecordText {
+QByteArray bytes(const char* field, int fieldSize, int maxBytes);
+QString decode(const QByteArray& bytes);
+void store(char* field, int fieldSize, const QString& text);
+} // namespace RecordText

@@ -1,0 +1,46 @@
+#include "platform/FakePlatform.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QTest>
+
+FakePlatform::FakePlatform(QObject* parent)
+    : Platform(parent), m_now(QDate(2026, 12, 14), QTime(9, 0))
+{
+}
+
+Platform::Button FakePlatform::messageBox(QWidget*, const QString& caption, const QString& text,
+                                          Icon icon, Buttons buttons)
+{
+    Button answer = (buttons & No) ? No : ((buttons & Cancel) ? Cancel : Ok);
+    if (m_answers.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted message box: ") + text), __FILE__,
+                     __LINE__);
+    } else {
+        answer = m_answers.takeFirst();
+    }
+    boxes.append({caption, text, icon, buttons, answer});
+    return answer;
+}
+
+int FakePlatform::runModal(QDialog* dialog)
+{
+    ++dialogsRun;
+    if (m_dialogs.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted dialog: ") + dialog->windowTitle()),
+                     __FILE__, __LINE__);
+        return QDialog::Rejected;
+    }
+    DialogHandler h = m_dialogs.takeFirst();
+    dialog->show();
+    const int r = h(dialog);
+    dialog->hide();
+    return r;
+}
+
+bool FakePlatform::playSound(const QString& path)
+{
+    played.append(path);
+    const QFileInfo fi(path);
+    return !path.isEmpty() && fi.isFile() && fi.isReadable() && fi.size() > 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// The platform for tests: a settable clock, scripted answers for message boxes and
+// dialogs, recorded sounds and beeps. A message box or dialog that the test did not
+// script an answer for fails the test instead of waiting for a click.
+class FakePlatform : public Platform {
+    Q_OBJECT
+public:
+    struct Box {
+        QString caption;
+        QString text;
+        Icon icon;
+        Buttons buttons;
+        Button answer;
+    };
+    using DialogHandler = std::function<int(QDialog*)>;
+
+    explicit FakePlatform(QObject* parent = nullptr);
+
+    QDateTime now() const override { return m_now; }
+    Button messageBox(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                      Buttons buttons) override;
+    int runModal(QDialog* dialog) override;
+    bool playSound(const QString& path) override;
+    void beep() override { ++beeps; }
+    QRect workArea() const override { return m_workArea; }
+    QSize screenSize() const override { return m_screen; }
+    int logicalDpiY() const override { return 96; }
+    bool acquireInstanceLock() override { return !lockHeldElsewhere; }
+
+    // The clock.
+    void setNow(const QDateTime& t) { m_now = t; }
+    void advance(int seconds) { m_now = m_now.addSecs(seconds); }
+
+    // Scripting.
+    void answerNext(Button b) { m_answers.append(b); }
+    void handleNextDialog(DialogHandler h) { m_dialogs.append(std::move(h)); }
+    int pendingAnswers() const { return int(m_answers.size()); }
+    int pendingDialogs() const { return int(m_dialogs.size()); }
+
+    void setWorkArea(const QRect& r) { m_workArea = r; }
+    void setScreenSize(const QSize& s) { m_screen = s; }
+    void endSession() { emit sessionEnding(); }
+
+    // What happened.
+    QList<Box> boxes;
+    QStringList played; // every sound asked for, playable or not
+    int beeps = 0;
+    int dialogsRun = 0;
+    bool lockHeldElsewhere = false;
+
+private:
+    QDateTime m_now;
+    QRect m_workArea{0, 0, 1280, 984};
+    QSize m_screen{1280, 1024};
+    QList<Button> m_answers;
+    QList<DialogHandler> m_dialogs;
+};

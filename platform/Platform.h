@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+class QDialog;
+
+// Everything the program needs from the desktop, behind one interface: windows get a
+// Platform& through their constructors and never reach the desktop directly, so every
+// dialog, sound and clock tick can be scripted in tests (see FakePlatform).
+class Platform : public QObject {
+    Q_OBJECT
+public:
+    enum class Icon { None, Information, Warning, Question, Error };
+    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+    Q_DECLARE_FLAGS(Buttons, Button)
+
+    using QObject::QObject;
+    ~Platform() override;
+
+    // Local date and time.
+    virtual QDateTime now() const = 0;
+
+    // A modal message box; returns the button pressed (Cancel/No when closed otherwise).
+    virtual Button messageBox(QWidget* parent, const QString& caption, const QString& text,
+                              Icon icon, Buttons buttons) = 0;
+
+    // Runs one of the program's own modal dialogs and returns its result code.
+    virtual int runModal(QDialog* dialog) = 0;
+
+    // Starts playing a sound file without waiting for it; a new sound cuts off the old one.
+    // Returns false when the file is missing or cannot be played.
+    virtual bool playSound(const QString& path) = 0;
+    virtual void beep() = 0;
+
+    // Geometry of the primary screen and its usable part (without panels).
+    virtual QRect workArea() const = 0;
+    virtual QSize screenSize() const = 0;
+    // Vertical pixels per logical inch of the screen: font heights are stored in pixels.
+    virtual int logicalDpiY() const = 0;
+
+    // Takes the single-instance lock for the whole run; false when another copy holds it.
+    virtual bool acquireInstanceLock() = 0;
+
+signals:
+    // The desktop session ends (log-out, SIGTERM, SIGHUP, SIGINT): save without asking.
+    void sessionEnding();
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Platform::Buttons)

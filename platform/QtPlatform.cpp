@@ -1,0 +1,161 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalFds[2] = {-1, -1};
+
+// Only async-signal-safe work here: the event loop does the rest.
+void onUnixSignal(int sig)
+{
+    const char c = char(sig);
+    [[maybe_unused]] ssize_t n = ::write(g_signalFds[0], &c, 1);
+}
+
+// A sound file we can hand to the player: a readable RIFF/WAVE file.
+bool looksPlayable(const QString& path)
+{
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+} // namespace
+
+QtPlatform::QtPlatform(QObject* parent) : Platform(parent) {}
+
+QtPlatform::~QtPlatform() = default;
+
+QDateTime QtPlatform::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+Platform::Button QtPlatform::messageBox(QWidget* parent, const QString& caption,
+                                        const QString& text, Icon icon, Buttons buttons)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None: break;
+    }
+    QMessageBox::StandardButtons sb;
+    if (buttons & Ok) sb |= QMessageBox::Ok;
+    if (buttons & Cancel) sb |= QMessageBox::Cancel;
+    if (buttons & Yes) sb |= QMessageBox::Yes;
+    if (buttons & No) sb |= QMessageBox::No;
+    if (!sb)
+        sb = QMessageBox::Ok;
+    box.setStandardButtons(sb);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Ok;
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    default: return (buttons & No) ? No : Cancel;
+    }
+}
+
+int QtPlatform::runModal(QDialog* dialog)
+{
+    return dialog->exec();
+}
+
+bool QtPlatform::playSound(const QString& path)
+{
+    if (!looksPlayable(path))
+        return false;
+    if (!m_sound)
+        m_sound = new QSoundEffect(this);
+    m_sound->stop();
+    m_sound->setSource(QUrl::fromLocalFile(path));
+    m_sound->play();
+    return m_sound->status() != QSoundEffect::Error;
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+QRect QtPlatform::workArea() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize QtPlatform::screenSize() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(1024, 768);
+}
+
+int QtPlatform::logicalDpiY() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    const int dpi = s ? qRound(s->logicalDotsPerInchY()) : 96;
+    return dpi > 0 ? dpi : 96;
+}
+
+QString QtPlatform::lockFilePath()
+{
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty() || !QDir(dir).exists())
+        dir = QDir::tempPath() + QStringLiteral("/padlark-%1").arg(getuid());
+    QDir().mkpath(dir);
+    return dir + QStringLiteral("/Kestrow.mtx");
+}
+
+bool QtPlatform::acquireInstanceLock()
+{
+    m_lock = std::make_unique<QLockFile>(lockFilePath());
+    m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
+    return m_lock->tryLock(0);
+}
+
+void QtPlatform::installSessionHandlers()
+{
+    if (g_signalFds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
+        return;
+    m_signalNotifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, this);
+    connect(m_signalNotifier, &QSocketNotifier::activated, this, &QtPlatform::onSignalPipe);
+
+    struct sigaction sa = {};
+    sa.sa_handler = onUnixSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGHUP, SIGINT})
+        sigaction(sig, &sa, nullptr);
+
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { emit sessionEnding(); });
+    }
+}
+
+void QtPlatform::onSignalPipe()
+{
+    char c = 0;
+    [[maybe_unused]] ssize_t n = ::read(g_signalFds[1], &c, 1);
+    emit sessionEnding();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QLockFile>
+
+#include <memory>
+
+class QSoundEffect;
+class QSocketNotifier;
+
+// The platform on a real Linux desktop, over Qt.
+class QtPlatform : public Platform {
+    Q_OBJECT
+public:
+    explicit QtPlatform(QObject* parent = nullptr);
+    ~QtPlatform() override;
+
+    QDateTime now() const override;
+    Button messageBox(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                      Buttons buttons) override;
+    int runModal(QDialog* dialog) override;
+    bool playSound(const QString& path) override;
+    void beep() override;
+    QRect workArea() const override;
+    QSize screenSize() const override;
+    int logicalDpiY() const override;
+    bool acquireInstanceLock() override;
+
+    // Routes SIGTERM, SIGHUP, SIGINT and the session manager's commit-data request into
+    // sessionEnding(), inside the event loop.
+    void installSessionHandlers();
+
+    // Where the single-instance lock lives: $XDG_RUNTIME_DIR/Kestrow.mtx.
+    static QString lockFilePath();
+
+private:
+    void onSignalPipe();
+
+    std::unique_ptr<QLockFile> m_lock;
+    QSoundEffect* m_sound = nullptr;
+    QSocketNotifier* m_signalNotifier = nullptr;
+};

@@ -1,0 +1,84 @@
+#include "TestEnv.h"
+#include "app/NotesApp.h"
+#include "platform/FakePlatform.h"
+#include "settings/Keys.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <csignal>
+
+// Start-up of the program, in-process with the fake platform and as the built program.
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initWritesProgramPathFirst();
+    void secondCopyEndsSilently();
+    void builtProgramRunsOnceAndEndsOnSignal();
+
+private:
+    static QProcessEnvironment envFor(const TestEnv& env);
+};
+
+void TestStartup::initWritesProgramPathFirst()
+{
+    TestEnv env(false);
+    // A stale value from a moved folder is replaced before anything reads it.
+    Settings::writeString("Program", QStringLiteral("Program Path"), QStringLiteral("/old/place/"));
+    FakePlatform platform;
+    CNotesApp app(platform);
+    QVERIFY(app.InitInstance());
+    QCOMPARE(Settings::programPath(), env.data());
+    QVERIFY(Settings::programPath().endsWith(QLatin1Char('/')));
+    QVERIFY(QFileInfo(env.data()).isDir());
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestStartup::secondCopyEndsSilently()
+{
+    TestEnv env(false);
+    FakePlatform platform;
+    platform.lockHeldElsewhere = true;
+    CNotesApp app(platform);
+    QVERIFY(!app.InitInstance());
+    QVERIFY(platform.boxes.isEmpty());
+    QVERIFY(app.m_pNotepadWnd == nullptr);
+    QVERIFY(!QFile::exists(Settings::filePath())); // the running copy's files are untouched
+}
+
+QProcessEnvironment TestStartup::envFor(const TestEnv& env)
+{
+    QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+    pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    pe.insert(QStringLiteral("XDG_CONFIG_HOME"), env.root() + QStringLiteral("/config"));
+    pe.insert(QStringLiteral("XDG_DATA_HOME"), env.root() + QStringLiteral("/data"));
+    pe.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.root() + QStringLiteral("/runtime"));
+    return pe;
+}
+
+void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
+{
+    TestEnv env(false);
+    QProcess first;
+    first.setProcessEnvironment(envFor(env));
+    first.start(QStringLiteral(PADLARK_BIN), {});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Settings::filePath()), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Settings::programPath(), env.data(), 10000);
+
+    QProcess second;
+    second.setProcessEnvironment(envFor(env));
+    second.start(QStringLiteral(PADLARK_BIN), {});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
