@@ -44,3 +44,9 @@ bool FakePlatform::playSound(const QString& path)
     const QFileInfo fi(path);
     return !path.isEmpty() && fi.isFile() && fi.isReadable() && fi.size() > 0;
 }
+
+TrayIcon* FakePlatform::createTrayIcon(QObject* parent)
+{
+    m_trayIcon = new FakeTrayIcon(trayAvailable, parent);
+    return m_trayIcon;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/FakeTrayIcon.h"
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -34,6 +36,7 @@ public:
     QSize screenSize() const override { return m_screen; }
     int logicalDpiY() const override { return 96; }
     bool acquireInstanceLock() override { return !lockHeldElsewhere; }
+    TrayIcon* createTrayIcon(QObject* parent) override;
 
     // The clock.
     void setNow(const QDateTime& t) { m_now = t; }
@@ -48,6 +51,8 @@ public:
     void setWorkArea(const QRect& r) { m_workArea = r; }
     void setScreenSize(const QSize& s) { m_screen = s; }
     void endSession() { emit sessionEnding(); }
+    // The tray icon created last (null before the first or after it was deleted).
+    FakeTrayIcon* trayIcon() const { return m_trayIcon; }
 
     // What happened.
     QList<Box> boxes;
@@ -55,6 +60,7 @@ public:
     int beeps = 0;
     int dialogsRun = 0;
     bool lockHeldElsewhere = false;
+    bool trayAvailable = true; // whether the next tray icon finds a notification area
 
 private:
     QDateTime m_now;
@@ -62,4 +68,5 @@ private:
     QSize m_screen{1280, 1024};
     QList<Button> m_answers;
     QList<DialogHandler> m_dialogs;
+    QPointer<FakeTrayIcon> m_trayIcon;
 };

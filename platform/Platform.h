@@ -8,6 +8,7 @@
 
 class QWidget;
 class QDialog;
+class TrayIcon;
 
 // Everything the program needs from the desktop, behind one interface: windows get a
 // Platform& through their constructors and never reach the desktop directly, so every
@@ -45,6 +46,9 @@ public:
 
     // Takes the single-instance lock for the whole run; false when another copy holds it.
     virtual bool acquireInstanceLock() = 0;
+
+    // The icon in the notification area, owned by parent; hidden until shown.
+    virtual TrayIcon* createTrayIcon(QObject* parent) = 0;
 
 signals:
     // The desktop session ends (log-out, SIGTERM, SIGHUP, SIGINT): save without asking.

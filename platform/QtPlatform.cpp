@@ -1,5 +1,7 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/QtTrayIcon.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -158,4 +160,9 @@ void QtPlatform::onSignalPipe()
     char c = 0;
     [[maybe_unused]] ssize_t n = ::read(g_signalFds[1], &c, 1);
     emit sessionEnding();
+}
+
+TrayIcon* QtPlatform::createTrayIcon(QObject* parent)
+{
+    return new QtTrayIcon(parent);
 }

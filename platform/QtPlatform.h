@@ -26,6 +26,7 @@ public:
     QSize screenSize() const override;
     int logicalDpiY() const override;
     bool acquireInstanceLock() override;
+    TrayIcon* createTrayIcon(QObject* parent) override;
 
     // Routes SIGTERM, SIGHUP, SIGINT and the session manager's commit-data request into
     // sessionEnding(), inside the event loop.

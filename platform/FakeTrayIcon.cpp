@@ -1,0 +1,20 @@
+#include "platform/FakeTrayIcon.h"
+
+FakeTrayIcon::FakeTrayIcon(bool available, QObject* parent)
+    : TrayIcon(parent), m_available(available)
+{
+}
+
+void FakeTrayIcon::setIcon(int iconId)
+{
+    m_iconId = iconId;
+    iconHistory.append(iconId);
+}
+
+void FakeTrayIcon::setAvailable(bool available)
+{
+    if (available == m_available)
+        return;
+    m_available = available;
+    emit availabilityChanged(available);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/TrayIcon.h"
+
+class QSystemTrayIcon;
+class QTimer;
+
+// The tray icon over QSystemTrayIcon. When no notification area exists at start (at log-in
+// the panel often comes up a few seconds after us), it looks again every couple of seconds
+// for a while and shows the icon as soon as one appears.
+class QtTrayIcon : public TrayIcon {
+    Q_OBJECT
+public:
+    explicit QtTrayIcon(QObject* parent = nullptr);
+    ~QtTrayIcon() override;
+
+    bool isAvailable() const override;
+    void show() override;
+    void hide() override;
+    void setIcon(int iconId) override;
+    void setToolTip(const QString& tip) override;
+
+    static constexpr int RetryIntervalMs = 2000;
+    static constexpr int RetryCount = 15; // about 30 seconds
+
+private:
+    void lookAgain();
+
+    QSystemTrayIcon* m_tray = nullptr;
+    QTimer* m_retry = nullptr;
+    int m_retriesLeft = RetryCount;
+    bool m_available = false;
+    bool m_wantVisible = false;
+};

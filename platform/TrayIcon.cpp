@@ -1,0 +1,3 @@
+#include "platform/TrayIcon.h"
+
+TrayIcon::~TrayIcon() = default;
