@@ -1,0 +1,72 @@
+#pragma once
+
+#include "alarms/AlarmRules.h"
+
+#include <QDateTime>
+
+#include <cstdint>
+
+// One note that has an alarm, as held in the alarm list: where its record is and a copy of
+// the record's alarm fields.
+struct AlarmEntry {
+    int32_t nMemoboard = 0; // 0 = the desktop file, n = the file of memoboard n
+    int32_t nIndex = 0;     // 1-based position of the record in that file
+    uint8_t bAlarm = 0;     // the entry fires only when this is exactly 1
+    int32_t nDay = 0;
+    int32_t nMonth = 0;
+    int32_t nYear = 0;
+    int32_t nHour = 0;
+    int32_t nMinute = 0;
+    uint8_t bRepeat = 0;
+    int32_t nRepeatEvery = 0;
+    int32_t nRepeatKind = 0;
+    uint8_t bFired = 0; // signalled and not answered yet
+
+    // Works for NoteRecord and ProgramRecord alike: both carry the same alarm fields.
+    template <typename Record> static AlarmEntry fromRecord(const Record& r) {
+        AlarmEntry e;
+        e.bAlarm = r.m_bAlarm;
+        e.nDay = r.m_nAlarmDay;
+        e.nMonth = r.m_nAlarmMonth;
+        e.nYear = r.m_nAlarmYear;
+        e.nHour = r.m_nAlarmHour;
+        e.nMinute = r.m_nAlarmMinute;
+        e.bRepeat = r.m_bRepeat;
+        e.nRepeatEvery = r.m_nRepeatEvery;
+        e.nRepeatKind = r.m_nRepeatKind;
+        return e;
+    }
+    // Copies the alarm fields into a record; every other field is left alone.
+    template <typename Record> void storeInto(Record& r) const {
+        r.m_bAlarm = bAlarm;
+        r.m_nAlarmDay = nDay;
+        r.m_nAlarmMonth = nMonth;
+        r.m_nAlarmYear = nYear;
+        r.m_nAlarmHour = nHour;
+        r.m_nAlarmMinute = nMinute;
+        r.m_bRepeat = bRepeat;
+        r.m_nRepeatEvery = nRepeatEvery;
+        r.m_nRepeatKind = nRepeatKind;
+    }
+
+    AlarmRules::AlarmDate date() const { return {nDay, nMonth, nYear}; }
+    // The alarm's minute; invalid when the fields name no real minute (never matches).
+    QDateTime alarmTime() const {
+        return AlarmRules::alarmDateTime(nYear, nMonth, nDay, nHour, nMinute);
+    }
+    // A copy moved to its next repeat (same hour and minute); what Clear Alarm stores for a
+    // repeating alarm.
+    AlarmEntry movedToNextRepeat() const {
+        AlarmEntry e = *this;
+        const AlarmRules::AlarmDate next =
+            AlarmRules::NextRepeat(date(), nRepeatKind, nRepeatEvery);
+        e.nDay = next.day;
+        e.nMonth = next.month;
+        e.nYear = next.year;
+        return e;
+    }
+    QString nextRepeatLine() const {
+        return AlarmRules::nextRepeatLine(bRepeat != 0, date(), nHour, nMinute, nRepeatKind,
+                                          nRepeatEvery);
+    }
+};

@@ -1,0 +1,341 @@
+#include "TestEnv.h"
+#include "alarms/AlarmList.h"
+#include "notes/NoteFile.h"
+
+#include <QRandomGenerator>
+
+#include <cstring>
+
+namespace {
+
+struct Where {
+    int memoboard;
+    int index;
+    bool operator==(const Where&) const = default;
+};
+
+NoteRecord plainNote(const QString& text) {
+    NoteRecord r;
+    r.setText(text);
+    r.m_nNoteColor = 3;
+    return r;
+}
+
+NoteRecord alarmNote(const QString& text, int y, int mo, int d, int h, int mi, int repeat = 0,
+                     int every = 0, int kind = 0) {
+    NoteRecord r = plainNote(text);
+    r.m_bAlarm = 1;
+    r.m_nAlarmYear = y;
+    r.m_nAlarmMonth = mo;
+    r.m_nAlarmDay = d;
+    r.m_nAlarmHour = h;
+    r.m_nAlarmMinute = mi;
+    r.m_bRepeat = uint8_t(repeat);
+    r.m_nRepeatEvery = every;
+    r.m_nRepeatKind = kind;
+    return r;
+}
+
+// A record whose every byte is noise, including padding and the bytes after the text's NUL,
+// with a readable alarm on top: write-back must keep all of that noise.
+NoteRecord noisyAlarmNote(quint32 seed, int y, int mo, int d) {
+    NoteRecord r;
+    QRandomGenerator gen(seed);
+    auto* bytes = reinterpret_cast<quint32*>(&r);
+    gen.fillRange(bytes, NoteRecord::kSize / 4);
+    r.m_szText[10] = '\0';
+    r.m_bAlarm = 1;
+    r.m_nAlarmYear = y;
+    r.m_nAlarmMonth = mo;
+    r.m_nAlarmDay = d;
+    r.m_nAlarmHour = 8;
+    r.m_nAlarmMinute = 0;
+    r.m_bRepeat = 0;
+    return r;
+}
+
+QByteArray bytesOf(const QVector<NoteRecord>& records) {
+    return QByteArray(reinterpret_cast<const char*>(records.constData()),
+                      records.size() * NoteRecord::kSize);
+}
+
+void setMemoboards(int n) {
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), n);
+}
+
+QList<Where> order(const AlarmList& list) {
+    QList<Where> out;
+    for (const AlarmEntry& e : list.entries())
+        out.append({e.nMemoboard, e.nIndex});
+    return out;
+}
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
+
+} // namespace
+
+namespace QTest {
+template <> char* toString(const Where& w) {
+    return qstrdup(QByteArray::number(w.memoboard) + ':' + QByteArray::number(w.index));
+}
+} // namespace QTest
+
+class TestAlarmList : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_env = std::make_unique<TestEnv>(); }
+
+    void memoboardCount_data();
+    void memoboardCount();
+    void buildOrderAndContent();
+    void buildSkipsDamagedTailAndMissingFiles();
+    void rebuildStartsAfresh();
+    void writeBackChangesOnlyAlarmFields();
+    void writeBackLeavesUnknownAndVanishedRecordsAlone();
+    void markPassedAlarms();
+    void fireDueAlarmsOnlyInTheirMinute();
+    void firstFiredAndRotation();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+};
+
+void TestAlarmList::memoboardCount_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("count");
+    QTest::newRow("missing") << QString() << 1;
+    QTest::newRow("3") << "3" << 3;
+    QTest::newRow("256") << "256" << 256;
+    QTest::newRow("0") << "0" << 1;
+    QTest::newRow("negative") << "-4" << 1;
+    QTest::newRow("too many") << "100000" << 256;
+    QTest::newRow("not a number") << "lots" << 1;
+}
+
+void TestAlarmList::memoboardCount() {
+    QFETCH(QString, stored);
+    QFETCH(int, count);
+    if (!stored.isNull())
+        Settings::writeString("Memoboards", QStringLiteral("Maximum Memoboards"), stored);
+    QCOMPARE(AlarmList::memoboardCount(), count);
+}
+
+void TestAlarmList::buildOrderAndContent() {
+    setMemoboards(3);
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(1),
+                           {alarmNote("a", 2027, 1, 31, 7, 45, 1, 1, 2), plainNote("b"),
+                            alarmNote("c", 2026, 12, 14, 21, 5)}));
+    // Memoboard 2 has no file.
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(3), {alarmNote("d", 2026, 6, 1, 0, 0)}));
+    // Beyond the count: not a memoboard, not read.
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(4), {alarmNote("e", 2026, 6, 1, 0, 0)}));
+    NoteRecord oddFlag = alarmNote("f", 2026, 7, 1, 12, 0);
+    oddFlag.m_bAlarm = 2; // listed (non-zero) but never fires
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {plainNote("g"), oddFlag}));
+
+    AlarmList list;
+    QCOMPARE(list.BuildAlarmList(), 1);
+    QCOMPARE(order(list), (QList<Where>{{1, 1}, {1, 3}, {3, 1}, {0, 2}}));
+    QCOMPARE(list.count(), 4);
+
+    const AlarmEntry& a = list.entry(0);
+    QCOMPARE(a.bAlarm, uint8_t(1));
+    QCOMPARE(a.nYear, 2027);
+    QCOMPARE(a.nMonth, 1);
+    QCOMPARE(a.nDay, 31);
+    QCOMPARE(a.nHour, 7);
+    QCOMPARE(a.nMinute, 45);
+    QCOMPARE(a.bRepeat, uint8_t(1));
+    QCOMPARE(a.nRepeatEvery, 1);
+    QCOMPARE(a.nRepeatKind, 2);
+    QCOMPARE(a.bFired, uint8_t(0));
+    QCOMPARE(list.entry(3).bAlarm, uint8_t(2));
+    QCOMPARE(list.find(1, 3)->nDay, 14);
+    QVERIFY(!list.find(1, 2));
+    QVERIFY(!list.AnyAlarmFired());
+}
+
+void TestAlarmList::buildSkipsDamagedTailAndMissingFiles() {
+    setMemoboards(2);
+    // Memoboard 1 missing; memoboard 2 ends in a partial record that holds an alarm flag.
+    NoteRecord partial = alarmNote("cut", 2026, 1, 1, 0, 0);
+    QByteArray bytes = bytesOf({alarmNote("x", 2026, 5, 5, 5, 5)});
+    bytes += QByteArray(reinterpret_cast<const char*>(&partial), 1120);
+    TestEnv::writeBytes(NoteFile::memoboardPath(2), bytes);
+    // Damaged alarm fields are listed as stored: they simply never match the clock.
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("bad", 2026, 4, 31, 9, 0),
+                                                     alarmNote("leap", 2100, 2, 29, 9, 0),
+                                                     alarmNote("hour", 2026, 5, 1, 99, 0)}));
+    AlarmList list;
+    list.BuildAlarmList();
+    QCOMPARE(order(list), (QList<Where>{{2, 1}, {0, 1}, {0, 2}, {0, 3}}));
+
+    list.MarkPassedAlarms(at(2200, 1, 1, 0, 0));
+    QCOMPARE(list.entry(0).bFired, uint8_t(1));
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(list.entry(i).bFired, uint8_t(0));
+    QVERIFY(!list.fireDueAlarms(at(2026, 5, 1, 9, 0)));
+    QVERIFY(!list.fireDueAlarms(at(2100, 3, 1, 9, 0)));
+
+    // No files at all: an empty list.
+    QFile::remove(NoteFile::memoboardPath(2));
+    QFile::remove(NoteFile::desktopPath());
+    list.BuildAlarmList();
+    QVERIFY(list.isEmpty());
+}
+
+void TestAlarmList::rebuildStartsAfresh() {
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(),
+                           {alarmNote("a", 2026, 1, 1, 0, 0), alarmNote("b", 2030, 1, 1, 0, 0)}));
+    AlarmList list;
+    list.BuildAlarmList();
+    list.MarkPassedAlarms(at(2027, 1, 1, 0, 0));
+    QVERIFY(list.AnyAlarmFired());
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("b", 2030, 1, 1, 0, 0)}));
+    list.BuildAlarmList();
+    QCOMPARE(list.count(), 1);
+    QVERIFY(!list.AnyAlarmFired());
+    QCOMPARE(list.entry(0).nYear, 2030);
+}
+
+void TestAlarmList::writeBackChangesOnlyAlarmFields() {
+    setMemoboards(2);
+    const QVector<NoteRecord> mb2 = {noisyAlarmNote(1, 2026, 3, 3), noisyAlarmNote(2, 2026, 4, 4),
+                                     noisyAlarmNote(3, 2026, 5, 5)};
+    const QByteArray tail("partial tail bytes");
+    TestEnv::writeBytes(NoteFile::memoboardPath(2), bytesOf(mb2) + tail);
+    const QVector<NoteRecord> desk = {noisyAlarmNote(4, 2026, 6, 6)};
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(desk));
+
+    AlarmList list;
+    list.BuildAlarmList();
+    QCOMPARE(list.count(), 4);
+
+    // Clear Alarm on a one-off (2:1), move a repeating one (2:3), change the desktop one.
+    list.find(2, 1)->bAlarm = 0;
+    AlarmEntry* moved = list.find(2, 3);
+    moved->bRepeat = 1;
+    moved->nRepeatKind = AlarmRules::Months;
+    moved->nRepeatEvery = 1;
+    *moved = moved->movedToNextRepeat();
+    list.find(0, 1)->nMinute = 59;
+    list.rotate(); // the order of the list does not matter for the write-back
+    QCOMPARE(list.WriteBackAlarms(), 1);
+
+    QVector<NoteRecord> expected = mb2;
+    expected[0].m_bAlarm = 0;
+    expected[2].m_bRepeat = 1;
+    expected[2].m_nRepeatKind = 2;
+    expected[2].m_nRepeatEvery = 1;
+    expected[2].m_nAlarmMonth = 6;
+    QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), bytesOf(expected) + tail);
+    QVector<NoteRecord> expectedDesk = desk;
+    expectedDesk[0].m_nAlarmMinute = 59;
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(expectedDesk));
+
+    // The refresh cycle: the cleared alarm has left the list, the moved one is in place.
+    list.BuildAlarmList();
+    QCOMPARE(order(list), (QList<Where>{{2, 2}, {2, 3}, {0, 1}}));
+    QCOMPARE(list.entry(1).nMonth, 6);
+}
+
+void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone() {
+    setMemoboards(2);
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(2),
+                           {alarmNote("a", 2026, 1, 1, 0, 0), alarmNote("b", 2026, 2, 2, 0, 0)}));
+    AlarmList list;
+    list.BuildAlarmList();
+    list.find(2, 2)->bAlarm = 0;
+    list.find(2, 1)->bAlarm = 0;
+
+    // Between build and write-back the file lost its second record and memoboard 2 was
+    // removed from the count: nothing may be written anywhere.
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(2), {alarmNote("a", 2026, 1, 1, 0, 0)}));
+    const QByteArray before = TestEnv::readBytes(NoteFile::memoboardPath(2));
+    setMemoboards(1);
+    list.WriteBackAlarms();
+    QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), before);
+    QVERIFY(!QFile::exists(NoteFile::memoboardPath(1)));
+    QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+
+    // Back in the count: the record that is still there is written, the vanished one is
+    // not appended.
+    setMemoboards(2);
+    list.WriteBackAlarms();
+    const QVector<NoteRecord> now = NoteFile::readAll(NoteFile::memoboardPath(2));
+    QCOMPARE(now.size(), 1);
+    QCOMPARE(now[0].m_bAlarm, uint8_t(0));
+    QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)).size(), NoteRecord::kSize);
+}
+
+void TestAlarmList::markPassedAlarms() {
+    NoteRecord notSet = alarmNote("flag 2", 2026, 1, 1, 0, 0);
+    notSet.m_bAlarm = 2;
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(),
+                           {alarmNote("earlier", 2026, 12, 14, 8, 59),
+                            alarmNote("this minute", 2026, 12, 14, 9, 0),
+                            alarmNote("next minute", 2026, 12, 14, 9, 1),
+                            alarmNote("next year", 2027, 1, 1, 0, 0), notSet}));
+    AlarmList list;
+    list.BuildAlarmList();
+    list.MarkPassedAlarms(at(2026, 12, 14, 9, 0, 59));
+    QList<uint8_t> fired;
+    for (const AlarmEntry& e : list.entries())
+        fired.append(e.bFired);
+    QCOMPARE(fired, (QList<uint8_t>{1, 1, 0, 0, 0}));
+
+    // Marks are never taken back by a later mark (e.g. after the clock went back).
+    list.MarkPassedAlarms(at(2020, 1, 1, 0, 0));
+    QCOMPARE(list.entry(0).bFired, uint8_t(1));
+    QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 30)));
+}
+
+void TestAlarmList::fireDueAlarmsOnlyInTheirMinute() {
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("passed", 2026, 12, 14, 8, 0),
+                                                     alarmNote("due", 2026, 12, 14, 9, 0),
+                                                     alarmNote("also due", 2026, 12, 14, 9, 0)}));
+    AlarmList list;
+    list.BuildAlarmList();
+    QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 8, 59, 59)));
+    QVERIFY(!list.AnyAlarmFired());
+    QVERIFY(list.fireDueAlarms(at(2026, 12, 14, 9, 0, 0)));
+    QCOMPARE(list.entry(0).bFired, uint8_t(0)); // a passed minute is MarkPassedAlarms' job
+    QCOMPARE(list.entry(1).bFired, uint8_t(1));
+    QCOMPARE(list.entry(2).bFired, uint8_t(1));
+    // Later ticks of the same minute find nothing new.
+    QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 1)));
+    QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 59)));
+}
+
+void TestAlarmList::firstFiredAndRotation() {
+    setMemoboards(1);
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(1), {alarmNote("first", 2030, 1, 1, 0, 0)}));
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("second", 2026, 1, 1, 0, 0),
+                                                     alarmNote("third", 2026, 1, 2, 0, 0)}));
+    AlarmList list;
+    list.BuildAlarmList();
+    QVERIFY(!list.firstFired());
+    list.MarkPassedAlarms(at(2027, 1, 1, 0, 0));
+    QCOMPARE((Where{list.firstFired()->nMemoboard, list.firstFired()->nIndex}), (Where{0, 1}));
+
+    list.rotate(); // "I'll see later": the head goes to the end
+    QCOMPARE(order(list), (QList<Where>{{0, 1}, {0, 2}, {1, 1}}));
+    QCOMPARE(list.firstFired()->nIndex, 1);
+    list.rotate();
+    QCOMPARE(order(list), (QList<Where>{{0, 2}, {1, 1}, {0, 1}}));
+    QCOMPARE(list.firstFired()->nIndex, 2); // the search now starts one further on
+
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("only", 2026, 1, 1, 0, 0)}));
+    QFile::remove(NoteFile::memoboardPath(1));
+    list.BuildAlarmList();
+    list.rotate();
+    QCOMPARE(order(list), (QList<Where>{{0, 1}}));
+    list.clear();
+    list.rotate();
+    QVERIFY(list.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestAlarmList)
+#include "tst_alarmlist.moc"
