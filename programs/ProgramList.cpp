@@ -1,0 +1,174 @@
+#include "programs/ProgramList.h"
+
+#include "alarms/AlarmRules.h"
+#include "settings/Settings.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+struct LaunchError {
+    int number;
+    const char* text;
+};
+
+const LaunchError kLaunchErrors[] = {
+    {0, "The operating system is out of memory or resources."},
+    {2, "The specified file was not found."},
+    {3, "The specified path was not found."},
+    {5, "The operating system denied access to the specified file."},
+    {8, "There was not enough memory to complete the operation."},
+    {11, "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image)."},
+    {26, "A sharing violation occurred."},
+    {27, "The filename association is incomplete or invalid."},
+    {28, "The DDE transaction could not be completed because the request timed out."},
+    {29, "The DDE transaction failed."},
+    {30, "The DDE transaction could not be completed because other DDE transactions were "
+         "being processed."},
+    {31, "There is no application associated with the given filename extension."},
+    {32, "The specified dynamic-link library was not found."},
+};
+
+} // namespace
+
+QString ProgramList::filePath() {
+    return Settings::dataFile(QStringLiteral("zbkrglst.zbx"));
+}
+
+QList<ProgramRecord> ProgramList::readAll() {
+    QList<ProgramRecord> out;
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const qint64 n = f.size() / ProgramRecord::kSize;
+    out.resize(n);
+    const qint64 bytes = n * ProgramRecord::kSize;
+    const qint64 got = n ? f.read(reinterpret_cast<char*>(out.data()), bytes) : 0;
+    out.resize(got < 0 ? 0 : got / ProgramRecord::kSize);
+    return out;
+}
+
+bool ProgramList::save(const QList<ProgramRecord>& records) {
+    const QString path = filePath();
+    if (records.isEmpty()) {
+        QFile::remove(path);
+        return !QFile::exists(path);
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const qint64 bytes = qint64(records.size()) * ProgramRecord::kSize;
+    if (f.write(reinterpret_cast<const char*>(records.constData()), bytes) != bytes) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool ProgramList::readRecord(int record, ProgramRecord* out) {
+    if (record < 1)
+        return false;
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(record - 1) * ProgramRecord::kSize))
+        return false;
+    return f.read(reinterpret_cast<char*>(out), ProgramRecord::kSize) == ProgramRecord::kSize;
+}
+
+bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec) {
+    if (record < 1)
+        return false;
+    QFile f(filePath());
+    // ReadWrite without Truncate: an existing file keeps every other byte. A record past the
+    // last whole one is refused, so the file never grows a gap.
+    if (!f.exists() || !f.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 at = qint64(record - 1) * ProgramRecord::kSize;
+    if (f.size() < at + ProgramRecord::kSize || !f.seek(at))
+        return false;
+    const bool ok =
+        f.write(reinterpret_cast<const char*>(&rec), ProgramRecord::kSize) == ProgramRecord::kSize;
+    f.close();
+    return ok && f.error() == QFileDevice::NoError;
+}
+
+void ProgramList::SetNextProgramRepeat(ProgramRecord& rec) {
+    const AlarmRules::AlarmDate next =
+        AlarmRules::NextRepeat({rec.m_nAlarmDay, rec.m_nAlarmMonth, rec.m_nAlarmYear},
+                               rec.m_nRepeatKind, rec.m_nRepeatEvery);
+    rec.m_nAlarmDay = next.day;
+    rec.m_nAlarmMonth = next.month;
+    rec.m_nAlarmYear = next.year;
+}
+
+void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched) {
+    if (launched && rec.m_bRepeat) {
+        SetNextProgramRepeat(rec);
+        return;
+    }
+    rec.m_bAlarm = 0;
+    rec.m_bRepeat = 0;
+}
+
+bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launched) {
+    applyLaunchResult(rec, launched);
+    return rewriteRecord(record, rec);
+}
+
+ProgramList::ShowCommand ProgramList::showCommand(const ProgramRecord& rec) {
+    switch (rec.m_nShowStyle) {
+    case 2:
+        return ShowCommand::Maximized;
+    case 3:
+        return ShowCommand::Minimized;
+    default:
+        return ShowCommand::Normal;
+    }
+}
+
+QString ProgramList::launchErrorText(int error) {
+    for (const LaunchError& e : kLaunchErrors) {
+        if (e.number == error)
+            return QLatin1String(e.text);
+    }
+    return QString();
+}
+
+QString ProgramList::launchErrorMessage(const QString& name, int error) {
+    return QStringLiteral("Cannot run application : ") + name + u'\n' + launchErrorText(error);
+}
+
+void ProgramList::LoadProgramAlarms() {
+    m_entries.clear();
+    const QList<ProgramRecord> records = readAll();
+    for (int i = 0; i < records.size(); ++i) {
+        const ProgramRecord& r = records.at(i);
+        if (r.m_bAlarm == 0)
+            continue;
+        ProgramAlarmEntry e;
+        e.m_nRecord = i + 1;
+        e.m_bAlarm = r.m_bAlarm;
+        e.m_nAlarmDay = r.m_nAlarmDay;
+        e.m_nAlarmMonth = r.m_nAlarmMonth;
+        e.m_nAlarmYear = r.m_nAlarmYear;
+        e.m_nAlarmHour = r.m_nAlarmHour;
+        e.m_nAlarmMinute = r.m_nAlarmMinute;
+        e.m_bRepeat = r.m_bRepeat;
+        e.m_nRepeatEvery = r.m_nRepeatEvery;
+        e.m_nRepeatKind = r.m_nRepeatKind;
+        m_entries.append(e);
+    }
+}
+
+int ProgramList::dueRecord(const QDateTime& now) const {
+    const QDateTime minute = AlarmRules::currentMinute(now);
+    if (!minute.isValid())
+        return 0;
+    for (const ProgramAlarmEntry& e : m_entries) {
+        if (e.m_bAlarm == 1 &&
+            AlarmRules::alarmDateTime(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay,
+                                      e.m_nAlarmHour, e.m_nAlarmMinute) == minute)
+            return e.m_nRecord;
+    }
+    return 0;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "programs/ProgramRecord.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// One program-list entry that has an alarm, in file order.
+struct ProgramAlarmEntry {
+    int m_nRecord = 0; // 1-based position in the file
+    uint8_t m_bAlarm = 0;
+    int m_nAlarmDay = 0;
+    int m_nAlarmMonth = 0;
+    int m_nAlarmYear = 0;
+    int m_nAlarmHour = 0;
+    int m_nAlarmMinute = 0;
+    uint8_t m_bRepeat = 0;
+    int m_nRepeatEvery = 0;
+    int m_nRepeatKind = 0;
+};
+
+// The program list file "zbkrglst.zbx" (headerless 1076-byte records, absent when the list
+// is empty) and the in-memory list of its entries that have an alarm.
+class ProgramList {
+public:
+    // Program Path + "zbkrglst.zbx".
+    static QString filePath();
+    // Every whole record in file order; a missing file holds none, a partial tail is ignored.
+    static QList<ProgramRecord> readAll();
+    // Replaces the whole file atomically (the old or the new list survives a crash);
+    // an empty list deletes the file.
+    static bool save(const QList<ProgramRecord>& records);
+    // Record n (1-based).
+    static bool readRecord(int record, ProgramRecord* out);
+    // Rewrites record n (1-based) in place; every other record stays as it is.
+    static bool rewriteRecord(int record, const ProgramRecord& rec);
+
+    // Moves the record's alarm date to its next repeat; hour and minute stay.
+    static void SetNextProgramRepeat(ProgramRecord& rec);
+    // After a launch: a repeating alarm moves on, anything else loses its alarm. A failed
+    // launch clears the alarm even when it repeats, so it is not tried again.
+    static void applyLaunchResult(ProgramRecord& rec, bool launched);
+    // applyLaunchResult and the in-place rewrite of record n in one step.
+    static bool recordLaunchResult(int record, ProgramRecord& rec, bool launched);
+
+    // How the started program's window is shown: 2 maximized, 3 minimized, anything else
+    // (0, 4, a damaged value) normal.
+    enum class ShowCommand { Normal, Maximized, Minimized };
+    static ShowCommand showCommand(const ProgramRecord& rec);
+
+    // The text for a launcher error number; empty for numbers without one.
+    static QString launchErrorText(int error);
+    // "Cannot run application : " + name + "\n" + the text for the error number.
+    static QString launchErrorMessage(const QString& name, int error);
+
+    // Rebuilds the alarm entries from the file; a missing file leaves the list empty.
+    void LoadProgramAlarms();
+    // The record number of the first entry due in the current minute with m_bAlarm 1, or 0.
+    // One program per call: others due in the same minute come on the next ticks, once the
+    // launched record has been rewritten and the list reloaded.
+    int dueRecord(const QDateTime& now) const;
+    void clear() { m_entries.clear(); }
+
+    int count() const { return int(m_entries.size()); } // m_nProgramAlarms
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    const QList<ProgramAlarmEntry>& entries() const { return m_entries; }
+
+private:
+    QList<ProgramAlarmEntry> m_entries;
+};
