@@ -6,7 +6,13 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent)
+QtTrayIcon::QtTrayIcon(QObject* parent)
+    : QtTrayIcon(&QSystemTrayIcon::isSystemTrayAvailable, RetryIntervalMs, parent)
+{
+}
+
+QtTrayIcon::QtTrayIcon(std::function<bool()> probe, int retryIntervalMs, QObject* parent)
+    : TrayIcon(parent), m_probe(std::move(probe))
 {
     m_tray = new QSystemTrayIcon(this);
     m_tray->setIcon(Images::trayIcon(NormalIcon));
@@ -20,10 +26,10 @@ QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent)
                     emit contextRequested(QCursor::pos());
             });
 
-    m_available = QSystemTrayIcon::isSystemTrayAvailable();
+    m_available = m_probe();
     if (!m_available) {
         m_retry = new QTimer(this);
-        m_retry->setInterval(RetryIntervalMs);
+        m_retry->setInterval(retryIntervalMs);
         connect(m_retry, &QTimer::timeout, this, &QtTrayIcon::lookAgain);
         m_retry->start();
     }
@@ -34,6 +40,11 @@ QtTrayIcon::~QtTrayIcon() = default;
 bool QtTrayIcon::isAvailable() const
 {
     return m_available;
+}
+
+bool QtTrayIcon::isShown() const
+{
+    return m_tray->isVisible();
 }
 
 void QtTrayIcon::show()
@@ -61,7 +72,7 @@ void QtTrayIcon::setToolTip(const QString& tip)
 
 void QtTrayIcon::lookAgain()
 {
-    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (m_probe()) {
         m_retry->stop();
         m_available = true;
         if (m_wantVisible)

@@ -2,6 +2,8 @@
 
 #include "platform/TrayIcon.h"
 
+#include <functional>
+
 class QSystemTrayIcon;
 class QTimer;
 
@@ -12,9 +14,12 @@ class QtTrayIcon : public TrayIcon {
     Q_OBJECT
 public:
     explicit QtTrayIcon(QObject* parent = nullptr);
+    // For tests: how to look for a notification area, and how often to look again.
+    QtTrayIcon(std::function<bool()> probe, int retryIntervalMs, QObject* parent = nullptr);
     ~QtTrayIcon() override;
 
     bool isAvailable() const override;
+    bool isShown() const; // shown in a notification area
     void show() override;
     void hide() override;
     void setIcon(int iconId) override;
@@ -26,6 +31,7 @@ public:
 private:
     void lookAgain();
 
+    std::function<bool()> m_probe;
     QSystemTrayIcon* m_tray = nullptr;
     QTimer* m_retry = nullptr;
     int m_retriesLeft = RetryCount;
