@@ -1,0 +1,69 @@
+#include "memoboards/LoadingDlg.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+// Dialog units to pixels from the dialog font's average character size.
+QRect dialogRect(const QFontMetrics& fm, int x, int y, int w, int h) {
+    const int baseX = (fm.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                           26 +
+                       1) /
+                      2;
+    const int baseY = fm.height();
+    auto mx = [baseX](int v) { return (v * baseX + 2) / 4; };
+    auto my = [baseY](int v) { return (v * baseY + 4) / 8; };
+    return QRect(mx(x), my(y), mx(w), my(h));
+}
+
+// Often enough for a smooth bar, rare enough that 3,000 records cost next to nothing.
+constexpr qint64 kRefreshMs = 50;
+
+} // namespace
+
+CLoadingDlg::CLoadingDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(QStringLiteral("Padlark"));
+    setModal(false);
+    const QFontMetrics fm(font());
+
+    m_pText = new QLabel(QStringLiteral("Loading "), this);
+    m_pText->setObjectName(QString::number(IDC_TEXT));
+    m_pText->setTextFormat(Qt::PlainText); // a memoboard name is never markup
+    m_pText->setGeometry(dialogRect(fm, 5, 8, 178, 8).adjusted(0, 0, 0, fm.height() / 2));
+
+    m_pProgress = new QProgressBar(this);
+    m_pProgress->setObjectName(QString::number(IDC_PROGRESS));
+    m_pProgress->setTextVisible(false);
+    m_pProgress->setGeometry(dialogRect(fm, 6, 26, 171, 12));
+
+    setFixedSize(dialogRect(fm, 0, 0, 186, 58).size());
+}
+
+void CLoadingDlg::Step() {
+    if (m_bFirst) {
+        m_bFirst = false;
+        m_pProgress->setRange(0, qMax(0, m_nTotal));
+        m_pProgress->setValue(0);
+        m_pText->setText(QStringLiteral("Loading ") + m_strTitle + QStringLiteral("..."));
+    } else {
+        m_pProgress->setValue(qMin(m_pProgress->value() + 1, m_pProgress->maximum()));
+    }
+    keepPainted();
+}
+
+void CLoadingDlg::keepPainted() {
+    if (!isVisible())
+        return;
+    if (m_sinceRefresh.isValid() && m_sinceRefresh.elapsed() < kRefreshMs)
+        return;
+    m_sinceRefresh.start();
+    // Only what the window system needs to map and paint us: no input, no timers, no
+    // sockets, so nothing else in the program runs in the middle of a load.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+}

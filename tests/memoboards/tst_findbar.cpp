@@ -1,0 +1,197 @@
+#include "TestEnv.h"
+#include "memoboards/FindBar.h"
+#include "memoboards/FindTarget.h"
+#include "memoboards/LoadingDlg.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// Stands in for the memoboard or trash window: keeps the search state and logs the calls.
+class FakeWindow : public QWidget, public FindTarget {
+public:
+    QString findText() const override { return m_strFindText; }
+    void setFindText(const QString& text) override {
+        m_strFindText = text;
+        calls << QStringLiteral("set:") + text;
+    }
+    void resetFindPosition() override {
+        m_nFindPos = 1;
+        calls << QStringLiteral("reset");
+    }
+    void searchStep() override {
+        ++m_nFindPos;
+        calls << QStringLiteral("step");
+    }
+
+    QString m_strFindText;
+    int m_nFindPos = 1;
+    QStringList calls;
+    int escapes = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape)
+            ++escapes;
+        QWidget::keyPressEvent(e);
+    }
+};
+
+} // namespace
+
+// The find bar against a fake window, and the loading dialog.
+class TestFindBar : public QObject {
+    Q_OBJECT
+private slots:
+    void findAction_data();
+    void findAction();
+    void escapeDoesNothing();
+    void findCommandSelectsText();
+    void loadingDialogSteps();
+    void loadingDialogIsCheap();
+};
+
+void TestFindBar::findAction_data() {
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter"); // Enter in the text instead of the button
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList none;
+    QTest::newRow("empty does nothing") << "apple"
+                                        << "" << false << none;
+    QTest::newRow("blanks do nothing") << "apple"
+                                       << "   " << true << none;
+    QTest::newRow("first text starts at note 1")
+        << ""
+        << "apple" << false << QStringList{"reset", "set:apple", "step"};
+    QTest::newRow("new text starts at note 1")
+        << "apple"
+        << "pear" << true << QStringList{"reset", "set:pear", "step"};
+    QTest::newRow("case-only change starts at note 1")
+        << "apple"
+        << "Apple" << false << QStringList{"reset", "set:Apple", "step"};
+    QTest::newRow("same text goes on") << "apple"
+                                       << "apple" << true << QStringList{"set:apple", "step"};
+    QTest::newRow("same text with blanks goes on")
+        << "apple"
+        << "  apple " << false << QStringList{"set:apple", "step"};
+}
+
+void TestFindBar::findAction() {
+    QFETCH(QString, previous);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QStringList, calls);
+
+    FakeWindow window;
+    window.m_strFindText = previous;
+    window.m_nFindPos = 4;
+    CFindBar bar(&window, &window);
+    auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("1080"));
+    auto* find = bar.findChild<QPushButton*>(QStringLiteral("1081"));
+    QVERIFY(edit && find);
+    QCOMPARE(find->text(), QStringLiteral("Find"));
+
+    QTest::keyClicks(edit, typed);
+    if (enter)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        QTest::mouseClick(find, Qt::LeftButton);
+
+    QCOMPARE(window.calls, calls);
+    const bool reset = calls.contains(QStringLiteral("reset"));
+    const bool stepped = calls.contains(QStringLiteral("step"));
+    QCOMPARE(window.m_nFindPos, (reset ? 1 : 4) + (stepped ? 1 : 0));
+    QCOMPARE(window.m_strFindText, calls.isEmpty() ? previous : typed.trimmed());
+    QCOMPARE(edit->text(), typed); // the bar keeps what was typed
+}
+
+void TestFindBar::escapeDoesNothing() {
+    FakeWindow window;
+    CFindBar bar(&window, &window);
+    auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("1080"));
+    QTest::keyClicks(edit, QStringLiteral("pear"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(window.escapes, 0);
+    QVERIFY(window.calls.isEmpty());
+    QCOMPARE(edit->text(), QStringLiteral("pear"));
+}
+
+void TestFindBar::findCommandSelectsText() {
+    FakeWindow window;
+    auto* bar = new CFindBar(&window, &window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    auto* edit = bar->findChild<QLineEdit*>(QStringLiteral("1080"));
+    edit->setText(QStringLiteral("grape"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+
+    bar->focusEdit();
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QStringLiteral("grape"));
+}
+
+void TestFindBar::loadingDialogSteps() {
+    QWidget owner;
+    auto* dlg = new CLoadingDlg(&owner);
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Padlark"));
+    QVERIFY(!dlg->isModal());
+    QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(dlg->windowFlags() & Qt::WindowSystemMenuHint));
+    auto* text = dlg->findChild<QLabel*>(QStringLiteral("1082"));
+    auto* bar = dlg->findChild<QProgressBar*>(QStringLiteral("1083"));
+    QVERIFY(text && bar);
+    QCOMPARE(text->text(), QStringLiteral("Loading "));
+
+    dlg->m_strTitle = QStringLiteral("Trip <b>2</b>");
+    dlg->m_nTotal = 2;
+    QVERIFY(dlg->m_bFirst);
+    dlg->Step();
+    QVERIFY(!dlg->m_bFirst);
+    QCOMPARE(text->text(), QStringLiteral("Loading Trip <b>2</b>..."));
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 2);
+    QCOMPARE(bar->value(), 0);
+
+    dlg->show();
+    dlg->Step();
+    QCOMPARE(bar->value(), 1);
+    QTest::keyClick(dlg, Qt::Key_Escape); // stays until its owner is done
+    QVERIFY(dlg->isVisible());
+    dlg->Step();
+    QCOMPARE(bar->value(), 2);
+    QCOMPARE(text->text(), QStringLiteral("Loading Trip <b>2</b>..."));
+    delete dlg;
+}
+
+void TestFindBar::loadingDialogIsCheap() {
+    // A memoboard of 3,000 notes: the dialog's share of the load must be negligible.
+    QWidget owner;
+    CLoadingDlg dlg(&owner);
+    dlg.m_strTitle = QStringLiteral("Big");
+    dlg.m_nTotal = 3000;
+    dlg.Step();
+    dlg.show();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 3000; ++i)
+        dlg.Step();
+    const qint64 ms = t.elapsed();
+    qInfo("3000 steps: %lld ms", ms);
+    QVERIFY2(ms < 300, qPrintable(QString::number(ms)));
+    QCOMPARE(dlg.findChild<QProgressBar*>(QStringLiteral("1083"))->value(), 3000);
+}
+
+QTEST_MAIN(TestFindBar)
+#include "tst_findbar.moc"
