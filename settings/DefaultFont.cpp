@@ -1,0 +1,98 @@
+#include "settings/DefaultFont.h"
+
+#include "notes/NoteRecord.h"
+#include "notes/Palette.h"
+#include "settings/Settings.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdlib>
+
+namespace DefaultFont {
+
+namespace {
+constexpr int kDefaultDpi = 96;
+}
+
+QString fileName() {
+    return QStringLiteral("zbkfnt.zbx");
+}
+
+QString path() {
+    return Settings::dataFile(fileName());
+}
+
+LOGFONTA builtIn() {
+    LOGFONTA lf = {};
+    lf.lfHeight = -13;
+    lf.lfWeight = 400;
+    lf.lfCharSet = 0;           // ANSI_CHARSET
+    lf.lfPitchAndFamily = 0x22; // VARIABLE_PITCH | FF_SWISS
+    const char face[] = "DejaVu Sans";
+    memcpy(lf.lfFaceName, face, sizeof face);
+    return lf;
+}
+
+LOGFONTA read() {
+    QFile f(path());
+    if (!f.open(QIODevice::ReadOnly))
+        return builtIn();
+    LOGFONTA lf;
+    if (f.read(reinterpret_cast<char*>(&lf), sizeof lf) != qint64(sizeof lf))
+        return builtIn();
+    return lf;
+}
+
+bool write(const LOGFONTA& lf) {
+    QSaveFile f(path());
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(reinterpret_cast<const char*>(&lf), sizeof lf) != qint64(sizeof lf)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+int mulDiv(int a, int b, int c) {
+    if (c == 0)
+        return -1;
+    const long long p = static_cast<long long>(a) * b;
+    const long long q = std::llabs(p) / std::llabs(static_cast<long long>(c));
+    const long long r = std::llabs(p) % std::llabs(static_cast<long long>(c));
+    long long v = q + (2 * r >= std::llabs(static_cast<long long>(c)) ? 1 : 0);
+    if ((p < 0) != (c < 0))
+        v = -v;
+    if (v > 0x7fffffffLL || v < -0x7fffffffLL)
+        return -1;
+    return int(v);
+}
+
+int pointSize(const LOGFONTA& lf, int dpiY) {
+    // A positive height (a cell height from a hand-made file) would give a negative size;
+    // the magnitude is what the user means.
+    const int h = lf.lfHeight == INT32_MIN ? INT32_MAX : std::abs(lf.lfHeight);
+    return mulDiv(h, 72, dpiY > 0 ? dpiY : kDefaultDpi);
+}
+
+int32_t heightForPointSize(int points, int dpiY) {
+    return -mulDiv(points, dpiY > 0 ? dpiY : kDefaultDpi, 72);
+}
+
+QString describe(const LOGFONTA& lf, int fontColor, int dpiY) {
+    QString s = RecordText::decode(QByteArray(lf.lfFaceName, int(lf.faceNameLength())));
+    s += QLatin1Char(' ') + QString::number(pointSize(lf, dpiY)) + QStringLiteral(" pts");
+    if (lf.lfWeight == 700)
+        s += QStringLiteral(" Bold");
+    if (lf.lfItalic)
+        s += QStringLiteral(" Italic");
+    if (lf.lfUnderline)
+        s += QStringLiteral(" Underline");
+    if (lf.lfStrikeOut)
+        s += QStringLiteral(" StrikeOut");
+    s += QStringLiteral(" Color:") + Palette::name(fontColor);
+    return s;
+}
+
+} // namespace DefaultFont

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "notes/LogFont.h"
+
+#include <QString>
+
+// "zbkfnt.zbx" in the program folder: the 60-byte LOGFONTA that new notes start with.
+// Its colour is kept apart, in "Font"/"Default Font Color".
+namespace DefaultFont {
+
+QString fileName(); // "zbkfnt.zbx"
+QString path();     // Program Path + fileName()
+
+// The font used when the file is missing, unreadable or shorter than 60 bytes:
+// "DejaVu Sans", 10 points at 96 dpi (lfHeight -13), weight 400.
+LOGFONTA builtIn();
+
+// The first 60 bytes of the file, or builtIn().
+LOGFONTA read();
+// Replaces the file atomically with the 60 bytes; false when it could not be written.
+bool write(const LOGFONTA& lf);
+
+// Rounded point size of the character height at the given vertical dpi.
+int pointSize(const LOGFONTA& lf, int dpiY);
+// lfHeight for a point size at the given vertical dpi (negative: a character height).
+int32_t heightForPointSize(int points, int dpiY);
+
+// The one-line description shown by the preferences page, e.g.
+// "DejaVu Sans 10 pts Bold Italic Color:Black". fontColor is a palette index; any other
+// value leaves the text after " Color:" empty.
+QString describe(const LOGFONTA& lf, int fontColor, int dpiY);
+
+// a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0.
+int mulDiv(int a, int b, int c);
+
+} // namespace DefaultFont

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "notes/LogFont.h"
+
+#include <QFont>
+
+// LOGFONTA <-> QFont. A negative lfHeight is the character height in pixels at the screen's
+// vertical dpi; weights share one scale (400 normal, 700 bold).
+namespace FontConvert {
+
+QFont toQFont(const LOGFONTA& lf, int dpiY);
+
+// Fields a QFont does not describe (width, escapement, character set, precision, quality)
+// are kept from base.
+LOGFONTA fromQFont(const QFont& font, int dpiY, const LOGFONTA& base);
+
+} // namespace FontConvert
