@@ -1,0 +1,52 @@
+#include "app/EventSounds.h"
+
+#include "platform/Platform.h"
+#include "settings/Keys.h"
+
+namespace {
+
+struct EventKeys {
+    const char* other;
+    const char* waveFile;
+};
+
+// Events 1..5, all in [Sounds].
+constexpr EventKeys kEventKeys[] = {
+    {"Startup Other", "Startup Wave File"},       {"Create Note Other", "Create Note Wave File"},
+    {"Trash Note Other", "Trash Note Wave File"}, {"Empty Trash Other", "Empty Trash Wave File"},
+    {"Goto Note Other", "Goto Note Wave File"},
+};
+
+} // namespace
+
+QString ResolveWaveFile(bool other, const QString& value) {
+    return other ? value : Settings::programPath() + value;
+}
+
+void PlayEventSound(Platform& platform, int nEvent) {
+    if (nEvent == EVENT_ALARM) {
+        const bool other =
+            Settings::readInt("Alarm Settings", QStringLiteral("Alarm Other"), 0) != 0;
+        const QString wave = Settings::readString(
+            "Alarm Settings", QStringLiteral("Alarm Wave File"), Settings::kPathBuffer);
+        if (wave.isEmpty())
+            return; // no alarm sound chosen: the blinking icon alone signals the alarm
+        if (!platform.playSound(ResolveWaveFile(other, wave))) {
+            platform.beep();
+            platform.beep();
+        }
+        return;
+    }
+    if (nEvent < EVENT_STARTUP || nEvent > EVENT_GOTO_NOTE)
+        return;
+    if (Keys::noSoundForPlayer())
+        return;
+    const EventKeys& k = kEventKeys[nEvent - EVENT_STARTUP];
+    const bool other = Settings::readInt("Sounds", QLatin1String(k.other), 0) != 0;
+    const QString wave =
+        Settings::readString("Sounds", QLatin1String(k.waveFile), Settings::kPathBuffer);
+    // An empty value names no file (only the folder): nothing to play.
+    if (wave.isEmpty())
+        return;
+    platform.playSound(ResolveWaveFile(other, wave)); // a failure stays silent
+}

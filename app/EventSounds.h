@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Platform;
+
+enum {
+    EVENT_ALARM = 0,
+    EVENT_STARTUP = 1,
+    EVENT_CREATE_NOTE = 2,
+    EVENT_TRASH_NOTE = 3,
+    EVENT_EMPTY_TRASH = 4,
+    EVENT_GOTO_NOTE = 5,
+};
+
+// Plays the sound the user chose for an event, from the settings as they are now.
+// The alarm sound ignores "No Sound" and beeps twice when its file cannot be played; the
+// other events are off while "No Sound" is set (the default) and fail silently.
+void PlayEventSound(Platform& platform, int nEvent);
+
+// A wave-file setting as a path: unchanged when its "Other" flag is set, otherwise a file
+// name in the program folder.
+QString ResolveWaveFile(bool other, const QString& value);
