@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+class Platform;
+class QWidget;
+
+// The list of memoboards, kept only in [Memoboards] of the settings file and in the note
+// files "MB<n>.mbd". Memoboard n is its 1-based position; numbers stay dense, so removing one
+// renumbers every later memoboard. Every call goes to the settings file.
+
+// Menu command of memoboard n is ID_MEMOBOARD_NAME - 1 + n; the range holds 256 ids.
+constexpr int ID_MEMOBOARD_NAME = 59156;
+constexpr int kMaxMemoboards = 256;
+
+// Buffer sizes of the name readers: menus, lists and the name check; the memoboard window's
+// title; the renumbering after a removal.
+constexpr int kNameBufferList = 61;
+constexpr int kNameBufferTitle = 64;
+constexpr int kNameBufferRenumber = 65;
+
+// "Maximum Memoboards" (default 1), kept within 1..256 when hand-edited.
+int GetMemoboardCount();
+QString GetMemoboardName(int n, int bufferSize = kNameBufferList);
+// "MBC<n>" with the reader's default (12 for the window, 15 elsewhere); a value outside the
+// palette reads as the default.
+int GetMemoboardColor(int n, int def);
+// "MB<n>.mbd"; the full path is the program folder followed by this name.
+QString GetMemoboardFileName(int n);
+
+// False when memoboard 1..count has this name, ignoring letter case.
+bool IsMemoboardNameFree(const QString& name);
+
+// Room for one more memoboard?
+bool CanAddMemoboard();
+QString MemoboardLimitMessage(); // "Padlark cannot hold more than 256 memoboards."
+
+// Registers memoboard count + 1 and returns its number; creates no file. Returns 0 and writes
+// nothing when the registry is full.
+int AddMemoboard(const QString& name, int color);
+void UpdateMemoboard(int n, const QString& name, int color);
+// Deletes the note file of memoboard n and moves every later memoboard down by one, keys and
+// files. Memoboard 1 always exists: n outside 2..count does nothing.
+void RemoveMemoboard(int n);
+
+// Memoboard 1 has no name after a first start; give it one so that menus show it.
+// Does nothing when it already has a name. Returns the name it has afterwards.
+QString EnsureFirstMemoboardName();
+
+// Name check of the memoboard and import dialogs.
+enum class MemoboardNameProblem { None, NotSpecified, AlreadyExists };
+
+// text: what was entered; trim: the memoboard dialog drops surrounding white space, the
+// import dialog does not; propertiesMode: the memoboard dialog editing a memoboard whose
+// name is currentName (keeping that exact name passes, changing only its case does not).
+MemoboardNameProblem ValidateMemoboardName(const QString& text, bool trim, bool propertiesMode,
+                                           const QString& currentName);
+// "Memoboard Name not specified" / "The specified Memoboard Name already exists" / "".
+QString MemoboardNameMessage(MemoboardNameProblem problem);
+QString MemoboardMessageCaption(); // "Padlark Message"
+// Shows the problem's warning box; returns true when there was a problem to show.
+bool ShowMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem);
