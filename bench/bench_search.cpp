@@ -20,81 +20,14 @@ constexpr int kMemoboards = 256;
 constexpr int kNotes = 100000;
 constexpr int kRuns = 9;
 
-const char* const kWords[] = {
-    "call",
-    "meeting",
-    "tomorrow",
-    "buy",
-    "milk",
-    "bread",
-    "remember",
-    "the",
-    "and",
-    "report",
-    "project",
-    "deadline",
-    "Friday",
-    "Monday",
-    "email",
-    "reply",
-    "invoice",
-    "pay",
-    "rent",
-    "birthday",
-    "present",
-    "for",
-    "mother",
-    "car",
-    "service",
-    "garage",
-    "book",
-    "tickets",
-    "train",
-    "station",
-    "pick",
-    "up",
-    "kids",
-    "school",
-    "at",
-    "four",
-    "o'clock",
-    "review",
-    "draft",
-    "chapter",
-    "send",
-    "to",
-    "Anna",
-    "Peter",
-    "caf\xc3\xa9",
-    "r\xc3\xa9sum\xc3\xa9",
-    "M\xc3\xbcnchen",
-    "budget",
-    "quarter",
-    "numbers",
-    "phone",
-    "number",
-    "is",
-    "password",
-    "hint",
-    "groceries",
-    "eggs",
-    "cheese",
-    "apples",
-    "water",
-    "plants",
-    "library",
-    "return",
-    "notes",
-    "from",
-    "lecture",
-    "Ideas:",
-    "- ",
-    "TODO",
-    "check",
-    "backup",
-    "update",
-    "server",
-};
+// Words the notes are made of, split on spaces.
+const char* const kVocabulary =
+    "call meeting tomorrow buy milk bread remember the and report project deadline Friday "
+    "Monday email reply invoice pay rent birthday present for mother car service garage book "
+    "tickets train station pick up kids school at four o'clock review draft chapter send to "
+    "Anna Peter caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9 M\xc3\xbcnchen budget quarter numbers phone "
+    "number is password hint groceries eggs cheese apples water plants library return notes "
+    "from lecture Ideas: - TODO check backup update server";
 
 // Bytes allocated and in use, mmapped blocks included.
 double heapMB() {
@@ -115,8 +48,7 @@ long rssKiB(const char* field) {
     return -1;
 }
 
-QString noteText(QRandomGenerator& rng, bool withTarget) {
-    const int words = int(sizeof kWords / sizeof kWords[0]);
+QString noteText(QRandomGenerator& rng, const QList<QByteArray>& words, bool withTarget) {
     const int length = 150 + int(rng.bounded(350)); // a few hundred bytes
     QByteArray t;
     const int targetAt = withTarget ? int(rng.bounded(length)) : -1;
@@ -125,7 +57,7 @@ QString noteText(QRandomGenerator& rng, bool withTarget) {
             t += rng.bounded(2) ? "Dentist " : "dentist ";
             continue;
         }
-        t += kWords[rng.bounded(words)];
+        t += words[int(rng.bounded(int(words.size())))];
         t += rng.bounded(12) == 0 ? "\r\n" : " ";
     }
     if (withTarget && !t.contains("entist"))
@@ -158,6 +90,7 @@ int main(int argc, char** argv) {
     TestEnv env;
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), kMemoboards);
 
+    const QList<QByteArray> words = QByteArray(kVocabulary).split(' ');
     QRandomGenerator rng(20261214);
     qint64 bytes = 0;
     int made = 0;
@@ -168,7 +101,7 @@ int main(int argc, char** argv) {
         for (NoteRecord& r : recs) {
             const bool target = rng.bounded(100) == 0; // about 1 % of the notes
             targets += target;
-            r.setText(noteText(rng, target));
+            r.setText(noteText(rng, words, target));
             bytes += r.textBytes().size();
         }
         NoteFile::save(NoteFile::memoboardPath(n), recs);
