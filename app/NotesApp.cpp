@@ -1,10 +1,12 @@
 #include "app/NotesApp.h"
 
+#include "app/NotepadWnd.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "notes/RandomGenerator.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 
 #include <QDir>
-#include <QWidget>
 
 CNotesApp::CNotesApp(Platform& platform) : m_platform(platform) {}
 
@@ -33,8 +35,12 @@ bool CNotesApp::InitInstance()
     QDir().mkpath(folder);
     Settings::writeString("Program", QStringLiteral("Program Path"), folder);
 
-    // Placeholder main window until the Notepad window exists.
-    m_pNotepadWnd = new QWidget;
-    m_pNotepadWnd->setWindowTitle(QStringLiteral("Padlark 1.2"));
+    // Random colours come in the same order in every run.
+    RandomGenerator::instance().seed(0);
+    // Memoboard 1 always exists; give it a name the menus can show.
+    EnsureFirstMemoboardName();
+
+    m_pNotepadWnd = new CNotepadWnd(m_platform);
+    m_pNotepadWnd->ApplyDisplay();
     return true;
 }

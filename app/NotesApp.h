@@ -3,7 +3,7 @@
 #include <QString>
 
 class Platform;
-class QWidget;
+class CNotepadWnd;
 
 // Start-up of the program: single instance, data folder, generator, main window.
 class CNotesApp {
@@ -17,7 +17,7 @@ public:
     // $XDG_DATA_HOME/padlark/ with its trailing '/': where every data file lives.
     static QString dataFolder();
 
-    QWidget* m_pNotepadWnd = nullptr;
+    CNotepadWnd* m_pNotepadWnd = nullptr;
 
 private:
     Platform& m_platform;

@@ -50,3 +50,14 @@ TrayIcon* FakePlatform::createTrayIcon(QObject* parent)
     m_trayIcon = new FakeTrayIcon(trayAvailable, parent);
     return m_trayIcon;
 }
+
+QString FakePlatform::nextFile(const QString& title)
+{
+    fileDialogTitles.append(title);
+    if (m_files.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unscripted file dialog: ") + title), __FILE__,
+                     __LINE__);
+        return QString();
+    }
+    return m_files.takeFirst();
+}

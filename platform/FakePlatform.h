@@ -30,6 +30,10 @@ public:
     Button messageBox(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                       Buttons buttons) override;
     int runModal(QDialog* dialog) override;
+    QString getSaveFileName(QWidget*, const QString& title, const QString&,
+                            const QString&) override { return nextFile(title); }
+    QString getOpenFileName(QWidget*, const QString& title, const QString&,
+                            const QString&) override { return nextFile(title); }
     bool playSound(const QString& path) override;
     void beep() override { ++beeps; }
     QRect workArea() const override { return m_workArea; }
@@ -45,8 +49,11 @@ public:
     // Scripting.
     void answerNext(Button b) { m_answers.append(b); }
     void handleNextDialog(DialogHandler h) { m_dialogs.append(std::move(h)); }
+    // The path the next file dialog answers with; an empty path is a cancel.
+    void answerNextFile(const QString& path) { m_files.append(path); }
     int pendingAnswers() const { return int(m_answers.size()); }
     int pendingDialogs() const { return int(m_dialogs.size()); }
+    int pendingFiles() const { return int(m_files.size()); }
 
     void setWorkArea(const QRect& r) { m_workArea = r; }
     void setScreenSize(const QSize& s) { m_screen = s; }
@@ -57,6 +64,7 @@ public:
     // What happened.
     QList<Box> boxes;
     QStringList played; // every sound asked for, playable or not
+    QStringList fileDialogTitles;
     int beeps = 0;
     int dialogsRun = 0;
     bool lockHeldElsewhere = false;
@@ -68,5 +76,7 @@ private:
     QSize m_screen{1280, 1024};
     QList<Button> m_answers;
     QList<DialogHandler> m_dialogs;
+    QStringList m_files;
+    QString nextFile(const QString& title);
     QPointer<FakeTrayIcon> m_trayIcon;
 };

@@ -33,6 +33,13 @@ public:
     // Runs one of the program's own modal dialogs and returns its result code.
     virtual int runModal(QDialog* dialog) = 0;
 
+    // File dialogs; an empty result means the user cancelled. The save dialog asks before
+    // replacing an existing file and adds defaultSuffix when the name has none.
+    virtual QString getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString& defaultSuffix) = 0;
+    virtual QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString& defaultSuffix) = 0;
+
     // Starts playing a sound file without waiting for it; a new sound cuts off the old one.
     // Returns false when the file is missing or cannot be played.
     virtual bool playSound(const QString& path) = 0;

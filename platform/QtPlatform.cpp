@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
@@ -81,6 +82,36 @@ Platform::Button QtPlatform::messageBox(QWidget* parent, const QString& caption,
 int QtPlatform::runModal(QDialog* dialog)
 {
     return dialog->exec();
+}
+
+namespace {
+
+QString runFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& defaultSuffix, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dlg(parent, title, QDir::homePath(), filter);
+    dlg.setAcceptMode(mode);
+    dlg.setDefaultSuffix(defaultSuffix);
+    dlg.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                    : QFileDialog::ExistingFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString QtPlatform::getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString& defaultSuffix)
+{
+    return runFileDialog(parent, title, filter, defaultSuffix, QFileDialog::AcceptSave);
+}
+
+QString QtPlatform::getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString& defaultSuffix)
+{
+    return runFileDialog(parent, title, filter, defaultSuffix, QFileDialog::AcceptOpen);
 }
 
 bool QtPlatform::playSound(const QString& path)

@@ -20,6 +20,10 @@ public:
     Button messageBox(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                       Buttons buttons) override;
     int runModal(QDialog* dialog) override;
+    QString getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                            const QString& defaultSuffix) override;
+    QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                            const QString& defaultSuffix) override;
     bool playSound(const QString& path) override;
     void beep() override;
     QRect workArea() const override;

@@ -1,0 +1,615 @@
+#include "app/NotepadWnd.h"
+
+#include "app/EventSounds.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "notes/ColorMenu.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteWnd.h"
+#include "platform/TrayIcon.h"
+#include "res/Images.h"
+#include "settings/Keys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+const QString kCaption = QStringLiteral("Padlark Message");
+const QString kTitle = QStringLiteral("Padlark 1.2");
+const QRect kBar(0, 0, 36, 7);
+const QRect kMenuButton(1, 1, 8, 5);
+} // namespace
+
+CNotepadWnd::ModalGuard::ModalGuard(CNotepadWnd& w) : m_w(w)
+{
+    if (m_w.m_nModalDepth++ == 0)
+        m_w.EnableAllWindows(false);
+}
+
+CNotepadWnd::ModalGuard::~ModalGuard()
+{
+    if (--m_w.m_nModalDepth == 0)
+        m_w.EnableAllWindows(true);
+}
+
+CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(platform)
+{
+    setWindowTitle(kTitle);
+    setObjectName(QStringLiteral("NotepadWnd"));
+    setWindowIcon(Images::trayIcon(ICON_NORMAL));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(kWidth, kHeight);
+
+    // Where it was left, but never beyond the right or bottom edge of the work area.
+    const QRect work = m_platform.workArea();
+    int x = Keys::notepadPosX();
+    int y = Keys::notepadPosY();
+    const int right = work.x() + work.width();
+    const int bottom = work.y() + work.height();
+    if (x > right)
+        x = right - 36;
+    if (y > bottom)
+        y = bottom - 43;
+    m_bDisplay = Keys::notepadDisplay();
+    RefreshCascadeEdges();
+    move(PlaceInWorkArea(QPoint(x, y)));
+
+    PlayEventSound(m_platform, EVENT_STARTUP);
+    buildMenu();
+
+    m_bAlwaysOnTop = Keys::alwaysOnTop();
+    if (m_bAlwaysOnTop)
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    for (QAction* a : m_menuOptions->actions())
+        if (a->data().toInt() == ID_ALWAYS_ON_TOP)
+            a->setChecked(m_bAlwaysOnTop);
+
+    m_btnNote = new QToolButton(this);
+    m_btnNote->setObjectName(QStringLiteral("59150"));
+    m_btnNote->setGeometry(0, 7, 35, 35);
+    m_btnNote->setIcon(QIcon(Images::notePicture()));
+    m_btnNote->setIconSize(QSize(33, 33));
+    m_btnNote->setAutoRaise(true);
+    m_btnNote->setFocusPolicy(Qt::NoFocus);
+    m_btnNote->setToolTip(tr("New note"));
+    m_btnNote->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_btnNote, &QToolButton::clicked, this, [this] { OnCommand(ID_PICTURE_BUTTON); });
+    connect(m_btnNote, &QWidget::customContextMenuRequested, this,
+            [this] { OpenMenuAtButton(); });
+
+    // The main window's keys work from every note as well.
+    auto* gotoFirst = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    gotoFirst->setContext(Qt::ApplicationShortcut);
+    connect(gotoFirst, &QShortcut::activated, this, [this] { OnCommand(ID_GOTO_FIRST_NOTE); });
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12), this);
+    menuKey->setContext(Qt::ApplicationShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { OnCommand(ID_MENU_BUTTON); });
+
+    m_pTray = m_platform.createTrayIcon(this);
+    m_pTray->setIcon(ICON_NORMAL);
+    m_pTray->setToolTip(kTitle);
+    connect(m_pTray, &TrayIcon::leftClicked, this, &CNotepadWnd::OnTrayLeft);
+    connect(m_pTray, &TrayIcon::contextRequested, this, &CNotepadWnd::OnTrayRight);
+    connect(m_pTray, &TrayIcon::availabilityChanged, this, [this] { ApplyDisplay(); });
+    m_pTray->show();
+
+    LoadDesktopNotes();
+
+    m_alarms.BuildAlarmList();
+    m_alarms.MarkPassedAlarms(m_platform.now());
+
+    m_blinkTimer.setInterval(25);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &CNotepadWnd::OnBlinkTimer);
+    connect(&m_platform, &Platform::sessionEnding, this, &CNotepadWnd::OnEndSession);
+}
+
+CNotepadWnd::~CNotepadWnd()
+{
+    qDeleteAll(m_notes);
+    m_notes.clear();
+}
+
+void CNotepadWnd::ApplyDisplay()
+{
+    if (m_bExited)
+        return;
+    // Without a tray the window is the only way in: show it whatever the settings say.
+    if (m_bDisplay || !m_pTray->isAvailable())
+        show();
+    else
+        hide();
+}
+
+void CNotepadWnd::buildMenu()
+{
+    auto add = [this](QMenu* menu, const QString& text, int id) {
+        QAction* a = menu->addAction(text);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        return a;
+    };
+    m_menu = new QMenu(tr("&Menu"), this);
+    m_menuOptions = m_menu->addMenu(tr("&Options"));
+    QAction* top = add(m_menuOptions, tr("Always on &Top"), ID_ALWAYS_ON_TOP);
+    top->setCheckable(true);
+    m_menuOptions->addSeparator();
+    add(m_menuOptions, tr("&Export Desktop Notes..."), ID_EXPORT_DESKTOP);
+    m_menuOptions->addSeparator();
+    add(m_menuOptions, tr("E&xit"), ID_EXIT);
+
+    m_menuMemoboards = m_menu->addMenu(tr("&Memoboards"));
+    m_menuMemoboards->menuAction()->setVisible(false);
+
+    QAction* newNote = add(m_menu, tr("&New Note"), ID_NEW_NOTE);
+    Q_UNUSED(newNote);
+    m_colorMenu = new CColorMenu(this);
+    m_colorMenu->AppendColorItems();
+    CColorMenu::AttachAsSubmenu(m_menu, ID_NEW_NOTE, m_colorMenu);
+    connect(m_colorMenu, &CColorMenu::colorChosen, this, [this](int i) { OnCommand(i + 1); });
+
+    connect(m_menu, &QMenu::aboutToShow, this, &CNotepadWnd::UpdateMenu);
+}
+
+void CNotepadWnd::UpdateMenu()
+{
+    for (QAction* a : m_menuOptions->actions()) {
+        switch (a->data().toInt()) {
+        case ID_EXPORT_DESKTOP: a->setEnabled(!m_notes.isEmpty()); break;
+        case ID_ALWAYS_ON_TOP:
+            a->setEnabled(m_bDisplay);
+            a->setChecked(m_bAlwaysOnTop);
+            break;
+        default: break;
+        }
+    }
+}
+
+void CNotepadWnd::OpenMenu(const QPoint& globalPos)
+{
+    if (m_bExited)
+        return;
+    m_menu->exec(globalPos);
+}
+
+void CNotepadWnd::OpenMenuAtButton()
+{
+    if (isModal())
+        return;
+    OpenMenu(pos() + QPoint(2, 8));
+}
+
+QPoint CNotepadWnd::PlaceInWorkArea(const QPoint& p) const
+{
+    const QRect work = m_platform.workArea();
+    int x = p.x();
+    int y = p.y();
+    const int right = work.x() + work.width();
+    const int bottom = work.y() + work.height();
+    if (x < work.x())
+        x = work.x();
+    if (y < work.y())
+        y = work.y();
+    if (x + kWidth > right)
+        x = right - kWidth;
+    if (y + kHeight > bottom)
+        y = bottom - kHeight;
+    return QPoint(x, y);
+}
+
+void CNotepadWnd::EnableAllWindows(bool enable)
+{
+    for (CNoteWnd* n : m_notes)
+        n->setEnabled(enable);
+}
+
+Platform::Button CNotepadWnd::MessageBox(const QString& text, Platform::Icon icon,
+                                         Platform::Buttons buttons)
+{
+    ModalGuard guard(*this);
+    return m_platform.messageBox(this, kCaption, text, icon, buttons);
+}
+
+// --- painting and dragging -------------------------------------------------------------
+
+void CNotepadWnd::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.fillRect(kBar, Qt::black);
+    // The menu button in the bar.
+    p.fillRect(kMenuButton, QColor(0xC0, 0xC0, 0xC0));
+    p.setPen(Qt::white);
+    p.drawLine(kMenuButton.topLeft(), kMenuButton.topRight());
+    p.drawLine(kMenuButton.topLeft(), kMenuButton.bottomLeft());
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.drawLine(kMenuButton.bottomLeft(), kMenuButton.bottomRight());
+    p.drawLine(kMenuButton.topRight(), kMenuButton.bottomRight());
+}
+
+void CNotepadWnd::mousePressEvent(QMouseEvent* e)
+{
+    if (isModal())
+        return;
+    const QPoint pt = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && kMenuButton.contains(pt)) {
+        OpenMenuAtButton();
+        return;
+    }
+    if (e->button() == Qt::LeftButton && kBar.contains(pt)) {
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return;
+        m_dragging = true;
+        m_dragOffset = e->globalPosition().toPoint() - pos();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void CNotepadWnd::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_dragging && !isModal())
+        move(PlaceInWorkArea(e->globalPosition().toPoint() - m_dragOffset));
+}
+
+void CNotepadWnd::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragging = false;
+}
+
+void CNotepadWnd::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    const QPoint placed = PlaceInWorkArea(pos());
+    if (placed != pos())
+        move(placed);
+}
+
+void CNotepadWnd::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (isModal())
+        return;
+    const QPoint at = frameGeometry().contains(e->globalPos()) ? e->globalPos()
+                                                                 : pos() + QPoint(2, 8);
+    OpenMenu(at);
+}
+
+void CNotepadWnd::closeEvent(QCloseEvent* e)
+{
+    // Closing the window is the Exit command; the sequence hides the window itself.
+    e->ignore();
+    if (!m_bExited)
+        ExitSequence();
+}
+
+// --- tray -------------------------------------------------------------------------------
+
+void CNotepadWnd::OnTrayLeft()
+{
+    if (isModal() || m_bExited)
+        return;
+    RefreshCascadeEdges();
+    activateWindow();
+    NewDesktopNote();
+}
+
+void CNotepadWnd::OnTrayRight(const QPoint& globalPos)
+{
+    if (isModal() || m_bExited)
+        return;
+    RefreshCascadeEdges();
+    OpenMenu(globalPos - QPoint(1, 1));
+}
+
+// --- commands ---------------------------------------------------------------------------
+
+void CNotepadWnd::OnCommand(int id)
+{
+    if (m_bExited)
+        return;
+    if (id >= 1 && id <= 16) {
+        m_nNewNoteColor = id - 1;
+        RefreshCascadeEdges();
+        NewDesktopNote();
+        m_nNewNoteColor = -1;
+        return;
+    }
+    switch (id) {
+    case ID_PICTURE_BUTTON:
+        if (isModal())
+            return;
+        RefreshCascadeEdges();
+        NewDesktopNote();
+        break;
+    case ID_MENU_BUTTON: OpenMenuAtButton(); break;
+    case ID_GOTO_FIRST_NOTE: FocusFirstNote(); break;
+    case ID_ALWAYS_ON_TOP: OnAlwaysOnTop(); break;
+    case ID_EXPORT_DESKTOP: OnExportDesktopNotes(); break;
+    case ID_EXIT: ExitSequence(); break;
+    default: break;
+    }
+}
+
+void CNotepadWnd::OnAlwaysOnTop()
+{
+    m_bAlwaysOnTop = !m_bAlwaysOnTop;
+    const QPoint at = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_bAlwaysOnTop);
+    move(at);
+    show();
+}
+
+void CNotepadWnd::OnExportDesktopNotes()
+{
+    SaveAll();
+    QString path;
+    {
+        ModalGuard guard(*this);
+        path = m_platform.getSaveFileName(this, QStringLiteral("Padlark - Export Desktop Notes"),
+                                          QStringLiteral("Padlark Memoboard (*.zbm)"),
+                                          QStringLiteral("zbm"));
+    }
+    if (path.isEmpty())
+        return;
+    // Replace the target in one step, so a failed copy never leaves half a file.
+    const QString tmp = path + QStringLiteral(".part");
+    QFile::remove(tmp);
+    if (QFile::copy(NoteFile::desktopPath(), tmp)) {
+        QFile::remove(path);
+        QFile::rename(tmp, path);
+    }
+}
+
+// --- desktop notes ----------------------------------------------------------------------
+
+void CNotepadWnd::RefreshCascadeEdges()
+{
+    const QRect work = m_platform.workArea();
+    m_nCascadeTop = work.y() + work.height() - 150;
+    m_nCascadeRight = work.x() + work.width();
+}
+
+QPoint CNotepadWnd::CascadePosition(int n)
+{
+    int c = n < 4 ? n : n % 3;
+    if (c == 0)
+        c = 3;
+    m_nCascadeColumn = c;
+    return QPoint(m_nCascadeRight - 130 - (3 - c) * 50, m_nCascadeTop);
+}
+
+void CNotepadWnd::LoadDesktopNotes()
+{
+    const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
+    for (const NoteRecord& r : recs)
+        CreateNoteFromRecord(r);
+}
+
+CNoteWnd* CNotepadWnd::CreateNoteFromRecord(NoteRecord rec)
+{
+    const QSize screen = m_platform.screenSize();
+    int x = rec.m_nPosX;
+    int y = rec.m_nPosY;
+    // A note saved beyond the present screen comes back inside its right or bottom edge.
+    if (x > screen.width())
+        x = screen.width() - 130;
+    if (y > screen.height())
+        y = screen.height() - 130;
+    auto* note = new CNoteWnd(*this, this, x, y, rec, nullptr);
+    m_notes.append(note);
+    note->m_rec.m_bOnDesktop = 1;
+    note->m_rec.m_nMemoboard = 0;
+    note->m_nIndex = int(m_notes.size());
+    note->setEnabled(!isModal());
+    note->show();
+    note->lower();
+    return note;
+}
+
+CNoteWnd* CNotepadWnd::NewDesktopNote()
+{
+    const QPoint at = CascadePosition(int(m_notes.size()) + 1);
+    auto* note = new CNoteWnd(*this, this, at.x(), at.y(), nullptr);
+    m_notes.append(note);
+    note->m_rec.m_bOnDesktop = 1;
+    note->m_rec.m_nMemoboard = 0;
+    note->m_rec.m_nPosX = at.x();
+    note->m_rec.m_nPosY = at.y();
+    note->m_nIndex = int(m_notes.size());
+    if (m_nNewNoteColor != -1) {
+        note->m_rec.m_nNoteColor = m_nNewNoteColor;
+        note->m_rec.m_nFontColor = Keys::defaultFontColor();
+        note->ApplyFormat();
+    }
+    PlayEventSound(m_platform, EVENT_CREATE_NOTE);
+    note->show();
+    note->FocusEdit();
+    return note;
+}
+
+void CNotepadWnd::RemoveNote(int k)
+{
+    if (k < 1 || k > m_notes.size())
+        return;
+    CNoteWnd* note = m_notes.takeAt(k - 1);
+    for (int i = k - 1; i < m_notes.size(); ++i)
+        m_notes[i]->m_nIndex = i + 1;
+    if (m_pBlinkWnd == note)
+        m_pBlinkWnd = nullptr;
+    note->hide();
+    note->deleteLater();
+}
+
+void CNotepadWnd::FocusNeighbour(int k, int direction)
+{
+    const int n = int(m_notes.size());
+    if (n == 0 || k < 1 || k > n)
+        return;
+    int target;
+    if (direction == 1)
+        target = k == 1 ? n : k - 1;
+    else if (direction == 2)
+        target = k == n ? 1 : k + 1;
+    else
+        return;
+    m_notes[target - 1]->FocusEdit();
+}
+
+void CNotepadWnd::FocusFirstNote()
+{
+    if (!m_notes.isEmpty())
+        m_notes.first()->FocusEdit();
+}
+
+void CNotepadWnd::WriteDesktopFile()
+{
+    QVector<NoteRecord> recs;
+    recs.reserve(m_notes.size());
+    for (CNoteWnd* n : m_notes) {
+        n->CopyTextToRecord();
+        n->update();
+        recs.append(n->m_rec);
+    }
+    NoteFile::save(NoteFile::desktopPath(), recs);
+}
+
+void CNotepadWnd::GotoNote(int location, int k)
+{
+    if (location == kDesktop) {
+        if (k < 1 || k > m_notes.size())
+            return;
+        PlayEventSound(m_platform, EVENT_GOTO_NOTE);
+        CNoteWnd* note = m_notes[k - 1];
+        note->FocusEdit();
+        Blink(note);
+    }
+}
+
+void CNotepadWnd::Blink(QWidget* note)
+{
+    m_pBlinkWnd = note;
+    m_blinkTimer.start();
+}
+
+void CNotepadWnd::OnBlinkTimer()
+{
+    if (m_nBlinkCount == 6 || !m_pBlinkWnd) {
+        m_blinkTimer.stop();
+        if (m_pBlinkWnd)
+            m_pBlinkWnd->show();
+        m_pBlinkWnd = nullptr;
+        m_nBlinkCount = 0;
+        return;
+    }
+    m_pBlinkWnd->setVisible(m_nBlinkCount % 2 == 1);
+    ++m_nBlinkCount;
+}
+
+// --- the hub ----------------------------------------------------------------------------
+
+void CNotepadWnd::OnNoteSentToMemoboard(int) {}
+
+void CNotepadWnd::OnNoteSentToTrash() {}
+
+void CNotepadWnd::OnTrashEmptiedByReminder() {}
+
+void CNotepadWnd::OnNoteSentToDesktop()
+{
+    NoteRecord rec;
+    if (!NoteFile::readLast(NoteFile::desktopPath(), &rec))
+        return;
+    const QPoint at = CascadePosition(int(m_notes.size()) + 1);
+    rec.m_nPosX = at.x();
+    rec.m_nPosY = at.y();
+    CreateNoteFromRecord(rec);
+}
+
+void CNotepadWnd::ShowCurrentPageAll() {}
+
+void CNotepadWnd::SaveAll()
+{
+    WriteDesktopFile();
+}
+
+void CNotepadWnd::AlarmRefresh()
+{
+    SaveAll();
+    m_alarms.BuildAlarmList();
+    m_alarms.WriteBackAlarms();
+    m_alarms.BuildAlarmList();
+    m_alarms.MarkPassedAlarms(m_platform.now());
+}
+
+void CNotepadWnd::AfterNoteMoved()
+{
+    AlarmRefresh();
+    if (!m_alarms.AnyAlarmFired())
+        ClearAlarmSignal();
+}
+
+void CNotepadWnd::ClearAlarmSignal()
+{
+    m_pTray->setIcon(ICON_NORMAL);
+    m_pTray->setToolTip(kTitle);
+}
+
+// --- leaving ----------------------------------------------------------------------------
+
+bool CNotepadWnd::ExitSequence()
+{
+    if (m_bExited)
+        return true;
+    const int warning = Keys::exitWarning();
+    QString question;
+    if (warning == 0)
+        question = QStringLiteral("Do you want to exit Padlark ?");
+    else if (warning == 1 && m_alarms.count() > 0)
+        question = QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
+    if (!question.isEmpty() &&
+        MessageBox(question, Platform::Icon::Question, Platform::Yes | Platform::No) != Platform::Yes)
+        return false;
+    SaveAndClose();
+    QCoreApplication::quit();
+    return true;
+}
+
+void CNotepadWnd::OnEndSession()
+{
+    if (m_bExited)
+        return;
+    SaveAndClose();
+}
+
+void CNotepadWnd::SaveAndClose()
+{
+    m_bExited = true;
+    m_blinkTimer.stop();
+    m_pTray->hide();
+    hide();
+    Settings::writeString("Window Status", QStringLiteral("Always On Top"),
+                          m_bAlwaysOnTop ? QStringLiteral("1") : QStringLiteral("0"));
+    Settings::writeInt("Window Status", QStringLiteral("PosX"), pos().x());
+    Settings::writeInt("Window Status", QStringLiteral("PosY"), pos().y());
+    m_alarms.clear();
+
+    // Desktop notes are saved where they stand now: dragging moved the windows only.
+    for (CNoteWnd* n : m_notes)
+        n->hide();
+    QVector<NoteRecord> recs;
+    recs.reserve(m_notes.size());
+    for (CNoteWnd* n : m_notes) {
+        n->m_rec.m_nPosX = n->pos().x();
+        n->m_rec.m_nPosY = n->pos().y();
+        n->CopyTextToRecord();
+        recs.append(n->m_rec);
+    }
+    NoteFile::save(NoteFile::desktopPath(), recs);
+    qDeleteAll(m_notes);
+    m_notes.clear();
+}

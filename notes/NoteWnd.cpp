@@ -1,0 +1,448 @@
+#include "notes/NoteWnd.h"
+
+#include "app/EventSounds.h"
+#include "app/NotepadWnd.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "notes/ColorMenu.h"
+#include "notes/FontDlg.h"
+#include "notes/NoteContainer.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteFile.h"
+#include "notes/Palette.h"
+#include "res/Images.h"
+#include "settings/DefaultFont.h"
+#include "settings/FontConvert.h"
+#include "settings/Keys.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QWindow>
+
+CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, QWidget* parent)
+    : QWidget(parent), m_main(main), m_pContainer(container)
+{
+    // New-note values: colour by the settings, the default font and font colour, no alarm.
+    m_rec.m_nPosX = x;
+    m_rec.m_nPosY = y;
+    m_rec.m_nMemoboard = 0;
+    m_rec.m_nMemoboardColor = Keys::defaultMemoboardColorForNoteRecord();
+    m_rec.m_nFontColor = Keys::defaultFontColor();
+    m_rec.m_lfFont = DefaultFont::read();
+    m_rec.m_nRepeatEvery = 1;
+    m_rec.m_nRepeatKind = -1;
+    m_rec.m_bOnDesktop = 1;
+    m_rec.m_nNoteColor = Palette::newNoteColor();
+    init(x, y, parent);
+    m_rec.m_bAlarm = 0;
+    m_rec.m_bRepeat = 0;
+    m_pEdit->document()->clearUndoRedoStacks();
+}
+
+CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y,
+                   const NoteRecord& rec, QWidget* parent)
+    : QWidget(parent), m_rec(rec), m_main(main), m_pContainer(container)
+{
+    init(x, y, parent);
+    m_pEdit->setStoredText(m_rec.text());
+    m_pEdit->document()->clearUndoRedoStacks();
+}
+
+CNoteWnd::~CNoteWnd() = default;
+
+void CNoteWnd::init(int x, int y, QWidget* parent)
+{
+    if (!parent) {
+        // A desktop note: its own small window without a taskbar entry or frame.
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setWindowTitle(QString());
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(NOTE_SIZE, NOTE_SIZE);
+    move(x, y);
+
+    m_pEdit = new CNoteEdit(this);
+    m_pEdit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
+
+    m_btnAlarm = new QToolButton(this);
+    m_btnAlarm->setObjectName(QStringLiteral("59149"));
+    m_btnAlarm->setAutoRaise(true);
+    m_btnAlarm->setFocusPolicy(Qt::NoFocus);
+    m_btnAlarm->setIcon(QIcon(Images::alarmIndicator()));
+    m_btnAlarm->setIconSize(QSize(10, 10));
+    m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
+    m_btnAlarm->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    m_btnAlarm->setVisible(false);
+    connect(m_btnAlarm, &QToolButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
+
+    buildMenus();
+
+    // Repair what a damaged record would make unusable; everything else stays as stored.
+    m_rec.m_nNoteColor = m_rec.noteColor();
+    m_rec.m_nFontColor = m_rec.fontColor();
+    ApplyFormat();
+    m_bCanTrash = m_bCanSetAlarm = m_bInteractive = true;
+    hide();
+    m_pEdit->setFocus();
+}
+
+void CNoteWnd::buildMenus()
+{
+    auto add = [this](QMenu* menu, const QString& text, int id) {
+        QAction* a = menu->addAction(text);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        return a;
+    };
+
+    m_menuNote = new QMenu(tr("&Note"), this);
+    add(m_menuNote, tr("&Font..."), ID_FONT);
+    add(m_menuNote, tr("C&olor"), ID_COLOR);
+    m_menuColor = new CColorMenu(this);
+    m_menuColor->AppendColorItems();
+    CColorMenu::AttachAsSubmenu(m_menuNote, ID_COLOR, m_menuColor);
+    connect(m_menuColor, &CColorMenu::colorChosen, this, [this](int i) { OnCommand(i + 1); });
+    m_menuNote->addSeparator();
+    m_menuSendTo = m_menuNote->addMenu(tr("Se&nd To"));
+    m_menuNote->addSeparator();
+    add(m_menuNote, tr("&Undo\tCtrl+Z"), ID_UNDO);
+    add(m_menuNote, tr("Cu&t\tCtrl+X"), ID_CUT);
+    add(m_menuNote, tr("&Copy\tCtrl+C"), ID_COPY);
+    add(m_menuNote, tr("&Paste\tCtrl+V"), ID_PASTE);
+    m_menuNote->addSeparator();
+    add(m_menuNote, tr("Tra&sh Note"), ID_TRASH_NOTE);
+    connect(m_menuNote, &QMenu::aboutToShow, this, &CNoteWnd::UpdateMenus);
+    connect(m_menuSendTo, &QMenu::aboutToShow, this, &CNoteWnd::rebuildSendTo);
+    rebuildSendTo();
+
+    m_menuEdit = new QMenu(tr("Menu"), this);
+    add(m_menuEdit, tr("&Undo"), ID_EDIT_UNDO);
+    add(m_menuEdit, tr("Cu&t"), ID_EDIT_CUT);
+    add(m_menuEdit, tr("&Copy"), ID_EDIT_COPY);
+    add(m_menuEdit, tr("&Paste"), ID_EDIT_PASTE);
+    add(m_menuEdit, tr("&Delete"), ID_EDIT_DELETE);
+    add(m_menuEdit, tr("&Select All"), ID_EDIT_SELECT_ALL);
+    connect(m_menuEdit, &QMenu::aboutToShow, this, &CNoteWnd::UpdateMenus);
+}
+
+void CNoteWnd::rebuildSendTo()
+{
+    m_menuSendTo->clear();
+    QAction* desk = m_menuSendTo->addAction(tr("Desktop"));
+    desk->setData(int(ID_SEND_TO_DESKTOP));
+    connect(desk, &QAction::triggered, this, [this] { OnCommand(ID_SEND_TO_DESKTOP); });
+    m_menuSendTo->addSeparator();
+    const int n = GetMemoboardCount();
+    for (int i = 1; i <= n; ++i) {
+        const int id = ID_MEMOBOARD_FIRST + i - 1;
+        // A name with '&' must show as written, not as a mnemonic.
+        QString name = GetMemoboardName(i, 61);
+        QAction* a = m_menuSendTo->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+}
+
+void CNoteWnd::UpdateMenus()
+{
+    const bool sel = m_pEdit->hasSelection();
+    const bool undo = m_pEdit->canUndoNow();
+    const bool paste = m_pEdit->canPaste();
+    for (QMenu* menu : {m_menuNote, m_menuEdit}) {
+        for (QAction* a : menu->actions()) {
+            switch (a->data().toInt()) {
+            case ID_UNDO:
+            case ID_EDIT_UNDO: a->setEnabled(undo); break;
+            case ID_CUT:
+            case ID_EDIT_CUT:
+            case ID_COPY:
+            case ID_EDIT_COPY:
+            case ID_EDIT_DELETE: a->setEnabled(sel); break;
+            case ID_PASTE:
+            case ID_EDIT_PASTE: a->setEnabled(paste); break;
+            case ID_TRASH_NOTE: a->setEnabled(m_bCanTrash); break;
+            case ID_SET_ALARM: a->setEnabled(m_bCanSetAlarm); break;
+            default: break;
+            }
+        }
+    }
+    rebuildSendTo();
+}
+
+void CNoteWnd::ApplyFormat()
+{
+    m_pEdit->setFont(FontConvert::toQFont(m_rec.m_lfFont, m_main.platform().logicalDpiY()));
+    QPalette pal = m_pEdit->palette();
+    const QColor bg = Palette::color(m_rec.noteColor());
+    pal.setColor(QPalette::Base, bg);
+    pal.setColor(QPalette::Window, bg);
+    pal.setColor(QPalette::Text, Palette::color(m_rec.fontColor()));
+    pal.setColor(QPalette::Highlight, Palette::color(m_rec.fontColor()));
+    pal.setColor(QPalette::HighlightedText, bg);
+    m_pEdit->setPalette(pal);
+    update();
+}
+
+void CNoteWnd::CopyTextToRecord()
+{
+    m_rec.setText(m_pEdit->storedText());
+}
+
+bool CNoteWnd::SearchRequest()
+{
+    const QString text = m_pEdit->toPlainText();
+    QString needle = m_strFind;
+    needle.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const int at = needle.isEmpty() ? -1 : int(text.indexOf(needle, 0, Qt::CaseInsensitive));
+    m_bFound = at >= 0;
+    if (m_bFound) {
+        QTextCursor c = m_pEdit->textCursor();
+        c.setPosition(at);
+        c.setPosition(at + int(needle.size()), QTextCursor::KeepAnchor);
+        m_pEdit->setTextCursor(c);
+        m_pEdit->setFocus();
+    }
+    return m_bFound;
+}
+
+void CNoteWnd::FocusEdit()
+{
+    if (isWindow()) {
+        raise();
+        activateWindow();
+    }
+    m_pEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void CNoteWnd::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor bg = Palette::color(m_rec.noteColor());
+    p.fillRect(rect(), bg);
+    // The 1-pixel border of the window.
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    p.translate(clientOrigin());
+    // The lower edge of the title strip.
+    p.setPen(bg.darker(135));
+    p.drawLine(0, kStripHeight, NOTE_SIZE - 3, kStripHeight);
+
+    // The note button: a tiny raised button that opens the note menu.
+    const QRect b = noteButtonRect();
+    p.fillRect(b, QColor(0xD4, 0xD0, 0xC8));
+    p.setPen(Qt::white);
+    p.drawLine(b.topLeft(), b.topRight());
+    p.drawLine(b.topLeft(), b.bottomLeft());
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawLine(b.bottomLeft(), b.bottomRight());
+    p.drawLine(b.topRight(), b.bottomRight());
+
+    QFont f(QStringLiteral("Sans"));
+    f.setPixelSize(8);
+    p.setFont(f);
+    p.setPen(Palette::color(Palette::captionColor(m_rec.noteColor())));
+    p.drawText(QRect(30, 0, 90, kStripHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Padlark 1.2"));
+
+    if (!m_bInteractive && isEnabled())
+        setEnabled(false);
+    m_btnAlarm->setVisible(m_rec.m_bAlarm != 0);
+}
+
+void CNoteWnd::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint() - clientOrigin();
+    if (e->button() == Qt::LeftButton && noteButtonRect().contains(pt)) {
+        OpenNoteMenuAtButton();
+        return;
+    }
+    if (e->button() == Qt::RightButton) {
+        OpenEditMenu(e->globalPosition().toPoint());
+        return;
+    }
+    if (e->button() == Qt::LeftButton && isDesktopNote() && isWindow() && pt.y() < kStripHeight) {
+        // Only desktop notes move: let the window manager drag them, or drag by hand
+        // where it cannot.
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return;
+        m_dragging = true;
+        m_dragOffset = e->globalPosition().toPoint() - pos();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void CNoteWnd::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_dragging)
+        move(e->globalPosition().toPoint() - m_dragOffset);
+    else
+        QWidget::mouseMoveEvent(e);
+}
+
+void CNoteWnd::mouseReleaseEvent(QMouseEvent* e)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(e);
+}
+
+void CNoteWnd::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept(); // a note never maximises
+}
+
+void CNoteWnd::OpenNoteMenuAtButton()
+{
+    if (m_main.isModal())
+        return;
+    m_menuNote->exec(mapToGlobal(clientOrigin() + QPoint(2, 9)));
+}
+
+void CNoteWnd::OpenEditMenu(const QPoint& globalPos)
+{
+    if (m_main.isModal())
+        return;
+    m_menuEdit->exec(globalPos);
+}
+
+void CNoteWnd::OnPrevNote()
+{
+    if (m_pContainer)
+        m_pContainer->FocusNeighbour(m_nIndex, 1);
+}
+
+void CNoteWnd::OnNextNote()
+{
+    if (m_pContainer)
+        m_pContainer->FocusNeighbour(m_nIndex, 2);
+}
+
+void CNoteWnd::OnF3()
+{
+    if (!isDesktopNote() && m_pContainer)
+        m_pContainer->FindNextFromNote();
+}
+
+void CNoteWnd::OnCommand(int id)
+{
+    if (id >= 1 && id <= 16) {
+        m_rec.m_nNoteColor = id - 1;
+        ApplyFormat();
+        repaint();
+        return;
+    }
+    if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
+        OnSendToMemoboard(id - (ID_MEMOBOARD_FIRST - 1));
+        return;
+    }
+    switch (id) {
+    case ID_UNDO:
+    case ID_EDIT_UNDO: m_pEdit->undo(); break;
+    case ID_CUT:
+    case ID_EDIT_CUT: m_pEdit->cut(); break;
+    case ID_COPY:
+    case ID_EDIT_COPY: m_pEdit->copy(); break;
+    case ID_PASTE:
+    case ID_EDIT_PASTE: m_pEdit->paste(); break;
+    case ID_EDIT_DELETE: m_pEdit->textCursor().removeSelectedText(); break;
+    case ID_EDIT_SELECT_ALL: m_pEdit->selectAll(); break;
+    case ID_FONT: OnFont(); break;
+    case ID_SEND_TO_DESKTOP: OnSendToDesktop(); break;
+    case ID_TRASH_NOTE:
+        if (m_bCanTrash)
+            OnTrashNote();
+        break;
+    case ID_NOTE_BUTTON: OpenNoteMenuAtButton(); break;
+    default: break;
+    }
+}
+
+void CNoteWnd::OnFont()
+{
+    const int dpi = m_main.platform().logicalDpiY();
+    CFontDlg dlg(m_rec.m_lfFont, m_rec.fontColor(), dpi, this);
+    int result;
+    {
+        CNotepadWnd::ModalGuard guard(m_main);
+        result = m_main.platform().runModal(&dlg);
+    }
+    if (result == QDialog::Accepted) {
+        m_rec.m_lfFont = dlg.logFont();
+        m_rec.m_nFontColor = dlg.colorIndex();
+        ApplyFormat();
+    }
+    FocusEdit();
+}
+
+void CNoteWnd::OnSendToMemoboard(int n)
+{
+    if (!isDesktopNote() && m_bCanTrash && m_pContainer && m_pContainer->Location() == n)
+        return;
+    CopyTextToRecord();
+    NoteFile::append(NoteFile::memoboardPath(n), m_rec);
+    m_main.OnNoteSentToMemoboard(n);
+    LeaveContainer();
+}
+
+void CNoteWnd::OnSendToDesktop()
+{
+    if (isDesktopNote())
+        return;
+    CopyTextToRecord();
+    NoteFile::append(NoteFile::desktopPath(), m_rec);
+    m_main.OnNoteSentToDesktop();
+    LeaveContainer();
+}
+
+void CNoteWnd::OnTrashNote()
+{
+    // A trashed note never keeps its alarm.
+    m_rec.m_bAlarm = 0;
+    m_rec.m_bRepeat = 0;
+    m_main.SaveAll();
+
+    const QString trash = NoteFile::trashPath();
+    const int count = NoteFile::count(trash);
+    const int times = Keys::trashTimes();
+    if (count >= times) {
+        const Platform::Button answer = m_main.MessageBox(
+            QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
+            Platform::Icon::Question, Platform::Yes | Platform::No);
+        const int step = Keys::trashStep(Keys::trashAfterForCommands());
+        if (answer == Platform::Yes) {
+            Settings::writeInt("Trash", QStringLiteral("Times"), step);
+            NoteFile::save(trash, {});
+            m_main.OnTrashEmptiedByReminder();
+        } else {
+            Settings::writeInt("Trash", QStringLiteral("Times"), times + step);
+        }
+    }
+    CopyTextToRecord();
+    m_rec.m_bAlarm = 0;
+    m_rec.m_bRepeat = 0;
+    NoteFile::append(trash, m_rec);
+    m_main.OnNoteSentToTrash();
+    LeaveContainer();
+}
+
+void CNoteWnd::LeaveContainer()
+{
+    // This window is gone once the container dropped it: keep what is needed on the stack.
+    CNotepadWnd& main = m_main;
+    NoteContainer* container = m_pContainer;
+    const int k = m_nIndex;
+    const bool desktop = isDesktopNote();
+    PlayEventSound(main.platform(), EVENT_TRASH_NOTE);
+    if (container) {
+        container->RemoveNote(k);
+        if (desktop)
+            main.ShowCurrentPageAll();
+        if (QWidget* w = container->ContainerWidget())
+            w->setFocus();
+    }
+    main.AfterNoteMoved();
+}

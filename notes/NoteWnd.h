@@ -1,0 +1,120 @@
+#pragma once
+
+#include "notes/NoteRecord.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CNotepadWnd;
+class CNoteEdit;
+class CColorMenu;
+class NoteContainer;
+class QMenu;
+class QToolButton;
+
+// One sticky note on screen. The same window serves the desktop (a top-level window),
+// memoboards and the trash (a child of their window), and read-only previews.
+class CNoteWnd : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int NOTE_SIZE = 130;
+    static constexpr int kStripHeight = 9;
+
+    // Command ids of the note's menus.
+    enum {
+        ID_FONT = 40001,
+        ID_COLOR = 40002,
+        ID_CUT = 40003,
+        ID_COPY = 40004,
+        ID_PASTE = 40005,
+        ID_SET_ALARM = 40006,
+        ID_TRASH_NOTE = 40008,
+        ID_UNDO = 40009,
+        ID_EDIT_UNDO = 40025,
+        ID_EDIT_COPY = 40026,
+        ID_EDIT_CUT = 40027,
+        ID_EDIT_PASTE = 40028,
+        ID_EDIT_SELECT_ALL = 40029,
+        ID_EDIT_DELETE = 40030,
+        ID_SEND_TO_DESKTOP = 40042,
+        ID_NOTE_BUTTON = 59147,
+        ID_ALARM_BUTTON = 59149,
+        ID_MEMOBOARD_FIRST = 59156, // memoboard n is 59155 + n
+        ID_MEMOBOARD_LAST = 59411,
+    };
+
+    // A new, empty note at (x, y) with the new-note colour, font and font colour.
+    CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, QWidget* parent);
+    // A note shown from a stored record, placed at (x, y).
+    CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, const NoteRecord& rec,
+             QWidget* parent);
+    ~CNoteWnd() override;
+
+    int m_nIndex = 0;
+    NoteRecord m_rec;
+    bool m_bCanTrash = true;
+    bool m_bCanSetAlarm = true;
+    bool m_bFound = false;
+    bool m_bInteractive = true;
+    QString m_strFind;
+    CNoteEdit* m_pEdit = nullptr;
+
+    NoteContainer* container() const { return m_pContainer; }
+    void setContainer(NoteContainer* c) { m_pContainer = c; }
+    bool isDesktopNote() const { return m_rec.m_bOnDesktop != 0; }
+
+    // Copies the current text into the record (before the container writes it).
+    void CopyTextToRecord();
+    // Searches the text for m_strFind, case-insensitively; selects the first match.
+    bool SearchRequest();
+    // Applies the record's font and font colour to the text.
+    void ApplyFormat();
+    // Gives the text the focus, activating a top-level note.
+    void FocusEdit();
+
+    // Carries out a command of the note's menus.
+    void OnCommand(int id);
+    // The menus, built once; their items are enabled and the Send To list rebuilt when shown.
+    QMenu* noteMenu() const { return m_menuNote; }
+    QMenu* editMenu() const { return m_menuEdit; }
+    QMenu* sendToMenu() const { return m_menuSendTo; }
+    void UpdateMenus();
+
+    // From the text control.
+    void OpenNoteMenuAtButton();
+    void OpenEditMenu(const QPoint& globalPos);
+    void OnPrevNote();
+    void OnNextNote();
+    void OnF3();
+
+    static QRect noteButtonRect() { return QRect(2, 2, 8, 6); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void init(int x, int y, QWidget* parent);
+    void buildMenus();
+    void rebuildSendTo();
+    void OnFont();
+    void OnSendToMemoboard(int n);
+    void OnSendToDesktop();
+    void OnTrashNote();
+    // After the note left its container: the container drops it, the rest follows.
+    void LeaveContainer();
+    QPoint clientOrigin() const { return QPoint(1, 1); }
+
+    CNotepadWnd& m_main;
+    NoteContainer* m_pContainer;
+    QMenu* m_menuNote = nullptr;
+    QMenu* m_menuEdit = nullptr;
+    QMenu* m_menuSendTo = nullptr;
+    CColorMenu* m_menuColor = nullptr;
+    QToolButton* m_btnAlarm = nullptr;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};

@@ -1,0 +1,679 @@
+#include "TestEnv.h"
+#include "app/NotepadWnd.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteWnd.h"
+#include "notes/RandomGenerator.h"
+#include "platform/FakePlatform.h"
+#include "settings/Keys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+NoteRecord record(const QString& text, int x, int y, int color = 0)
+{
+    NoteRecord r;
+    r.m_nPosX = x;
+    r.m_nPosY = y;
+    r.m_nNoteColor = color;
+    r.m_bOnDesktop = 1;
+    r.setText(text);
+    return r;
+}
+
+QByteArray bytesOf(const NoteRecord& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), NoteRecord::kSize);
+}
+
+QByteArray bytesOf(const QVector<NoteRecord>& recs)
+{
+    QByteArray b;
+    for (const NoteRecord& r : recs)
+        b += bytesOf(r);
+    return b;
+}
+
+// Types one character the way a keyboard delivers it, accented letters included.
+void typeChar(QWidget* w, QChar c)
+{
+    QKeyEvent press(QEvent::KeyPress, c.isLetter() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                    Qt::NoModifier, QString(c));
+    QApplication::sendEvent(w, &press);
+}
+
+QStringList textsIn(const QString& path)
+{
+    QStringList out;
+    for (const NoteRecord& r : NoteFile::readAll(path))
+        out << r.text();
+    return out;
+}
+
+} // namespace
+
+// The Notepad window and the desktop notes, driven headless with the fake platform.
+class TestDesktop : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void cascadePlacesNewNotes();
+    void newNoteValues();
+    void newNoteFromColorMenu();
+    void randomColorsFollowTheGenerator();
+    void loadsDesktopFileInOrder();
+    void notesBeyondTheScreenComeBackInside();
+    void notepadStaysInsideWorkArea_data();
+    void notepadStaysInsideWorkArea();
+    void textLimit_data();
+    void textLimit();
+    void tabInsertsNothing();
+    void editCommands();
+    void focusCyclesAndWraps();
+    void trashNoteRemovesAndRenumbers();
+    void trashReminder_data();
+    void trashReminder();
+    void sendToMemoboard();
+    void sendToListFollowsRegistry();
+    void colorCommandRepaints();
+    void exitQuestion_data();
+    void exitQuestion();
+    void exitNoLeavesEverythingUntouched();
+    void exitSavesTextPositionsAndWindowState();
+    void exitWithoutNotesDeletesDesktopFile();
+    void endOfSessionSavesWithoutAsking();
+    void modalGuardBlocksInput();
+    void exportDesktopNotes();
+    void noTrayShowsNotepad();
+
+private:
+    void start();
+    CNoteWnd* note(int k) { return m_wnd->desktopNotes().at(k - 1); }
+    void type(CNoteWnd* n, const QString& text)
+    {
+        n->m_pEdit->setFocus();
+        QTest::keyClicks(n->m_pEdit, text);
+    }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<CNotepadWnd> m_wnd;
+};
+
+void TestDesktop::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_platform = std::make_unique<FakePlatform>();
+    m_platform->setWorkArea(QRect(0, 0, 1280, 984));
+    m_platform->setScreenSize(QSize(1280, 1024));
+    RandomGenerator::instance().seed(0);
+}
+
+void TestDesktop::cleanup()
+{
+    m_wnd.reset();
+    QCOMPARE(m_platform->pendingAnswers(), 0); // every scripted answer was asked for
+    m_platform.reset();
+    m_env.reset();
+}
+
+void TestDesktop::start()
+{
+    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+    m_wnd->ApplyDisplay();
+}
+
+void TestDesktop::cascadePlacesNewNotes()
+{
+    start();
+    for (int i = 0; i < 4; ++i)
+        m_platform->trayIcon()->clickLeft();
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 4);
+    const int top = 984 - 150;
+    const QList<QPoint> expected = {{1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top},
+                                    {1280 - 230, top}};
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(note(k)->pos(), expected[k - 1]);
+        QCOMPARE(QPoint(note(k)->m_rec.m_nPosX, note(k)->m_rec.m_nPosY), expected[k - 1]);
+        QCOMPARE(note(k)->m_nIndex, k);
+        QVERIFY(note(k)->isVisible());
+    }
+    // The work area is taken again at every click.
+    m_platform->setWorkArea(QRect(0, 0, 800, 600));
+    m_platform->trayIcon()->clickLeft();
+    QCOMPARE(note(5)->pos(), QPoint(800 - 180, 600 - 150));
+}
+
+void TestDesktop::newNoteValues()
+{
+    Settings::writeInt("Memoboards", QStringLiteral("Default Memoboard Color"), 7);
+    Settings::writeInt("Font", QStringLiteral("Default Font Color"), 3);
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    const NoteRecord& r = note(1)->m_rec;
+    QCOMPARE(r.m_nNoteColor, 0);
+    QCOMPARE(r.m_nFontColor, 3);
+    QCOMPARE(r.m_nMemoboardColor, 7);
+    QCOMPARE(r.m_nMemoboard, 0);
+    QCOMPARE(r.m_bOnDesktop, 1);
+    QCOMPARE(r.m_bAlarm, 0);
+    QCOMPARE(r.m_bRepeat, 0);
+    QCOMPARE(r.m_nRepeatEvery, 1);
+    QCOMPARE(r.m_nRepeatKind, -1);
+    QCOMPARE(r.m_lfFont.lfHeight, -13); // the built-in default font: no font file yet
+    QCOMPARE(r.text(), QString());
+}
+
+void TestDesktop::newNoteFromColorMenu()
+{
+    start();
+    m_wnd->OnCommand(5); // command i makes a note of colour i - 1
+    QCOMPARE(note(1)->m_rec.m_nNoteColor, 4);
+    QCOMPARE(m_wnd->m_nNewNoteColor, -1);
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    QCOMPARE(note(2)->m_rec.m_nNoteColor, 0);
+}
+
+void TestDesktop::randomColorsFollowTheGenerator()
+{
+    Settings::writeInt("Notes", QStringLiteral("Random Note Color"), 1);
+    start();
+    for (int i = 0; i < 3; ++i)
+        m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    // Draws from seed 0: 38 (even: light), 7719 % 7 = 5 -> Silver; 21238 (even), 2437 % 7 = 1
+    // -> Red; 8855 (odd: dark), 11797 % 9 = 7 -> Black is the font colour: becomes Green, then
+    // 8365 % 9 = 4 -> Navy.
+    QCOMPARE(note(1)->m_rec.m_nNoteColor, 13);
+    QCOMPARE(note(2)->m_rec.m_nNoteColor, 2);
+    QCOMPARE(note(3)->m_rec.m_nNoteColor, 7);
+}
+
+void TestDesktop::loadsDesktopFileInOrder()
+{
+    const QVector<NoteRecord> recs = {record("one", 10, 20, 3), record("two", 30, 40, 12),
+                                      record("three", 50, 60, 15)};
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs) + QByteArray(10, 'x'));
+    start();
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(note(k)->m_nIndex, k);
+        QCOMPARE(note(k)->pos(), QPoint(recs[k - 1].m_nPosX, recs[k - 1].m_nPosY));
+        QCOMPARE(note(k)->m_pEdit->toPlainText(), recs[k - 1].text());
+        QCOMPARE(note(k)->m_rec.m_nNoteColor, recs[k - 1].m_nNoteColor);
+    }
+    // Writing the desktop file gives back the same records; the partial tail is gone.
+    m_wnd->WriteDesktopFile();
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(recs));
+}
+
+void TestDesktop::notesBeyondTheScreenComeBackInside()
+{
+    NoteRecord damaged = record("colour", 5, 5, 40);
+    damaged.m_nFontColor = 99;
+    TestEnv::writeBytes(NoteFile::desktopPath(),
+                        bytesOf({record("far", 5000, 3000), record("near", 1200, 900), damaged}));
+    start();
+    QCOMPARE(note(1)->pos(), QPoint(1280 - 130, 1024 - 130));
+    QCOMPARE(note(2)->pos(), QPoint(1200, 900));
+    // The record keeps its stored position until the windows are saved at exit.
+    QCOMPARE(note(1)->m_rec.m_nPosX, 5000);
+    // A colour outside the palette is shown, and saved, as a usable one.
+    QCOMPARE(note(3)->m_rec.m_nNoteColor, 0);
+    QCOMPARE(note(3)->m_rec.m_nFontColor, 12);
+}
+
+void TestDesktop::notepadStaysInsideWorkArea_data()
+{
+    QTest::addColumn<int>("posX");
+    QTest::addColumn<int>("posY");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("where it was left") << 300 << 200 << QPoint(300, 200);
+    QTest::newRow("beyond the right and bottom") << 5000 << 5000 << QPoint(1280 - 36, 984 - 43);
+    QTest::newRow("partly past the right edge") << 1270 << 10 << QPoint(1280 - 35, 10);
+    QTest::newRow("negative") << -50 << -9 << QPoint(0, 0);
+}
+
+void TestDesktop::notepadStaysInsideWorkArea()
+{
+    QFETCH(int, posX);
+    QFETCH(int, posY);
+    QFETCH(QPoint, expected);
+    Settings::writeInt("Window Status", QStringLiteral("PosX"), posX);
+    Settings::writeInt("Window Status", QStringLiteral("PosY"), posY);
+    start();
+    QCOMPARE(m_wnd->pos(), expected);
+    QCOMPARE(m_wnd->size(), QSize(35, 42));
+    m_wnd->move(-100, 2000); // a drag cannot take it out either
+    QCOMPARE(m_wnd->pos(), QPoint(0, 984 - 42));
+}
+
+void TestDesktop::textLimit_data()
+{
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expectedBytes");
+    QTest::newRow("full note takes nothing") << QString(1023, 'a') << QStringLiteral("b") << 1023;
+    QTest::newRow("last byte") << QString(1022, 'a') << QStringLiteral("bc") << 1023;
+    QTest::newRow("no room for a two-byte character") << QString(1022, 'a') << QStringLiteral("\u00e9") << 1022;
+    QTest::newRow("line break takes two bytes") << QString(1022, 'a') << QStringLiteral("\n") << 1022;
+}
+
+void TestDesktop::textLimit()
+{
+    QFETCH(QString, initial);
+    QFETCH(QString, typed);
+    QFETCH(int, expectedBytes);
+    NoteRecord r = record(initial, 10, 10);
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(r));
+    start();
+    CNoteWnd* n = note(1);
+    n->m_pEdit->moveCursor(QTextCursor::End);
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(n->m_pEdit, Qt::Key_Return);
+        else
+            typeChar(n->m_pEdit, c);
+    }
+    n->CopyTextToRecord();
+    QCOMPARE(int(n->m_rec.textBytes().size()), expectedBytes);
+
+    // Pasting is cut to fit as well, never inside a character.
+    QApplication::clipboard()->setText(QStringLiteral("\u00e9\u00e9\u00e9"));
+    n->m_pEdit->setPlainText(QString(1020, 'a'));
+    n->m_pEdit->moveCursor(QTextCursor::End);
+    n->OnCommand(CNoteWnd::ID_PASTE);
+    n->CopyTextToRecord();
+    QCOMPARE(n->m_rec.text(), QString(1020, 'a') + QStringLiteral("\u00e9"));
+}
+
+void TestDesktop::tabInsertsNothing()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    CNoteWnd* n = note(1);
+    type(n, QStringLiteral("ab"));
+    QTest::keyClick(n->m_pEdit, Qt::Key_Tab);
+    QTest::keyClick(n->m_pEdit, Qt::Key_Return);
+    type(n, QStringLiteral("c"));
+    n->CopyTextToRecord();
+    QCOMPARE(n->m_rec.textBytes(), QByteArray("ab\r\nc"));
+}
+
+void TestDesktop::editCommands()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    CNoteWnd* n = note(1);
+    auto enabled = [n](int id) {
+        n->UpdateMenus();
+        for (QMenu* m : {n->noteMenu(), n->editMenu()})
+            for (QAction* a : m->actions())
+                if (a->data().toInt() == id)
+                    return a->isEnabled();
+        return false;
+    };
+    QApplication::clipboard()->clear();
+    QVERIFY(!enabled(CNoteWnd::ID_UNDO));
+    QVERIFY(!enabled(CNoteWnd::ID_PASTE));
+    type(n, QStringLiteral("hello"));
+    QVERIFY(enabled(CNoteWnd::ID_UNDO));
+    QVERIFY(!enabled(CNoteWnd::ID_COPY));
+    n->OnCommand(CNoteWnd::ID_EDIT_SELECT_ALL);
+    QVERIFY(enabled(CNoteWnd::ID_COPY));
+    QVERIFY(enabled(CNoteWnd::ID_EDIT_DELETE));
+    n->OnCommand(CNoteWnd::ID_EDIT_CUT);
+    QCOMPARE(n->m_pEdit->toPlainText(), QString());
+    QVERIFY(enabled(CNoteWnd::ID_EDIT_PASTE));
+    n->OnCommand(CNoteWnd::ID_EDIT_UNDO);
+    QCOMPARE(n->m_pEdit->toPlainText(), QStringLiteral("hello"));
+    n->m_pEdit->moveCursor(QTextCursor::End);
+    n->OnCommand(CNoteWnd::ID_PASTE);
+    QCOMPARE(n->m_pEdit->toPlainText(), QStringLiteral("hellohello"));
+    n->OnCommand(CNoteWnd::ID_EDIT_SELECT_ALL);
+    n->OnCommand(CNoteWnd::ID_EDIT_DELETE);
+    QCOMPARE(n->m_pEdit->toPlainText(), QString());
+}
+
+void TestDesktop::focusCyclesAndWraps()
+{
+    start();
+    for (int i = 0; i < 3; ++i)
+        m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    QTest::keyClick(note(1)->m_pEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), note(3)->m_pEdit);
+    QTest::keyClick(note(3)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_pEdit);
+    QTest::keyClick(note(1)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), note(2)->m_pEdit);
+    m_wnd->OnCommand(CNotepadWnd::ID_GOTO_FIRST_NOTE);
+    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_pEdit);
+}
+
+void TestDesktop::trashNoteRemovesAndRenumbers()
+{
+    NoteRecord withAlarm = record("two", 30, 40);
+    withAlarm.m_bAlarm = 1;
+    withAlarm.m_bRepeat = 1;
+    withAlarm.m_nAlarmDay = 1;
+    withAlarm.m_nAlarmMonth = 1;
+    withAlarm.m_nAlarmYear = 2030;
+    const QVector<NoteRecord> recs = {record("one", 10, 20), withAlarm, record("three", 50, 60)};
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
+    start();
+    QCOMPARE(m_wnd->alarms().count(), 1);
+    type(note(3), QStringLiteral("!"));
+    note(2)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
+    QCOMPARE(note(1)->m_nIndex, 1);
+    QCOMPARE(note(2)->m_nIndex, 2);
+    QCOMPARE(note(2)->m_rec.text(), QStringLiteral("!three")); // saved with the typed text
+    // The desktop was saved with what was typed; the trashed note lost its alarm.
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"one", "!three"}));
+    NoteRecord trashed = withAlarm;
+    trashed.m_bAlarm = 0;
+    trashed.m_bRepeat = 0;
+    QCOMPARE(TestEnv::readBytes(NoteFile::trashPath()), bytesOf(trashed));
+    QCOMPARE(m_wnd->alarms().count(), 0);
+    // Removing the last note makes the one before it the tail.
+    note(2)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
+    QCOMPARE(note(2)->m_nIndex, 2);
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"two", "!three"}));
+}
+
+void TestDesktop::trashReminder_data()
+{
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("inTrash");
+    QTest::addColumn<int>("after"); // -1: not in the settings
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<int>("expectedTimes");
+    QTest::addColumn<int>("expectedInTrash");
+    QTest::newRow("below Times: no question") << 5 << 4 << 3 << 0 << 5 << 5;
+    QTest::newRow("at Times, No") << 5 << 5 << 3 << int(Platform::No) << 25 << 6;
+    QTest::newRow("at Times, Yes") << 5 << 5 << 3 << int(Platform::Yes) << 20 << 1;
+    QTest::newRow("After missing reads 3") << 5 << 7 << -1 << int(Platform::No) << 25 << 8;
+    QTest::newRow("After 0, Yes") << 5 << 5 << 0 << int(Platform::Yes) << 5 << 1;
+    QTest::newRow("After 4, No") << 30 << 31 << 4 << int(Platform::No) << 55 << 32;
+}
+
+void TestDesktop::trashReminder()
+{
+    QFETCH(int, times);
+    QFETCH(int, inTrash);
+    QFETCH(int, after);
+    QFETCH(int, answer);
+    QFETCH(int, expectedTimes);
+    QFETCH(int, expectedInTrash);
+    Settings::writeInt("Trash", QStringLiteral("Times"), times);
+    if (after >= 0)
+        Settings::writeInt("Trash", QStringLiteral("After"), after);
+    QVector<NoteRecord> old;
+    for (int i = 0; i < inTrash; ++i)
+        old.append(record(QStringLiteral("old %1").arg(i), 0, 0));
+    NoteFile::save(NoteFile::trashPath(), old);
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record("bye", 1, 2)));
+    start();
+    if (answer)
+        m_platform->answerNext(Platform::Button(answer));
+    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
+    if (answer) {
+        const FakePlatform::Box& b = m_platform->boxes.first();
+        QCOMPARE(b.caption, QStringLiteral("Padlark Message"));
+        QCOMPARE(b.text, QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"));
+        QCOMPARE(b.icon, Platform::Icon::Question);
+        QCOMPARE(b.buttons, Platform::Yes | Platform::No);
+    }
+    QCOMPARE(Keys::trashTimes(), expectedTimes);
+    QCOMPARE(NoteFile::count(NoteFile::trashPath()), expectedInTrash);
+    QCOMPARE(textsIn(NoteFile::trashPath()).last(), QStringLiteral("bye"));
+    QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+}
+
+void TestDesktop::sendToMemoboard()
+{
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 2);
+    Settings::writeString("Memoboards", QStringLiteral("MB2"), QStringLiteral("Work"));
+    const QVector<NoteRecord> recs = {record("stay", 10, 20), record("go", 30, 40, 9)};
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
+    NoteFile::append(NoteFile::memoboardPath(2), record("already there", 0, 0));
+    start();
+    type(note(2), QStringLiteral("to "));
+    note(2)->OnCommand(59155 + 2);
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+    NoteRecord moved = recs[1];
+    moved.setText(QStringLiteral("to go"));
+    NoteRecord last;
+    QVERIFY(NoteFile::readLast(NoteFile::memoboardPath(2), &last));
+    QCOMPARE(bytesOf(last), bytesOf(moved)); // the record travels as it was, text and all
+    QCOMPARE(NoteFile::count(NoteFile::memoboardPath(2)), 2);
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(recs[0]));
+}
+
+void TestDesktop::sendToListFollowsRegistry()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 3);
+    Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("General"));
+    Settings::writeString("Memoboards", QStringLiteral("MB2"), QString());
+    Settings::writeString("Memoboards", QStringLiteral("MB3"), QStringLiteral("R&D"));
+    Settings::writeString("Memoboards", QStringLiteral("MB4"), QStringLiteral("stale"));
+    note(1)->UpdateMenus();
+    QStringList items;
+    QList<int> ids;
+    for (QAction* a : note(1)->sendToMenu()->actions()) {
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        ids << a->data().toInt();
+    }
+    QCOMPARE(items, QStringList({"Desktop", "-", "General", "", "R&&D"}));
+    QCOMPARE(ids.mid(2), QList<int>({59156, 59157, 59158}));
+}
+
+void TestDesktop::colorCommandRepaints()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    CNoteWnd* n = note(1);
+    n->OnCommand(13); // Black
+    QCOMPARE(n->m_rec.m_nNoteColor, 12);
+    const QImage img = n->grab().toImage();
+    QCOMPARE(img.pixelColor(60, 100), QColor(Qt::black));
+    QCOMPARE(n->m_pEdit->palette().color(QPalette::Base), QColor(Qt::black));
+    // Nothing is written until the container saves.
+    QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+}
+
+void TestDesktop::exitQuestion_data()
+{
+    QTest::addColumn<int>("warning");
+    QTest::addColumn<bool>("withAlarm");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("0 always asks") << 0 << false << QStringLiteral("Do you want to exit Padlark ?");
+    QTest::newRow("1 without alarms") << 1 << false << QString();
+    QTest::newRow("1 with an alarm") << 1 << true
+                                     << QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
+    QTest::newRow("2 never asks") << 2 << true << QString();
+    QTest::newRow("7 never asks") << 7 << false << QString();
+}
+
+void TestDesktop::exitQuestion()
+{
+    QFETCH(int, warning);
+    QFETCH(bool, withAlarm);
+    QFETCH(QString, question);
+    Settings::writeInt("Exit Warning", QStringLiteral("Warning"), warning);
+    NoteRecord r = record("note", 10, 10);
+    if (withAlarm) {
+        r.m_bAlarm = 1;
+        r.m_nAlarmDay = 1;
+        r.m_nAlarmMonth = 6;
+        r.m_nAlarmYear = 2031;
+    }
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(r));
+    start();
+    if (!question.isEmpty())
+        m_platform->answerNext(Platform::Yes);
+    QVERIFY(m_wnd->ExitSequence());
+    QCOMPARE(m_platform->boxes.size(), question.isEmpty() ? 0 : 1);
+    if (!question.isEmpty()) {
+        QCOMPARE(m_platform->boxes.first().text, question);
+        QCOMPARE(m_platform->boxes.first().caption, QStringLiteral("Padlark Message"));
+        QCOMPARE(m_platform->boxes.first().icon, Platform::Icon::Question);
+    }
+    QVERIFY(m_wnd->hasExited());
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(r));
+}
+
+void TestDesktop::exitNoLeavesEverythingUntouched()
+{
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record("keep", 10, 10)));
+    const QByteArray before = TestEnv::readBytes(NoteFile::desktopPath());
+    start();
+    type(note(1), QStringLiteral("typed "));
+    note(1)->move(300, 300);
+    const QByteArray settingsBefore = TestEnv::readBytes(Settings::filePath());
+    m_platform->answerNext(Platform::No);
+    QVERIFY(!m_wnd->ExitSequence());
+    QVERIFY(!m_wnd->hasExited());
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
+    QCOMPARE(TestEnv::readBytes(Settings::filePath()), settingsBefore);
+    QVERIFY(m_platform->trayIcon()->isShown());
+    QVERIFY(m_wnd->isVisible());
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+    QVERIFY(note(1)->isVisible());
+    QVERIFY(note(1)->isEnabled()); // the guard was undone
+}
+
+void TestDesktop::exitSavesTextPositionsAndWindowState()
+{
+    Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("first"));
+    type(note(2), QStringLiteral("second"));
+    note(2)->move(400, 250); // dragged
+    m_wnd->move(600, 500);
+    m_wnd->OnCommand(CNotepadWnd::ID_ALWAYS_ON_TOP);
+    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(!m_platform->trayIcon()->isShown());
+    const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(saved[0].text(), QStringLiteral("first"));
+    QCOMPARE(saved[1].text(), QStringLiteral("second"));
+    QCOMPARE(QPoint(saved[0].m_nPosX, saved[0].m_nPosY), QPoint(1280 - 230, 984 - 150));
+    QCOMPARE(QPoint(saved[1].m_nPosX, saved[1].m_nPosY), QPoint(400, 250));
+    QCOMPARE(Keys::notepadPosX(), 600);
+    QCOMPARE(Keys::notepadPosY(), 500);
+    QCOMPARE(Keys::alwaysOnTop(), true);
+
+    // The next start shows every note where it was.
+    m_wnd.reset();
+    start();
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
+    QCOMPARE(note(2)->pos(), QPoint(400, 250));
+    QCOMPARE(note(2)->m_pEdit->toPlainText(), QStringLiteral("second"));
+    QCOMPARE(m_wnd->pos(), QPoint(600, 500));
+    QVERIFY(m_wnd->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestDesktop::exitWithoutNotesDeletesDesktopFile()
+{
+    Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record("last", 10, 10)));
+    start();
+    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+    m_wnd.reset();
+    start();
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 0);
+}
+
+void TestDesktop::endOfSessionSavesWithoutAsking()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("not lost"));
+    m_platform->endSession();
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(m_wnd->hasExited());
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"not lost"}));
+    m_platform->endSession(); // a second signal changes nothing
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"not lost"}));
+}
+
+void TestDesktop::modalGuardBlocksInput()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    {
+        CNotepadWnd::ModalGuard guard(*m_wnd);
+        QVERIFY(m_wnd->isModal());
+        QVERIFY(!note(1)->isEnabled());
+        m_platform->trayIcon()->clickLeft();
+        m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+        QTest::mouseClick(m_wnd->findChild<QToolButton*>(QStringLiteral("59150")), Qt::LeftButton);
+        QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+        const QPoint before = m_wnd->pos();
+        QTest::mousePress(m_wnd.get(), Qt::LeftButton, {}, QPoint(20, 3));
+        QTest::mouseMove(m_wnd.get(), QPoint(60, 60));
+        QTest::mouseRelease(m_wnd.get(), Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(m_wnd->pos(), before);
+    }
+    QVERIFY(!m_wnd->isModal());
+    QVERIFY(note(1)->isEnabled());
+    m_platform->trayIcon()->clickLeft();
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
+}
+
+void TestDesktop::exportDesktopNotes()
+{
+    start();
+    m_wnd->UpdateMenu();
+    auto exportAction = [this] {
+        for (QAction* a : m_wnd->mainMenu()->actions())
+            if (a->menu())
+                for (QAction* b : a->menu()->actions())
+                    if (b->data().toInt() == CNotepadWnd::ID_EXPORT_DESKTOP)
+                        return b;
+        return static_cast<QAction*>(nullptr);
+    };
+    QVERIFY(exportAction());
+    QVERIFY(!exportAction()->isEnabled());
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("exported"));
+    m_wnd->UpdateMenu();
+    QVERIFY(exportAction()->isEnabled());
+    const QString target = m_env->root() + QStringLiteral("/out.zbm");
+    TestEnv::writeBytes(target, "old content");
+    m_platform->answerNextFile(target);
+    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    QCOMPARE(textsIn(target), QStringList({"exported"}));
+    QCOMPARE(TestEnv::readBytes(target), TestEnv::readBytes(NoteFile::desktopPath()));
+}
+
+void TestDesktop::noTrayShowsNotepad()
+{
+    Settings::writeInt("NotePad", QStringLiteral("Display"), 0);
+    m_platform->trayAvailable = false;
+    start();
+    QVERIFY(m_wnd->isVisible());
+    m_platform->trayIcon()->setAvailable(true);
+    QVERIFY(!m_wnd->isVisible());
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
