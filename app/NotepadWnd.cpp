@@ -1,7 +1,10 @@
 #include "app/NotepadWnd.h"
 
 #include "app/EventSounds.h"
+#include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardWnd.h"
+#include "memoboards/TrashWnd.h"
 #include "notes/ColorMenu.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
@@ -84,10 +87,11 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     connect(m_btnNote, &QWidget::customContextMenuRequested, this,
             [this] { OpenMenuAtButton(); });
 
-    // The main window's keys work from every note as well.
+    // Ctrl+G here; notes pass their own Ctrl+G to the window that holds them.
     auto* gotoFirst = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    gotoFirst->setContext(Qt::ApplicationShortcut);
+    gotoFirst->setContext(Qt::WindowShortcut);
     connect(gotoFirst, &QShortcut::activated, this, [this] { OnCommand(ID_GOTO_FIRST_NOTE); });
+    // The main menu opens from every window of the program.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12), this);
     menuKey->setContext(Qt::ApplicationShortcut);
     connect(menuKey, &QShortcut::activated, this, [this] { OnCommand(ID_MENU_BUTTON); });
@@ -114,6 +118,9 @@ CNotepadWnd::~CNotepadWnd()
 {
     qDeleteAll(m_notes);
     m_notes.clear();
+    qDeleteAll(m_arrMemoboards);
+    m_arrMemoboards.clear();
+    delete m_pTrashWnd;
 }
 
 void CNotepadWnd::ApplyDisplay()
@@ -140,12 +147,16 @@ void CNotepadWnd::buildMenu()
     QAction* top = add(m_menuOptions, tr("Always on &Top"), ID_ALWAYS_ON_TOP);
     top->setCheckable(true);
     m_menuOptions->addSeparator();
+    add(m_menuOptions, tr("&Show Trash..."), ID_SHOW_TRASH);
+    m_menuOptions->addSeparator();
     add(m_menuOptions, tr("&Export Desktop Notes..."), ID_EXPORT_DESKTOP);
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("E&xit"), ID_EXIT);
 
     m_menuMemoboards = m_menu->addMenu(tr("&Memoboards"));
-    m_menuMemoboards->menuAction()->setVisible(false);
+    add(m_menuMemoboards, tr("&Create Memoboard..."), ID_MEMOBOARDS_CREATE);
+    m_menuMemoboards->addSeparator();
+    RebuildMemoboardsMenu();
 
     QAction* newNote = add(m_menu, tr("&New Note"), ID_NEW_NOTE);
     Q_UNUSED(newNote);
@@ -157,8 +168,29 @@ void CNotepadWnd::buildMenu()
     connect(m_menu, &QMenu::aboutToShow, this, &CNotepadWnd::UpdateMenu);
 }
 
+void CNotepadWnd::RebuildMemoboardsMenu()
+{
+    for (QAction* a : m_menuMemoboards->actions()) {
+        const int id = a->data().toInt();
+        if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
+            m_menuMemoboards->removeAction(a);
+            a->deleteLater();
+        }
+    }
+    const int count = GetMemoboardCount();
+    for (int n = 1; n <= count; ++n) {
+        const int id = ID_MEMOBOARD_FIRST + n - 1;
+        // A name with '&' must show as written, not as a mnemonic.
+        QString name = GetMemoboardName(n, kNameBufferList);
+        QAction* a = m_menuMemoboards->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+}
+
 void CNotepadWnd::UpdateMenu()
 {
+    RebuildMemoboardsMenu();
     for (QAction* a : m_menuOptions->actions()) {
         switch (a->data().toInt()) {
         case ID_EXPORT_DESKTOP: a->setEnabled(!m_notes.isEmpty()); break;
@@ -207,6 +239,11 @@ void CNotepadWnd::EnableAllWindows(bool enable)
 {
     for (CNoteWnd* n : m_notes)
         n->setEnabled(enable);
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        w->setEnabled(enable);
+    // The trash holds editable notes too: it is guarded like the memoboards.
+    if (m_pTrashWnd)
+        m_pTrashWnd->setEnabled(enable);
 }
 
 Platform::Button CNotepadWnd::MessageBox(const QString& text, Platform::Icon icon,
@@ -320,7 +357,13 @@ void CNotepadWnd::OnCommand(int id)
         m_nNewNoteColor = -1;
         return;
     }
+    if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
+        OpenMemoboard(id);
+        return;
+    }
     switch (id) {
+    case ID_SHOW_TRASH: ShowTrash(); break;
+    case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;
     case ID_PICTURE_BUTTON:
         if (isModal())
             return;
@@ -345,6 +388,90 @@ void CNotepadWnd::OnAlwaysOnTop()
     show();
 }
 
+void CNotepadWnd::OnCreateMemoboard()
+{
+    if (m_pMemoboardDlg) {
+        m_pMemoboardDlg->activateWindow();
+        return;
+    }
+    CMemoboardDlg dlg(m_platform, this);
+    m_pMemoboardDlg = &dlg;
+    int result;
+    {
+        ModalGuard guard(*this);
+        result = m_platform.runModal(&dlg);
+    }
+    m_pMemoboardDlg = nullptr;
+    if (result != CMemoboardDlg::IDC_OK)
+        return;
+    const int n = GetMemoboardCount();
+    RebuildMemoboardsMenu();
+    OpenMemoboard(ID_MEMOBOARD_FIRST - 1 + n);
+}
+
+CMemoboardWnd* CNotepadWnd::OpenMemoboard(int nCommand)
+{
+    const int n = nCommand - (ID_MEMOBOARD_FIRST - 1);
+    if (n < 1 || n > GetMemoboardCount())
+        return nullptr;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CMemoboardWnd* wnd = nullptr;
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        if (w->m_nNumber == n)
+            wnd = w;
+    if (!wnd) {
+        wnd = new CMemoboardWnd(*this, n);
+        wnd->setEnabled(!isModal());
+        m_arrMemoboards.append(wnd);
+    }
+    wnd->showNormal();
+    wnd->raise();
+    wnd->activateWindow();
+    if (m_nGotoNote != -1) {
+        const int k = m_nGotoNote;
+        if (k >= 1 && k <= wnd->noteCount()) {
+            wnd->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(k));
+            CNoteWnd* note = wnd->NoteWindow(k);
+            PlayEventSound(m_platform, EVENT_GOTO_NOTE);
+            note->FocusEdit();
+            Blink(note);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    return wnd;
+}
+
+CTrashWnd* CNotepadWnd::ShowTrash()
+{
+    if (!m_pTrashWnd) {
+        m_pTrashWnd = new CTrashWnd(*this);
+        m_pTrashWnd->setEnabled(!isModal());
+    }
+    m_pTrashWnd->showNormal();
+    m_pTrashWnd->raise();
+    m_pTrashWnd->activateWindow();
+    return m_pTrashWnd;
+}
+
+void CNotepadWnd::OnTrashClosed()
+{
+    m_pTrashWnd = nullptr;
+}
+
+void CNotepadWnd::OnMemoboardDeleted(int n)
+{
+    for (int i = 0; i < m_arrMemoboards.size(); ++i) {
+        if (m_arrMemoboards[i]->m_nNumber == n) {
+            m_arrMemoboards.removeAt(i);
+            break;
+        }
+    }
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        if (w->m_nNumber > n)
+            w->Renumber(w->m_nNumber - 1);
+    AfterNoteMoved();
+}
+
 void CNotepadWnd::OnExportDesktopNotes()
 {
     SaveAll();
@@ -357,13 +484,7 @@ void CNotepadWnd::OnExportDesktopNotes()
     }
     if (path.isEmpty())
         return;
-    // Replace the target in one step, so a failed copy never leaves half a file.
-    const QString tmp = path + QStringLiteral(".part");
-    QFile::remove(tmp);
-    if (QFile::copy(NoteFile::desktopPath(), tmp)) {
-        QFile::remove(path);
-        QFile::rename(tmp, path);
-    }
+    NoteFile::copyFile(NoteFile::desktopPath(), path);
 }
 
 // --- desktop notes ----------------------------------------------------------------------
@@ -488,6 +609,16 @@ void CNotepadWnd::GotoNote(int location, int k)
         CNoteWnd* note = m_notes[k - 1];
         note->FocusEdit();
         Blink(note);
+    } else if (location == kTrash) {
+        CTrashWnd* trash = ShowTrash();
+        if (k < 1 || k > trash->noteCount())
+            return;
+        trash->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(k));
+        Blink(trash->NoteWindow(k));
+    } else {
+        m_nGotoNote = k;
+        OpenMemoboard(ID_MEMOBOARD_FIRST - 1 + location);
+        m_nGotoNote = -1;
     }
 }
 
@@ -513,11 +644,18 @@ void CNotepadWnd::OnBlinkTimer()
 
 // --- the hub ----------------------------------------------------------------------------
 
-void CNotepadWnd::OnNoteSentToMemoboard(int) {}
+void CNotepadWnd::OnNoteSentToMemoboard(int n)
+{
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        if (w->m_nNumber == n)
+            w->AddNoteFromFile();
+}
 
-void CNotepadWnd::OnNoteSentToTrash() {}
-
-void CNotepadWnd::OnTrashEmptiedByReminder() {}
+void CNotepadWnd::OnNoteSentToTrash()
+{
+    if (m_pTrashWnd)
+        m_pTrashWnd->OnNoteTrashed();
+}
 
 void CNotepadWnd::OnNoteSentToDesktop()
 {
@@ -530,10 +668,18 @@ void CNotepadWnd::OnNoteSentToDesktop()
     CreateNoteFromRecord(rec);
 }
 
-void CNotepadWnd::ShowCurrentPageAll() {}
+void CNotepadWnd::ShowCurrentPageAll()
+{
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        w->ShowCurrentPage();
+}
 
 void CNotepadWnd::SaveAll()
 {
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        w->SaveNotes();
+    if (m_pTrashWnd)
+        m_pTrashWnd->SaveNotes();
     WriteDesktopFile();
 }
 
@@ -597,6 +743,15 @@ void CNotepadWnd::SaveAndClose()
     Settings::writeInt("Window Status", QStringLiteral("PosX"), pos().x());
     Settings::writeInt("Window Status", QStringLiteral("PosY"), pos().y());
     m_alarms.clear();
+
+    for (CMemoboardWnd* w : m_arrMemoboards) {
+        w->SaveAndDeleteNotes();
+        delete w;
+    }
+    m_arrMemoboards.clear();
+    // Text typed into a trashed note is kept too.
+    if (m_pTrashWnd)
+        m_pTrashWnd->SaveNotes();
 
     // Desktop notes are saved where they stand now: dragging moved the windows only.
     for (CNoteWnd* n : m_notes)

@@ -12,6 +12,9 @@
 
 class CNoteWnd;
 class CColorMenu;
+class CMemoboardWnd;
+class CTrashWnd;
+class CMemoboardDlg;
 class QMenu;
 class QToolButton;
 class TrayIcon;
@@ -26,6 +29,7 @@ public:
 
     enum {
         ID_EXIT = 40012,
+        ID_SHOW_TRASH = 40016,
         ID_EXPORT_DESKTOP = 40018,
         ID_MEMOBOARDS_CREATE = 40022,
         ID_NEW_NOTE = 40023,
@@ -79,6 +83,7 @@ public:
     // NoteContainer: the desktop.
     void RemoveNote(int k) override;
     void FocusNeighbour(int k, int direction) override;
+    void GotoFirstNote() override { FocusFirstNote(); }
     int Location() const override { return kDesktop; }
     QWidget* ContainerWidget() override { return this; }
 
@@ -86,8 +91,10 @@ public:
     void OnNoteSentToMemoboard(int n);
     void OnNoteSentToTrash();
     void OnNoteSentToDesktop();
-    void OnTrashEmptiedByReminder();
     void ShowCurrentPageAll();
+    // Memoboard n was deleted: its window is gone, later ones move down by one.
+    void OnMemoboardDeleted(int n);
+    void OnTrashClosed();
     void SaveAll();
     // After a note moved: save everything, rebuild and write back the alarms.
     void AfterNoteMoved();
@@ -100,11 +107,19 @@ public:
     QMenu* mainMenu() const { return m_menu; }
     QMenu* memoboardsMenu() const { return m_menuMemoboards; }
     void UpdateMenu();
+    void RebuildMemoboardsMenu();
     void OpenMenu(const QPoint& globalPos);
     void OpenMenuAtButton();
     bool m_bDisplay = true;
     bool m_bAlwaysOnTop = false;
     TrayIcon* trayIcon() const { return m_pTray; }
+
+    // Memoboard and trash windows.
+    CMemoboardWnd* OpenMemoboard(int nCommand);
+    CTrashWnd* ShowTrash();
+    const QList<CMemoboardWnd*>& memoboardWindows() const { return m_arrMemoboards; }
+    CTrashWnd* trashWindow() const { return m_pTrashWnd; }
+    int m_nGotoNote = -1;
 
     // Exit with the question the settings ask for; false when the user answered No.
     bool ExitSequence();
@@ -131,6 +146,7 @@ private:
     void OnTrayLeft();
     void OnTrayRight(const QPoint& globalPos);
     void OnExportDesktopNotes();
+    void OnCreateMemoboard();
     void OnAlwaysOnTop();
     void SaveAndClose();
     void OnBlinkTimer();
@@ -138,6 +154,9 @@ private:
     Platform& m_platform;
     int m_nModalDepth = 0;
     QList<CNoteWnd*> m_notes;
+    QList<CMemoboardWnd*> m_arrMemoboards;
+    CTrashWnd* m_pTrashWnd = nullptr;
+    CMemoboardDlg* m_pMemoboardDlg = nullptr;
     int m_nCascadeColumn = 0;
     int m_nCascadeTop = 0;
     int m_nCascadeRight = 0;

@@ -19,6 +19,8 @@ public:
     virtual void FocusNeighbour(int k, int direction) = 0;
     // F3 in a note: find the next note containing the find text.
     virtual void FindNextFromNote() {}
+    // Ctrl+G in a note: the container's first note gets the focus.
+    virtual void GotoFirstNote() = 0;
     virtual int Location() const = 0;
     // Gets the focus after a note has left.
     virtual QWidget* ContainerWidget() = 0;

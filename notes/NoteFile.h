@@ -31,6 +31,10 @@ bool rewriteRecord(const QString& path, int index, const NoteRecord& rec);
 // old or the new content; an empty container deletes its file.
 bool save(const QString& path, const QVector<NoteRecord>& records);
 
+// Copies a note file over target (export), replacing target in one step so that a failed
+// copy never leaves half a file. False when source is missing or the copy failed.
+bool copyFile(const QString& source, const QString& target);
+
 // Streams the records of a file through f(const NoteRecord&, int index) in chunks, so memory
 // stays flat however large the file is. Returns false when the file cannot be opened.
 template <typename F> bool forEach(const QString& path, F&& f);

@@ -327,6 +327,12 @@ void CNoteWnd::OnF3()
         m_pContainer->FindNextFromNote();
 }
 
+void CNoteWnd::OnGotoFirst()
+{
+    if (m_pContainer)
+        m_pContainer->GotoFirstNote();
+}
+
 void CNoteWnd::OnCommand(int id)
 {
     if (id >= 1 && id <= 16) {
@@ -416,7 +422,6 @@ void CNoteWnd::OnTrashNote()
         if (answer == Platform::Yes) {
             Settings::writeInt("Trash", QStringLiteral("Times"), step);
             NoteFile::save(trash, {});
-            m_main.OnTrashEmptiedByReminder();
         } else {
             Settings::writeInt("Trash", QStringLiteral("Times"), times + step);
         }

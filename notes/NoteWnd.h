@@ -86,6 +86,7 @@ public:
     void OnPrevNote();
     void OnNextNote();
     void OnF3();
+    void OnGotoFirst();
 
     static QRect noteButtonRect() { return QRect(2, 2, 8, 6); }
 

@@ -1,0 +1,147 @@
+#include "memoboards/MemoboardWnd.h"
+
+#include "app/EventSounds.h"
+#include "app/NotepadWnd.h"
+#include "memoboards/MemoboardDlg.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteWnd.h"
+#include "notes/Palette.h"
+#include "res/Images.h"
+#include "settings/Settings.h"
+
+#include <QCloseEvent>
+
+CMemoboardWnd::CMemoboardWnd(CNotepadWnd& main, int n)
+    : CNoteBoardWnd(main, GetMemoboardFileName(n)), m_nNumber(n)
+{
+    m_strName = GetMemoboardName(n, kNameBufferTitle);
+    m_nColor = GetMemoboardColor(n, 12);
+    setWindowIcon(Images::trayIcon(116));
+    setUpWindow(m_strName, {ID_NEW_NOTE, 0, ID_CREATE_SHOW_MEMOBOARD, ID_PROPERTIES, ID_DELETE,
+                            ID_EXPORT, 0, ID_SHOW_TRASH});
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW_NOTE);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), ID_PROPERTIES);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), ID_DELETE);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), ID_EXPORT);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), ID_SHOW_TRASH);
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), ID_FIND);
+    // Memoboard 1 always exists.
+    action(ID_DELETE)->setEnabled(n != 1);
+    LoadNotes();
+}
+
+QString CMemoboardWnd::commandPrompt(int id) const
+{
+    switch (id) {
+    case ID_NEW_NOTE: return QStringLiteral("Create New Note\n New Note  Ctrl+N");
+    case ID_PROPERTIES: return QStringLiteral("Memoboard Properties\nMemoboard Properties  Ctrl+S");
+    case ID_DELETE: return QStringLiteral("Delete Memoboard\nDelete Memoboard  Ctrl+D");
+    case ID_CREATE_SHOW_MEMOBOARD: return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
+    case ID_SHOW_TRASH: return QStringLiteral("Show Trash\nShow Trash  Ctrl+H");
+    case ID_EXPORT: return QStringLiteral("Export Memoboard\nExport Memoboard  Ctrl+E");
+    default: return QString();
+    }
+}
+
+QString CMemoboardWnd::emptyFindTextMessage() const
+{
+    return QStringLiteral("Please specify the text to find");
+}
+
+QColor CMemoboardWnd::background() const
+{
+    return Palette::color(Palette::isValid(m_nColor) ? m_nColor : 12);
+}
+
+void CMemoboardWnd::prepareRecord(NoteRecord& rec, bool added) const
+{
+    rec.m_bOnDesktop = 0;
+    if (added)
+        rec.m_nMemoboard = m_nNumber; // a loaded note keeps the number stored with it
+}
+
+void CMemoboardWnd::Renumber(int n)
+{
+    m_nNumber = n;
+    m_strFileName = GetMemoboardFileName(n);
+    action(ID_DELETE)->setEnabled(n != 1);
+}
+
+CNoteWnd* CMemoboardWnd::AddNewNote()
+{
+    CNoteWnd* w = AppendNewNote();
+    PlayEventSound(m_main.platform(), EVENT_CREATE_NOTE);
+    w->FocusEdit();
+    return w;
+}
+
+void CMemoboardWnd::OnCommand(int id)
+{
+    switch (id) {
+    case ID_NEW_NOTE: AddNewNote(); break;
+    case ID_PROPERTIES: OnProperties(); break;
+    case ID_DELETE:
+        if (m_nNumber != 1)
+            OnDelete();
+        break;
+    case ID_EXPORT: OnExport(); break;
+    case ID_SHOW_TRASH: m_main.OnCommand(CNotepadWnd::ID_SHOW_TRASH); break;
+    default: CNoteBoardWnd::OnCommand(id); break;
+    }
+}
+
+void CMemoboardWnd::OnProperties()
+{
+    CMemoboardDlg dlg(m_main.platform(), this);
+    dlg.m_strOrigName = m_strName;
+    dlg.m_nStartColor = m_nColor;
+    dlg.m_nNumber = m_nNumber;
+    int result;
+    {
+        CNotepadWnd::ModalGuard guard(m_main);
+        result = m_main.platform().runModal(&dlg);
+    }
+    if (result != CMemoboardDlg::IDC_OK)
+        return;
+    m_strName = GetMemoboardName(m_nNumber, kNameBufferTitle);
+    m_nColor = GetMemoboardColor(m_nNumber, 15);
+    setWindowTitle(m_strName);
+    centralWidget()->update();
+}
+
+void CMemoboardWnd::OnDelete()
+{
+    if (m_main.MessageBox(QStringLiteral("Do you want to delete this memoboard ?"),
+                          Platform::Icon::Question, Platform::Yes | Platform::No) != Platform::Yes)
+        return;
+    const int n = m_nNumber;
+    RemoveMemoboard(n);
+    hide();
+    m_main.OnMemoboardDeleted(n);
+    // The notes go with the window: the memoboard's file is already gone.
+    deleteLater();
+}
+
+void CMemoboardWnd::OnExport()
+{
+    QString path;
+    {
+        CNotepadWnd::ModalGuard guard(m_main);
+        path = m_main.platform().getSaveFileName(this, QStringLiteral("Padlark - Export Memoboard"),
+                                                 QStringLiteral("Padlark Memoboard (*.zbm)"),
+                                                 QStringLiteral("zbm"));
+    }
+    if (path.isEmpty())
+        return;
+    SaveNotes();
+    NoteFile::copyFile(Settings::dataFile(m_strFileName), path);
+}
+
+void CMemoboardWnd::closeEvent(QCloseEvent* e)
+{
+    // Closing only hides the window; the next show brings it back unchanged.
+    hide();
+    SaveNotes();
+    e->accept();
+}

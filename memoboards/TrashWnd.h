@@ -1,0 +1,28 @@
+#pragma once
+
+#include "memoboards/BoardWnd.h"
+
+// The trash: trashed notes until the trash is emptied. A trashed note leaves only by being
+// sent to the desktop or a memoboard; it can be neither trashed again nor given an alarm.
+class CTrashWnd : public CNoteBoardWnd {
+    Q_OBJECT
+public:
+    enum { ID_EMPTY_TRASH = 59141 };
+
+    explicit CTrashWnd(CNotepadWnd& main);
+
+    // A note was appended to "trash.mbd": show it.
+    CNoteWnd* OnNoteTrashed();
+    void EmptyTrash();
+    int Location() const override { return kTrash; }
+    void OnCommand(int id) override;
+
+protected:
+    QString commandPrompt(int id) const override;
+    QString loadingTitle() const override { return QStringLiteral("Padlark Trash"); }
+    QString emptyFindTextMessage() const override;
+    QColor background() const override { return Qt::white; }
+    void prepareRecord(NoteRecord& rec, bool added) const override;
+    void prepareWindow(CNoteWnd* w) const override;
+    void closeEvent(QCloseEvent* e) override;
+};
