@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
@@ -253,6 +254,28 @@ Platform::Button CNotepadWnd::MessageBox(const QString& text, Platform::Icon ico
     return m_platform.messageBox(this, kCaption, text, icon, buttons);
 }
 
+int CNotepadWnd::RunModal(QDialog* dialog, QWidget* over)
+{
+    ModalGuard guard(*this);
+    if (over) {
+        dialog->adjustSize();
+        QRect r(QPoint(0, 0), dialog->size());
+        r.moveCenter(over->window()->frameGeometry().center());
+        const QRect work = m_platform.workArea();
+        r.moveLeft(qBound(work.left(), r.left(), qMax(work.left(), work.right() - r.width())));
+        r.moveTop(qBound(work.top(), r.top(), qMax(work.top(), work.bottom() - r.height())));
+        dialog->move(r.topLeft());
+    }
+    return m_platform.runModal(dialog);
+}
+
+QString CNotepadWnd::ExportFileName(const QString& title)
+{
+    ModalGuard guard(*this);
+    return m_platform.getSaveFileName(nullptr, title, QStringLiteral("Padlark Memoboard (*.zbm)"),
+                                      QStringLiteral("zbm"));
+}
+
 // --- painting and dragging -------------------------------------------------------------
 
 void CNotepadWnd::paintEvent(QPaintEvent*)
@@ -394,13 +417,9 @@ void CNotepadWnd::OnCreateMemoboard()
         m_pMemoboardDlg->activateWindow();
         return;
     }
-    CMemoboardDlg dlg(m_platform, this);
+    CMemoboardDlg dlg(m_platform, nullptr);
     m_pMemoboardDlg = &dlg;
-    int result;
-    {
-        ModalGuard guard(*this);
-        result = m_platform.runModal(&dlg);
-    }
+    const int result = RunModal(&dlg, nullptr);
     m_pMemoboardDlg = nullptr;
     if (result != CMemoboardDlg::IDC_OK)
         return;
@@ -475,13 +494,7 @@ void CNotepadWnd::OnMemoboardDeleted(int n)
 void CNotepadWnd::OnExportDesktopNotes()
 {
     SaveAll();
-    QString path;
-    {
-        ModalGuard guard(*this);
-        path = m_platform.getSaveFileName(this, QStringLiteral("Padlark - Export Desktop Notes"),
-                                          QStringLiteral("Padlark Memoboard (*.zbm)"),
-                                          QStringLiteral("zbm"));
-    }
+    const QString path = ExportFileName(QStringLiteral("Padlark - Export Desktop Notes"));
     if (path.isEmpty())
         return;
     NoteFile::copyFile(NoteFile::desktopPath(), path);

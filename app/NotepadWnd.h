@@ -65,6 +65,12 @@ public:
     void EnableAllWindows(bool enable);
     // A message box captioned "Padlark Message", inside the modal guard.
     Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons);
+    // Runs one of the program's dialogs inside the modal guard, centred over the window it
+    // belongs to. The dialog must have no parent widget: the guard disables the windows it
+    // would otherwise inherit its enabled state from.
+    int RunModal(QDialog* dialog, QWidget* over);
+    // The save dialog for exporting a note file, inside the modal guard.
+    QString ExportFileName(const QString& title);
 
     // Desktop notes.
     void LoadDesktopNotes();

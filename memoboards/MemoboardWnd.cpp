@@ -93,16 +93,11 @@ void CMemoboardWnd::OnCommand(int id)
 
 void CMemoboardWnd::OnProperties()
 {
-    CMemoboardDlg dlg(m_main.platform(), this);
+    CMemoboardDlg dlg(m_main.platform(), nullptr);
     dlg.m_strOrigName = m_strName;
     dlg.m_nStartColor = m_nColor;
     dlg.m_nNumber = m_nNumber;
-    int result;
-    {
-        CNotepadWnd::ModalGuard guard(m_main);
-        result = m_main.platform().runModal(&dlg);
-    }
-    if (result != CMemoboardDlg::IDC_OK)
+    if (m_main.RunModal(&dlg, this) != CMemoboardDlg::IDC_OK)
         return;
     m_strName = GetMemoboardName(m_nNumber, kNameBufferTitle);
     m_nColor = GetMemoboardColor(m_nNumber, 15);
@@ -125,13 +120,7 @@ void CMemoboardWnd::OnDelete()
 
 void CMemoboardWnd::OnExport()
 {
-    QString path;
-    {
-        CNotepadWnd::ModalGuard guard(m_main);
-        path = m_main.platform().getSaveFileName(this, QStringLiteral("Padlark - Export Memoboard"),
-                                                 QStringLiteral("Padlark Memoboard (*.zbm)"),
-                                                 QStringLiteral("zbm"));
-    }
+    const QString path = m_main.ExportFileName(QStringLiteral("Padlark - Export Memoboard"));
     if (path.isEmpty())
         return;
     SaveNotes();

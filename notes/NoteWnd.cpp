@@ -370,12 +370,9 @@ void CNoteWnd::OnCommand(int id)
 void CNoteWnd::OnFont()
 {
     const int dpi = m_main.platform().logicalDpiY();
-    CFontDlg dlg(m_rec.m_lfFont, m_rec.fontColor(), dpi, this);
-    int result;
-    {
-        CNotepadWnd::ModalGuard guard(m_main);
-        result = m_main.platform().runModal(&dlg);
-    }
+    CFontDlg dlg(m_rec.m_lfFont, m_rec.fontColor(), dpi, nullptr);
+    dlg.setSampleBackground(m_rec.noteColor());
+    const int result = m_main.RunModal(&dlg, this);
     if (result == QDialog::Accepted) {
         m_rec.m_lfFont = dlg.logFont();
         m_rec.m_nFontColor = dlg.colorIndex();

@@ -8,7 +8,12 @@
 #include "settings/Keys.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -85,6 +90,7 @@ private slots:
     void sendToMemoboard();
     void sendToListFollowsRegistry();
     void colorCommandRepaints();
+    void fontCommand();
     void exitQuestion_data();
     void exitQuestion();
     void exitNoLeavesEverythingUntouched();
@@ -493,6 +499,40 @@ void TestDesktop::colorCommandRepaints()
     QCOMPARE(n->m_pEdit->palette().color(QPalette::Base), QColor(Qt::black));
     // Nothing is written until the container saves.
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+}
+
+void TestDesktop::fontCommand()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    CNoteWnd* n = note(1);
+    type(n, QStringLiteral("styled"));
+    m_platform->handleNextDialog([this, n](QDialog* d) {
+        // The chooser must take input although the guard disabled the notes.
+        [&] {
+            QVERIFY(d->isEnabled());
+            QVERIFY(!n->isEnabled());
+        }();
+        d->findChild<QCheckBox*>(QStringLiteral("bold"))->setChecked(true);
+        d->findChild<QComboBox*>(QStringLiteral("color"))->setCurrentIndex(6);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d->result();
+    });
+    n->OnCommand(CNoteWnd::ID_FONT);
+    QVERIFY(n->isEnabled());
+    QCOMPARE(n->m_rec.m_lfFont.lfWeight, 700);
+    QCOMPARE(n->m_rec.m_nFontColor, 6);
+    QVERIFY(n->m_pEdit->font().bold());
+    QCOMPARE(n->m_pEdit->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(n->m_pEdit->toPlainText(), QStringLiteral("styled"));
+    // Cancel changes nothing.
+    m_platform->handleNextDialog([](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("bold"))->setChecked(false);
+        d->reject();
+        return d->result();
+    });
+    n->OnCommand(CNoteWnd::ID_FONT);
+    QCOMPARE(n->m_rec.m_lfFont.lfWeight, 700);
 }
 
 void TestDesktop::exitQuestion_data()

@@ -1,0 +1,650 @@
+#include "TestEnv.h"
+#include "app/NotepadWnd.h"
+#include "memoboards/FindBar.h"
+#include "memoboards/MemoboardDlg.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardWnd.h"
+#include "memoboards/TrashWnd.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteWnd.h"
+#include "notes/RandomGenerator.h"
+#include "platform/FakePlatform.h"
+#include "settings/Keys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace {
+
+NoteRecord record(const QString& text, int color = 0)
+{
+    NoteRecord r;
+    r.m_nPosX = 1;
+    r.m_nPosY = 2;
+    r.m_nNoteColor = color;
+    r.setText(text);
+    return r;
+}
+
+QByteArray bytesOf(const NoteRecord& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), NoteRecord::kSize);
+}
+
+QStringList textsIn(const QString& path)
+{
+    QStringList out;
+    for (const NoteRecord& r : NoteFile::readAll(path))
+        out << r.text();
+    return out;
+}
+
+QStringList numbered(const QString& prefix, int n)
+{
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QStringLiteral("%1%2").arg(prefix).arg(i);
+    return out;
+}
+
+void writeNotes(const QString& path, const QStringList& texts)
+{
+    QVector<NoteRecord> recs;
+    for (const QString& t : texts)
+        recs.append(record(t));
+    NoteFile::save(path, recs);
+}
+
+void registerMemoboards(const QStringList& names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        Settings::writeString("Memoboards", QStringLiteral("MB%1").arg(i + 1), names[i]);
+        Settings::writeInt("Memoboards", QStringLiteral("MBC%1").arg(i + 1), i + 2);
+    }
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), int(names.size()));
+}
+
+} // namespace
+
+// Memoboard and trash windows with the Notepad window as their hub, driven headless.
+class TestBoards : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnlyTheFirstPage();
+    void addingNotesTurnsPages();
+    void removingNotes_data();
+    void removingNotes();
+    void pagingLimits();
+    void neighbourFocusDoesNotWrap();
+    void closeSavesAndHides();
+    void movesBetweenContainers();
+    void sendToClosedMemoboardLandsInItsFile();
+    void deletingMemoboardRenumbersOpenWindows();
+    void memoboardOneCannotBeDeleted();
+    void trashAfterReminderShowsOnlyTheNewNote();
+    void trashNotesCannotBeTrashedAgain();
+    void emptyTrash_data();
+    void emptyTrash();
+    void findSequenceAcrossPages();
+    void findMessages();
+    void createMemoboardOpensItsWindow();
+    void propertiesRenameAndRecolor();
+    void exportMemoboard();
+    void gotoNote();
+    void exitSavesOpenMemoboards();
+
+private:
+    void start();
+    CMemoboardWnd* open(int n) { return m_wnd->OpenMemoboard(59155 + n); }
+    // Texts of the notes shown, in order.
+    static QStringList shown(CNoteBoardWnd* w)
+    {
+        QStringList out;
+        for (int k = 1; k <= w->noteCount(); ++k)
+            if (CNoteWnd* n = w->existingWindow(k); n && n->isVisible())
+                out << n->m_pEdit->toPlainText();
+        return out;
+    }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<CNotepadWnd> m_wnd;
+};
+
+void TestBoards::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_platform = std::make_unique<FakePlatform>();
+    RandomGenerator::instance().seed(0);
+    registerMemoboards({"General", "Work", "Home", "Trips"});
+}
+
+void TestBoards::cleanup()
+{
+    m_wnd.reset();
+    QCOMPARE(m_platform->pendingAnswers(), 0);
+    QCOMPARE(m_platform->pendingDialogs(), 0);
+    QCOMPARE(m_platform->pendingFiles(), 0);
+    m_platform.reset();
+    m_env.reset();
+}
+
+void TestBoards::start()
+{
+    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+}
+
+void TestBoards::opensOnlyTheFirstPage()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 10));
+    start();
+    CMemoboardWnd* w = open(2);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Work"));
+    QCOMPARE(w->noteCount(), 10);
+    QCOMPARE(w->countText(), QStringLiteral("10 Notes "));
+    QCOMPARE(shown(w), QStringList({"n1", "n2", "n3"}));
+    // Only the notes shown have windows.
+    QCOMPARE(w->findChildren<CNoteWnd*>().size(), 3);
+    QCOMPARE(w->scrollBar()->maximum(), 3);
+    QCOMPARE(w->scrollBar()->value(), 0);
+    for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(w->NoteWindow(k)->m_rec.m_nPosX, 155 * k - 130);
+        QCOMPARE(w->NoteWindow(k)->m_rec.m_nPosY, 75);
+        QCOMPARE(w->NoteWindow(k)->m_rec.m_bOnDesktop, 0);
+    }
+    // Opening it again shows the same window.
+    QCOMPARE(open(2), w);
+    QCOMPARE(m_wnd->memoboardWindows().size(), 1);
+
+    // Saving writes every note, those never shown included, in order.
+    w->SaveNotes();
+    const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(2));
+    QCOMPARE(saved.size(), 10);
+    for (int k = 1; k <= 10; ++k) {
+        NoteRecord expected = record(QStringLiteral("n%1").arg(k));
+        expected.m_nPosX = 155 * (((k - 1) % 3) + 1) - 130;
+        expected.m_nPosY = 75;
+        QCOMPARE(bytesOf(saved[k - 1]), bytesOf(expected));
+    }
+}
+
+void TestBoards::addingNotesTurnsPages()
+{
+    start();
+    CMemoboardWnd* w = open(1);
+    QCOMPARE(w->scrollBar()->maximum(), 1); // never below 0..1
+    for (int k = 1; k <= 3; ++k) {
+        CNoteWnd* n = w->AddNewNote();
+        QCOMPARE(n->pos().x(), 155 * k - 130);
+        QCOMPARE(n->m_rec.m_nMemoboard, 1);
+        n->m_pEdit->setPlainText(QStringLiteral("n%1").arg(k));
+    }
+    w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("n4"));
+    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(w->scrollBar()->value(), 1);
+    QCOMPARE(shown(w), QStringList({"n4"}));
+    for (int k = 5; k <= 7; ++k)
+        w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("n%1").arg(k));
+    QCOMPARE(w->m_nScrollPos, 2);
+    w->OnVScroll(CNoteBoardWnd::SB_PAGEUP);
+    QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
+    w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("n8"));
+    QCOMPARE(w->m_nScrollPos, 2);
+    QCOMPARE(w->m_nFirstVisible, 7);
+    QCOMPARE(shown(w), QStringList({"n7", "n8"}));
+    QCOMPARE(w->scrollBar()->maximum(), 2);
+    QCOMPARE(w->countText(), QStringLiteral("8 Notes "));
+    w->SaveNotes();
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), numbered("n", 8));
+}
+
+void TestBoards::removingNotes_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("remove");
+    QTest::addColumn<QStringList>("shownAfter");
+    QTest::addColumn<int>("pageAfter");
+    QTest::addColumn<int>("maxAfter");
+    QTest::newRow("2 of 5 on page 0") << 5 << 0 << 2 << QStringList({"n1", "n3", "n4"}) << 0 << 1;
+    QTest::newRow("4 of 4 on page 1") << 4 << 1 << 4 << QStringList({"n1", "n2", "n3"}) << 0 << 1;
+    QTest::newRow("7 of 7 on page 2") << 7 << 2 << 7 << QStringList({"n4", "n5", "n6"}) << 1 << 1;
+    QTest::newRow("5 of 8 on page 1") << 8 << 1 << 5 << QStringList({"n4", "n6", "n7"}) << 1 << 2;
+    QTest::newRow("only note") << 1 << 0 << 1 << QStringList() << 0 << 1;
+}
+
+void TestBoards::removingNotes()
+{
+    QFETCH(int, count);
+    QFETCH(int, page);
+    QFETCH(int, remove);
+    QFETCH(QStringList, shownAfter);
+    QFETCH(int, pageAfter);
+    QFETCH(int, maxAfter);
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", count));
+    start();
+    CMemoboardWnd* w = open(2);
+    w->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, page);
+    QCOMPARE(w->m_nScrollPos, page);
+    // The note leaves for the desktop, as a user would send it.
+    w->NoteWindow(remove)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
+    QCOMPARE(w->noteCount(), count - 1);
+    QCOMPARE(shown(w), shownAfter);
+    QCOMPARE(w->m_nScrollPos, pageAfter);
+    QCOMPARE(w->scrollBar()->value(), pageAfter);
+    QCOMPARE(w->scrollBar()->maximum(), maxAfter);
+    QCOMPARE(w->m_nFirstVisible, count > 1 ? pageAfter * 3 + 1 : 0);
+    // Later notes took the places of the ones before them, in the windows and in the file.
+    for (int k = 1; k <= w->noteCount(); ++k) {
+        QCOMPARE(w->record(k).m_nPosX, 155 * (((k - 1) % 3) + 1) - 130);
+        if (CNoteWnd* n = w->existingWindow(k)) {
+            QCOMPARE(n->m_nIndex, k);
+            QCOMPARE(n->pos().x(), n->m_rec.m_nPosX);
+        }
+    }
+    QStringList expected = numbered("n", count);
+    expected.removeAt(remove - 1);
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), expected);
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({QStringLiteral("n%1").arg(remove)}));
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+}
+
+void TestBoards::pagingLimits()
+{
+    writeNotes(NoteFile::memoboardPath(1), numbered("n", 3));
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 7));
+    start();
+    CMemoboardWnd* small = open(1);
+    for (auto code : {CNoteBoardWnd::SB_PAGEDOWN, CNoteBoardWnd::SB_BOTTOM, CNoteBoardWnd::SB_LINEDOWN})
+        small->OnVScroll(code);
+    QTest::keyClick(small, Qt::Key_PageDown);
+    QCOMPARE(small->m_nScrollPos, 0);
+
+    CMemoboardWnd* w = open(2);
+    QTest::keyClick(w, Qt::Key_PageUp);
+    QCOMPARE(w->m_nScrollPos, 0);
+    QTest::keyClick(w, Qt::Key_End);
+    QCOMPARE(w->m_nScrollPos, 2);
+    QTest::keyClick(w, Qt::Key_PageDown);
+    QCOMPARE(w->m_nScrollPos, 2);
+    QTest::keyClick(w, Qt::Key_Up);
+    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
+    QTest::keyClick(w, Qt::Key_Home);
+    QCOMPARE(w->m_nScrollPos, 0);
+    // The scroll bar's own arrows page too.
+    w->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(w->scrollBar()->value(), 1);
+    QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
+}
+
+void TestBoards::neighbourFocusDoesNotWrap()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 5));
+    start();
+    CMemoboardWnd* w = open(2);
+    QTest::keyClick(w->NoteWindow(1)->m_pEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), w->NoteWindow(1)->m_pEdit);
+    QTest::keyClick(w->NoteWindow(3)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w->m_nScrollPos, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w->NoteWindow(4)->m_pEdit);
+    QTest::keyClick(w->NoteWindow(5)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w->m_nScrollPos, 1);
+    QTest::keyClick(w->NoteWindow(4)->m_pEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w->m_nScrollPos, 0);
+    QTRY_COMPARE(QApplication::focusWidget(), w->NoteWindow(3)->m_pEdit);
+}
+
+void TestBoards::closeSavesAndHides()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 2));
+    start();
+    CMemoboardWnd* w = open(2);
+    QTest::keyClicks(w->NoteWindow(1)->m_pEdit, QStringLiteral("typed "));
+    w->close();
+    QVERIFY(!w->isVisible());
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"typed n1", "n2"}));
+    QCOMPARE(open(2), w); // reopened unchanged
+    QCOMPARE(w->NoteWindow(1)->m_pEdit->toPlainText(), QStringLiteral("typed n1"));
+    // An empty memoboard deletes its file when closed.
+    for (int i = 0; i < 2; ++i)
+        w->NoteWindow(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    w->close();
+    QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
+}
+
+void TestBoards::movesBetweenContainers()
+{
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record("desk")));
+    writeNotes(NoteFile::memoboardPath(2), {"w1"});
+    writeNotes(NoteFile::trashPath(), {"t1"});
+    start();
+    CMemoboardWnd* work = open(2);
+    CTrashWnd* trash = m_wnd->ShowTrash();
+    QCOMPARE(trash->windowTitle(), QStringLiteral("Padlark Trash"));
+
+    // Desktop -> open memoboard 2: the window follows at once.
+    m_wnd->desktopNotes().at(0)->OnCommand(59155 + 2);
+    QCOMPARE(work->noteCount(), 2);
+    QCOMPARE(shown(work), QStringList({"w1", "desk"}));
+    QCOMPARE(work->record(2).m_nMemoboard, 2);
+    QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"w1", "desk"}));
+
+    // Memoboard -> open trash.
+    work->NoteWindow(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QCOMPARE(trash->noteCount(), 2);
+    QCOMPARE(shown(trash), QStringList({"t1", "w1"}));
+    QVERIFY(!trash->NoteWindow(2)->m_bCanTrash);
+    QVERIFY(!trash->NoteWindow(2)->m_bCanSetAlarm);
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1", "w1"}));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"desk"}));
+
+    // Trash -> desktop: restored where new notes go.
+    trash->NoteWindow(1)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+    QCOMPARE(m_wnd->desktopNotes().at(0)->m_pEdit->toPlainText(), QStringLiteral("t1"));
+    QCOMPARE(m_wnd->desktopNotes().at(0)->m_rec.m_bOnDesktop, 1);
+    QCOMPARE(shown(trash), QStringList({"w1"}));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"w1"}));
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"t1"}));
+
+    // Sending a note to its own memoboard does nothing.
+    work->NoteWindow(1)->OnCommand(59155 + 2);
+    QCOMPARE(work->noteCount(), 1);
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"desk"}));
+}
+
+void TestBoards::sendToClosedMemoboardLandsInItsFile()
+{
+    writeNotes(NoteFile::trashPath(), {"t1", "t2"});
+    writeNotes(NoteFile::memoboardPath(3), {"h1"});
+    start();
+    CTrashWnd* trash = m_wnd->ShowTrash();
+    trash->NoteWindow(2)->OnCommand(59155 + 3);
+    QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"h1", "t2"}));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1"}));
+    CMemoboardWnd* home = open(3);
+    QCOMPARE(shown(home), QStringList({"h1", "t2"}));
+    QCOMPARE(home->record(2).m_nMemoboard, 0); // a loaded note keeps what it stored
+}
+
+void TestBoards::deletingMemoboardRenumbersOpenWindows()
+{
+    writeNotes(NoteFile::memoboardPath(2), {"work"});
+    writeNotes(NoteFile::memoboardPath(3), {"home"});
+    writeNotes(NoteFile::memoboardPath(4), {"trip"});
+    start();
+    CMemoboardWnd* work = open(2);
+    CMemoboardWnd* home = open(3);
+    CMemoboardWnd* trips = open(4);
+    QTest::keyClicks(trips->NoteWindow(1)->m_pEdit, QStringLiteral("new "));
+    m_platform->answerNext(Platform::Yes);
+    QSignalSpy gone(work, &QObject::destroyed);
+    work->OnCommand(CMemoboardWnd::ID_DELETE);
+    QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Do you want to delete this memoboard ?"));
+    QTRY_COMPARE(gone.count(), 1);
+    QCOMPARE(m_wnd->memoboardWindows().size(), 2);
+    QCOMPARE(home->m_nNumber, 2);
+    QCOMPARE(trips->m_nNumber, 3);
+    QCOMPARE(GetMemoboardCount(), 3);
+    QCOMPARE(GetMemoboardName(2), QStringLiteral("Home"));
+    // The deletion saved every window into its renamed file.
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"home"}));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new trip"}));
+    QVERIFY(!QFile::exists(NoteFile::memoboardPath(4)));
+    // They keep saving there.
+    trips->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("later"));
+    trips->SaveNotes();
+    QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new trip", "later"}));
+    // Send To and the menu list the renumbered registry.
+    m_wnd->UpdateMenu();
+    QStringList names;
+    for (QAction* a : m_wnd->memoboardsMenu()->actions())
+        if (a->data().toInt() >= 59156)
+            names << a->text();
+    QCOMPARE(names, QStringList({"General", "Home", "Trips"}));
+}
+
+void TestBoards::memoboardOneCannotBeDeleted()
+{
+    start();
+    CMemoboardWnd* w = open(1);
+    QVERIFY(!w->action(CMemoboardWnd::ID_DELETE)->isEnabled());
+    w->OnCommand(CMemoboardWnd::ID_DELETE); // no question, nothing happens
+    QCOMPARE(GetMemoboardCount(), 4);
+    QVERIFY(open(2)->action(CMemoboardWnd::ID_DELETE)->isEnabled());
+}
+
+void TestBoards::trashAfterReminderShowsOnlyTheNewNote()
+{
+    Settings::writeInt("Trash", QStringLiteral("Times"), 2);
+    writeNotes(NoteFile::trashPath(), {"old1", "old2"});
+    writeNotes(NoteFile::memoboardPath(2), {"bye"});
+    start();
+    CTrashWnd* trash = m_wnd->ShowTrash();
+    QCOMPARE(trash->noteCount(), 2);
+    m_platform->answerNext(Platform::Yes);
+    open(2)->NoteWindow(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QCOMPARE(trash->noteCount(), 1);
+    QCOMPARE(shown(trash), QStringList({"bye"}));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"bye"}));
+    QCOMPARE(Keys::trashTimes(), 20);
+}
+
+void TestBoards::trashNotesCannotBeTrashedAgain()
+{
+    writeNotes(NoteFile::trashPath(), {"t1"});
+    start();
+    CNoteWnd* n = m_wnd->ShowTrash()->NoteWindow(1);
+    n->UpdateMenus();
+    for (QAction* a : n->noteMenu()->actions())
+        if (a->data().toInt() == CNoteWnd::ID_TRASH_NOTE)
+            QVERIFY(!a->isEnabled());
+    n->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1"}));
+}
+
+void TestBoards::emptyTrash_data()
+{
+    QTest::addColumn<int>("ask");   // "Empty Trash"; -1: not set
+    QTest::addColumn<int>("answer"); // 0: no question expected
+    QTest::addColumn<bool>("emptied");
+    QTest::newRow("asks by default, Yes") << -1 << int(Platform::Yes) << true;
+    QTest::newRow("asks, No") << 1 << int(Platform::No) << false;
+    QTest::newRow("does not ask") << 0 << 0 << true;
+}
+
+void TestBoards::emptyTrash()
+{
+    QFETCH(int, ask);
+    QFETCH(int, answer);
+    QFETCH(bool, emptied);
+    if (ask >= 0)
+        Settings::writeInt("Trash", QStringLiteral("Empty Trash"), ask);
+    Settings::writeInt("Trash", QStringLiteral("Times"), 40);
+    Settings::writeInt("Trash", QStringLiteral("After"), 1);
+    writeNotes(NoteFile::trashPath(), numbered("t", 5));
+    start();
+    CTrashWnd* trash = m_wnd->ShowTrash();
+    if (answer)
+        m_platform->answerNext(Platform::Button(answer));
+    trash->OnCommand(CTrashWnd::ID_EMPTY_TRASH);
+    QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
+    if (answer)
+        QCOMPARE(m_platform->boxes.first().text, QStringLiteral("Do you want to empty trash ?"));
+    QCOMPARE(trash->noteCount(), emptied ? 0 : 5);
+    QCOMPARE(QFile::exists(NoteFile::trashPath()), !emptied);
+    QCOMPARE(Keys::trashTimes(), emptied ? 10 : 40);
+    if (emptied) {
+        QCOMPARE(trash->scrollBar()->maximum(), 1);
+        QCOMPARE(trash->countText(), QStringLiteral("0 Notes "));
+        trash->OnCommand(CTrashWnd::ID_EMPTY_TRASH); // nothing to empty: no question
+        QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
+    }
+    // Closing saves and ends the window; reopening reads the file again.
+    trash->close();
+    QTRY_VERIFY(m_wnd->trashWindow() == nullptr);
+    QCOMPARE(m_wnd->ShowTrash()->noteCount(), emptied ? 0 : 5);
+}
+
+void TestBoards::findSequenceAcrossPages()
+{
+    writeNotes(NoteFile::memoboardPath(2), {"a", "buy Milk", "c", "d", "more milk, milk", "f"});
+    start();
+    CMemoboardWnd* w = open(2);
+    auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("1080"));
+    auto* find = w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"));
+    edit->setText(QStringLiteral("  MILK "));
+    find->click();
+    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->NoteWindow(2)->m_pEdit->textCursor().selectedText(), QStringLiteral("Milk"));
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(w->NoteWindow(5)->m_pEdit->textCursor().selectionStart(), 5); // the first occurrence
+    // F3 from inside a note goes to the window; the search wraps to note 2.
+    QTest::keyClick(w->NoteWindow(5)->m_pEdit, Qt::Key_F3);
+    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->NoteWindow(2)->m_pEdit->textCursor().selectedText(), QStringLiteral("Milk"));
+    // Changing only the letter case starts again at note 1.
+    edit->setText(QStringLiteral("milk"));
+    find->click();
+    QCOMPARE(w->m_nFindPos, 3);
+    QCOMPARE(w->m_nScrollPos, 0);
+}
+
+void TestBoards::findMessages()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 4));
+    writeNotes(NoteFile::trashPath(), numbered("t", 1));
+    start();
+    CMemoboardWnd* w = open(2);
+    m_platform->answerNext(Platform::Ok);
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Please specify the text to find"));
+    QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Warning);
+    m_platform->answerNext(Platform::Ok);
+    QTest::keyClick(m_wnd->ShowTrash(), Qt::Key_F3);
+    QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Please enter the text to find"));
+
+    auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("1080"));
+    edit->setText(QStringLiteral("   "));
+    w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"))->click(); // ignored
+    QCOMPARE(m_platform->boxes.size(), 2);
+    edit->setText(QStringLiteral("zzz"));
+    m_platform->answerNext(Platform::Ok);
+    w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"))->click();
+    QCOMPARE(m_platform->boxes.last().text, QStringLiteral("The specified text was not found"));
+    QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Information);
+    QCOMPARE(m_platform->boxes.last().caption, QStringLiteral("Padlark Message"));
+    // Only the notes shown got windows: the search looked at the others without making any.
+    QCOMPARE(w->findChildren<CNoteWnd*>().size(), 3);
+}
+
+void TestBoards::createMemoboardOpensItsWindow()
+{
+    start();
+    m_platform->handleNextDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral(" Garden "));
+        d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
+        return d->result();
+    });
+    m_wnd->OnCommand(CNotepadWnd::ID_MEMOBOARDS_CREATE);
+    QCOMPARE(GetMemoboardCount(), 5);
+    QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden"));
+    QCOMPARE(m_wnd->memoboardWindows().size(), 1);
+    CMemoboardWnd* w = m_wnd->memoboardWindows().first();
+    QCOMPARE(w->m_nNumber, 5);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Garden"));
+    QCOMPARE(w->noteCount(), 0);
+    QVERIFY(w->isVisible());
+    // Cancel opens nothing.
+    m_platform->handleNextDialog([](QDialog* d) {
+        d->findChild<QPushButton*>(QStringLiteral("1078"))->click();
+        return d->result();
+    });
+    m_wnd->OnCommand(CNotepadWnd::ID_MEMOBOARDS_CREATE);
+    QCOMPARE(GetMemoboardCount(), 5);
+    QCOMPARE(m_wnd->memoboardWindows().size(), 1);
+}
+
+void TestBoards::propertiesRenameAndRecolor()
+{
+    start();
+    CMemoboardWnd* w = open(3);
+    m_platform->handleNextDialog([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral("House"));
+        static_cast<CMemoboardDlg*>(d)->m_nColorIndex = 9;
+        d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
+        return d->result();
+    });
+    w->OnCommand(CMemoboardWnd::ID_PROPERTIES);
+    QCOMPARE(w->windowTitle(), QStringLiteral("House"));
+    QCOMPARE(w->m_nColor, 9);
+    QCOMPARE(GetMemoboardName(3), QStringLiteral("House"));
+    QCOMPARE(w->grab().toImage().pixelColor(200, 240), QColor(0, 0x80, 0x80)); // Teal
+}
+
+void TestBoards::exportMemoboard()
+{
+    writeNotes(NoteFile::memoboardPath(2), {"w1"});
+    start();
+    CMemoboardWnd* w = open(2);
+    w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("just added"));
+    const QString target = m_env->root() + QStringLiteral("/work.zbm");
+    m_platform->answerNextFile(target);
+    w->OnCommand(CMemoboardWnd::ID_EXPORT);
+    QCOMPARE(m_platform->fileDialogTitles.last(), QStringLiteral("Padlark - Export Memoboard"));
+    QCOMPARE(textsIn(target), QStringList({"w1", "just added"}));
+    QCOMPARE(TestEnv::readBytes(target), TestEnv::readBytes(NoteFile::memoboardPath(2)));
+    // Cancelling the dialog writes nothing.
+    QFile::remove(target);
+    m_platform->answerNextFile(QString());
+    w->OnCommand(CMemoboardWnd::ID_EXPORT);
+    QVERIFY(!QFile::exists(target));
+}
+
+void TestBoards::gotoNote()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 5));
+    writeNotes(NoteFile::trashPath(), numbered("t", 4));
+    start();
+    m_wnd->GotoNote(2, 4);
+    CMemoboardWnd* w = m_wnd->memoboardWindows().first();
+    QCOMPARE(w->m_nScrollPos, 1);
+    m_wnd->GotoNote(2, 3);
+    QCOMPARE(w->m_nScrollPos, 0);
+    m_wnd->GotoNote(NoteContainer::kTrash, 4);
+    QVERIFY(m_wnd->trashWindow());
+    QCOMPARE(m_wnd->trashWindow()->m_nScrollPos, 1);
+    QTRY_VERIFY(m_wnd->trashWindow()->NoteWindow(4)->isVisible()); // the blink leaves it shown
+}
+
+void TestBoards::exitSavesOpenMemoboards()
+{
+    Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
+    writeNotes(NoteFile::memoboardPath(2), {"w1"});
+    writeNotes(NoteFile::trashPath(), {"t1"});
+    start();
+    QTest::keyClicks(open(2)->NoteWindow(1)->m_pEdit, QStringLiteral("x"));
+    QTest::keyClicks(m_wnd->ShowTrash()->NoteWindow(1)->m_pEdit, QStringLiteral("y"));
+    QVERIFY(m_wnd->ExitSequence());
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"xw1"}));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"yt1"}));
+    QVERIFY(m_wnd->memoboardWindows().isEmpty());
+}
+
+QTEST_MAIN(TestBoards)
+#include "tst_boards.moc"
