@@ -41,6 +41,7 @@ public:
     int logicalDpiY() const override { return 96; }
     bool acquireInstanceLock() override { return !lockHeldElsewhere; }
     TrayIcon* createTrayIcon(QObject* parent) override;
+    void showHelp(const QString& page) override { helpShown.append(page); }
 
     // The clock.
     void setNow(const QDateTime& t) { m_now = t; }
@@ -65,6 +66,7 @@ public:
     QList<Box> boxes;
     QStringList played; // every sound asked for, playable or not
     QStringList fileDialogTitles;
+    QStringList helpShown; // every help page asked for, "" for the contents
     int beeps = 0;
     int dialogsRun = 0;
     bool lockHeldElsewhere = false;

@@ -57,6 +57,10 @@ public:
     // The icon in the notification area, owned by parent; hidden until shown.
     virtual TrayIcon* createTrayIcon(QObject* parent) = 0;
 
+    // Shows the program's help at page ("memoboards.html", "trash.html#empty"; empty = the
+    // contents), in the one help window.
+    virtual void showHelp(const QString& page) = 0;
+
 signals:
     // The desktop session ends (log-out, SIGTERM, SIGHUP, SIGINT): save without asking.
     void sessionEnding();

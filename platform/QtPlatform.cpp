@@ -2,6 +2,8 @@
 
 #include "platform/QtTrayIcon.h"
 
+#include "controls/HelpWnd.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -196,4 +198,9 @@ void QtPlatform::onSignalPipe()
 TrayIcon* QtPlatform::createTrayIcon(QObject* parent)
 {
     return new QtTrayIcon(parent);
+}
+
+void QtPlatform::showHelp(const QString& page)
+{
+    CHelpWnd::show(page);
 }

@@ -31,6 +31,7 @@ public:
     int logicalDpiY() const override;
     bool acquireInstanceLock() override;
     TrayIcon* createTrayIcon(QObject* parent) override;
+    void showHelp(const QString& page) override;
 
     // Routes SIGTERM, SIGHUP, SIGINT and the session manager's commit-data request into
     // sessionEnding(), inside the event loop.

@@ -1,0 +1,133 @@
+#include "controls/HelpWnd.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPointer>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kHelpRoot = QStringLiteral("/help/");
+const QString kContents = QStringLiteral("index.html");
+
+QPointer<CHelpWnd> g_helpWnd;
+
+// True for qrc:/help/<file> when that file is compiled in.
+bool isHelpPage(const QUrl& url) {
+    if (url.scheme() != QLatin1String("qrc"))
+        return false;
+    const QString path = url.path();
+    if (!path.startsWith(kHelpRoot) || path.size() == kHelpRoot.size())
+        return false;
+    const QString name = path.mid(kHelpRoot.size());
+    return !name.contains(QLatin1Char('/')) && QFile::exists(QLatin1Char(':') + path);
+}
+
+} // namespace
+
+// The pages live in a static library: nothing else would pull them into the program.
+static void initHelpResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(help);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+CHelpWnd::CHelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A help window left open must not keep the program alive, nor end it when closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Padlark Help"));
+    setObjectName(QStringLiteral("HelpWnd"));
+
+    auto makeButton = [this](const QString& name, const QString& text, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setAutoRaise(true);
+        return b;
+    };
+    m_pBack = makeButton(QStringLiteral("back"), tr("&Back"), tr("Back  Alt+Left"));
+    m_pForward = makeButton(QStringLiteral("forward"), tr("&Forward"), tr("Forward  Alt+Right"));
+    QToolButton* contents = makeButton(QStringLiteral("contents"), tr("&Contents"), tr("Contents"));
+    m_pBack->setEnabled(false);
+    m_pForward->setEnabled(false);
+
+    m_pBrowser = new QTextBrowser(this);
+    m_pBrowser->setObjectName(QStringLiteral("browser"));
+    // Links are followed here, so that nothing but the help's own pages opens inside it and
+    // nothing is handed to another program.
+    m_pBrowser->setOpenLinks(false);
+    m_pBrowser->setOpenExternalLinks(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->addWidget(m_pBack);
+    bar->addWidget(m_pForward);
+    bar->addWidget(contents);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(m_pBrowser);
+
+    connect(m_pBack, &QToolButton::clicked, m_pBrowser, &QTextBrowser::backward);
+    connect(m_pForward, &QToolButton::clicked, m_pBrowser, &QTextBrowser::forward);
+    connect(contents, &QToolButton::clicked, this, [this] { showPage(QString()); });
+    connect(m_pBrowser, &QTextBrowser::backwardAvailable, m_pBack, &QWidget::setEnabled);
+    connect(m_pBrowser, &QTextBrowser::forwardAvailable, m_pForward, &QWidget::setEnabled);
+    connect(m_pBrowser, &QTextBrowser::anchorClicked, this, &CHelpWnd::onAnchorClicked);
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    resize(640, 520);
+}
+
+CHelpWnd* CHelpWnd::instance() {
+    return g_helpWnd.data();
+}
+
+CHelpWnd* CHelpWnd::show(const QString& page) {
+    if (!g_helpWnd)
+        g_helpWnd = new CHelpWnd;
+    CHelpWnd* w = g_helpWnd.data();
+    w->showPage(page);
+    if (w->isMinimized())
+        w->showNormal();
+    else
+        w->QWidget::show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QUrl CHelpWnd::pageUrl(const QString& page) {
+    initHelpResources();
+    // "page" or "page#anchor"; anything that is not one of our pages means the contents.
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    const QString name = hash < 0 ? page : page.left(hash);
+    QUrl url(QStringLiteral("qrc:") + kHelpRoot + (name.isEmpty() ? kContents : name));
+    if (!isHelpPage(url))
+        return QUrl(QStringLiteral("qrc:") + kHelpRoot + kContents);
+    if (hash >= 0 && hash + 1 < page.size())
+        url.setFragment(page.mid(hash + 1));
+    return url;
+}
+
+void CHelpWnd::showPage(const QString& page) {
+    m_pBrowser->setSource(pageUrl(page));
+}
+
+void CHelpWnd::onAnchorClicked(const QUrl& link) {
+    const QUrl target = m_pBrowser->source().resolved(link);
+    if (isHelpPage(target))
+        m_pBrowser->setSource(target);
+}

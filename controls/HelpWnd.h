@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+// The program's help: one top-level window showing the HTML pages compiled in under
+// qrc:/help/. Only those pages are ever opened in it; any other link is ignored.
+class CHelpWnd : public QWidget {
+    Q_OBJECT
+public:
+    // Opens page ("notes.html", "memoboards.html#find"; empty = contents) in the help
+    // window, creating the window the first time and raising it afterwards. A page the
+    // help does not have shows the contents.
+    static CHelpWnd* show(const QString& page);
+    using QWidget::show;
+
+    // The open help window, or null.
+    static CHelpWnd* instance();
+
+    // qrc:/help/<page> for a page the help has, otherwise the contents page.
+    static QUrl pageUrl(const QString& page);
+
+    void showPage(const QString& page);
+    QTextBrowser* browser() const { return m_pBrowser; }
+
+private:
+    explicit CHelpWnd(QWidget* parent = nullptr);
+    void onAnchorClicked(const QUrl& link);
+
+    QTextBrowser* m_pBrowser = nullptr;
+    QToolButton* m_pBack = nullptr;
+    QToolButton* m_pForward = nullptr;
+};
