@@ -1,0 +1,338 @@
+// A memoboard of 3,000 notes: how long it takes to open, to turn a page and to save, and
+// whether memory follows the notes looked at rather than the size of the file.
+
+#include "TestEnv.h"
+#include "app/NotepadWnd.h"
+#include "app/NotesApp.h"
+#include "memoboards/MemoboardWnd.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteWnd.h"
+#include "platform/QtPlatform.h"
+#include "settings/DefaultFont.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kNotes = 3000;
+constexpr int kPages = 50;
+constexpr int kRuns = 5;
+constexpr double kOpenTargetMs = 1000.0;
+constexpr double kPageTargetMs = 50.0;
+
+const char* const kLines[] = {
+    "Call the garage about the car service", "milk, bread, eggs, apples",
+    "Dentist Tuesday 10:30", "Anna's birthday on the 14th - order flowers",
+    "Project report draft due Friday", "send chapter 3 to Peter first",
+    "Wi-Fi at the caf\u00e9: guest / sunflower42", "book train tickets early",
+    "Pay the electricity invoice", "Return library books (3)", "budget approved in the meeting",
+    "Phone number of the plumber: 0123 456 789", "Water the plants on Sunday",
+};
+
+long procStatusKb(const char* key)
+{
+    FILE* f = fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long value = -1;
+    const size_t n = strlen(key);
+    while (fgets(line, sizeof line, f)) {
+        if (strncmp(line, key, n) == 0 && line[n] == ':') {
+            value = atol(line + n + 1);
+            break;
+        }
+    }
+    fclose(f);
+    return value;
+}
+
+// Heap bytes in use, mmapped blocks included, in kB: what the program asked for, without the
+// pages the allocator keeps.
+long heapKb()
+{
+    const struct mallinfo2 mi = mallinfo2();
+    return long((mi.uordblks + mi.hblkhd) / 1024);
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double maxOf(const std::vector<double>& v)
+{
+    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
+}
+
+const char* verdict(bool ok)
+{
+    return ok ? "PASS" : "OVER TARGET";
+}
+
+// The offscreen platform warns on every raise() and lower(); every other message is passed on.
+int g_stackingWarnings = 0;
+QtMessageHandler g_defaultHandler = nullptr;
+
+void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (msg.startsWith(QLatin1String("This plugin does not support")))
+        ++g_stackingWarnings;
+    else
+        g_defaultHandler(type, context, msg);
+}
+
+void writeMemoboard()
+{
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
+    Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("Everything"));
+    QRandomGenerator rng(2026);
+    const LOGFONTA font = DefaultFont::read();
+    QVector<NoteRecord> recs(kNotes);
+    for (int i = 0; i < kNotes; ++i) {
+        NoteRecord& r = recs[i];
+        r.m_nMemoboard = 1;
+        r.m_nNoteColor = int(rng.bounded(16));
+        r.m_nFontColor = r.m_nNoteColor == 12 ? 15 : 12;
+        r.m_lfFont = font;
+        QString text = QStringLiteral("Note %1").arg(i + 1);
+        for (int l = 1 + int(rng.bounded(4)); l > 0; --l)
+            text += QStringLiteral("\r\n") +
+                    QString::fromUtf8(kLines[rng.bounded(int(std::size(kLines)))]);
+        r.setText(text);
+    }
+    if (!NoteFile::save(NoteFile::memoboardPath(1), recs)) {
+        fprintf(stderr, "cannot write %s\n", qPrintable(NoteFile::memoboardPath(1)));
+        exit(1);
+    }
+}
+
+// Remembers which note windows have been painted at least once.
+class PaintWatch : public QObject {
+public:
+    std::set<CNoteWnd*> painted;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType())
+            for (QObject* p = o; p; p = p->parent())
+                if (auto* n = qobject_cast<CNoteWnd*>(p)) {
+                    painted.insert(n);
+                    break;
+                }
+        return false;
+    }
+};
+
+// Processes events until the notes of the page shown are visible and painted.
+bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    auto done = [&] {
+        if (!wnd->isVisible())
+            return false;
+        const int first = wnd->m_nScrollPos * CNoteBoardWnd::NOTES_PER_PAGE + 1;
+        const int last = qMin(wnd->noteCount(), first + CNoteBoardWnd::NOTES_PER_PAGE - 1);
+        for (int k = first; k <= last; ++k) {
+            CNoteWnd* n = wnd->existingWindow(k);
+            if (!n || !n->isVisible() || !watch.painted.count(n))
+                return false;
+        }
+        return true;
+    };
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+int noteWindowsInProgram()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        n += qobject_cast<CNoteWnd*>(w) != nullptr;
+    return n;
+}
+
+struct Run {
+    double openCallMs = -1, openShownMs = -1;
+    std::vector<double> pageCallMs, pageShownMs;
+    std::vector<double> saveMs;
+    long rssStarted = -1, rssOpen = -1, rssPaged = -1;
+    long heapStarted = -1, heapOpen = -1, heapPaged = -1;
+    int windowsOpen = -1, windowsPaged = -1, windowsProgram = -1, lastPage = -1;
+    bool ok = false;
+};
+
+Run runOnce()
+{
+    Run run;
+    PaintWatch watch;
+    QtPlatform platform;
+    auto* app = new CNotesApp(platform);
+    if (!app->InitInstance()) {
+        fprintf(stderr, "InitInstance failed\n");
+        delete app;
+        return run;
+    }
+    QCoreApplication::processEvents();
+    run.rssStarted = procStatusKb("VmRSS");
+    run.heapStarted = heapKb();
+    qApp->installEventFilter(&watch);
+
+    QElapsedTimer clock;
+    clock.start();
+    CMemoboardWnd* wnd = app->m_pNotepadWnd->OpenMemoboard(CNotepadWnd::ID_MEMOBOARD_FIRST);
+    run.openCallMs = clock.nsecsElapsed() / 1e6;
+    if (!wnd || !waitForPage(wnd, watch)) {
+        fprintf(stderr, "the memoboard did not show its first page\n");
+        qApp->removeEventFilter(&watch);
+        delete app;
+        return run;
+    }
+    run.openShownMs = clock.nsecsElapsed() / 1e6;
+    QCoreApplication::processEvents();
+    run.rssOpen = procStatusKb("VmRSS");
+    run.heapOpen = heapKb();
+    run.windowsOpen = int(wnd->findChildren<CNoteWnd*>().size());
+
+    run.ok = wnd->noteCount() == kNotes;
+    for (int i = 0; i < kPages && run.ok; ++i) {
+        clock.restart();
+        wnd->OnVScroll(CNoteBoardWnd::SB_PAGEDOWN);
+        run.pageCallMs.push_back(clock.nsecsElapsed() / 1e6);
+        if (!waitForPage(wnd, watch)) {
+            fprintf(stderr, "page %d was not shown\n", i + 2);
+            run.ok = false;
+        }
+        run.pageShownMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    QCoreApplication::processEvents();
+    run.rssPaged = procStatusKb("VmRSS");
+    run.heapPaged = heapKb();
+    run.lastPage = wnd->m_nScrollPos;
+    run.windowsPaged = int(wnd->findChildren<CNoteWnd*>().size());
+    run.windowsProgram = noteWindowsInProgram();
+    qApp->removeEventFilter(&watch);
+
+    for (int i = 0; i < 3; ++i) {
+        clock.restart();
+        wnd->SaveNotes();
+        run.saveMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    if (NoteFile::count(NoteFile::memoboardPath(1)) != kNotes) {
+        fprintf(stderr, "the save left %d notes, expected %d\n",
+                NoteFile::count(NoteFile::memoboardPath(1)), kNotes);
+        run.ok = false;
+    }
+    delete app;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    g_defaultHandler = qInstallMessageHandler(messageFilter);
+    TestEnv env;
+    QFile::setPermissions(env.root() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("padlark"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    writeMemoboard();
+    printf("bench_memoboard: memoboard 1 with %d notes (%.1f MB file), platform %s, %d runs\n",
+           kNotes, kNotes * double(NoteRecord::kSize) / (1 << 20),
+           qPrintable(QGuiApplication::platformName()), kRuns);
+    printf("   open  = OpenMemoboard(%d) until the window and the notes of its first page are "
+           "visible and painted\n",
+           int(CNotepadWnd::ID_MEMOBOARD_FIRST));
+    printf("   page  = OnVScroll(SB_PAGEDOWN) until the notes of the new page are visible and "
+           "painted (%d pages a run)\n",
+           kPages);
+
+    std::vector<double> openCall, openShown, pageCall, pageShown, save;
+    Run first;
+    for (int i = 0; i < kRuns; ++i) {
+        Run r = runOnce();
+        if (i == 0)
+            first = r;
+        printf("   run %d: open %.1f ms (call %.1f ms); page median %.2f ms, max %.2f ms; "
+               "save median %.1f ms%s\n",
+               i + 1, r.openShownMs, r.openCallMs, median(r.pageShownMs), maxOf(r.pageShownMs),
+               median(r.saveMs), r.ok ? "" : "  (FAILED)");
+        if (!r.ok)
+            continue;
+        openCall.push_back(r.openCallMs);
+        openShown.push_back(r.openShownMs);
+        pageCall.insert(pageCall.end(), r.pageCallMs.begin(), r.pageCallMs.end());
+        pageShown.insert(pageShown.end(), r.pageShownMs.begin(), r.pageShownMs.end());
+        save.insert(save.end(), r.saveMs.begin(), r.saveMs.end());
+    }
+
+    const double open = median(openShown);
+    const double pageMax = maxOf(pageShown);
+    printf("\n   open: first run %.1f ms, median %.1f ms (OpenMemoboard itself %.1f ms), "
+           "target < %.0f ms: %s\n",
+           first.openShownMs, open, median(openCall), kOpenTargetMs,
+           open >= 0 ? verdict(open < kOpenTargetMs && first.openShownMs < kOpenTargetMs)
+                     : "NOT MEASURED");
+    printf("   page turn over %zu turns: median %.2f ms (OnVScroll itself %.2f ms), max %.2f "
+           "ms, target < %.0f ms: %s\n",
+           pageShown.size(), median(pageShown), median(pageCall), pageMax, kPageTargetMs,
+           pageMax >= 0 ? verdict(pageMax < kPageTargetMs) : "NOT MEASURED");
+    printf("   SaveNotes of %d notes: median %.1f ms, max %.1f ms\n", kNotes, median(save),
+           maxOf(save));
+
+    // Memory from the first run, before the heap held anything freed by an earlier run.
+    const int made = first.windowsPaged - first.windowsOpen;
+    const double perWindowKb = made > 0 ? double(first.rssPaged - first.rssOpen) / made : 0;
+    printf("   memory (first run, VmRSS): started %ld kB, opened %ld kB (%+ld kB), after %d "
+           "page turns %ld kB (%+ld kB)\n",
+           first.rssStarted, first.rssOpen, first.rssOpen - first.rssStarted, kPages,
+           first.rssPaged, first.rssPaged - first.rssOpen);
+    printf("   heap in use (first run): started %ld kB, opened %ld kB (%+ld kB; the records alone "
+           "are %d x %d B = %.0f kB), after paging %ld kB (%+ld kB)\n",
+           first.heapStarted, first.heapOpen, first.heapOpen - first.heapStarted, kNotes,
+           NoteRecord::kSize, kNotes * double(NoteRecord::kSize) / 1024, first.heapPaged,
+           first.heapPaged - first.heapOpen);
+    printf("   note windows: %d after opening, %d after paging to page %d (%d in the whole "
+           "program); about %.1f kB each, so all %d would take about %.0f MB\n",
+           first.windowsOpen, first.windowsPaged, first.lastPage + 1, first.windowsProgram,
+           perWindowKb, kNotes, perWindowKb * kNotes / 1024);
+    const int expected = (first.lastPage + 1) * CNoteBoardWnd::NOTES_PER_PAGE;
+    const bool follows = first.windowsOpen == CNoteBoardWnd::NOTES_PER_PAGE &&
+                         first.windowsPaged == expected;
+    printf("   memory grows with the notes shown (windows only for the %d pages shown: %d "
+           "expected): %s\n",
+           first.lastPage + 1, expected, follows ? "PASS" : "OVER TARGET");
+    printf("   VmHWM at the end: %ld kB\n", procStatusKb("VmHWM"));
+    if (g_stackingWarnings)
+        printf("(%d \"This plugin does not support raise()/lower()\" warnings of the offscreen "
+               "platform not shown)\n",
+               g_stackingWarnings);
+    return 0;
+}
