@@ -33,16 +33,22 @@ constexpr double kOpenTargetMs = 1000.0;
 constexpr double kPageTargetMs = 50.0;
 
 const char* const kLines[] = {
-    "Call the garage about the car service", "milk, bread, eggs, apples",
-    "Dentist Tuesday 10:30", "Anna's birthday on the 14th - order flowers",
-    "Project report draft due Friday", "send chapter 3 to Peter first",
-    "Wi-Fi at the caf\u00e9: guest / sunflower42", "book train tickets early",
-    "Pay the electricity invoice", "Return library books (3)", "budget approved in the meeting",
-    "Phone number of the plumber: 0123 456 789", "Water the plants on Sunday",
+    "Call the garage about the car service",
+    "milk, bread, eggs, apples",
+    "Dentist Tuesday 10:30",
+    "Anna's birthday on the 14th - order flowers",
+    "Project report draft due Friday",
+    "send chapter 3 to Peter first",
+    "Wi-Fi at the caf\u00e9: guest / sunflower42",
+    "book train tickets early",
+    "Pay the electricity invoice",
+    "Return library books (3)",
+    "budget approved in the meeting",
+    "Phone number of the plumber: 0123 456 789",
+    "Water the plants on Sunday",
 };
 
-long procStatusKb(const char* key)
-{
+long procStatusKb(const char* key) {
     FILE* f = fopen("/proc/self/status", "r");
     if (!f)
         return -1;
@@ -61,27 +67,23 @@ long procStatusKb(const char* key)
 
 // Heap bytes in use, mmapped blocks included, in kB: what the program asked for, without the
 // pages the allocator keeps.
-long heapKb()
-{
+long heapKb() {
     const struct mallinfo2 mi = mallinfo2();
     return long((mi.uordblks + mi.hblkhd) / 1024);
 }
 
-double median(std::vector<double> v)
-{
+double median(std::vector<double> v) {
     if (v.empty())
         return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-double maxOf(const std::vector<double>& v)
-{
+double maxOf(const std::vector<double>& v) {
     return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
 }
 
-const char* verdict(bool ok)
-{
+const char* verdict(bool ok) {
     return ok ? "PASS" : "OVER TARGET";
 }
 
@@ -89,16 +91,14 @@ const char* verdict(bool ok)
 int g_stackingWarnings = 0;
 QtMessageHandler g_defaultHandler = nullptr;
 
-void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
+void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
     if (msg.startsWith(QLatin1String("This plugin does not support")))
         ++g_stackingWarnings;
     else
         g_defaultHandler(type, context, msg);
 }
 
-void writeMemoboard()
-{
+void writeMemoboard() {
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
     Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("Everything"));
     QRandomGenerator rng(2026);
@@ -128,8 +128,7 @@ public:
     std::set<CNoteWnd*> painted;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
+    bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && o->isWidgetType())
             for (QObject* p = o; p; p = p->parent())
                 if (auto* n = qobject_cast<CNoteWnd*>(p)) {
@@ -141,8 +140,7 @@ protected:
 };
 
 // Processes events until the notes of the page shown are visible and painted.
-bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000)
-{
+bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000) {
     QElapsedTimer t;
     t.start();
     auto done = [&] {
@@ -165,8 +163,7 @@ bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000)
     return true;
 }
 
-int noteWindowsInProgram()
-{
+int noteWindowsInProgram() {
     int n = 0;
     for (QWidget* w : QApplication::allWidgets())
         n += qobject_cast<CNoteWnd*>(w) != nullptr;
@@ -183,8 +180,7 @@ struct Run {
     bool ok = false;
 };
 
-Run runOnce()
-{
+Run runOnce() {
     Run run;
     PaintWatch watch;
     QtPlatform platform;
@@ -252,8 +248,7 @@ Run runOnce()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     g_defaultHandler = qInstallMessageHandler(messageFilter);
@@ -324,8 +319,8 @@ int main(int argc, char** argv)
            first.windowsOpen, first.windowsPaged, first.lastPage + 1, first.windowsProgram,
            perWindowKb, kNotes, perWindowKb * kNotes / 1024);
     const int expected = (first.lastPage + 1) * CNoteBoardWnd::NOTES_PER_PAGE;
-    const bool follows = first.windowsOpen == CNoteBoardWnd::NOTES_PER_PAGE &&
-                         first.windowsPaged == expected;
+    const bool follows =
+        first.windowsOpen == CNoteBoardWnd::NOTES_PER_PAGE && first.windowsPaged == expected;
     printf("   memory grows with the notes shown (windows only for the %d pages shown: %d "
            "expected): %s\n",
            first.lastPage + 1, expected, follows ? "PASS" : "OVER TARGET");

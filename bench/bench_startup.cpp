@@ -60,8 +60,7 @@ const char* const kTexts[] = {
     "Water the plants on Sunday",
 };
 
-long procStatusKb(qint64 pid, const char* key)
-{
+long procStatusKb(qint64 pid, const char* key) {
     char path[64];
     snprintf(path, sizeof path, "/proc/%lld/status", qlonglong(pid));
     FILE* f = fopen(path, "r");
@@ -81,8 +80,7 @@ long procStatusKb(qint64 pid, const char* key)
 }
 
 // Nanoseconds the main thread of pid has spent on a CPU so far.
-long long mainThreadCpuNs(qint64 pid)
-{
+long long mainThreadCpuNs(qint64 pid) {
     char path[80];
     snprintf(path, sizeof path, "/proc/%lld/task/%lld/schedstat", qlonglong(pid), qlonglong(pid));
     FILE* f = fopen(path, "r");
@@ -96,43 +94,37 @@ long long mainThreadCpuNs(qint64 pid)
 }
 
 // XDG_RUNTIME_DIR must be the user's own (0700), or Qt warns about it.
-QString privateRuntime(const TestEnv& env)
-{
+QString privateRuntime(const TestEnv& env) {
     const QString runtime = env.root() + QStringLiteral("/runtime");
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return runtime;
 }
 
-double median(std::vector<double> v)
-{
+double median(std::vector<double> v) {
     if (v.empty())
         return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-double maxOf(const std::vector<double>& v)
-{
+double maxOf(const std::vector<double>& v) {
     return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
 }
 
-const char* verdict(bool ok)
-{
+const char* verdict(bool ok) {
     return ok ? "PASS" : "OVER TARGET";
 }
 
 // The offscreen platform warns on every raise() and lower() of a note; every other message
 // is passed on.
-bool isStackingWarning(const QString& msg)
-{
+bool isStackingWarning(const QString& msg) {
     return msg.startsWith(QLatin1String("This plugin does not support"));
 }
 
 int g_stackingWarnings = 0;
 QtMessageHandler g_defaultHandler = nullptr;
 
-void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
+void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
     if (isStackingWarning(msg))
         ++g_stackingWarnings;
     else
@@ -140,8 +132,7 @@ void messageFilter(QtMsgType type, const QMessageLogContext& context, const QStr
 }
 
 // 50 desktop notes of a few lines each, in mixed colours, spread over the screen.
-void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
-{
+void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen) {
     QVector<NoteRecord> recs(kNotes);
     const LOGFONTA font = DefaultFont::read();
     for (int i = 0; i < kNotes; ++i) {
@@ -164,8 +155,7 @@ void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
 // Top-level windows of the X server that are mapped and were not there before.
 class MappedWindows {
 public:
-    MappedWindows()
-    {
+    MappedWindows() {
         m_c = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(m_c)) {
             xcb_disconnect(m_c);
@@ -174,20 +164,17 @@ public:
         }
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
     }
-    ~MappedWindows()
-    {
+    ~MappedWindows() {
         if (m_c)
             xcb_disconnect(m_c);
     }
     bool ok() const { return m_c != nullptr; }
-    void takeBaseline()
-    {
+    void takeBaseline() {
         m_baseline.clear();
         for (xcb_window_t w : children())
             m_baseline.insert(w);
     }
-    int countNewViewable()
-    {
+    int countNewViewable() {
         std::vector<xcb_window_t> fresh;
         for (xcb_window_t w : children())
             if (!m_baseline.count(w))
@@ -206,8 +193,7 @@ public:
     }
 
 private:
-    std::vector<xcb_window_t> children()
-    {
+    std::vector<xcb_window_t> children() {
         std::vector<xcb_window_t> out;
         auto* t = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr);
         if (t) {
@@ -232,8 +218,7 @@ struct ProcessRun {
     bool ok = false;
 };
 
-ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11)
-{
+ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11) {
     ProcessRun run;
     TestEnv env; // fresh XDG folders; this process's environment now points at them
     writeDesktopNotes(rng, screen);
@@ -347,8 +332,7 @@ public:
     QSet<QObject*> notes;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
+    bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && o->isWidgetType()) {
             QWidget* top = static_cast<QWidget*>(o)->window();
             if (notes.contains(top))
@@ -364,8 +348,7 @@ struct InProcessRun {
     long rssBeforeKb = -1, rssKb = -1, hwmKb = -1;
 };
 
-InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
-{
+InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen) {
     InProcessRun run;
     TestEnv env; // a fresh XDG_RUNTIME_DIR too: no lock left from the run before
     privateRuntime(env);
@@ -416,8 +399,7 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Headless unless a display is there (then X11, as the program itself prefers).
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
@@ -470,18 +452,15 @@ int main(int argc, char** argv)
     }
     const double procIdle = median(idle);
     const double procRss = median(rss2s);
-    printf("   median: lock %.1f ms, idle %.1f ms (max %.1f)", median(lock), procIdle,
-           maxOf(idle));
+    printf("   median: lock %.1f ms, idle %.1f ms (max %.1f)", median(lock), procIdle, maxOf(idle));
     if (!mapped.empty())
         printf(", mapped %.1f ms", median(mapped));
-    printf("; VmRSS %.0f kB (%.1f MB), VmHWM %.0f kB\n", procRss, procRss / 1024,
-           median(hwm2s));
+    printf("; VmRSS %.0f kB (%.1f MB), VmHWM %.0f kB\n", procRss, procRss / 1024, median(hwm2s));
     printf("   start-up until every note is shown (process, idle): %.1f ms, target < %.0f ms: "
            "%s\n",
            procIdle, kTargetMs, procIdle >= 0 ? verdict(procIdle < kTargetMs) : "NOT MEASURED");
-    printf("   resident memory (process, at 2 s): %.1f MB, target < %ld MB: %s\n",
-           procRss / 1024, kTargetKb / 1024,
-           procRss >= 0 ? verdict(procRss < kTargetKb) : "NOT MEASURED");
+    printf("   resident memory (process, at 2 s): %.1f MB, target < %ld MB: %s\n", procRss / 1024,
+           kTargetKb / 1024, procRss >= 0 ? verdict(procRss < kTargetKb) : "NOT MEASURED");
 
     // 2. The start-up sequence in this process.
     printf("\n2. in this process: CNotesApp::InitInstance() until every desktop note is "
