@@ -48,7 +48,9 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("NotepadWnd"));
     setWindowIcon(Images::trayIcon(ICON_NORMAL));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Frameless and without a taskbar entry, but not a tool window: some window managers hide
+    // those while another program is active.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
 
     // Where it was left, but never beyond the right or bottom edge of the work area.
@@ -71,6 +73,7 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     m_bAlwaysOnTop = Keys::alwaysOnTop();
     if (m_bAlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    m_platform.prepareDesktopWindow(this);
     for (QAction* a : m_menuOptions->actions())
         if (a->data().toInt() == ID_ALWAYS_ON_TOP)
             a->setChecked(m_bAlwaysOnTop);
@@ -113,6 +116,10 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     m_blinkTimer.setInterval(25);
     connect(&m_blinkTimer, &QTimer::timeout, this, &CNotepadWnd::OnBlinkTimer);
     connect(&m_platform, &Platform::sessionEnding, this, &CNotepadWnd::OnEndSession);
+    connect(&m_platform, &Platform::saveRequested, this, [this] {
+        if (!m_bExited)
+            SaveForSession();
+    });
 }
 
 CNotepadWnd::~CNotepadWnd()
@@ -258,6 +265,10 @@ int CNotepadWnd::RunModal(QDialog* dialog, QWidget* over)
 {
     ModalGuard guard(*this);
     if (over) {
+        // Keep the dialog above the window it belongs to without making it a child of it.
+        dialog->winId();
+        if (QWindow* owner = over->window()->windowHandle())
+            dialog->windowHandle()->setTransientParent(owner);
         dialog->adjustSize();
         QRect r(QPoint(0, 0), dialog->size());
         r.moveCenter(over->window()->frameGeometry().center());
@@ -405,9 +416,16 @@ void CNotepadWnd::OnCommand(int id)
 void CNotepadWnd::OnAlwaysOnTop()
 {
     m_bAlwaysOnTop = !m_bAlwaysOnTop;
-    const QPoint at = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, m_bAlwaysOnTop);
-    move(at);
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, m_bAlwaysOnTop);
+    if (QWindow* w = windowHandle()) {
+        // Change the hint on the window as it stands: setWindowFlags() would unmap it and
+        // the window manager would forget where it was and what else it was told.
+        overrideWindowFlags(flags);
+        w->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
     show();
 }
 
@@ -421,7 +439,7 @@ void CNotepadWnd::OnCreateMemoboard()
     m_pMemoboardDlg = &dlg;
     const int result = RunModal(&dlg, nullptr);
     m_pMemoboardDlg = nullptr;
-    if (result != CMemoboardDlg::IDC_OK)
+    if (result != CMemoboardDlg::IDC_OK || m_bExited)
         return;
     const int n = GetMemoboardCount();
     RebuildMemoboardsMenu();
@@ -495,7 +513,7 @@ void CNotepadWnd::OnExportDesktopNotes()
 {
     SaveAll();
     const QString path = ExportFileName(QStringLiteral("Padlark - Export Desktop Notes"));
-    if (path.isEmpty())
+    if (path.isEmpty() || m_bExited)
         return;
     NoteFile::copyFile(NoteFile::desktopPath(), path);
 }
@@ -603,6 +621,8 @@ void CNotepadWnd::FocusFirstNote()
 
 void CNotepadWnd::WriteDesktopFile()
 {
+    if (m_bExited)
+        return;
     QVector<NoteRecord> recs;
     recs.reserve(m_notes.size());
     for (CNoteWnd* n : m_notes) {
@@ -637,6 +657,9 @@ void CNotepadWnd::GotoNote(int location, int k)
 
 void CNotepadWnd::Blink(QWidget* note)
 {
+    // A blink taken over must not leave the earlier note hidden.
+    if (m_pBlinkWnd && m_pBlinkWnd != note)
+        m_pBlinkWnd->show();
     m_pBlinkWnd = note;
     m_blinkTimer.start();
 }
@@ -672,6 +695,8 @@ void CNotepadWnd::OnNoteSentToTrash()
 
 void CNotepadWnd::OnNoteSentToDesktop()
 {
+    if (m_bExited)
+        return;
     NoteRecord rec;
     if (!NoteFile::readLast(NoteFile::desktopPath(), &rec))
         return;
@@ -689,6 +714,8 @@ void CNotepadWnd::ShowCurrentPageAll()
 
 void CNotepadWnd::SaveAll()
 {
+    if (m_bExited)
+        return; // everything was saved for the last time
     for (CMemoboardWnd* w : m_arrMemoboards)
         w->SaveNotes();
     if (m_pTrashWnd)
@@ -698,6 +725,8 @@ void CNotepadWnd::SaveAll()
 
 void CNotepadWnd::AlarmRefresh()
 {
+    if (m_bExited)
+        return;
     SaveAll();
     m_alarms.BuildAlarmList();
     m_alarms.WriteBackAlarms();
@@ -745,30 +774,18 @@ void CNotepadWnd::OnEndSession()
     SaveAndClose();
 }
 
-void CNotepadWnd::SaveAndClose()
+void CNotepadWnd::SaveForSession()
 {
-    m_bExited = true;
-    m_blinkTimer.stop();
-    m_pTray->hide();
-    hide();
     Settings::writeString("Window Status", QStringLiteral("Always On Top"),
                           m_bAlwaysOnTop ? QStringLiteral("1") : QStringLiteral("0"));
     Settings::writeInt("Window Status", QStringLiteral("PosX"), pos().x());
     Settings::writeInt("Window Status", QStringLiteral("PosY"), pos().y());
-    m_alarms.clear();
-
-    for (CMemoboardWnd* w : m_arrMemoboards) {
-        w->SaveAndDeleteNotes();
-        delete w;
-    }
-    m_arrMemoboards.clear();
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        w->SaveNotes();
     // Text typed into a trashed note is kept too.
     if (m_pTrashWnd)
         m_pTrashWnd->SaveNotes();
-
     // Desktop notes are saved where they stand now: dragging moved the windows only.
-    for (CNoteWnd* n : m_notes)
-        n->hide();
     QVector<NoteRecord> recs;
     recs.reserve(m_notes.size());
     for (CNoteWnd* n : m_notes) {
@@ -778,6 +795,28 @@ void CNotepadWnd::SaveAndClose()
         recs.append(n->m_rec);
     }
     NoteFile::save(NoteFile::desktopPath(), recs);
-    qDeleteAll(m_notes);
+}
+
+void CNotepadWnd::SaveAndClose()
+{
+    m_blinkTimer.stop();
+    if (m_pBlinkWnd)
+        m_pBlinkWnd->show();
+    m_pTray->hide();
+    hide();
+    m_alarms.clear();
+    SaveForSession();
+    m_bExited = true;
+    // The windows go once control is back in the event loop: a dialog of one of them may
+    // still be returning to its handler.
+    for (CMemoboardWnd* w : m_arrMemoboards) {
+        w->hide();
+        w->deleteLater();
+    }
+    m_arrMemoboards.clear();
+    for (CNoteWnd* n : m_notes) {
+        n->hide();
+        n->deleteLater();
+    }
     m_notes.clear();
 }

@@ -131,6 +131,8 @@ public:
     bool ExitSequence();
     // End of the desktop session: save without asking.
     void OnEndSession();
+    // The session manager asks for a save (the session may go on): save, close nothing.
+    void SaveForSession();
     bool hasExited() const { return m_bExited; }
 
     // Where the window may stand: inside the work area.

@@ -236,8 +236,8 @@ CNoteWnd* CNoteBoardWnd::NoteWindow(int k)
         s.wnd->m_rec.m_nPosY = kNoteTop;
         s.wnd->m_rec.m_bOnDesktop = 0;
         s.wnd->m_nIndex = k;
+        // No setEnabled here: a child note follows its window, which the guard disables.
         prepareWindow(s.wnd);
-        s.wnd->setEnabled(!m_main.isModal());
     }
     return s.wnd;
 }
@@ -360,7 +360,6 @@ CNoteWnd* CNoteBoardWnd::AppendNewNote()
     s.wnd->m_nIndex = k;
     prepareRecord(s.wnd->m_rec, true);
     prepareWindow(s.wnd);
-    s.wnd->setEnabled(!m_main.isModal());
     s.rec = s.wnd->m_rec;
     appendSlot(s);
     return s.wnd;

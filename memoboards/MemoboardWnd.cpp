@@ -97,7 +97,7 @@ void CMemoboardWnd::OnProperties()
     dlg.m_strOrigName = m_strName;
     dlg.m_nStartColor = m_nColor;
     dlg.m_nNumber = m_nNumber;
-    if (m_main.RunModal(&dlg, this) != CMemoboardDlg::IDC_OK)
+    if (m_main.RunModal(&dlg, this) != CMemoboardDlg::IDC_OK || m_main.hasExited())
         return;
     m_strName = GetMemoboardName(m_nNumber, kNameBufferTitle);
     m_nColor = GetMemoboardColor(m_nNumber, 15);
@@ -108,7 +108,8 @@ void CMemoboardWnd::OnProperties()
 void CMemoboardWnd::OnDelete()
 {
     if (m_main.MessageBox(QStringLiteral("Do you want to delete this memoboard ?"),
-                          Platform::Icon::Question, Platform::Yes | Platform::No) != Platform::Yes)
+                          Platform::Icon::Question, Platform::Yes | Platform::No) != Platform::Yes ||
+        m_main.hasExited())
         return;
     const int n = m_nNumber;
     RemoveMemoboard(n);
@@ -121,7 +122,7 @@ void CMemoboardWnd::OnDelete()
 void CMemoboardWnd::OnExport()
 {
     const QString path = m_main.ExportFileName(QStringLiteral("Padlark - Export Memoboard"));
-    if (path.isEmpty())
+    if (path.isEmpty() || m_main.hasExited())
         return;
     SaveNotes();
     NoteFile::copyFile(Settings::dataFile(m_strFileName), path);

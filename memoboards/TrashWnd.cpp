@@ -60,6 +60,8 @@ void CTrashWnd::EmptyTrash()
         m_main.MessageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
                           Platform::Yes | Platform::No) != Platform::Yes)
         return;
+    if (m_main.hasExited())
+        return;
     PlayEventSound(m_main.platform(), EVENT_EMPTY_TRASH);
     DropAllNotes();
     NoteFile::save(NoteFile::trashPath(), {});

@@ -128,7 +128,16 @@ void CNoteEdit::keyPressEvent(QKeyEvent* e)
 
 void CNoteEdit::inputMethodEvent(QInputMethodEvent* e)
 {
-    QPlainTextEdit::inputMethodEvent(e);
+    // Text from an input method is cut where it is inserted, like typed text.
+    const QString commit = e->commitString();
+    const QString fitted = commit.isEmpty() ? commit : fitToRoom(commit);
+    if (fitted != commit) {
+        QInputMethodEvent cut(e->preeditString(), e->attributes());
+        cut.setCommitString(fitted, e->replacementStart(), e->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+    } else {
+        QPlainTextEdit::inputMethodEvent(e);
+    }
     if (e->preeditString().isEmpty())
         enforceLimit();
 }

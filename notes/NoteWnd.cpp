@@ -15,11 +15,34 @@
 #include "settings/Keys.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <QWindow>
+
+namespace {
+
+// The alarm indicator: the small clock face, a button without any frame of its own.
+class AlarmIndicator : public QAbstractButton {
+public:
+    explicit AlarmIndicator(QWidget* parent) : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        static const QPixmap face = Images::alarmIndicator();
+        QPainter p(this);
+        p.drawPixmap(rect(), face);
+    }
+};
+
+} // namespace
 
 CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, QWidget* parent)
     : QWidget(parent), m_main(main), m_pContainer(container)
@@ -55,10 +78,12 @@ CNoteWnd::~CNoteWnd() = default;
 void CNoteWnd::init(int x, int y, QWidget* parent)
 {
     if (!parent) {
-        // A desktop note: its own small window without a taskbar entry or frame.
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        // A desktop note: its own small frameless window, without a taskbar entry. Not a
+        // tool window: some window managers hide those while another program is active.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setWindowTitle(QString());
+        setWindowTitle(QStringLiteral("Padlark 1.2"));
+        m_main.platform().prepareDesktopWindow(this);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(NOTE_SIZE, NOTE_SIZE);
@@ -67,18 +92,11 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
     m_pEdit = new CNoteEdit(this);
     m_pEdit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
 
-    m_btnAlarm = new QToolButton(this);
+    m_btnAlarm = new AlarmIndicator(this);
     m_btnAlarm->setObjectName(QStringLiteral("59149"));
-    m_btnAlarm->setAutoRaise(true);
-    m_btnAlarm->setFocusPolicy(Qt::NoFocus);
-    m_btnAlarm->setIcon(QIcon(Images::alarmIndicator()));
-    m_btnAlarm->setIconSize(QSize(10, 10));
     m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
-    m_btnAlarm->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
     m_btnAlarm->setVisible(false);
-    connect(m_btnAlarm, &QToolButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
-
-    buildMenus();
+    connect(m_btnAlarm, &QAbstractButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
 
     // Repair what a damaged record would make unusable; everything else stays as stored.
     m_rec.m_nNoteColor = m_rec.noteColor();
@@ -89,8 +107,10 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
     m_pEdit->setFocus();
 }
 
-void CNoteWnd::buildMenus()
+void CNoteWnd::ensureMenus()
 {
+    if (m_menuNote)
+        return;
     auto add = [this](QMenu* menu, const QString& text, int id) {
         QAction* a = menu->addAction(text);
         a->setData(id);
@@ -148,6 +168,7 @@ void CNoteWnd::rebuildSendTo()
 
 void CNoteWnd::UpdateMenus()
 {
+    ensureMenus();
     const bool sel = m_pEdit->hasSelection();
     const bool undo = m_pEdit->canUndoNow();
     const bool paste = m_pEdit->canPaste();
@@ -290,6 +311,13 @@ void CNoteWnd::mouseReleaseEvent(QMouseEvent* e)
     QWidget::mouseReleaseEvent(e);
 }
 
+void CNoteWnd::closeEvent(QCloseEvent* e)
+{
+    // Closing never closes a note: it only brings its text into the record.
+    CopyTextToRecord();
+    e->ignore();
+}
+
 void CNoteWnd::mouseDoubleClickEvent(QMouseEvent* e)
 {
     e->accept(); // a note never maximises
@@ -299,14 +327,14 @@ void CNoteWnd::OpenNoteMenuAtButton()
 {
     if (m_main.isModal())
         return;
-    m_menuNote->exec(mapToGlobal(clientOrigin() + QPoint(2, 9)));
+    noteMenu()->exec(mapToGlobal(clientOrigin() + QPoint(2, 9)));
 }
 
 void CNoteWnd::OpenEditMenu(const QPoint& globalPos)
 {
     if (m_main.isModal())
         return;
-    m_menuEdit->exec(globalPos);
+    editMenu()->exec(globalPos);
 }
 
 void CNoteWnd::OnPrevNote()
@@ -373,6 +401,8 @@ void CNoteWnd::OnFont()
     CFontDlg dlg(m_rec.m_lfFont, m_rec.fontColor(), dpi, nullptr);
     dlg.setSampleBackground(m_rec.noteColor());
     const int result = m_main.RunModal(&dlg, this);
+    if (m_main.hasExited())
+        return; // the session ended while the dialog was open
     if (result == QDialog::Accepted) {
         m_rec.m_lfFont = dlg.logFont();
         m_rec.m_nFontColor = dlg.colorIndex();
@@ -388,7 +418,7 @@ void CNoteWnd::OnSendToMemoboard(int n)
     CopyTextToRecord();
     NoteFile::append(NoteFile::memoboardPath(n), m_rec);
     m_main.OnNoteSentToMemoboard(n);
-    LeaveContainer();
+    LeaveContainer(true);
 }
 
 void CNoteWnd::OnSendToDesktop()
@@ -398,7 +428,7 @@ void CNoteWnd::OnSendToDesktop()
     CopyTextToRecord();
     NoteFile::append(NoteFile::desktopPath(), m_rec);
     m_main.OnNoteSentToDesktop();
-    LeaveContainer();
+    LeaveContainer(true);
 }
 
 void CNoteWnd::OnTrashNote()
@@ -415,6 +445,8 @@ void CNoteWnd::OnTrashNote()
         const Platform::Button answer = m_main.MessageBox(
             QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
             Platform::Icon::Question, Platform::Yes | Platform::No);
+        if (m_main.hasExited())
+            return; // the session ended while the question was open: nothing was answered
         const int step = Keys::trashStep(Keys::trashAfterForCommands());
         if (answer == Platform::Yes) {
             Settings::writeInt("Trash", QStringLiteral("Times"), step);
@@ -427,18 +459,20 @@ void CNoteWnd::OnTrashNote()
     m_rec.m_bAlarm = 0;
     m_rec.m_bRepeat = 0;
     NoteFile::append(trash, m_rec);
+    PlayEventSound(m_main.platform(), EVENT_TRASH_NOTE);
     m_main.OnNoteSentToTrash();
-    LeaveContainer();
+    LeaveContainer(false);
 }
 
-void CNoteWnd::LeaveContainer()
+void CNoteWnd::LeaveContainer(bool playSound)
 {
     // This window is gone once the container dropped it: keep what is needed on the stack.
     CNotepadWnd& main = m_main;
     NoteContainer* container = m_pContainer;
     const int k = m_nIndex;
     const bool desktop = isDesktopNote();
-    PlayEventSound(main.platform(), EVENT_TRASH_NOTE);
+    if (playSound)
+        PlayEventSound(main.platform(), EVENT_TRASH_NOTE);
     if (container) {
         container->RemoveNote(k);
         if (desktop)

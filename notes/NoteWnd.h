@@ -10,7 +10,7 @@ class CNoteEdit;
 class CColorMenu;
 class NoteContainer;
 class QMenu;
-class QToolButton;
+class QAbstractButton;
 
 // One sticky note on screen. The same window serves the desktop (a top-level window),
 // memoboards and the trash (a child of their window), and read-only previews.
@@ -75,9 +75,9 @@ public:
     // Carries out a command of the note's menus.
     void OnCommand(int id);
     // The menus, built once; their items are enabled and the Send To list rebuilt when shown.
-    QMenu* noteMenu() const { return m_menuNote; }
-    QMenu* editMenu() const { return m_menuEdit; }
-    QMenu* sendToMenu() const { return m_menuSendTo; }
+    QMenu* noteMenu() { return ensureMenus(), m_menuNote; }
+    QMenu* editMenu() { return ensureMenus(), m_menuEdit; }
+    QMenu* sendToMenu() { return ensureMenus(), m_menuSendTo; }
     void UpdateMenus();
 
     // From the text control.
@@ -96,17 +96,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void init(int x, int y, QWidget* parent);
-    void buildMenus();
+    // The menus are built when first needed: a memoboard may show many notes.
+    void ensureMenus();
     void rebuildSendTo();
     void OnFont();
     void OnSendToMemoboard(int n);
     void OnSendToDesktop();
     void OnTrashNote();
     // After the note left its container: the container drops it, the rest follows.
-    void LeaveContainer();
+    void LeaveContainer(bool playSound);
     QPoint clientOrigin() const { return QPoint(1, 1); }
 
     CNotepadWnd& m_main;
@@ -115,7 +117,7 @@ private:
     QMenu* m_menuEdit = nullptr;
     QMenu* m_menuSendTo = nullptr;
     CColorMenu* m_menuColor = nullptr;
-    QToolButton* m_btnAlarm = nullptr;
+    QAbstractButton* m_btnAlarm = nullptr;
     bool m_dragging = false;
     QPoint m_dragOffset;
 };

@@ -32,6 +32,10 @@ int FakePlatform::runModal(QDialog* dialog)
         return QDialog::Rejected;
     }
     DialogHandler h = m_dialogs.takeFirst();
+    // A dialog the user could not click is a frozen program.
+    if (!dialog->isEnabled())
+        QTest::qFail(qPrintable(QStringLiteral("dialog shown disabled: ") + dialog->windowTitle()),
+                     __FILE__, __LINE__);
     dialog->show();
     const int r = h(dialog);
     dialog->hide();

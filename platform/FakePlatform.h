@@ -42,6 +42,7 @@ public:
     bool acquireInstanceLock() override { return !lockHeldElsewhere; }
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override { helpShown.append(page); }
+    void prepareDesktopWindow(QWidget*) override { ++desktopWindowsPrepared; }
 
     // The clock.
     void setNow(const QDateTime& t) { m_now = t; }
@@ -59,6 +60,7 @@ public:
     void setWorkArea(const QRect& r) { m_workArea = r; }
     void setScreenSize(const QSize& s) { m_screen = s; }
     void endSession() { emit sessionEnding(); }
+    void requestSave() { emit saveRequested(); }
     // The tray icon created last (null before the first or after it was deleted).
     FakeTrayIcon* trayIcon() const { return m_trayIcon; }
 
@@ -69,6 +71,7 @@ public:
     QStringList helpShown; // every help page asked for, "" for the contents
     int beeps = 0;
     int dialogsRun = 0;
+    int desktopWindowsPrepared = 0;
     bool lockHeldElsewhere = false;
     bool trayAvailable = true; // whether the next tray icon finds a notification area
 

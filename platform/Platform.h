@@ -54,6 +54,11 @@ public:
     // Takes the single-instance lock for the whole run; false when another copy holds it.
     virtual bool acquireInstanceLock() = 0;
 
+    // A top-level window that stands on the desktop by itself (a note, the Notepad window):
+    // no taskbar or pager entry, and not hidden while another program is active. Call it
+    // before the window is first shown.
+    virtual void prepareDesktopWindow(QWidget* window) = 0;
+
     // The icon in the notification area, owned by parent; hidden until shown.
     virtual TrayIcon* createTrayIcon(QObject* parent) = 0;
 
@@ -64,6 +69,8 @@ public:
 signals:
     // The desktop session ends (log-out, SIGTERM, SIGHUP, SIGINT): save without asking.
     void sessionEnding();
+    // The session manager asks for everything to be saved; the session may still go on.
+    void saveRequested();
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Platform::Buttons)

@@ -16,7 +16,16 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <QGuiApplication>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <algorithm>
+#include <vector>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -152,6 +161,84 @@ int QtPlatform::logicalDpiY() const
     return dpi > 0 ? dpi : 96;
 }
 
+namespace {
+
+// Marks an X11 window as one that stands on the desktop by itself. The window manager drops
+// _NET_WM_STATE whenever the window is withdrawn, so it is set again before every show.
+class DesktopWindowMarker : public QObject {
+public:
+    using QObject::QObject;
+
+    static void mark(QWidget* w)
+    {
+        xcb_connection_t* c = connection();
+        if (!c)
+            return; // another platform (offscreen, Wayland): nothing to set
+        const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+        const xcb_atom_t flags[2] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                     atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+        if (!state || !flags[0] || !flags[1])
+            return;
+        const xcb_window_t win = xcb_window_t(w->winId());
+        // Keep what is there, add what is missing.
+        std::vector<xcb_atom_t> atoms;
+        if (xcb_get_property_reply_t* r = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, win, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
+            if (r->format == 32 && r->type == XCB_ATOM_ATOM) {
+                const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+                atoms.assign(v, v + xcb_get_property_value_length(r) / 4);
+            }
+            free(r);
+        }
+        for (xcb_atom_t f : flags)
+            if (std::find(atoms.begin(), atoms.end(), f) == atoms.end())
+                atoms.push_back(f);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, state, XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.data());
+        xcb_flush(c);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Qt sends Show before it maps the window and keeps hints already set on it.
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            mark(static_cast<QWidget*>(o));
+        return false;
+    }
+
+public:
+    static xcb_connection_t* connection()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        return x11 ? x11->connection() : nullptr;
+    }
+
+private:
+    static xcb_atom_t atom(xcb_connection_t* c, const char* name)
+    {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+};
+
+} // namespace
+
+void QtPlatform::prepareDesktopWindow(QWidget* window)
+{
+    if (!DesktopWindowMarker::connection())
+        return;
+    if (!m_desktopMarker)
+        m_desktopMarker = new DesktopWindowMarker(this);
+    window->installEventFilter(m_desktopMarker);
+    DesktopWindowMarker::mark(window);
+}
+
 QString QtPlatform::lockFilePath()
 {
     QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -183,8 +270,9 @@ void QtPlatform::installSessionHandlers()
         sigaction(sig, &sa, nullptr);
 
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // A commit-data request may be followed by a cancelled log-out: save, keep running.
         connect(app, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { emit sessionEnding(); });
+                [this](QSessionManager&) { emit saveRequested(); });
     }
 }
 

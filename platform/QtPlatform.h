@@ -30,6 +30,7 @@ public:
     QSize screenSize() const override;
     int logicalDpiY() const override;
     bool acquireInstanceLock() override;
+    void prepareDesktopWindow(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;
 
@@ -46,4 +47,5 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QSoundEffect* m_sound = nullptr;
     QSocketNotifier* m_signalNotifier = nullptr;
+    QObject* m_desktopMarker = nullptr;
 };
