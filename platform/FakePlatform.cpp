@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <utility>
+
 FakePlatform::FakePlatform(QObject* parent)
     : Platform(parent), m_now(QDate(2026, 12, 14), QTime(9, 0))
 {
@@ -13,6 +15,8 @@ Platform::Button FakePlatform::messageBox(QWidget*, const QString& caption, cons
                                           Icon icon, Buttons buttons)
 {
     Button answer = (buttons & No) ? No : ((buttons & Cancel) ? Cancel : Ok);
+    if (m_whileBox)
+        std::exchange(m_whileBox, nullptr)();
     if (m_answers.isEmpty()) {
         QTest::qFail(qPrintable(QStringLiteral("unscripted message box: ") + text), __FILE__,
                      __LINE__);

@@ -50,6 +50,8 @@ public:
 
     // Scripting.
     void answerNext(Button b) { m_answers.append(b); }
+    // Runs while the next message box is open, before it is answered (a session ending, say).
+    void whileNextBoxOpen(std::function<void()> f) { m_whileBox = std::move(f); }
     void handleNextDialog(DialogHandler h) { m_dialogs.append(std::move(h)); }
     // The path the next file dialog answers with; an empty path is a cancel.
     void answerNextFile(const QString& path) { m_files.append(path); }
@@ -81,6 +83,7 @@ private:
     QSize m_screen{1280, 1024};
     QList<Button> m_answers;
     QList<DialogHandler> m_dialogs;
+    std::function<void()> m_whileBox;
     QStringList m_files;
     QString nextFile(const QString& title);
     QPointer<FakeTrayIcon> m_trayIcon;

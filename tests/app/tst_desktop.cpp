@@ -97,6 +97,10 @@ private slots:
     void exitSavesTextPositionsAndWindowState();
     void exitWithoutNotesDeletesDesktopFile();
     void endOfSessionSavesWithoutAsking();
+    void endOfSessionWhileADialogIsOpen();
+    void sessionSaveKeepsRunning();
+    void closingANoteKeepsIt();
+    void hiddenNotepadWithTray();
     void modalGuardBlocksInput();
     void exportDesktopNotes();
     void noTrayShowsNotepad();
@@ -653,6 +657,80 @@ void TestDesktop::endOfSessionSavesWithoutAsking()
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"not lost"}));
     m_platform->endSession(); // a second signal changes nothing
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"not lost"}));
+}
+
+void TestDesktop::endOfSessionWhileADialogIsOpen()
+{
+    Settings::writeInt("Trash", QStringLiteral("Times"), 0);
+    TestEnv::writeBytes(NoteFile::desktopPath(),
+                        bytesOf({record("one", 10, 10), record("two", 20, 20)}));
+    start();
+    type(note(1), QStringLiteral("kept "));
+    // The session ends while the font chooser is open: everything is saved once, and the
+    // note's handler finds the program ended when the dialog returns.
+    m_platform->handleNextDialog([this](QDialog* d) {
+        m_platform->endSession();
+        d->reject();
+        return d->result();
+    });
+    note(2)->OnCommand(CNoteWnd::ID_FONT);
+    QVERIFY(m_wnd->hasExited());
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"kept one", "two"}));
+    QCoreApplication::processEvents(); // the note windows go now
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 0);
+
+    // The same while the trash reminder asks: the unanswered question changes nothing.
+    m_wnd.reset();
+    m_platform = std::make_unique<FakePlatform>();
+    start();
+    m_platform->whileNextBoxOpen([this] { m_platform->endSession(); });
+    m_platform->answerNext(Platform::Yes); // whatever the box returns, nobody answered it
+    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QVERIFY(m_wnd->hasExited());
+    QCOMPARE(Keys::trashTimes(), 0);
+    QVERIFY(!QFile::exists(NoteFile::trashPath()));
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"kept one", "two"}));
+}
+
+void TestDesktop::sessionSaveKeepsRunning()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("draft"));
+    note(1)->move(321, 123);
+    m_platform->requestSave();
+    QVERIFY(!m_wnd->hasExited());
+    QVERIFY(note(1)->isVisible());
+    const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved[0].text(), QStringLiteral("draft"));
+    QCOMPARE(QPoint(saved[0].m_nPosX, saved[0].m_nPosY), QPoint(321, 123));
+}
+
+void TestDesktop::closingANoteKeepsIt()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("still here"));
+    QVERIFY(!note(1)->close());
+    QVERIFY(note(1)->isVisible());
+    QCOMPARE(note(1)->m_rec.text(), QStringLiteral("still here"));
+}
+
+void TestDesktop::hiddenNotepadWithTray()
+{
+    Settings::writeInt("NotePad", QStringLiteral("Display"), 0);
+    start();
+    QVERIFY(!m_wnd->isVisible());
+    QVERIFY(m_platform->trayIcon()->isShown());
+    QCOMPARE(m_platform->trayIcon()->toolTip(), QStringLiteral("Padlark 1.2"));
+    QCOMPARE(m_platform->trayIcon()->iconId(), 116);
+    m_wnd->UpdateMenu();
+    for (QAction* a : m_wnd->mainMenu()->actions())
+        if (a->menu())
+            for (QAction* b : a->menu()->actions())
+                if (b->data().toInt() == CNotepadWnd::ID_ALWAYS_ON_TOP)
+                    QVERIFY(!b->isEnabled());
 }
 
 void TestDesktop::modalGuardBlocksInput()

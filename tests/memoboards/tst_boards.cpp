@@ -102,6 +102,7 @@ private slots:
     void exportMemoboard();
     void gotoNote();
     void exitSavesOpenMemoboards();
+    void notesMadeDuringTheGuardTakeInput();
 
 private:
     void start();
@@ -644,6 +645,22 @@ void TestBoards::exitSavesOpenMemoboards()
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"xw1"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"yt1"}));
     QVERIFY(m_wnd->memoboardWindows().isEmpty());
+}
+
+void TestBoards::notesMadeDuringTheGuardTakeInput()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 7));
+    start();
+    CMemoboardWnd* w = open(2);
+    {
+        CNotepadWnd::ModalGuard guard(*m_wnd);
+        QVERIFY(!w->isEnabled());
+        w->OnVScroll(CNoteBoardWnd::SB_BOTTOM); // page 2's windows are made now
+        QVERIFY(!w->NoteWindow(7)->isEnabled());
+    }
+    QVERIFY(w->isEnabled());
+    QVERIFY(w->NoteWindow(7)->isEnabled());
+    QVERIFY(w->NoteWindow(7)->m_pEdit->isEnabled());
 }
 
 QTEST_MAIN(TestBoards)
