@@ -95,6 +95,9 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     auto* gotoFirst = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     gotoFirst->setContext(Qt::WindowShortcut);
     connect(gotoFirst, &QShortcut::activated, this, [this] { OnCommand(ID_GOTO_FIRST_NOTE); });
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::WindowShortcut);
+    connect(helpKey, &QShortcut::activated, this, [this] { OnCommand(ID_HELP_F1); });
     // The main menu opens from every window of the program.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12), this);
     menuKey->setContext(Qt::ApplicationShortcut);
@@ -151,6 +154,8 @@ void CNotepadWnd::buildMenu()
         return a;
     };
     m_menu = new QMenu(tr("&Menu"), this);
+    add(m_menu, tr("&Help..."), ID_HELP);
+    m_menu->addSeparator();
     m_menuOptions = m_menu->addMenu(tr("&Options"));
     QAction* top = add(m_menuOptions, tr("Always on &Top"), ID_ALWAYS_ON_TOP);
     top->setCheckable(true);
@@ -397,6 +402,8 @@ void CNotepadWnd::OnCommand(int id)
     }
     switch (id) {
     case ID_SHOW_TRASH: ShowTrash(); break;
+    case ID_HELP:
+    case ID_HELP_F1: m_platform.showHelp(QString()); break;
     case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;
     case ID_PICTURE_BUTTON:
         if (isModal())

@@ -29,6 +29,8 @@ public:
 
     enum {
         ID_EXIT = 40012,
+        ID_HELP = 40014,
+        ID_HELP_F1 = 57670,
         ID_SHOW_TRASH = 40016,
         ID_EXPORT_DESKTOP = 40018,
         ID_MEMOBOARDS_CREATE = 40022,

@@ -119,6 +119,7 @@ void CNoteBoardWnd::setUpWindow(const QString& title, const QList<int>& toolbarC
     m_pToolBar->addWidget(margin);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), ID_FIRST_NOTE);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), ID_CREATE_SHOW_MEMOBOARD);
+    addShortcut(QKeySequence(Qt::Key_F1), ID_HELP);
     setFixedSize(502, 272);
 }
 
@@ -514,6 +515,7 @@ void CNoteBoardWnd::OnCommand(int id)
     case ID_FIND: m_pFindBar->focusEdit(); break;
     case ID_FIRST_NOTE: GotoFirstNote(); break;
     case ID_CREATE_SHOW_MEMOBOARD: showCreateShowPopup(); break;
+    case ID_HELP: m_main.platform().showHelp(helpPage()); break;
     default: break;
     }
 }

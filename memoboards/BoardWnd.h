@@ -27,6 +27,7 @@ public:
         ID_FIND = 59146,
         ID_FIRST_NOTE = 40045,
         ID_CREATE_SHOW_MEMOBOARD = 114,
+        ID_HELP = 117,
     };
     // Scroll requests, named after the scroll bar's own.
     enum ScrollCode { SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBPOSITION, SB_TOP, SB_BOTTOM };
@@ -91,6 +92,7 @@ protected:
     virtual QString commandPrompt(int id) const = 0;
     virtual QString loadingTitle() const = 0;
     virtual QString emptyFindTextMessage() const = 0;
+    virtual QString helpPage() const = 0;
     virtual QColor background() const = 0;
     // A note of this window was made from record rec: fit it to the container.
     virtual void prepareRecord(NoteRecord& rec, bool added) const = 0;

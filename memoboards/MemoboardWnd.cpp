@@ -19,7 +19,7 @@ CMemoboardWnd::CMemoboardWnd(CNotepadWnd& main, int n)
     m_nColor = GetMemoboardColor(n, 12);
     setWindowIcon(Images::trayIcon(116));
     setUpWindow(m_strName, {ID_NEW_NOTE, 0, ID_CREATE_SHOW_MEMOBOARD, ID_PROPERTIES, ID_DELETE,
-                            ID_EXPORT, 0, ID_SHOW_TRASH});
+                            ID_EXPORT, 0, ID_SHOW_TRASH, 0, ID_HELP});
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW_NOTE);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), ID_PROPERTIES);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), ID_DELETE);
@@ -40,6 +40,7 @@ QString CMemoboardWnd::commandPrompt(int id) const
     case ID_CREATE_SHOW_MEMOBOARD: return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
     case ID_SHOW_TRASH: return QStringLiteral("Show Trash\nShow Trash  Ctrl+H");
     case ID_EXPORT: return QStringLiteral("Export Memoboard\nExport Memoboard  Ctrl+E");
+    case ID_HELP: return QStringLiteral("Padlark Help\nHelp   F1");
     default: return QString();
     }
 }

@@ -30,6 +30,7 @@ protected:
     QString commandPrompt(int id) const override;
     QString loadingTitle() const override { return m_strName; }
     QString emptyFindTextMessage() const override;
+    QString helpPage() const override { return QStringLiteral("memoboards.html"); }
     QColor background() const override;
     void prepareRecord(NoteRecord& rec, bool added) const override;
     void closeEvent(QCloseEvent* e) override;

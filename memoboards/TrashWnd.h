@@ -21,6 +21,7 @@ protected:
     QString commandPrompt(int id) const override;
     QString loadingTitle() const override { return QStringLiteral("Padlark Trash"); }
     QString emptyFindTextMessage() const override;
+    QString helpPage() const override { return QStringLiteral("trash.html"); }
     QColor background() const override { return Qt::white; }
     void prepareRecord(NoteRecord& rec, bool added) const override;
     void prepareWindow(CNoteWnd* w) const override;

@@ -110,6 +110,10 @@ void CNoteEdit::keyPressEvent(QKeyEvent* e)
         m_note->OnF3();
         return;
     }
+    if (e->key() == Qt::Key_F1) {
+        m_note->OnHelp();
+        return;
+    }
     if (e->key() == Qt::Key_G && (e->modifiers() & Qt::ControlModifier)) {
         m_note->OnGotoFirst();
         return;

@@ -355,6 +355,12 @@ void CNoteWnd::OnF3()
         m_pContainer->FindNextFromNote();
 }
 
+void CNoteWnd::OnHelp()
+{
+    // Memoboard and trash windows answer F1 themselves; a desktop note gets here.
+    m_main.platform().showHelp(QStringLiteral("notes.html"));
+}
+
 void CNoteWnd::OnGotoFirst()
 {
     if (m_pContainer)

@@ -87,6 +87,7 @@ public:
     void OnNextNote();
     void OnF3();
     void OnGotoFirst();
+    void OnHelp();
 
     static QRect noteButtonRect() { return QRect(2, 2, 8, 6); }
 

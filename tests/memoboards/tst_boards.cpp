@@ -103,6 +103,7 @@ private slots:
     void gotoNote();
     void exitSavesOpenMemoboards();
     void notesMadeDuringTheGuardTakeInput();
+    void helpFromEveryWindow();
 
 private:
     void start();
@@ -661,6 +662,19 @@ void TestBoards::notesMadeDuringTheGuardTakeInput()
     QVERIFY(w->isEnabled());
     QVERIFY(w->NoteWindow(7)->isEnabled());
     QVERIFY(w->NoteWindow(7)->m_pEdit->isEnabled());
+}
+
+void TestBoards::helpFromEveryWindow()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_HELP);
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    QTest::keyClick(m_wnd->desktopNotes().at(0)->m_pEdit, Qt::Key_F1);
+    CMemoboardWnd* w = open(2);
+    w->action(CNoteBoardWnd::ID_HELP)->trigger();
+    m_wnd->ShowTrash()->OnCommand(CNoteBoardWnd::ID_HELP);
+    QCOMPARE(m_platform->helpShown,
+             QStringList({QString(), "notes.html", "memoboards.html", "trash.html"}));
 }
 
 QTEST_MAIN(TestBoards)
