@@ -25,6 +25,7 @@ QString configDir()
 void load(CSimpleIniA& ini)
 {
     ini.SetUnicode(true);
+    ini.SetSpaces(false); // "key=value", as the file has always been written
     ini.SetMultiKey(false);
     ini.SetMultiLine(false);
     ini.LoadFile(QFile::encodeName(filePath()).constData());

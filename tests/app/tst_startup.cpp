@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 #include "app/NotesApp.h"
 #include "platform/FakePlatform.h"
+#include "notes/NoteRecord.h"
 #include "settings/Keys.h"
 
 #include <QProcess>
@@ -59,6 +60,20 @@ QProcessEnvironment TestStartup::envFor(const TestEnv& env)
 void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
 {
     TestEnv env(false);
+    // Two notes and a damaged tail: the save at the end rewrites the file from the notes
+    // the program showed, so the tail is gone and both notes are there.
+    NoteRecord a;
+    a.m_nPosX = 40;
+    a.m_nPosY = 50;
+    a.m_bOnDesktop = 1;
+    a.setText(QStringLiteral("first\r\nnote"));
+    NoteRecord b = a;
+    b.m_nPosX = 300;
+    b.m_nNoteColor = 8;
+    b.setText(QStringLiteral("second"));
+    QByteArray file(reinterpret_cast<const char*>(&a), NoteRecord::kSize);
+    file += QByteArray(reinterpret_cast<const char*>(&b), NoteRecord::kSize);
+    TestEnv::writeBytes(env.file(QStringLiteral("desktop.mbd")), file + "tail");
     QProcess first;
     first.setProcessEnvironment(envFor(env));
     first.start(QStringLiteral(PADLARK_BIN), {});
@@ -78,6 +93,9 @@ void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
+    QCOMPARE(TestEnv::readBytes(env.file(QStringLiteral("desktop.mbd"))), file);
+    // The window state was written on the way out.
+    QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("PosX="));
 }
 
 QTEST_MAIN(TestStartup)

@@ -126,6 +126,7 @@ void TestSettings::writeKeepsOtherLines()
              QStringLiteral("a b.wav"));
     QCOMPARE(Keys::trashTimes(), 20);
     QCOMPARE(Keys::randomNoteColor(), true);
+    QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("\nTimes=20\n"));
     // A value with a line break cannot smuggle in a key of its own.
     Settings::writeString("Find", QStringLiteral("Find Text"), QStringLiteral("a\n[Trash]\nTimes=1"));
     QCOMPARE(Keys::trashTimes(), 20);
