@@ -14,6 +14,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QSoundEffect>
+#include <QHash>
 #include <QUrl>
 
 #include <QGuiApplication>
@@ -24,8 +25,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
-#include <vector>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -179,22 +178,10 @@ public:
                                      atom(c, "_NET_WM_STATE_SKIP_PAGER")};
         if (!state || !flags[0] || !flags[1])
             return;
+        // Appended without reading the property first: a window manager removes the state
+        // when a window is withdrawn, and a read would cost a round trip per window shown.
         const xcb_window_t win = xcb_window_t(w->winId());
-        // Keep what is there, add what is missing.
-        std::vector<xcb_atom_t> atoms;
-        if (xcb_get_property_reply_t* r = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, win, state, XCB_ATOM_ATOM, 0, 1024), nullptr)) {
-            if (r->format == 32 && r->type == XCB_ATOM_ATOM) {
-                const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
-                atoms.assign(v, v + xcb_get_property_value_length(r) / 4);
-            }
-            free(r);
-        }
-        for (xcb_atom_t f : flags)
-            if (std::find(atoms.begin(), atoms.end(), f) == atoms.end())
-                atoms.push_back(f);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, state, XCB_ATOM_ATOM, 32,
-                            uint32_t(atoms.size()), atoms.data());
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, win, state, XCB_ATOM_ATOM, 32, 2, flags);
         xcb_flush(c);
     }
 
@@ -217,7 +204,25 @@ public:
     }
 
 private:
+    // Atoms never change for a connection: ask the server once for each.
     static xcb_atom_t atom(xcb_connection_t* c, const char* name)
+    {
+        static QHash<QByteArray, xcb_atom_t> cache;
+        static xcb_connection_t* cachedFor = nullptr;
+        if (cachedFor != c) {
+            cache.clear();
+            cachedFor = c;
+        }
+        const QByteArray key(name);
+        if (auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
+        const xcb_atom_t a = internAtom(c, name);
+        if (a != XCB_ATOM_NONE)
+            cache.insert(key, a);
+        return a;
+    }
+
+    static xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
     {
         xcb_intern_atom_reply_t* r =
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
@@ -235,8 +240,8 @@ void QtPlatform::prepareDesktopWindow(QWidget* window)
         return;
     if (!m_desktopMarker)
         m_desktopMarker = new DesktopWindowMarker(this);
+    // The mark is made when the window is shown, just before it is mapped.
     window->installEventFilter(m_desktopMarker);
-    DesktopWindowMarker::mark(window);
 }
 
 QString QtPlatform::lockFilePath()
