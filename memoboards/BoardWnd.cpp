@@ -115,12 +115,16 @@ void CNoteBoardWnd::setUpWindow(const QString& title, const QList<int>& toolbarC
     m_pToolBar->addWidget(spacer);
     m_pToolBar->addWidget(m_pFindBar);
     auto* margin = new QWidget(m_pToolBar);
-    margin->setFixedWidth(findBarRightMargin);
     m_pToolBar->addWidget(margin);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), ID_FIRST_NOTE);
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), ID_CREATE_SHOW_MEMOBOARD);
     addShortcut(QKeySequence(Qt::Key_F1), ID_HELP);
     setFixedSize(502, 272);
+    // The gap right of the find bar gives way where the fonts make the row too wide: every
+    // button stays on the toolbar.
+    margin->setFixedWidth(0);
+    const int room = width() - m_pToolBar->sizeHint().width();
+    margin->setFixedWidth(qBound(0, room, findBarRightMargin));
 }
 
 void CNoteBoardWnd::addShortcut(const QKeySequence& key, int id)
