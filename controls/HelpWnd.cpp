@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,7 +17,8 @@ const QString kContents = QStringLiteral("index.html");
 
 QPointer<CHelpWnd> g_helpWnd;
 
-// True for qrc:/help/<file> when that file is compiled in.
+// True for qrc:/help/<file>.html when that page is compiled in (the style sheet beside the
+// pages is no page).
 bool isHelpPage(const QUrl& url) {
     if (url.scheme() != QLatin1String("qrc"))
         return false;
@@ -24,7 +26,8 @@ bool isHelpPage(const QUrl& url) {
     if (!path.startsWith(kHelpRoot) || path.size() == kHelpRoot.size())
         return false;
     const QString name = path.mid(kHelpRoot.size());
-    return !name.contains(QLatin1Char('/')) && QFile::exists(QLatin1Char(':') + path);
+    return !name.contains(QLatin1Char('/')) && name.endsWith(QLatin1String(".html")) &&
+           QFile::exists(QLatin1Char(':') + path);
 }
 
 } // namespace
@@ -36,6 +39,12 @@ static void initHelpResources() {
         return true;
     }();
     Q_UNUSED(done);
+}
+
+static QString helpStyleSheet() {
+    initHelpResources();
+    QFile css(QStringLiteral(":/help/help.css"));
+    return css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString();
 }
 
 CHelpWnd::CHelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -66,6 +75,8 @@ CHelpWnd::CHelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
     // nothing is handed to another program.
     m_pBrowser->setOpenLinks(false);
     m_pBrowser->setOpenExternalLinks(false);
+    // The pages share one style sheet; it must be in place before the first page loads.
+    m_pBrowser->document()->setDefaultStyleSheet(helpStyleSheet());
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(4, 2, 4, 2);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -74,6 +75,15 @@ void TestHelpWnd::everyPageLoads() {
     QVERIFY(text.size() > 200);
     QVERIFY(!text.contains(QChar(0xFFFD)));
     QVERIFY(!text.contains(QChar(0x00E2)));
+    // The shared style sheet reaches the page: its heading takes the help's colour.
+    QColor heading;
+    for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 1) {
+            heading = block.begin().fragment().charFormat().foreground().color();
+            break;
+        }
+    }
+    QCOMPARE(heading, QColor(0x5a, 0x4a, 0x00));
     // Self-contained pages: nothing fetched from elsewhere, nothing run.
     const QString html = pageSource(page);
     QVERIFY(!html.contains(QLatin1String("<script"), Qt::CaseInsensitive));
@@ -117,7 +127,7 @@ void TestHelpWnd::pageNames() {
              QUrl(QStringLiteral("qrc:/help/memoboards.html#find")));
     // Pages the help does not have, and names reaching outside it, give the contents.
     for (const char* bad : {"nosuch.html", "../help/index.html#x", "/etc/passwd", "help/keys.html",
-                            "https://example.com/"})
+                            "https://example.com/", "help.css"})
         QCOMPARE(CHelpWnd::pageUrl(QLatin1String(bad)), kContents);
 }
 
