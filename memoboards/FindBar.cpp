@@ -1,28 +1,12 @@
 #include "memoboards/FindBar.h"
 
+#include "controls/DialogUnits.h"
 #include "memoboards/FindTarget.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-// Dialog units to pixels from the bar font's average character size.
-QRect dialogRect(const QFontMetrics& fm, int x, int y, int w, int h) {
-    const int baseX = (fm.horizontalAdvance(
-                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                           26 +
-                       1) /
-                      2;
-    const int baseY = fm.height();
-    auto mx = [baseX](int v) { return (v * baseX + 2) / 4; };
-    auto my = [baseY](int v) { return (v * baseY + 4) / 8; };
-    return QRect(mx(x), my(y), mx(w), my(h));
-}
-
-} // namespace
 
 CFindBar::CFindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_pTarget(target) {
     const QFontMetrics fm(font());

@@ -1,23 +1,12 @@
 #include "memoboards/LoadingDlg.h"
 
+#include "controls/DialogUnits.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 
 namespace {
-
-// Dialog units to pixels from the dialog font's average character size.
-QRect dialogRect(const QFontMetrics& fm, int x, int y, int w, int h) {
-    const int baseX = (fm.horizontalAdvance(
-                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                           26 +
-                       1) /
-                      2;
-    const int baseY = fm.height();
-    auto mx = [baseX](int v) { return (v * baseX + 2) / 4; };
-    auto my = [baseY](int v) { return (v * baseY + 4) / 8; };
-    return QRect(mx(x), my(y), mx(w), my(h));
-}
 
 // Often enough for a smooth bar, rare enough that 3,000 records cost next to nothing.
 constexpr qint64 kRefreshMs = 50;

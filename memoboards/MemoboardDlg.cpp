@@ -1,5 +1,6 @@
 #include "memoboards/MemoboardDlg.h"
 
+#include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/ColorMenu.h"
 #include "notes/Palette.h"
@@ -17,19 +18,6 @@
 #include <QValidator>
 
 namespace {
-
-// Dialog units to pixels from the dialog font's average character size.
-QRect dialogRect(const QFontMetrics& fm, int x, int y, int w, int h) {
-    const int baseX = (fm.horizontalAdvance(
-                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-                           26 +
-                       1) /
-                      2;
-    const int baseY = fm.height();
-    auto mx = [baseX](int v) { return (v * baseX + 2) / 4; };
-    auto my = [baseY](int v) { return (v * baseY + 4) / 8; };
-    return QRect(mx(x), my(y), mx(w), my(h));
-}
 
 // The registry's readers take at most 60 bytes of a name (UTF-8 on disk): a longer name would
 // be cut on the way back, so the edit refuses it up front.
