@@ -2,6 +2,7 @@
 // about 1% of them with an alarm. Reports the median build time on a warm cache and the
 // memory the build needs, plus the cost of the write-back and of one alarm check.
 
+#include "BenchUtil.h"
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
 #include "notes/NoteFile.h"
@@ -12,35 +13,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
+
+using Bench::median;
+using Bench::procStatusKb;
 
 constexpr int kMemoboards = 256;
 constexpr int kNotes = 100'000;
 constexpr int kAlarmPerMille = 10;
 constexpr int kRuns = 9;
 constexpr double kTargetMs = 150.0;
-
-// "VmHWM" (peak resident set) or "VmRSS" from /proc/self/status, in kB.
-long procStatusKb(const char* key) {
-    FILE* f = fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    const size_t n = strlen(key);
-    while (fgets(line, sizeof line, f)) {
-        if (strncmp(line, key, n) == 0 && line[n] == ':') {
-            value = atol(line + n + 1);
-            break;
-        }
-    }
-    fclose(f);
-    return value;
-}
 
 // Lowers the peak mark to the current resident size, so the next peak is the build's own.
 bool resetPeak() {
@@ -49,11 +33,6 @@ bool resetPeak() {
         return false;
     const bool ok = fputs("5", f) >= 0;
     return (fclose(f) == 0) && ok;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 template <typename F> double timeMs(F&& f) {
@@ -69,8 +48,7 @@ int generate() {
     int alarms = 0;
     int made = 0;
     for (int n = 1; n <= kMemoboards; ++n) {
-        const int count = kNotes / kMemoboards + (n <= kNotes % kMemoboards ? 1 : 0);
-        QVector<NoteRecord> records(count);
+        QVector<NoteRecord> records(Bench::notesInMemoboard(n, kNotes, kMemoboards));
         for (NoteRecord& r : records) {
             r.m_nMemoboard = n;
             r.m_nNoteColor = gen.bounded(16);

@@ -1,6 +1,7 @@
 // A memoboard of 3,000 notes: how long it takes to open, to turn a page and to save, and
 // whether memory follows the notes looked at rather than the size of the file.
 
+#include "BenchUtil.h"
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "app/NotesApp.h"
@@ -14,17 +15,17 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <set>
 #include <vector>
 
-#include <malloc.h>
-#include <unistd.h>
-
 namespace {
+
+using Bench::maxOf;
+using Bench::median;
+using Bench::procStatusKb;
+using Bench::verdict;
 
 constexpr int kNotes = 3000;
 constexpr int kPages = 50;
@@ -48,54 +49,9 @@ const char* const kLines[] = {
     "Water the plants on Sunday",
 };
 
-long procStatusKb(const char* key) {
-    FILE* f = fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    const size_t n = strlen(key);
-    while (fgets(line, sizeof line, f)) {
-        if (strncmp(line, key, n) == 0 && line[n] == ':') {
-            value = atol(line + n + 1);
-            break;
-        }
-    }
-    fclose(f);
-    return value;
-}
-
-// Heap bytes in use, mmapped blocks included, in kB: what the program asked for, without the
-// pages the allocator keeps.
+// Heap in use in kB.
 long heapKb() {
-    const struct mallinfo2 mi = mallinfo2();
-    return long((mi.uordblks + mi.hblkhd) / 1024);
-}
-
-double median(std::vector<double> v) {
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double maxOf(const std::vector<double>& v) {
-    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
-}
-
-const char* verdict(bool ok) {
-    return ok ? "PASS" : "OVER TARGET";
-}
-
-// The offscreen platform warns on every raise() and lower(); every other message is passed on.
-int g_stackingWarnings = 0;
-QtMessageHandler g_defaultHandler = nullptr;
-
-void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-    if (msg.startsWith(QLatin1String("This plugin does not support")))
-        ++g_stackingWarnings;
-    else
-        g_defaultHandler(type, context, msg);
+    return long(Bench::heapInUseBytes() / 1024);
 }
 
 void writeMemoboard() {
@@ -249,12 +205,10 @@ Run runOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    g_defaultHandler = qInstallMessageHandler(messageFilter);
+    Bench::choosePlatform();
+    Bench::countStackingWarnings();
     TestEnv env;
-    QFile::setPermissions(env.root() + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Bench::privateRuntime(env);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("padlark"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -323,11 +277,8 @@ int main(int argc, char** argv) {
         first.windowsOpen == CNoteBoardWnd::NOTES_PER_PAGE && first.windowsPaged == expected;
     printf("   memory grows with the notes shown (windows only for the %d pages shown: %d "
            "expected): %s\n",
-           first.lastPage + 1, expected, follows ? "PASS" : "OVER TARGET");
+           first.lastPage + 1, expected, verdict(follows));
     printf("   VmHWM at the end: %ld kB\n", procStatusKb("VmHWM"));
-    if (g_stackingWarnings)
-        printf("(%d \"This plugin does not support raise()/lower()\" warnings of the offscreen "
-               "platform not shown)\n",
-               g_stackingWarnings);
+    Bench::printStackingWarnings();
     return 0;
 }

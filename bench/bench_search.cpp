@@ -1,18 +1,17 @@
 // Search over every note file: 256 memoboards holding 100,000 notes in all.
 // Prints the median time of several warm runs and the memory the search adds.
 
+#include "BenchUtil.h"
 #include "TestEnv.h"
 #include "notes/NoteFile.h"
 #include "search/NoteSearch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cstdio>
-#include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -29,23 +28,8 @@ const char* const kVocabulary =
     "number is password hint groceries eggs cheese apples water plants library return notes "
     "from lecture Ideas: - TODO check backup update server";
 
-// Bytes allocated and in use, mmapped blocks included.
 double heapMB() {
-    const struct mallinfo2 mi = mallinfo2();
-    return double(mi.uordblks + mi.hblkhd) / (1 << 20);
-}
-
-// A field of /proc/self/status in KiB.
-long rssKiB(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    return double(Bench::heapInUseBytes()) / (1 << 20);
 }
 
 QString noteText(QRandomGenerator& rng, const QList<QByteArray>& words, bool withTarget) {
@@ -65,22 +49,17 @@ QString noteText(QRandomGenerator& rng, const QList<QByteArray>& words, bool wit
     return QString::fromUtf8(t);
 }
 
-double median(QVector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 double timeSearch(const QString& text, int* found) {
-    QVector<double> ms;
+    std::vector<double> ms;
     NoteSearch::findNotes(text); // warm the cache
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer t;
         t.start();
         const QVector<NoteMatch> m = NoteSearch::findNotes(text);
-        ms.append(t.nsecsElapsed() / 1e6);
+        ms.push_back(t.nsecsElapsed() / 1e6);
         *found = int(m.size());
     }
-    return median(ms);
+    return Bench::median(ms);
 }
 
 } // namespace
@@ -96,7 +75,7 @@ int main(int argc, char** argv) {
     int made = 0;
     int targets = 0;
     for (int n = 1; n <= kMemoboards; ++n) {
-        const int count = kNotes / kMemoboards + (n <= kNotes % kMemoboards ? 1 : 0);
+        const int count = Bench::notesInMemoboard(n, kNotes, kMemoboards);
         QVector<NoteRecord> recs(count);
         for (NoteRecord& r : recs) {
             const bool target = rng.bounded(100) == 0; // about 1 % of the notes
@@ -121,7 +100,7 @@ int main(int argc, char** argv) {
 
     // Memory: what one search adds while its results are held. Heap in use is exact; RSS
     // grows less because the heap reuses what the earlier runs freed.
-    const long rssBefore = rssKiB("VmRSS");
+    const long rssBefore = Bench::procStatusKb("VmRSS");
     const double heapBefore = heapMB();
     {
         const QVector<NoteMatch> held = NoteSearch::findNotes(QStringLiteral("dentist"));
@@ -129,7 +108,7 @@ int main(int argc, char** argv) {
         printf("  memory with %lld results held: heap %+.2f MB (%zu bytes a match + list text), "
                "RSS %+ld KiB\n",
                qlonglong(held.size()), heapHeld - heapBefore, sizeof(NoteMatch),
-               rssKiB("VmRSS") - rssBefore);
+               Bench::procStatusKb("VmRSS") - rssBefore);
     }
     const QVector<NoteMatch> all = NoteSearch::findNotes(QStringLiteral("e"));
     printf("  memory with %lld results held (query \"e\"): heap %+.1f MB\n", qlonglong(all.size()),

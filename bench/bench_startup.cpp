@@ -5,6 +5,7 @@
 //  2. the start-up sequence inside this process, where the moment every note has been
 //     painted can be seen exactly.
 
+#include "BenchUtil.h"
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "app/NotesApp.h"
@@ -19,10 +20,8 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <set>
 #include <vector>
 
@@ -35,6 +34,14 @@
 #endif
 
 namespace {
+
+using Bench::g_stackingWarnings;
+using Bench::isStackingWarning;
+using Bench::maxOf;
+using Bench::median;
+using Bench::privateRuntime;
+using Bench::procStatusKb;
+using Bench::verdict;
 
 constexpr int kNotes = 50;
 constexpr int kProcessRuns = 5;
@@ -60,25 +67,6 @@ const char* const kTexts[] = {
     "Water the plants on Sunday",
 };
 
-long procStatusKb(qint64 pid, const char* key) {
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%lld/status", qlonglong(pid));
-    FILE* f = fopen(path, "r");
-    if (!f)
-        return -1;
-    char line[256];
-    long value = -1;
-    const size_t n = strlen(key);
-    while (fgets(line, sizeof line, f)) {
-        if (strncmp(line, key, n) == 0 && line[n] == ':') {
-            value = atol(line + n + 1);
-            break;
-        }
-    }
-    fclose(f);
-    return value;
-}
-
 // Nanoseconds the main thread of pid has spent on a CPU so far.
 long long mainThreadCpuNs(qint64 pid) {
     char path[80];
@@ -91,44 +79,6 @@ long long mainThreadCpuNs(qint64 pid) {
         ns = -1;
     fclose(f);
     return ns;
-}
-
-// XDG_RUNTIME_DIR must be the user's own (0700), or Qt warns about it.
-QString privateRuntime(const TestEnv& env) {
-    const QString runtime = env.root() + QStringLiteral("/runtime");
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return runtime;
-}
-
-double median(std::vector<double> v) {
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double maxOf(const std::vector<double>& v) {
-    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
-}
-
-const char* verdict(bool ok) {
-    return ok ? "PASS" : "OVER TARGET";
-}
-
-// The offscreen platform warns on every raise() and lower() of a note; every other message
-// is passed on.
-bool isStackingWarning(const QString& msg) {
-    return msg.startsWith(QLatin1String("This plugin does not support"));
-}
-
-int g_stackingWarnings = 0;
-QtMessageHandler g_defaultHandler = nullptr;
-
-void messageFilter(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-    if (isStackingWarning(msg))
-        ++g_stackingWarnings;
-    else
-        g_defaultHandler(type, context, msg);
 }
 
 // 50 desktop notes of a few lines each, in mixed colours, spread over the screen.
@@ -400,10 +350,8 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Headless unless a display is there (then X11, as the program itself prefers).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    g_defaultHandler = qInstallMessageHandler(messageFilter);
+    Bench::choosePlatform();
+    Bench::countStackingWarnings();
     TestEnv own; // this process's own runtime folder; each run below makes fresh ones
     privateRuntime(own);
     QApplication qapp(argc, argv);
@@ -495,9 +443,6 @@ int main(int argc, char** argv) {
            "VmHWM %ld kB, target < %ld MB: %s\n",
            first.rssKb, first.rssKb - first.rssBeforeKb, first.hwmKb, kTargetKb / 1024,
            first.rssKb >= 0 ? verdict(first.rssKb < kTargetKb) : "NOT MEASURED");
-    if (g_stackingWarnings)
-        printf("(%d \"This plugin does not support raise()/lower()\" warnings of the offscreen "
-               "platform not shown)\n",
-               g_stackingWarnings);
+    Bench::printStackingWarnings();
     return 0;
 }
