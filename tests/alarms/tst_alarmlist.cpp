@@ -1,3 +1,4 @@
+#include "AlarmFields.h"
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
 #include "notes/NoteFile.h"
@@ -24,15 +25,7 @@ NoteRecord plainNote(const QString& text) {
 NoteRecord alarmNote(const QString& text, int y, int mo, int d, int h, int mi, int repeat = 0,
                      int every = 0, int kind = 0) {
     NoteRecord r = plainNote(text);
-    r.m_bAlarm = 1;
-    r.m_nAlarmYear = y;
-    r.m_nAlarmMonth = mo;
-    r.m_nAlarmDay = d;
-    r.m_nAlarmHour = h;
-    r.m_nAlarmMinute = mi;
-    r.m_bRepeat = uint8_t(repeat);
-    r.m_nRepeatEvery = every;
-    r.m_nRepeatKind = kind;
+    setAlarmFields(r, 1, y, mo, d, h, mi, repeat, every, kind);
     return r;
 }
 

@@ -51,6 +51,16 @@ QColor swatchColor(QDialog* d) {
     return img.pixelColor(img.width() / 2, img.height() / 2);
 }
 
+// Sets the dialog up for the properties of memoboard number, as its window does; 0 leaves it
+// creating a new memoboard.
+void setUpFor(CMemoboardDlg& dlg, int number) {
+    if (number > 0) {
+        dlg.m_nNumber = number;
+        dlg.m_strOrigName = mb(number);
+        dlg.m_nStartColor = mbc(number);
+    }
+}
+
 // Chooses palette colour index through the " >> " button and the colour menu.
 void chooseColor(CMemoboardDlg* d, int index) {
     QPushButton* b = button(d, 1076);
@@ -203,11 +213,7 @@ void TestMemoboardDlg::okWritesRegistry() {
     QFETCH(int, count);
 
     CMemoboardDlg dlg(*m_platform);
-    if (number > 0) {
-        dlg.m_nNumber = number;
-        dlg.m_strOrigName = mb(number);
-        dlg.m_nStartColor = mbc(number);
-    }
+    setUpFor(dlg, number);
     bool editEnabled = true;
     QString shownName;
     const int result = run(dlg, [&](CMemoboardDlg* d) {
@@ -253,11 +259,7 @@ void TestMemoboardDlg::refusedNamesWriteNothing() {
     QFETCH(QString, message);
 
     CMemoboardDlg dlg(*m_platform);
-    if (number > 0) {
-        dlg.m_nNumber = number;
-        dlg.m_strOrigName = mb(number);
-        dlg.m_nStartColor = mbc(number);
-    }
+    setUpFor(dlg, number);
     const QByteArray before = settingsBytes();
     m_platform->answerNext(Platform::Ok);
     bool stayedOpen = false;
@@ -296,11 +298,7 @@ void TestMemoboardDlg::escapeAndCancelWriteNothing() {
     QFETCH(int, expected);
 
     CMemoboardDlg dlg(*m_platform);
-    if (number > 0) {
-        dlg.m_nNumber = number;
-        dlg.m_strOrigName = mb(number);
-        dlg.m_nStartColor = mbc(number);
-    }
+    setUpFor(dlg, number);
     const QByteArray before = settingsBytes();
     const int result = run(dlg, [&](CMemoboardDlg* d) {
         QTest::keyClicks(nameEdit(d), QStringLiteral("Changed"));

@@ -1,3 +1,4 @@
+#include "AlarmFields.h"
 #include "TestEnv.h"
 #include "programs/ProgramList.h"
 
@@ -13,15 +14,7 @@ ProgramRecord program(const QString& name, int alarm = 0, int y = 0, int mo = 0,
     r.setProgramPath(QStringLiteral("/usr/bin/") + name);
     r.setProgramName(name);
     r.setArguments(QStringLiteral("--flag value"));
-    r.m_bAlarm = uint8_t(alarm);
-    r.m_nAlarmYear = y;
-    r.m_nAlarmMonth = mo;
-    r.m_nAlarmDay = d;
-    r.m_nAlarmHour = h;
-    r.m_nAlarmMinute = mi;
-    r.m_bRepeat = uint8_t(repeat);
-    r.m_nRepeatEvery = every;
-    r.m_nRepeatKind = kind;
+    setAlarmFields(r, alarm, y, mo, d, h, mi, repeat, every, kind);
     return r;
 }
 
