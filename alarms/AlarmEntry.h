@@ -23,7 +23,8 @@ struct AlarmEntry {
     uint8_t bFired = 0; // signalled and not answered yet
 
     // Works for NoteRecord and ProgramRecord alike: both carry the same alarm fields.
-    template <typename Record> static AlarmEntry fromRecord(const Record& r) {
+    template <typename Record> static AlarmEntry fromRecord(const Record& r)
+    {
         AlarmEntry e;
         e.bAlarm = r.m_bAlarm;
         e.nDay = r.m_nAlarmDay;
@@ -37,7 +38,8 @@ struct AlarmEntry {
         return e;
     }
     // Copies the alarm fields into a record; every other field is left alone.
-    template <typename Record> void storeInto(Record& r) const {
+    template <typename Record> void storeInto(Record& r) const
+    {
         r.m_bAlarm = bAlarm;
         r.m_nAlarmDay = nDay;
         r.m_nAlarmMonth = nMonth;
@@ -51,12 +53,14 @@ struct AlarmEntry {
 
     AlarmRules::AlarmDate date() const { return {nDay, nMonth, nYear}; }
     // The alarm's minute; invalid when the fields name no real minute (never matches).
-    QDateTime alarmTime() const {
+    QDateTime alarmTime() const
+    {
         return AlarmRules::alarmDateTime(nYear, nMonth, nDay, nHour, nMinute);
     }
     // A copy moved to its next repeat (same hour and minute); what Clear Alarm stores for a
     // repeating alarm.
-    AlarmEntry movedToNextRepeat() const {
+    AlarmEntry movedToNextRepeat() const
+    {
         AlarmEntry e = *this;
         const AlarmRules::AlarmDate next =
             AlarmRules::NextRepeat(date(), nRepeatKind, nRepeatEvery);
@@ -65,7 +69,8 @@ struct AlarmEntry {
         e.nYear = next.year;
         return e;
     }
-    QString nextRepeatLine() const {
+    QString nextRepeatLine() const
+    {
         return AlarmRules::nextRepeatLine(bRepeat != 0, date(), nHour, nMinute, nRepeatKind,
                                           nRepeatEvery);
     }

@@ -19,12 +19,14 @@ constexpr size_t kAlarmTo = offsetof(NoteRecord, m_bOnDesktop);
 
 } // namespace
 
-int AlarmList::memoboardCount() {
+int AlarmList::memoboardCount()
+{
     const int n = Settings::readInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
     return std::clamp(n, 1, kMaxMemoboards);
 }
 
-int AlarmList::BuildAlarmList() {
+int AlarmList::BuildAlarmList()
+{
     m_entries.clear();
     const int m = memoboardCount();
     for (int n = 1; n <= m; ++n)
@@ -33,7 +35,8 @@ int AlarmList::BuildAlarmList() {
     return 1;
 }
 
-void AlarmList::addFile(const QString& path, int memoboard) {
+void AlarmList::addFile(const QString& path, int memoboard)
+{
     // Streamed: memory grows with the alarms found, not with the notes read.
     NoteFile::forEach(path, [&](const NoteRecord& rec, int index) {
         if (rec.m_bAlarm == 0)
@@ -45,7 +48,8 @@ void AlarmList::addFile(const QString& path, int memoboard) {
     });
 }
 
-int AlarmList::WriteBackAlarms() {
+int AlarmList::WriteBackAlarms()
+{
     if (m_entries.isEmpty())
         return 1;
     const int m = memoboardCount();
@@ -55,7 +59,8 @@ int AlarmList::WriteBackAlarms() {
     return 1;
 }
 
-void AlarmList::writeBackFile(const QString& path, int memoboard) {
+void AlarmList::writeBackFile(const QString& path, int memoboard)
+{
     // The entries of this file by record position; the first entry for a position wins.
     std::vector<std::pair<int, const AlarmEntry*>> mine;
     for (const AlarmEntry& e : std::as_const(m_entries)) {
@@ -92,7 +97,8 @@ void AlarmList::writeBackFile(const QString& path, int memoboard) {
     fclose(fp);
 }
 
-void AlarmList::MarkPassedAlarms(const QDateTime& now) {
+void AlarmList::MarkPassedAlarms(const QDateTime& now)
+{
     const QDateTime minute = AlarmRules::currentMinute(now);
     if (!minute.isValid())
         return;
@@ -105,11 +111,13 @@ void AlarmList::MarkPassedAlarms(const QDateTime& now) {
     }
 }
 
-bool AlarmList::AnyAlarmFired() const {
+bool AlarmList::AnyAlarmFired() const
+{
     return firstFired() != nullptr;
 }
 
-bool AlarmList::fireDueAlarms(const QDateTime& now) {
+bool AlarmList::fireDueAlarms(const QDateTime& now)
+{
     const QDateTime minute = AlarmRules::currentMinute(now);
     if (!minute.isValid())
         return false;
@@ -123,16 +131,19 @@ bool AlarmList::fireDueAlarms(const QDateTime& now) {
     return fired;
 }
 
-void AlarmList::rotate() {
+void AlarmList::rotate()
+{
     if (m_entries.size() > 1)
         m_entries.append(m_entries.takeFirst());
 }
 
-void AlarmList::clear() {
+void AlarmList::clear()
+{
     m_entries.clear();
 }
 
-const AlarmEntry* AlarmList::firstFired() const {
+const AlarmEntry* AlarmList::firstFired() const
+{
     for (const AlarmEntry& e : m_entries) {
         if (e.bFired)
             return &e;
@@ -140,7 +151,8 @@ const AlarmEntry* AlarmList::firstFired() const {
     return nullptr;
 }
 
-AlarmEntry* AlarmList::find(int memoboard, int index) {
+AlarmEntry* AlarmList::find(int memoboard, int index)
+{
     for (AlarmEntry& e : m_entries) {
         if (e.nMemoboard == memoboard && e.nIndex == index)
             return &e;

@@ -17,29 +17,34 @@ const char* const kLongDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
                                  "Friday", "Saturday", "Sunday"};
 const char* const kShortDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
-QString pad2(int n) {
+QString pad2(int n)
+{
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-int hour12(int hour) {
+int hour12(int hour)
+{
     const int h = hour % 12;
     return h == 0 ? 12 : h;
 }
 
 // Days of the month in the real calendar, which drops 29 February in 2100, 2200, 2300...
-int calendarDays(int year, int month) {
+int calendarDays(int year, int month)
+{
     int n = DaysInMonth(year, month);
     if (month == 2 && n == 29 && year % 100 == 0 && year % 400 != 0)
         n = 28;
     return n;
 }
 
-AlarmDate fromQDate(const QDate& q) {
+AlarmDate fromQDate(const QDate& q)
+{
     return AlarmDate{q.day(), q.month(), q.year()};
 }
 
 // The strftime directives the texts use, in the "C" locale.
-QString formatC(const QDate& date, const QTime& time, const char* pattern) {
+QString formatC(const QDate& date, const QTime& time, const char* pattern)
+{
     QString out;
     for (const char* p = pattern; *p; ++p) {
         if (*p != '%' || !p[1]) {
@@ -47,33 +52,15 @@ QString formatC(const QDate& date, const QTime& time, const char* pattern) {
             continue;
         }
         switch (*++p) {
-        case 'd':
-            out += pad2(date.day());
-            break;
-        case 'm':
-            out += pad2(date.month());
-            break;
-        case 'Y':
-            out += QString::number(date.year());
-            break;
-        case 'A':
-            out += QLatin1String(kLongDays[date.dayOfWeek() - 1]);
-            break;
-        case 'a':
-            out += QLatin1String(kShortDays[date.dayOfWeek() - 1]);
-            break;
-        case 'I':
-            out += pad2(hour12(time.hour()));
-            break;
-        case 'H':
-            out += pad2(time.hour());
-            break;
-        case 'M':
-            out += pad2(time.minute());
-            break;
-        case 'p':
-            out += time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM");
-            break;
+        case 'd': out += pad2(date.day()); break;
+        case 'm': out += pad2(date.month()); break;
+        case 'Y': out += QString::number(date.year()); break;
+        case 'A': out += QLatin1String(kLongDays[date.dayOfWeek() - 1]); break;
+        case 'a': out += QLatin1String(kShortDays[date.dayOfWeek() - 1]); break;
+        case 'I': out += pad2(hour12(time.hour())); break;
+        case 'H': out += pad2(time.hour()); break;
+        case 'M': out += pad2(time.minute()); break;
+        case 'p': out += time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"); break;
         default:
             out += QLatin1Char('%');
             out += QLatin1Char(*p);
@@ -85,7 +72,8 @@ QString formatC(const QDate& date, const QTime& time, const char* pattern) {
 
 } // namespace
 
-int DaysInMonth(int year, int month) {
+int DaysInMonth(int year, int month)
+{
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
         return 0;
@@ -94,11 +82,13 @@ int DaysInMonth(int year, int month) {
     return days[month - 1];
 }
 
-bool IsValidDate(int year, int month, int day) {
+bool IsValidDate(int year, int month, int day)
+{
     return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
-AlarmDate NextRepeat(const AlarmDate& date, int kind, int every) {
+AlarmDate NextRepeat(const AlarmDate& date, int kind, int every)
+{
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1 || date.year > kMaxYear)
         return date;
     every = std::clamp(every, 0, kMaxEvery);
@@ -108,10 +98,8 @@ AlarmDate NextRepeat(const AlarmDate& date, int kind, int every) {
                       std::min(date.day, calendarDays(date.year, date.month)));
 
     switch (kind) {
-    case Days:
-        return fromQDate(start.addDays(every));
-    case Weeks:
-        return fromQDate(start.addDays(qint64(every) * 7));
+    case Days: return fromQDate(start.addDays(every));
+    case Weeks: return fromQDate(start.addDays(qint64(every) * 7));
     case Months: {
         // Step the month `every` times, then lower the day until it fits. The day is lowered
         // to a day the calendar has, so 31 January 2100 + 1 month is 28 February.
@@ -135,25 +123,27 @@ AlarmDate NextRepeat(const AlarmDate& date, int kind, int every) {
         const QDate first = start.addDays(1);
         return fromQDate(QDate(first.year(), first.month(), first.daysInMonth()));
     }
-    default:
-        return date;
+    default: return date;
     }
 }
 
-QDate calendarDate(int year, int month, int day) {
+QDate calendarDate(int year, int month, int day)
+{
     if (year < kMinYear || year > kMaxYear || !IsValidDate(year, month, day))
         return QDate();
     return QDate(year, month, day); // invalid for 29 February 2100 and the like
 }
 
-QDateTime alarmDateTime(int year, int month, int day, int hour, int minute) {
+QDateTime alarmDateTime(int year, int month, int day, int hour, int minute)
+{
     const QDate date = calendarDate(year, month, day);
     if (!date.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return QDateTime();
     return QDateTime(date, QTime(hour, minute), Qt::UTC);
 }
 
-QDateTime currentMinute(const QDateTime& now) {
+QDateTime currentMinute(const QDateTime& now)
+{
     if (!now.isValid())
         return QDateTime();
     const QDateTime local = now.toLocalTime();
@@ -161,11 +151,13 @@ QDateTime currentMinute(const QDateTime& now) {
     return QDateTime(local.date(), QTime(t.hour(), t.minute()), Qt::UTC);
 }
 
-QString currentDateTimeLine(const QDateTime& now) {
+QString currentDateTimeLine(const QDateTime& now)
+{
     return currentDateTimeLine(now, Keys::dateFormat(), Keys::timeFormat());
 }
 
-QString currentDateTimeLine(const QDateTime& now, int dateFormat, int timeFormat) {
+QString currentDateTimeLine(const QDateTime& now, int dateFormat, int timeFormat)
+{
     const QDateTime local = now.toLocalTime();
     const char* datePart = dateFormat == 0 ? "   %d/%m/%Y  ,  %A" : "   %m/%d/%Y  ,  %A";
     const char* timePart = timeFormat == 0 ? "  ,   %I:%M %p" : "  ,  %H:%M Hrs";
@@ -173,11 +165,13 @@ QString currentDateTimeLine(const QDateTime& now, int dateFormat, int timeFormat
            formatC(local.date(), local.time(), timePart);
 }
 
-QString alarmDateText(int year, int month, int day) {
+QString alarmDateText(int year, int month, int day)
+{
     return alarmDateText(year, month, day, Keys::dateFormat());
 }
 
-QString alarmDateText(int year, int month, int day, int dateFormat) {
+QString alarmDateText(int year, int month, int day, int dateFormat)
+{
     // A damaged record may name a day the calendar lacks: it has no weekday.
     const QDate d = calendarDate(year, month, day);
     const QString weekday =
@@ -187,11 +181,13 @@ QString alarmDateText(int year, int month, int day, int dateFormat) {
     return weekday + QStringLiteral(" , ") + numbers;
 }
 
-QString alarmTimeText(int hour, int minute) {
+QString alarmTimeText(int hour, int minute)
+{
     return alarmTimeText(hour, minute, Keys::timeFormat());
 }
 
-QString alarmTimeText(int hour, int minute, int timeFormat) {
+QString alarmTimeText(int hour, int minute, int timeFormat)
+{
     if (timeFormat != 0)
         return pad2(hour) + u':' + pad2(minute) + QStringLiteral(" Hrs");
     const int h = hour > 12 ? hour - 12 : hour;
@@ -200,7 +196,8 @@ QString alarmTimeText(int hour, int minute, int timeFormat) {
 }
 
 QString nextRepeatLine(bool repeat, const AlarmDate& date, int hour, int minute, int kind,
-                       int every) {
+                       int every)
+{
     if (!repeat)
         return QStringLiteral("Next Repeat : No Repeat Alarm Set");
     const AlarmDate next = NextRepeat(date, kind, every);
@@ -208,11 +205,13 @@ QString nextRepeatLine(bool repeat, const AlarmDate& date, int hour, int minute,
            QStringLiteral("  ") + alarmTimeText(hour, minute);
 }
 
-DialogFields dialogFields(int year, int month, int day, int hour, int minute) {
+DialogFields dialogFields(int year, int month, int day, int hour, int minute)
+{
     return dialogFields(year, month, day, hour, minute, Keys::timeFormat());
 }
 
-DialogFields dialogFields(int year, int month, int day, int hour, int minute, int timeFormat) {
+DialogFields dialogFields(int year, int month, int day, int hour, int minute, int timeFormat)
+{
     DialogFields f;
     f.day = pad2(day) + QStringLiteral(" /");
     f.month = pad2(month) + QStringLiteral(" /");
@@ -228,24 +227,28 @@ DialogFields dialogFields(int year, int month, int day, int hour, int minute, in
     return f;
 }
 
-QString weekdayLabel(int year, int month, int day) {
+QString weekdayLabel(int year, int month, int day)
+{
     const QDate d = calendarDate(year, month, day);
     if (!d.isValid())
         return QStringLiteral("Date Invalid");
     return QLatin1String(kLongDays[d.dayOfWeek() - 1]);
 }
 
-QString alarmStateLabel(bool alarm, bool repeat) {
+QString alarmStateLabel(bool alarm, bool repeat)
+{
     if (!alarm)
         return QStringLiteral("No Alarm Set");
     return repeat ? QStringLiteral("Repeat Alarm Set") : QStringLiteral("Alarm Set");
 }
 
-QString dateOrderCaption() {
+QString dateOrderCaption()
+{
     return dateOrderCaption(Keys::dateFormat());
 }
 
-QString dateOrderCaption(int dateFormat) {
+QString dateOrderCaption(int dateFormat)
+{
     return dateFormat == 0 ? QStringLiteral("dd / mm / yyyy") : QStringLiteral("mm / dd / yyyy");
 }
 

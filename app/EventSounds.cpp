@@ -19,11 +19,13 @@ constexpr EventKeys kEventKeys[] = {
 
 } // namespace
 
-QString ResolveWaveFile(bool other, const QString& value) {
+QString ResolveWaveFile(bool other, const QString& value)
+{
     return other ? value : Settings::programPath() + value;
 }
 
-void PlayEventSound(Platform& platform, int nEvent) {
+void PlayEventSound(Platform& platform, int nEvent)
+{
     if (nEvent == EVENT_ALARM) {
         const bool other =
             Settings::readInt("Alarm Settings", QStringLiteral("Alarm Other"), 0) != 0;

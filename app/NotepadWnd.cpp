@@ -88,8 +88,7 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     m_btnNote->setToolTip(tr("New note"));
     m_btnNote->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_btnNote, &QToolButton::clicked, this, [this] { OnCommand(ID_PICTURE_BUTTON); });
-    connect(m_btnNote, &QWidget::customContextMenuRequested, this,
-            [this] { OpenMenuAtButton(); });
+    connect(m_btnNote, &QWidget::customContextMenuRequested, this, [this] { OpenMenuAtButton(); });
 
     // Ctrl+G here; notes pass their own Ctrl+G to the window that holds them.
     auto* gotoFirst = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
@@ -195,7 +194,8 @@ void CNotepadWnd::RebuildMemoboardsMenu()
         const int id = ID_MEMOBOARD_FIRST + n - 1;
         // A name with '&' must show as written, not as a mnemonic.
         QString name = GetMemoboardName(n, kNameBufferList);
-        QAction* a = m_menuMemoboards->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* a =
+            m_menuMemoboards->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
         a->setData(id);
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
@@ -351,8 +351,8 @@ void CNotepadWnd::contextMenuEvent(QContextMenuEvent* e)
 {
     if (isModal())
         return;
-    const QPoint at = frameGeometry().contains(e->globalPos()) ? e->globalPos()
-                                                                 : pos() + QPoint(2, 8);
+    const QPoint at =
+        frameGeometry().contains(e->globalPos()) ? e->globalPos() : pos() + QPoint(2, 8);
     OpenMenu(at);
 }
 
@@ -765,9 +765,10 @@ bool CNotepadWnd::ExitSequence()
     if (warning == 0)
         question = QStringLiteral("Do you want to exit Padlark ?");
     else if (warning == 1 && m_alarms.count() > 0)
-        question = QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
-    if (!question.isEmpty() &&
-        MessageBox(question, Platform::Icon::Question, Platform::Yes | Platform::No) != Platform::Yes)
+        question =
+            QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
+    if (!question.isEmpty() && MessageBox(question, Platform::Icon::Question,
+                                          Platform::Yes | Platform::No) != Platform::Yes)
         return false;
     SaveAndClose();
     QCoreApplication::quit();

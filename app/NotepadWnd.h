@@ -66,7 +66,8 @@ public:
     bool isModal() const { return m_nModalDepth > 0; }
     void EnableAllWindows(bool enable);
     // A message box captioned "Padlark Message", inside the modal guard.
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons);
+    Platform::Button MessageBox(const QString& text, Platform::Icon icon,
+                                Platform::Buttons buttons);
     // Runs one of the program's dialogs inside the modal guard, centred over the window it
     // belongs to. The dialog must have no parent widget: the guard disables the windows it
     // would otherwise inherit its enabled state from.

@@ -22,7 +22,8 @@
 namespace Bench {
 
 // A field of a /proc/<pid>/status file ("VmRSS", "VmHWM", ...), in kB; -1 when unreadable.
-inline long statusFieldKb(const char* path, const char* key) {
+inline long statusFieldKb(const char* path, const char* key)
+{
     FILE* f = fopen(path, "r");
     if (!f)
         return -1;
@@ -40,12 +41,14 @@ inline long statusFieldKb(const char* path, const char* key) {
 }
 
 // The field of this process.
-inline long procStatusKb(const char* key) {
+inline long procStatusKb(const char* key)
+{
     return statusFieldKb("/proc/self/status", key);
 }
 
 // The field of another process.
-inline long procStatusKb(qint64 pid, const char* key) {
+inline long procStatusKb(qint64 pid, const char* key)
+{
     char path[64];
     snprintf(path, sizeof path, "/proc/%lld/status", qlonglong(pid));
     return statusFieldKb(path, key);
@@ -53,42 +56,49 @@ inline long procStatusKb(qint64 pid, const char* key) {
 
 // Heap bytes in use, mmapped blocks included: what the program asked for, without the pages
 // the allocator keeps.
-inline size_t heapInUseBytes() {
+inline size_t heapInUseBytes()
+{
     const struct mallinfo2 mi = mallinfo2();
     return mi.uordblks + mi.hblkhd;
 }
 
 // -1 for no values.
-inline double median(std::vector<double> v) {
+inline double median(std::vector<double> v)
+{
     if (v.empty())
         return -1;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-inline double maxOf(const std::vector<double>& v) {
+inline double maxOf(const std::vector<double>& v)
+{
     return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
 }
 
-inline const char* verdict(bool ok) {
+inline const char* verdict(bool ok)
+{
     return ok ? "PASS" : "OVER TARGET";
 }
 
 // How many of total notes memoboard n (1-based) of boards gets: an even share, the remainder
 // going one each to the first memoboards.
-inline int notesInMemoboard(int n, int total, int boards) {
+inline int notesInMemoboard(int n, int total, int boards)
+{
     return total / boards + (n <= total % boards ? 1 : 0);
 }
 
 // Headless unless a display is there (then X11, as the program itself prefers); a platform
 // chosen by the caller stays.
-inline void choosePlatform() {
+inline void choosePlatform()
+{
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
 }
 
 // XDG_RUNTIME_DIR must be the user's own (0700), or Qt warns about it.
-inline QString privateRuntime(const TestEnv& env) {
+inline QString privateRuntime(const TestEnv& env)
+{
     const QString runtime = env.root() + QStringLiteral("/runtime");
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return runtime;
@@ -99,23 +109,27 @@ inline QString privateRuntime(const TestEnv& env) {
 inline int g_stackingWarnings = 0;
 inline QtMessageHandler g_defaultHandler = nullptr;
 
-inline bool isStackingWarning(const QString& msg) {
+inline bool isStackingWarning(const QString& msg)
+{
     return msg.startsWith(QLatin1String("This plugin does not support"));
 }
 
 inline void stackingWarningFilter(QtMsgType type, const QMessageLogContext& context,
-                                  const QString& msg) {
+                                  const QString& msg)
+{
     if (isStackingWarning(msg))
         ++g_stackingWarnings;
     else
         g_defaultHandler(type, context, msg);
 }
 
-inline void countStackingWarnings() {
+inline void countStackingWarnings()
+{
     g_defaultHandler = qInstallMessageHandler(stackingWarningFilter);
 }
 
-inline void printStackingWarnings() {
+inline void printStackingWarnings()
+{
     if (g_stackingWarnings)
         printf("(%d \"This plugin does not support raise()/lower()\" warnings of the offscreen "
                "platform not shown)\n",

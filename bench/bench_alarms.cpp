@@ -27,7 +27,8 @@ constexpr int kRuns = 9;
 constexpr double kTargetMs = 150.0;
 
 // Lowers the peak mark to the current resident size, so the next peak is the build's own.
-bool resetPeak() {
+bool resetPeak()
+{
     FILE* f = fopen("/proc/self/clear_refs", "w");
     if (!f)
         return false;
@@ -35,14 +36,16 @@ bool resetPeak() {
     return (fclose(f) == 0) && ok;
 }
 
-template <typename F> double timeMs(F&& f) {
+template <typename F> double timeMs(F&& f)
+{
     QElapsedTimer t;
     t.start();
     f();
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-int generate() {
+int generate()
+{
     QRandomGenerator gen(2026);
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), kMemoboards);
     int alarms = 0;
@@ -75,7 +78,8 @@ int generate() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     TestEnv env;
 

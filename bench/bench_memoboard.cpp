@@ -50,11 +50,13 @@ const char* const kLines[] = {
 };
 
 // Heap in use in kB.
-long heapKb() {
+long heapKb()
+{
     return long(Bench::heapInUseBytes() / 1024);
 }
 
-void writeMemoboard() {
+void writeMemoboard()
+{
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
     Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("Everything"));
     QRandomGenerator rng(2026);
@@ -84,7 +86,8 @@ public:
     std::set<CNoteWnd*> painted;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
         if (e->type() == QEvent::Paint && o->isWidgetType())
             for (QObject* p = o; p; p = p->parent())
                 if (auto* n = qobject_cast<CNoteWnd*>(p)) {
@@ -96,7 +99,8 @@ protected:
 };
 
 // Processes events until the notes of the page shown are visible and painted.
-bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000) {
+bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000)
+{
     QElapsedTimer t;
     t.start();
     auto done = [&] {
@@ -119,7 +123,8 @@ bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000)
     return true;
 }
 
-int noteWindowsInProgram() {
+int noteWindowsInProgram()
+{
     int n = 0;
     for (QWidget* w : QApplication::allWidgets())
         n += qobject_cast<CNoteWnd*>(w) != nullptr;
@@ -136,7 +141,8 @@ struct Run {
     bool ok = false;
 };
 
-Run runOnce() {
+Run runOnce()
+{
     Run run;
     PaintWatch watch;
     QtPlatform platform;
@@ -204,7 +210,8 @@ Run runOnce() {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Bench::choosePlatform();
     Bench::countStackingWarnings();
     TestEnv env;

@@ -28,11 +28,13 @@ const char* const kVocabulary =
     "number is password hint groceries eggs cheese apples water plants library return notes "
     "from lecture Ideas: - TODO check backup update server";
 
-double heapMB() {
+double heapMB()
+{
     return double(Bench::heapInUseBytes()) / (1 << 20);
 }
 
-QString noteText(QRandomGenerator& rng, const QList<QByteArray>& words, bool withTarget) {
+QString noteText(QRandomGenerator& rng, const QList<QByteArray>& words, bool withTarget)
+{
     const int length = 150 + int(rng.bounded(350)); // a few hundred bytes
     QByteArray t;
     const int targetAt = withTarget ? int(rng.bounded(length)) : -1;
@@ -49,7 +51,8 @@ QString noteText(QRandomGenerator& rng, const QList<QByteArray>& words, bool wit
     return QString::fromUtf8(t);
 }
 
-double timeSearch(const QString& text, int* found) {
+double timeSearch(const QString& text, int* found)
+{
     std::vector<double> ms;
     NoteSearch::findNotes(text); // warm the cache
     for (int i = 0; i < kRuns; ++i) {
@@ -64,7 +67,8 @@ double timeSearch(const QString& text, int* found) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     TestEnv env;
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), kMemoboards);

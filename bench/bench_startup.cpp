@@ -68,7 +68,8 @@ const char* const kTexts[] = {
 };
 
 // Nanoseconds the main thread of pid has spent on a CPU so far.
-long long mainThreadCpuNs(qint64 pid) {
+long long mainThreadCpuNs(qint64 pid)
+{
     char path[80];
     snprintf(path, sizeof path, "/proc/%lld/task/%lld/schedstat", qlonglong(pid), qlonglong(pid));
     FILE* f = fopen(path, "r");
@@ -82,7 +83,8 @@ long long mainThreadCpuNs(qint64 pid) {
 }
 
 // 50 desktop notes of a few lines each, in mixed colours, spread over the screen.
-void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen) {
+void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
+{
     QVector<NoteRecord> recs(kNotes);
     const LOGFONTA font = DefaultFont::read();
     for (int i = 0; i < kNotes; ++i) {
@@ -105,7 +107,8 @@ void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen) {
 // Top-level windows of the X server that are mapped and were not there before.
 class MappedWindows {
 public:
-    MappedWindows() {
+    MappedWindows()
+    {
         m_c = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(m_c)) {
             xcb_disconnect(m_c);
@@ -114,17 +117,20 @@ public:
         }
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
     }
-    ~MappedWindows() {
+    ~MappedWindows()
+    {
         if (m_c)
             xcb_disconnect(m_c);
     }
     bool ok() const { return m_c != nullptr; }
-    void takeBaseline() {
+    void takeBaseline()
+    {
         m_baseline.clear();
         for (xcb_window_t w : children())
             m_baseline.insert(w);
     }
-    int countNewViewable() {
+    int countNewViewable()
+    {
         std::vector<xcb_window_t> fresh;
         for (xcb_window_t w : children())
             if (!m_baseline.count(w))
@@ -143,7 +149,8 @@ public:
     }
 
 private:
-    std::vector<xcb_window_t> children() {
+    std::vector<xcb_window_t> children()
+    {
         std::vector<xcb_window_t> out;
         auto* t = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr);
         if (t) {
@@ -168,7 +175,8 @@ struct ProcessRun {
     bool ok = false;
 };
 
-ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11) {
+ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11)
+{
     ProcessRun run;
     TestEnv env; // fresh XDG folders; this process's environment now points at them
     writeDesktopNotes(rng, screen);
@@ -282,7 +290,8 @@ public:
     QSet<QObject*> notes;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
         if (e->type() == QEvent::Paint && o->isWidgetType()) {
             QWidget* top = static_cast<QWidget*>(o)->window();
             if (notes.contains(top))
@@ -298,7 +307,8 @@ struct InProcessRun {
     long rssBeforeKb = -1, rssKb = -1, hwmKb = -1;
 };
 
-InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen) {
+InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
+{
     InProcessRun run;
     TestEnv env; // a fresh XDG_RUNTIME_DIR too: no lock left from the run before
     privateRuntime(env);
@@ -349,7 +359,8 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Bench::choosePlatform();
     Bench::countStackingWarnings();
     TestEnv own; // this process's own runtime folder; each run below makes fresh ones

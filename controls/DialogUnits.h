@@ -6,7 +6,8 @@
 
 // Dialog units to pixels from the font's average character size: a horizontal unit is a
 // quarter of the average character width, a vertical one an eighth of the line height.
-inline QRect dialogRect(const QFontMetrics& fm, int x, int y, int w, int h) {
+inline QRect dialogRect(const QFontMetrics& fm, int x, int y, int w, int h)
+{
     const int baseX = (fm.horizontalAdvance(
                            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
                            26 +

@@ -19,7 +19,8 @@ QPointer<CHelpWnd> g_helpWnd;
 
 // True for qrc:/help/<file>.html when that page is compiled in (the style sheet beside the
 // pages is no page).
-bool isHelpPage(const QUrl& url) {
+bool isHelpPage(const QUrl& url)
+{
     if (url.scheme() != QLatin1String("qrc"))
         return false;
     const QString path = url.path();
@@ -33,7 +34,8 @@ bool isHelpPage(const QUrl& url) {
 } // namespace
 
 // The pages live in a static library: nothing else would pull them into the program.
-static void initHelpResources() {
+static void initHelpResources()
+{
     static const bool done = [] {
         Q_INIT_RESOURCE(help);
         return true;
@@ -41,13 +43,15 @@ static void initHelpResources() {
     Q_UNUSED(done);
 }
 
-static QString helpStyleSheet() {
+static QString helpStyleSheet()
+{
     initHelpResources();
     QFile css(QStringLiteral(":/help/help.css"));
     return css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString();
 }
 
-CHelpWnd::CHelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
+CHelpWnd::CHelpWnd(QWidget* parent) : QWidget(parent, Qt::Window)
+{
     setAttribute(Qt::WA_DeleteOnClose);
     // A help window left open must not keep the program alive, nor end it when closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -102,11 +106,13 @@ CHelpWnd::CHelpWnd(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(640, 520);
 }
 
-CHelpWnd* CHelpWnd::instance() {
+CHelpWnd* CHelpWnd::instance()
+{
     return g_helpWnd.data();
 }
 
-CHelpWnd* CHelpWnd::show(const QString& page) {
+CHelpWnd* CHelpWnd::show(const QString& page)
+{
     if (!g_helpWnd)
         g_helpWnd = new CHelpWnd;
     CHelpWnd* w = g_helpWnd.data();
@@ -120,7 +126,8 @@ CHelpWnd* CHelpWnd::show(const QString& page) {
     return w;
 }
 
-QUrl CHelpWnd::pageUrl(const QString& page) {
+QUrl CHelpWnd::pageUrl(const QString& page)
+{
     initHelpResources();
     // "page" or "page#anchor"; anything that is not one of our pages means the contents.
     const qsizetype hash = page.indexOf(QLatin1Char('#'));
@@ -133,11 +140,13 @@ QUrl CHelpWnd::pageUrl(const QString& page) {
     return url;
 }
 
-void CHelpWnd::showPage(const QString& page) {
+void CHelpWnd::showPage(const QString& page)
+{
     m_pBrowser->setSource(pageUrl(page));
 }
 
-void CHelpWnd::onAnchorClicked(const QUrl& link) {
+void CHelpWnd::onAnchorClicked(const QUrl& link)
+{
     const QUrl target = m_pBrowser->source().resolved(link);
     if (isHelpPage(target))
         m_pBrowser->setSource(target);

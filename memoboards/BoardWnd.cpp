@@ -79,7 +79,8 @@ CNoteBoardWnd::CNoteBoardWnd(CNotepadWnd& main, const QString& fileName)
 
     m_pCount = new QLabel(this);
     m_pCount->setObjectName(QStringLiteral("59140"));
-    m_pCount->setMinimumWidth(m_pCount->fontMetrics().horizontalAdvance(QStringLiteral("       Notes")));
+    m_pCount->setMinimumWidth(
+        m_pCount->fontMetrics().horizontalAdvance(QStringLiteral("       Notes")));
     statusBar()->addPermanentWidget(m_pCount);
     statusBar()->setSizeGripEnabled(false);
 

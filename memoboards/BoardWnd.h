@@ -30,7 +30,15 @@ public:
         ID_HELP = 117,
     };
     // Scroll requests, named after the scroll bar's own.
-    enum ScrollCode { SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBPOSITION, SB_TOP, SB_BOTTOM };
+    enum ScrollCode {
+        SB_LINEUP,
+        SB_LINEDOWN,
+        SB_PAGEUP,
+        SB_PAGEDOWN,
+        SB_THUMBPOSITION,
+        SB_TOP,
+        SB_BOTTOM
+    };
 
     CNoteBoardWnd(CNotepadWnd& main, const QString& fileName);
     ~CNoteBoardWnd() override;

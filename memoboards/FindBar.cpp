@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CFindBar::CFindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_pTarget(target) {
+CFindBar::CFindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_pTarget(target)
+{
     const QFontMetrics fm(font());
 
     auto* line = new QFrame(this);
@@ -41,12 +42,14 @@ CFindBar::CFindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_pTa
     setFixedSize(dialogRect(fm, 0, 0, 156, 16).size());
 }
 
-void CFindBar::focusEdit() {
+void CFindBar::focusEdit()
+{
     m_pEdit->setFocus(Qt::ShortcutFocusReason);
     m_pEdit->selectAll();
 }
 
-void CFindBar::find() {
+void CFindBar::find()
+{
     m_pEdit->selectAll();
     const QString text = m_pEdit->text().trimmed();
     if (text.isEmpty() || !m_pTarget)
@@ -58,7 +61,8 @@ void CFindBar::find() {
     m_pTarget->searchStep();
 }
 
-void CFindBar::keyPressEvent(QKeyEvent* event) {
+void CFindBar::keyPressEvent(QKeyEvent* event)
+{
     // Escape in the bar does nothing, and must not reach the window either.
     if (event->key() == Qt::Key_Escape) {
         event->accept();

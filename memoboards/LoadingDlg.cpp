@@ -14,7 +14,8 @@ constexpr qint64 kRefreshMs = 50;
 } // namespace
 
 CLoadingDlg::CLoadingDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
     setWindowTitle(QStringLiteral("Padlark"));
     setModal(false);
     const QFontMetrics fm(font());
@@ -32,7 +33,8 @@ CLoadingDlg::CLoadingDlg(QWidget* parent)
     setFixedSize(dialogRect(fm, 0, 0, 186, 58).size());
 }
 
-void CLoadingDlg::Step() {
+void CLoadingDlg::Step()
+{
     if (m_bFirst) {
         m_bFirst = false;
         m_pProgress->setRange(0, qMax(0, m_nTotal));
@@ -44,7 +46,8 @@ void CLoadingDlg::Step() {
     keepPainted();
 }
 
-void CLoadingDlg::keepPainted() {
+void CLoadingDlg::keepPainted()
+{
     if (!isVisible())
         return;
     if (m_sinceRefresh.isValid() && m_sinceRefresh.elapsed() < kRefreshMs)

@@ -24,7 +24,8 @@ namespace {
 class Utf8LengthValidator : public QValidator {
 public:
     Utf8LengthValidator(int maxBytes, QObject* parent) : QValidator(parent), m_max(maxBytes) {}
-    State validate(QString& input, int&) const override {
+    State validate(QString& input, int&) const override
+    {
         return input.toUtf8().size() <= m_max ? Acceptable : Invalid;
     }
 
@@ -33,7 +34,8 @@ private:
 };
 
 // Bitmap 178: a row of little notes in palette colours and the word "Memoboard".
-QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont) {
+QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
+{
     QPixmap pm(size * dpr);
     pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
@@ -103,7 +105,8 @@ QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont) {
 }
 
 // The chosen colour as a filled rectangle with a thin dark border.
-QPixmap swatchPixmap(const QSize& size, qreal dpr, int colorIndex) {
+QPixmap swatchPixmap(const QSize& size, qreal dpr, int colorIndex)
+{
     QPixmap pm(size * dpr);
     pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
@@ -117,7 +120,8 @@ QPixmap swatchPixmap(const QSize& size, qreal dpr, int colorIndex) {
 } // namespace
 
 CMemoboardDlg::CMemoboardDlg(Platform& platform, QWidget* parent)
-    : QDialog(parent), m_platform(platform) {
+    : QDialog(parent), m_platform(platform)
+{
     setWindowTitle(QStringLiteral("Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
@@ -195,7 +199,8 @@ CMemoboardDlg::CMemoboardDlg(Platform& platform, QWidget* parent)
     setFixedSize(du(0, 0, 225, 117).size());
 }
 
-void CMemoboardDlg::showEvent(QShowEvent* event) {
+void CMemoboardDlg::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     if (!m_bInitialised) {
         m_bInitialised = true;
@@ -203,7 +208,8 @@ void CMemoboardDlg::showEvent(QShowEvent* event) {
     }
 }
 
-void CMemoboardDlg::initDialog() {
+void CMemoboardDlg::initDialog()
+{
     if (m_nStartColor != -1)
         m_nColorIndex = m_nStartColor;
     else if (Keys::randomMemoboardColor())
@@ -230,22 +236,26 @@ void CMemoboardDlg::initDialog() {
     m_pBanner->setPixmap(bannerPixmap(m_pBanner->size(), devicePixelRatioF(), font()));
 }
 
-void CMemoboardDlg::showSwatch() {
+void CMemoboardDlg::showSwatch()
+{
     m_pSwatch->setPixmap(swatchPixmap(m_pSwatch->size(), devicePixelRatioF(), m_nColorIndex));
 }
 
-void CMemoboardDlg::onColorButton() {
+void CMemoboardDlg::onColorButton()
+{
     m_pColorMenu->popup(m_pColorButton->mapToGlobal(QPoint(m_pColorButton->width(), 0)));
 }
 
-void CMemoboardDlg::onColorChosen(int index) {
+void CMemoboardDlg::onColorChosen(int index)
+{
     if (!Palette::isValid(index))
         return;
     m_nColorIndex = index;
     showSwatch();
 }
 
-void CMemoboardDlg::onOk() {
+void CMemoboardDlg::onOk()
+{
     const QString name = m_pNameEdit->text().trimmed();
     const MemoboardNameProblem problem =
         ValidateMemoboardName(name, true, isPropertiesMode(), m_strOrigName);
@@ -263,7 +273,8 @@ void CMemoboardDlg::onOk() {
     done(IDC_OK);
 }
 
-void CMemoboardDlg::done(int result) {
+void CMemoboardDlg::done(int result)
+{
     m_pColorMenu->hide();
     m_bInitialised = false; // a dialog run again starts afresh
     QDialog::done(result);

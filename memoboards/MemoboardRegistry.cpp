@@ -10,37 +10,45 @@ namespace {
 
 const char* const kSection = "Memoboards";
 
-QString nameKey(int n) {
+QString nameKey(int n)
+{
     return QStringLiteral("MB%1").arg(n);
 }
 
-QString colorKey(int n) {
+QString colorKey(int n)
+{
     return QStringLiteral("MBC%1").arg(n);
 }
 
-QString countKey() {
+QString countKey()
+{
     return QStringLiteral("Maximum Memoboards");
 }
 
 } // namespace
 
-int GetMemoboardCount() {
+int GetMemoboardCount()
+{
     return qBound(1, Settings::readInt(kSection, countKey(), 1), kMaxMemoboards);
 }
 
-QString GetMemoboardName(int n, int bufferSize) {
+QString GetMemoboardName(int n, int bufferSize)
+{
     return Settings::readString(kSection, nameKey(n), bufferSize);
 }
 
-int GetMemoboardColor(int n, int def) {
+int GetMemoboardColor(int n, int def)
+{
     return Settings::readIntInRange(kSection, colorKey(n), def, 0, 15);
 }
 
-QString GetMemoboardFileName(int n) {
+QString GetMemoboardFileName(int n)
+{
     return NoteFile::memoboardFileName(n);
 }
 
-bool IsMemoboardNameFree(const QString& name) {
+bool IsMemoboardNameFree(const QString& name)
+{
     const int count = GetMemoboardCount();
     for (int i = 1; i <= count; ++i) {
         if (QString::compare(GetMemoboardName(i, kNameBufferList), name, Qt::CaseInsensitive) == 0)
@@ -49,15 +57,18 @@ bool IsMemoboardNameFree(const QString& name) {
     return true;
 }
 
-bool CanAddMemoboard() {
+bool CanAddMemoboard()
+{
     return GetMemoboardCount() < kMaxMemoboards;
 }
 
-QString MemoboardLimitMessage() {
+QString MemoboardLimitMessage()
+{
     return QStringLiteral("Padlark cannot hold more than %1 memoboards.").arg(kMaxMemoboards);
 }
 
-int AddMemoboard(const QString& name, int color) {
+int AddMemoboard(const QString& name, int color)
+{
     if (!CanAddMemoboard())
         return 0;
     const int n = GetMemoboardCount() + 1;
@@ -67,12 +78,14 @@ int AddMemoboard(const QString& name, int color) {
     return n;
 }
 
-void UpdateMemoboard(int n, const QString& name, int color) {
+void UpdateMemoboard(int n, const QString& name, int color)
+{
     Settings::writeString(kSection, nameKey(n), name);
     Settings::writeInt(kSection, colorKey(n), color);
 }
 
-void RemoveMemoboard(int n) {
+void RemoveMemoboard(int n)
+{
     const int count = GetMemoboardCount();
     if (n < 2 || n > count)
         return;
@@ -92,7 +105,8 @@ void RemoveMemoboard(int n) {
     Settings::writeInt(kSection, countKey(), count - 1);
 }
 
-QString EnsureFirstMemoboardName() {
+QString EnsureFirstMemoboardName()
+{
     const QString current = GetMemoboardName(1, kNameBufferList);
     if (!current.isEmpty())
         return current;
@@ -104,7 +118,8 @@ QString EnsureFirstMemoboardName() {
 }
 
 MemoboardNameProblem ValidateMemoboardName(const QString& text, bool trim, bool propertiesMode,
-                                           const QString& currentName) {
+                                           const QString& currentName)
+{
     const QString name = trim ? text.trimmed() : text;
     if (name.isEmpty())
         return MemoboardNameProblem::NotSpecified;
@@ -113,23 +128,24 @@ MemoboardNameProblem ValidateMemoboardName(const QString& text, bool trim, bool 
     return MemoboardNameProblem::None;
 }
 
-QString MemoboardNameMessage(MemoboardNameProblem problem) {
+QString MemoboardNameMessage(MemoboardNameProblem problem)
+{
     switch (problem) {
-    case MemoboardNameProblem::NotSpecified:
-        return QStringLiteral("Memoboard Name not specified");
+    case MemoboardNameProblem::NotSpecified: return QStringLiteral("Memoboard Name not specified");
     case MemoboardNameProblem::AlreadyExists:
         return QStringLiteral("The specified Memoboard Name already exists");
-    case MemoboardNameProblem::None:
-        break;
+    case MemoboardNameProblem::None: break;
     }
     return QString();
 }
 
-QString MemoboardMessageCaption() {
+QString MemoboardMessageCaption()
+{
     return QStringLiteral("Padlark Message");
 }
 
-bool ShowMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem) {
+bool ShowMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem)
+{
     if (problem == MemoboardNameProblem::None)
         return false;
     platform.messageBox(parent, MemoboardMessageCaption(), MemoboardNameMessage(problem),

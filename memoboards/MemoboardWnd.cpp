@@ -37,7 +37,8 @@ QString CMemoboardWnd::commandPrompt(int id) const
     case ID_NEW_NOTE: return QStringLiteral("Create New Note\n New Note  Ctrl+N");
     case ID_PROPERTIES: return QStringLiteral("Memoboard Properties\nMemoboard Properties  Ctrl+S");
     case ID_DELETE: return QStringLiteral("Delete Memoboard\nDelete Memoboard  Ctrl+D");
-    case ID_CREATE_SHOW_MEMOBOARD: return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
+    case ID_CREATE_SHOW_MEMOBOARD:
+        return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
     case ID_SHOW_TRASH: return QStringLiteral("Show Trash\nShow Trash  Ctrl+H");
     case ID_EXPORT: return QStringLiteral("Export Memoboard\nExport Memoboard  Ctrl+E");
     case ID_HELP: return QStringLiteral("Padlark Help\nHelp   F1");
@@ -109,7 +110,8 @@ void CMemoboardWnd::OnProperties()
 void CMemoboardWnd::OnDelete()
 {
     if (m_main.MessageBox(QStringLiteral("Do you want to delete this memoboard ?"),
-                          Platform::Icon::Question, Platform::Yes | Platform::No) != Platform::Yes ||
+                          Platform::Icon::Question,
+                          Platform::Yes | Platform::No) != Platform::Yes ||
         m_main.hasExited())
         return;
     const int n = m_nNumber;

@@ -12,7 +12,8 @@
 CTrashWnd::CTrashWnd(CNotepadWnd& main) : CNoteBoardWnd(main, QStringLiteral("trash.mbd"))
 {
     findBarRightMargin = 165;
-    setUpWindow(QStringLiteral("Padlark Trash"), {ID_EMPTY_TRASH, 0, ID_CREATE_SHOW_MEMOBOARD, 0, ID_HELP});
+    setUpWindow(QStringLiteral("Padlark Trash"),
+                {ID_EMPTY_TRASH, 0, ID_CREATE_SHOW_MEMOBOARD, 0, ID_HELP});
     findBar()->m_bInTrash = 1;
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), ID_EMPTY_TRASH);
     LoadNotes();
@@ -22,7 +23,8 @@ QString CTrashWnd::commandPrompt(int id) const
 {
     switch (id) {
     case ID_EMPTY_TRASH: return QStringLiteral("Empty Trash\nEmpty Trash Ctrl+T");
-    case ID_CREATE_SHOW_MEMOBOARD: return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
+    case ID_CREATE_SHOW_MEMOBOARD:
+        return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
     case ID_HELP: return QStringLiteral("Padlark Help\nHelp   F1");
     default: return QString();
     }
@@ -66,7 +68,8 @@ void CTrashWnd::EmptyTrash()
     PlayEventSound(m_main.platform(), EVENT_EMPTY_TRASH);
     DropAllNotes();
     NoteFile::save(NoteFile::trashPath(), {});
-    Settings::writeInt("Trash", QStringLiteral("Times"), Keys::trashStep(Keys::trashAfterForCommands()));
+    Settings::writeInt("Trash", QStringLiteral("Times"),
+                       Keys::trashStep(Keys::trashAfterForCommands()));
 }
 
 void CTrashWnd::OnCommand(int id)

@@ -112,8 +112,8 @@ bool CColorMenu::AttachAsSubmenu(QMenu* menu, int commandId, CColorMenu* colorMe
         }
     }
     for (QAction* a : menu->actions()) {
-        if (QMenu* sub = a->menu(); sub && sub != colorMenu &&
-                                    AttachAsSubmenu(sub, commandId, colorMenu))
+        if (QMenu* sub = a->menu();
+            sub && sub != colorMenu && AttachAsSubmenu(sub, commandId, colorMenu))
             return true;
     }
     return false;

@@ -7,11 +7,11 @@
 // The 60-byte font description kept inside note records and the default font file.
 // Its layout is part of the file formats and must not change.
 struct LOGFONTA {
-    int32_t lfHeight;  // negative: character height in pixels
+    int32_t lfHeight; // negative: character height in pixels
     int32_t lfWidth;
     int32_t lfEscapement;
     int32_t lfOrientation;
-    int32_t lfWeight;  // 400 normal, 700 bold
+    int32_t lfWeight; // 400 normal, 700 bold
     uint8_t lfItalic;
     uint8_t lfUnderline;
     uint8_t lfStrikeOut;

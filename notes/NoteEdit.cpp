@@ -86,7 +86,8 @@ bool CNoteEdit::event(QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool ctrl = k->modifiers() & Qt::ControlModifier;
-        if (k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier))) {
+        if (k->key() == Qt::Key_Backtab ||
+            (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier))) {
             m_note->OnPrevNote();
             return true;
         }

@@ -14,12 +14,12 @@
 #include "settings/FontConvert.h"
 #include "settings/Keys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QAbstractButton>
 #include <QWindow>
 
 namespace {
@@ -64,8 +64,8 @@ CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, QW
     m_pEdit->document()->clearUndoRedoStacks();
 }
 
-CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y,
-                   const NoteRecord& rec, QWidget* parent)
+CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, const NoteRecord& rec,
+                   QWidget* parent)
     : QWidget(parent), m_rec(rec), m_main(main), m_pContainer(container)
 {
     init(x, y, parent);

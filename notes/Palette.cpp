@@ -21,11 +21,13 @@ constexpr Entry kEntries[kCount] = {
     {"Black", 0x000000},   {"Silver", 0xC0C0C0}, {"Gray", 0x808080}, {"White", 0xFFFFFF},
 };
 
-constexpr uint32_t swapRedBlue(uint32_t c) {
+constexpr uint32_t swapRedBlue(uint32_t c)
+{
     return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
-template <size_t N> int pickFrom(std::array<int, N> group, RandomGenerator& gen, int fontColor) {
+template <size_t N> int pickFrom(std::array<int, N> group, RandomGenerator& gen, int fontColor)
+{
     int slot = gen.next() % int(N);
     if (group[size_t(slot)] == fontColor) {
         // One below in palette order; below Yellow there is nothing, so wrap round to White.
@@ -37,19 +39,23 @@ template <size_t N> int pickFrom(std::array<int, N> group, RandomGenerator& gen,
 
 } // namespace
 
-QString name(int index) {
+QString name(int index)
+{
     return isValid(index) ? QString::fromLatin1(kEntries[index].name) : QString();
 }
 
-uint32_t rgb(int index) {
+uint32_t rgb(int index)
+{
     return isValid(index) ? kEntries[index].rgb : 0;
 }
 
-uint32_t colorRef(int index) {
+uint32_t colorRef(int index)
+{
     return swapRedBlue(rgb(index));
 }
 
-int indexOfRgb(uint32_t value) {
+int indexOfRgb(uint32_t value)
+{
     value &= 0xFFFFFF;
     for (int i = 0; i < kCount; ++i) {
         if (kEntries[i].rgb == value)
@@ -58,7 +64,8 @@ int indexOfRgb(uint32_t value) {
     return -1;
 }
 
-int indexOfColorRef(uint32_t ref) {
+int indexOfColorRef(uint32_t ref)
+{
     // The top byte of a colour reference is a flag, not part of the colour: such values
     // are no palette colour.
     if (ref > 0xFFFFFF)
@@ -66,31 +73,37 @@ int indexOfColorRef(uint32_t ref) {
     return indexOfRgb(swapRedBlue(ref));
 }
 
-bool isLight(int index) {
+bool isLight(int index)
+{
     return std::find(kLightGroup.begin(), kLightGroup.end(), index) != kLightGroup.end();
 }
 
-bool isDark(int index) {
+bool isDark(int index)
+{
     return std::find(kDarkGroup.begin(), kDarkGroup.end(), index) != kDarkGroup.end();
 }
 
-int captionColor(int noteColor) {
+int captionColor(int noteColor)
+{
     return isLight(noteColor) ? Black : Yellow;
 }
 
-int randomNoteColor(RandomGenerator& generator, int fontColor) {
+int randomNoteColor(RandomGenerator& generator, int fontColor)
+{
     if (generator.next() % 2 == 0)
         return pickFrom(kLightGroup, generator, fontColor);
     return pickFrom(kDarkGroup, generator, fontColor);
 }
 
-int newNoteColor(RandomGenerator& generator) {
+int newNoteColor(RandomGenerator& generator)
+{
     if (Keys::randomNoteColor())
         return randomNoteColor(generator, Keys::defaultFontColor());
     return Keys::defaultNoteColor();
 }
 
-int newNoteColor() {
+int newNoteColor()
+{
     return newNoteColor(RandomGenerator::instance());
 }
 

@@ -38,7 +38,8 @@ enum Index {
 constexpr std::array<int, 7> kLightGroup = {0, 2, 4, 8, 10, 13, 15};
 constexpr std::array<int, 9> kDarkGroup = {1, 3, 5, 6, 7, 9, 11, 12, 14};
 
-inline bool isValid(int index) {
+inline bool isValid(int index)
+{
     return index >= 0 && index < kCount;
 }
 
@@ -70,10 +71,12 @@ int newNoteColor();
 int newNoteColor(RandomGenerator& generator);
 
 #ifdef QT_GUI_LIB
-inline QColor color(int index) {
+inline QColor color(int index)
+{
     return QColor(QRgb(rgb(index)));
 }
-inline int indexOf(const QColor& c) {
+inline int indexOf(const QColor& c)
+{
     return indexOfRgb(c.rgb() & 0xFFFFFFu);
 }
 #endif

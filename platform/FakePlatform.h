@@ -30,10 +30,14 @@ public:
     Button messageBox(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                       Buttons buttons) override;
     int runModal(QDialog* dialog) override;
-    QString getSaveFileName(QWidget*, const QString& title, const QString&,
-                            const QString&) override { return nextFile(title); }
-    QString getOpenFileName(QWidget*, const QString& title, const QString&,
-                            const QString&) override { return nextFile(title); }
+    QString getSaveFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        return nextFile(title);
+    }
+    QString getOpenFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    {
+        return nextFile(title);
+    }
     bool playSound(const QString& path) override;
     void beep() override { ++beeps; }
     QRect workArea() const override { return m_workArea; }

@@ -7,14 +7,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QSoundEffect>
-#include <QHash>
 #include <QUrl>
 
 #include <QGuiApplication>
@@ -74,10 +74,14 @@ Platform::Button QtPlatform::messageBox(QWidget* parent, const QString& caption,
     case Icon::None: break;
     }
     QMessageBox::StandardButtons sb;
-    if (buttons & Ok) sb |= QMessageBox::Ok;
-    if (buttons & Cancel) sb |= QMessageBox::Cancel;
-    if (buttons & Yes) sb |= QMessageBox::Yes;
-    if (buttons & No) sb |= QMessageBox::No;
+    if (buttons & Ok)
+        sb |= QMessageBox::Ok;
+    if (buttons & Cancel)
+        sb |= QMessageBox::Cancel;
+    if (buttons & Yes)
+        sb |= QMessageBox::Yes;
+    if (buttons & No)
+        sb |= QMessageBox::No;
     if (!sb)
         sb = QMessageBox::Ok;
     box.setStandardButtons(sb);

@@ -32,11 +32,13 @@ const LaunchError kLaunchErrors[] = {
 
 } // namespace
 
-QString ProgramList::filePath() {
+QString ProgramList::filePath()
+{
     return Settings::dataFile(QStringLiteral("zbkrglst.zbx"));
 }
 
-QList<ProgramRecord> ProgramList::readAll() {
+QList<ProgramRecord> ProgramList::readAll()
+{
     QList<ProgramRecord> out;
     QFile f(filePath());
     if (!f.open(QIODevice::ReadOnly))
@@ -49,7 +51,8 @@ QList<ProgramRecord> ProgramList::readAll() {
     return out;
 }
 
-bool ProgramList::save(const QList<ProgramRecord>& records) {
+bool ProgramList::save(const QList<ProgramRecord>& records)
+{
     const QString path = filePath();
     if (records.isEmpty()) {
         QFile::remove(path);
@@ -66,7 +69,8 @@ bool ProgramList::save(const QList<ProgramRecord>& records) {
     return f.commit();
 }
 
-bool ProgramList::readRecord(int record, ProgramRecord* out) {
+bool ProgramList::readRecord(int record, ProgramRecord* out)
+{
     if (record < 1)
         return false;
     QFile f(filePath());
@@ -75,7 +79,8 @@ bool ProgramList::readRecord(int record, ProgramRecord* out) {
     return f.read(reinterpret_cast<char*>(out), ProgramRecord::kSize) == ProgramRecord::kSize;
 }
 
-bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec) {
+bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec)
+{
     if (record < 1)
         return false;
     QFile f(filePath());
@@ -92,7 +97,8 @@ bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec) {
     return ok && f.error() == QFileDevice::NoError;
 }
 
-void ProgramList::SetNextProgramRepeat(ProgramRecord& rec) {
+void ProgramList::SetNextProgramRepeat(ProgramRecord& rec)
+{
     const AlarmRules::AlarmDate next =
         AlarmRules::NextRepeat({rec.m_nAlarmDay, rec.m_nAlarmMonth, rec.m_nAlarmYear},
                                rec.m_nRepeatKind, rec.m_nRepeatEvery);
@@ -101,7 +107,8 @@ void ProgramList::SetNextProgramRepeat(ProgramRecord& rec) {
     rec.m_nAlarmYear = next.year;
 }
 
-void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched) {
+void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched)
+{
     if (launched && rec.m_bRepeat) {
         SetNextProgramRepeat(rec);
         return;
@@ -110,23 +117,23 @@ void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched) {
     rec.m_bRepeat = 0;
 }
 
-bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launched) {
+bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launched)
+{
     applyLaunchResult(rec, launched);
     return rewriteRecord(record, rec);
 }
 
-ProgramList::ShowCommand ProgramList::showCommand(const ProgramRecord& rec) {
+ProgramList::ShowCommand ProgramList::showCommand(const ProgramRecord& rec)
+{
     switch (rec.m_nShowStyle) {
-    case 2:
-        return ShowCommand::Maximized;
-    case 3:
-        return ShowCommand::Minimized;
-    default:
-        return ShowCommand::Normal;
+    case 2: return ShowCommand::Maximized;
+    case 3: return ShowCommand::Minimized;
+    default: return ShowCommand::Normal;
     }
 }
 
-QString ProgramList::launchErrorText(int error) {
+QString ProgramList::launchErrorText(int error)
+{
     for (const LaunchError& e : kLaunchErrors) {
         if (e.number == error)
             return QLatin1String(e.text);
@@ -134,11 +141,13 @@ QString ProgramList::launchErrorText(int error) {
     return QString();
 }
 
-QString ProgramList::launchErrorMessage(const QString& name, int error) {
+QString ProgramList::launchErrorMessage(const QString& name, int error)
+{
     return QStringLiteral("Cannot run application : ") + name + u'\n' + launchErrorText(error);
 }
 
-void ProgramList::LoadProgramAlarms() {
+void ProgramList::LoadProgramAlarms()
+{
     m_entries.clear();
     const QList<ProgramRecord> records = readAll();
     for (int i = 0; i < records.size(); ++i) {
@@ -160,7 +169,8 @@ void ProgramList::LoadProgramAlarms() {
     }
 }
 
-int ProgramList::dueRecord(const QDateTime& now) const {
+int ProgramList::dueRecord(const QDateTime& now) const
+{
     const QDateTime minute = AlarmRules::currentMinute(now);
     if (!minute.isValid())
         return 0;

@@ -119,17 +119,13 @@ QPixmap trayPixmap(int id, int size)
     switch (id) {
     case 209:
         drawNote(p, kYellowNote, true, size);
-        drawClock(p, badge, 8.5 * k, QColor(0xe0, 0x18, 0x18), Qt::white,
-                  QColor(0x20, 0x20, 0x20));
+        drawClock(p, badge, 8.5 * k, QColor(0xe0, 0x18, 0x18), Qt::white, QColor(0x20, 0x20, 0x20));
         break;
     case 210:
         drawNote(p, kAlertNote, true, size);
-        drawClock(p, badge, 8.5 * k, QColor(0xff, 0xe0, 0x20), Qt::white,
-                  QColor(0xc0, 0x10, 0x10));
+        drawClock(p, badge, 8.5 * k, QColor(0xff, 0xe0, 0x20), Qt::white, QColor(0xc0, 0x10, 0x10));
         break;
-    default:
-        drawNote(p, kYellowNote, false, size);
-        break;
+    default: drawNote(p, kYellowNote, false, size); break;
     }
     return pm;
 }

@@ -7,54 +7,35 @@
 namespace {
 
 // One colour per letter; '.' is transparent. Pixel maps keep the images crisp at 16 x 15.
-QColor colorOf(char c) {
+QColor colorOf(char c)
+{
     switch (c) {
-    case 'k':
-        return QColor(0x3C, 0x3C, 0x3C); // outline
-    case 'y':
-        return QColor(0xFF, 0xE8, 0x66); // note yellow
-    case 'Y':
-        return QColor(0xD9, 0xB5, 0x30); // folded corner
-    case 'g':
-        return QColor(0x9A, 0x9A, 0x9A); // writing
-    case 'G':
-        return QColor(0x2E, 0x9E, 0x3E); // green: add, out
-    case 'r':
-        return QColor(0xD6, 0x2C, 0x2C); // red: delete
-    case 'R':
-        return QColor(0xF0, 0x8C, 0x9C); // eraser
-    case 'b':
-        return QColor(0x7A, 0x4E, 0x24); // board frame
-    case 'c':
-        return QColor(0xD9, 0xA8, 0x68); // cork
-    case 'C':
-        return QColor(0xB0, 0x80, 0x48); // shadow on cork
-    case 'a':
-        return QColor(0x7F, 0xE6, 0xF0); // aqua note
-    case 'p':
-        return QColor(0xF5, 0x9A, 0xD6); // pink note
-    case 's':
-        return QColor(0xB4, 0xBC, 0xC4); // steel
-    case 'S':
-        return QColor(0x6E, 0x78, 0x82); // steel ribs
-    case 'B':
-        return QColor(0x2F, 0x64, 0xC8); // blue
-    case 'D':
-        return QColor(0x1E, 0x3C, 0x80); // dark blue
-    case 'L':
-        return QColor(0xF4, 0xF6, 0xFA); // label
-    case 'o':
-        return QColor(0xF0, 0xB0, 0x20); // pencil body
-    case 't':
-        return QColor(0xF2, 0xD6, 0xA8); // sharpened wood
-    case 'w':
-        return QColor(0xFF, 0xFF, 0xFF);
-    default:
-        return QColor();
+    case 'k': return QColor(0x3C, 0x3C, 0x3C); // outline
+    case 'y': return QColor(0xFF, 0xE8, 0x66); // note yellow
+    case 'Y': return QColor(0xD9, 0xB5, 0x30); // folded corner
+    case 'g': return QColor(0x9A, 0x9A, 0x9A); // writing
+    case 'G': return QColor(0x2E, 0x9E, 0x3E); // green: add, out
+    case 'r': return QColor(0xD6, 0x2C, 0x2C); // red: delete
+    case 'R': return QColor(0xF0, 0x8C, 0x9C); // eraser
+    case 'b': return QColor(0x7A, 0x4E, 0x24); // board frame
+    case 'c': return QColor(0xD9, 0xA8, 0x68); // cork
+    case 'C': return QColor(0xB0, 0x80, 0x48); // shadow on cork
+    case 'a': return QColor(0x7F, 0xE6, 0xF0); // aqua note
+    case 'p': return QColor(0xF5, 0x9A, 0xD6); // pink note
+    case 's': return QColor(0xB4, 0xBC, 0xC4); // steel
+    case 'S': return QColor(0x6E, 0x78, 0x82); // steel ribs
+    case 'B': return QColor(0x2F, 0x64, 0xC8); // blue
+    case 'D': return QColor(0x1E, 0x3C, 0x80); // dark blue
+    case 'L': return QColor(0xF4, 0xF6, 0xFA); // label
+    case 'o': return QColor(0xF0, 0xB0, 0x20); // pencil body
+    case 't': return QColor(0xF2, 0xD6, 0xA8); // sharpened wood
+    case 'w': return QColor(0xFF, 0xFF, 0xFF);
+    default: return QColor();
     }
 }
 
-void drawMap(QPainter& p, int x, int y, std::initializer_list<const char*> rows) {
+void drawMap(QPainter& p, int x, int y, std::initializer_list<const char*> rows)
+{
     int r = 0;
     for (const char* row : rows) {
         for (int c = 0; row[c]; ++c) {
@@ -235,7 +216,8 @@ void drawImage(QPainter& p, int id)
 
 // clang-format on
 
-bool isToolbarCommand(int id) {
+bool isToolbarCommand(int id)
+{
     for (int known : {111, 114, 112, 113, 59143, 116, 117, 59141})
         if (id == known)
             return true;
@@ -244,7 +226,8 @@ bool isToolbarCommand(int id) {
 
 } // namespace
 
-QPixmap ToolbarImages::toolbarPixmap(int commandId, qreal devicePixelRatio) {
+QPixmap ToolbarImages::toolbarPixmap(int commandId, qreal devicePixelRatio)
+{
     if (!isToolbarCommand(commandId))
         return QPixmap();
     const int scale = qMax(1, qRound(devicePixelRatio));
@@ -256,7 +239,8 @@ QPixmap ToolbarImages::toolbarPixmap(int commandId, qreal devicePixelRatio) {
     return pm;
 }
 
-QIcon toolbarIcon(int commandId) {
+QIcon toolbarIcon(int commandId)
+{
     QIcon icon;
     for (int scale : {1, 2}) {
         const QPixmap pm = ToolbarImages::toolbarPixmap(commandId, scale);

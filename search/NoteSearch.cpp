@@ -12,16 +12,19 @@ namespace NoteSearch {
 
 namespace {
 
-inline char upper(char c) {
+inline char upper(char c)
+{
     return (c >= 'a' && c <= 'z') ? char(c - ('a' - 'A')) : c;
 }
 
-bool isAscii(const QByteArray& b) {
+bool isAscii(const QByteArray& b)
+{
     return std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
 // Well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
-bool isValidUtf8(const char* p, size_t n) {
+bool isValidUtf8(const char* p, size_t n)
+{
     const auto* s = reinterpret_cast<const unsigned char*>(p);
     size_t i = 0;
     while (i < n) {
@@ -65,7 +68,8 @@ bool isValidUtf8(const char* p, size_t n) {
 class Matcher {
 public:
     explicit Matcher(const QByteArray& upperNeedle)
-        : m_needle(upperNeedle), m_asciiNeedle(isAscii(upperNeedle)) {
+        : m_needle(upperNeedle), m_asciiNeedle(isAscii(upperNeedle))
+    {
         for (int c = 0; c < 256; ++c)
             m_fold[c] = uchar(upper(char(c)));
         const size_t m = size_t(m_needle.size());
@@ -74,7 +78,8 @@ public:
             m_skip[uchar(m_needle[qsizetype(i)])] = m - 1 - i;
     }
 
-    bool matches(const NoteRecord& rec) const {
+    bool matches(const NoteRecord& rec) const
+    {
         const char* text = rec.m_szText;
         size_t n = strnlen(text, NoteRecord::kMaxTextBytes);
         QByteArray latin1AsUtf8;
@@ -90,7 +95,8 @@ public:
     }
 
 private:
-    bool find(const uchar* t, size_t n) const {
+    bool find(const uchar* t, size_t n) const
+    {
         const auto* p = reinterpret_cast<const uchar*>(m_needle.constData());
         const size_t m = size_t(m_needle.size());
         if (m == 0 || n < m)
@@ -116,8 +122,8 @@ private:
     std::array<size_t, 256> m_skip;
 };
 
-void searchFile(const QString& path, int location, const Matcher& matcher,
-                QVector<NoteMatch>& out) {
+void searchFile(const QString& path, int location, const Matcher& matcher, QVector<NoteMatch>& out)
+{
     NoteFile::forEach(path, [&](const NoteRecord& rec, int index) {
         if (!matcher.matches(rec))
             return;
@@ -132,13 +138,15 @@ void searchFile(const QString& path, int location, const Matcher& matcher,
 
 } // namespace
 
-QByteArray upperAscii(QByteArray bytes) {
+QByteArray upperAscii(QByteArray bytes)
+{
     for (char& c : bytes)
         c = upper(c);
     return bytes;
 }
 
-QVector<NoteMatch> findNotes(const QString& text) {
+QVector<NoteMatch> findNotes(const QString& text)
+{
     QVector<NoteMatch> out;
     if (text.isEmpty())
         return out;
@@ -152,7 +160,8 @@ QVector<NoteMatch> findNotes(const QString& text) {
     return out;
 }
 
-QString listText(const QString& noteText) {
+QString listText(const QString& noteText)
+{
     QString out;
     out.reserve(noteText.size());
     const qsizetype n = noteText.size();
@@ -178,7 +187,8 @@ QString listText(const QString& noteText) {
     return out;
 }
 
-QString locationName(int location) {
+QString locationName(int location)
+{
     if (location == kDesktop)
         return QStringLiteral("Desktop");
     if (location == kTrash)

@@ -15,15 +15,18 @@ namespace {
 constexpr int kDefaultDpi = 96;
 }
 
-QString fileName() {
+QString fileName()
+{
     return QStringLiteral("zbkfnt.zbx");
 }
 
-QString path() {
+QString path()
+{
     return Settings::dataFile(fileName());
 }
 
-LOGFONTA builtIn() {
+LOGFONTA builtIn()
+{
     LOGFONTA lf = {};
     lf.lfHeight = -13;
     lf.lfWeight = 400;
@@ -34,7 +37,8 @@ LOGFONTA builtIn() {
     return lf;
 }
 
-LOGFONTA read() {
+LOGFONTA read()
+{
     QFile f(path());
     if (!f.open(QIODevice::ReadOnly))
         return builtIn();
@@ -44,7 +48,8 @@ LOGFONTA read() {
     return lf;
 }
 
-bool write(const LOGFONTA& lf) {
+bool write(const LOGFONTA& lf)
+{
     QSaveFile f(path());
     if (!f.open(QIODevice::WriteOnly))
         return false;
@@ -55,7 +60,8 @@ bool write(const LOGFONTA& lf) {
     return f.commit();
 }
 
-int mulDiv(int a, int b, int c) {
+int mulDiv(int a, int b, int c)
+{
     if (c == 0)
         return -1;
     const long long p = static_cast<long long>(a) * b;
@@ -69,18 +75,21 @@ int mulDiv(int a, int b, int c) {
     return int(v);
 }
 
-int pointSize(const LOGFONTA& lf, int dpiY) {
+int pointSize(const LOGFONTA& lf, int dpiY)
+{
     // A positive height (a cell height from a hand-made file) would give a negative size;
     // the magnitude is what the user means.
     const int h = lf.lfHeight == INT32_MIN ? INT32_MAX : std::abs(lf.lfHeight);
     return mulDiv(h, 72, dpiY > 0 ? dpiY : kDefaultDpi);
 }
 
-int32_t heightForPointSize(int points, int dpiY) {
+int32_t heightForPointSize(int points, int dpiY)
+{
     return -mulDiv(points, dpiY > 0 ? dpiY : kDefaultDpi, 72);
 }
 
-QString describe(const LOGFONTA& lf, int fontColor, int dpiY) {
+QString describe(const LOGFONTA& lf, int fontColor, int dpiY)
+{
     QString s = RecordText::decode(QByteArray(lf.lfFaceName, int(lf.faceNameLength())));
     s += QLatin1Char(' ') + QString::number(pointSize(lf, dpiY)) + QStringLiteral(" pts");
     if (lf.lfWeight == 700)

@@ -16,7 +16,8 @@ constexpr int kDefaultDpi = 96;
 constexpr int kMaxPixels = 1000; // a damaged height never asks for a giant font
 } // namespace
 
-QFont toQFont(const LOGFONTA& lf, int dpiY) {
+QFont toQFont(const LOGFONTA& lf, int dpiY)
+{
     if (dpiY <= 0)
         dpiY = kDefaultDpi;
     QFont f(RecordText::decode(QByteArray(lf.lfFaceName, int(lf.faceNameLength()))));
@@ -32,7 +33,8 @@ QFont toQFont(const LOGFONTA& lf, int dpiY) {
     return f;
 }
 
-LOGFONTA fromQFont(const QFont& font, int dpiY, const LOGFONTA& base) {
+LOGFONTA fromQFont(const QFont& font, int dpiY, const LOGFONTA& base)
+{
     if (dpiY <= 0)
         dpiY = kDefaultDpi;
     LOGFONTA lf = base;

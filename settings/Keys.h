@@ -16,53 +16,137 @@ using Settings::writeInt;
 using Settings::writeString;
 
 // [Notes]
-inline int defaultNoteColor() { return readIntInRange("Notes", QStringLiteral("Default Note Color"), 0, 0, 15); }
-inline bool randomNoteColor() { return readInt("Notes", QStringLiteral("Random Note Color"), 0) != 0; }
+inline int defaultNoteColor()
+{
+    return readIntInRange("Notes", QStringLiteral("Default Note Color"), 0, 0, 15);
+}
+inline bool randomNoteColor()
+{
+    return readInt("Notes", QStringLiteral("Random Note Color"), 0) != 0;
+}
 
 // [Memoboards]
-inline int defaultMemoboardColorForPreferences() { return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 15, 0, 15); }
-inline int defaultMemoboardColorForImport() { return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 15, 0, 15); }
-inline int defaultMemoboardColorForDialog() { return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 0, 0, 15); }
-inline int defaultMemoboardColorForNoteRecord() { return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 0, 0, 15); }
-inline bool randomMemoboardColor() { return readInt("Memoboards", QStringLiteral("Random Memoboard Color"), 0) != 0; }
+inline int defaultMemoboardColorForPreferences()
+{
+    return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 15, 0, 15);
+}
+inline int defaultMemoboardColorForImport()
+{
+    return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 15, 0, 15);
+}
+inline int defaultMemoboardColorForDialog()
+{
+    return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 0, 0, 15);
+}
+inline int defaultMemoboardColorForNoteRecord()
+{
+    return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 0, 0, 15);
+}
+inline bool randomMemoboardColor()
+{
+    return readInt("Memoboards", QStringLiteral("Random Memoboard Color"), 0) != 0;
+}
 
 // [Font]
-inline int defaultFontColor() { return readIntInRange("Font", QStringLiteral("Default Font Color"), 12, 0, 15); }
+inline int defaultFontColor()
+{
+    return readIntInRange("Font", QStringLiteral("Default Font Color"), 12, 0, 15);
+}
 
 // [Alarm Settings]
-inline int dateFormat() { return readInt("Alarm Settings", QStringLiteral("Date Format"), 0); }
-inline int timeFormat() { return readInt("Alarm Settings", QStringLiteral("Time Format"), 0); }
-inline bool repeatSoundForWatch() { return readInt("Alarm Settings", QStringLiteral("Repeat Sound"), 1) != 0; }
-inline bool repeatSoundForPreferences() { return readInt("Alarm Settings", QStringLiteral("Repeat Sound"), 0) != 0; }
-inline int everyForWatch() { return readIntInRange("Alarm Settings", QStringLiteral("Every"), 5, 1, 60); }
-inline int everyForPreferences() { return readIntInRange("Alarm Settings", QStringLiteral("Every"), 10, 1, 60); }
+inline int dateFormat()
+{
+    return readInt("Alarm Settings", QStringLiteral("Date Format"), 0);
+}
+inline int timeFormat()
+{
+    return readInt("Alarm Settings", QStringLiteral("Time Format"), 0);
+}
+inline bool repeatSoundForWatch()
+{
+    return readInt("Alarm Settings", QStringLiteral("Repeat Sound"), 1) != 0;
+}
+inline bool repeatSoundForPreferences()
+{
+    return readInt("Alarm Settings", QStringLiteral("Repeat Sound"), 0) != 0;
+}
+inline int everyForWatch()
+{
+    return readIntInRange("Alarm Settings", QStringLiteral("Every"), 5, 1, 60);
+}
+inline int everyForPreferences()
+{
+    return readIntInRange("Alarm Settings", QStringLiteral("Every"), 10, 1, 60);
+}
 
 // [Sounds]
-inline bool noSoundForPlayer() { return readInt("Sounds", QStringLiteral("No Sound"), 1) != 0; }
-inline bool noSoundForPreferences() { return readInt("Sounds", QStringLiteral("No Sound"), 0) != 0; }
+inline bool noSoundForPlayer()
+{
+    return readInt("Sounds", QStringLiteral("No Sound"), 1) != 0;
+}
+inline bool noSoundForPreferences()
+{
+    return readInt("Sounds", QStringLiteral("No Sound"), 0) != 0;
+}
 
 // [Trash]
-inline bool askBeforeEmptyTrash() { return readInt("Trash", QStringLiteral("Empty Trash"), 1) != 0; }
-inline int trashAfterForCommands() { return readIntInRange("Trash", QStringLiteral("After"), 3, 0, 4); }
-inline int trashAfterForPreferences() { return readIntInRange("Trash", QStringLiteral("After"), 2, 0, 4); }
-inline int trashTimes() { return readInt("Trash", QStringLiteral("Times"), 5); }
+inline bool askBeforeEmptyTrash()
+{
+    return readInt("Trash", QStringLiteral("Empty Trash"), 1) != 0;
+}
+inline int trashAfterForCommands()
+{
+    return readIntInRange("Trash", QStringLiteral("After"), 3, 0, 4);
+}
+inline int trashAfterForPreferences()
+{
+    return readIntInRange("Trash", QStringLiteral("After"), 2, 0, 4);
+}
+inline int trashTimes()
+{
+    return readInt("Trash", QStringLiteral("Times"), 5);
+}
 // The reminder step: After x 5 + 5 notes.
-inline int trashStep(int after) { return after * 5 + 5; }
+inline int trashStep(int after)
+{
+    return after * 5 + 5;
+}
 
 // [Exit Warning]
 // 0 always ask, 1 ask while alarms are set, any other value never ask.
-inline int exitWarning() { return readInt("Exit Warning", QStringLiteral("Warning"), 0); }
+inline int exitWarning()
+{
+    return readInt("Exit Warning", QStringLiteral("Warning"), 0);
+}
 
 // [NotePad]
-inline bool notepadDisplay() { return readInt("NotePad", QStringLiteral("Display"), 1) != 0; }
+inline bool notepadDisplay()
+{
+    return readInt("NotePad", QStringLiteral("Display"), 1) != 0;
+}
 
 // [Window Status]
-inline int notepadPosX() { return readInt("Window Status", QStringLiteral("PosX"), 0); }
-inline int notepadPosY() { return readInt("Window Status", QStringLiteral("PosY"), 0); }
-inline bool alwaysOnTop() { return readInt("Window Status", QStringLiteral("Always On Top"), 0) != 0; }
+inline int notepadPosX()
+{
+    return readInt("Window Status", QStringLiteral("PosX"), 0);
+}
+inline int notepadPosY()
+{
+    return readInt("Window Status", QStringLiteral("PosY"), 0);
+}
+inline bool alwaysOnTop()
+{
+    return readInt("Window Status", QStringLiteral("Always On Top"), 0) != 0;
+}
 
 // [Find]
-inline QString findText() { return readString("Find", QStringLiteral("Find Text"), 256); }
-inline void setFindText(const QString& s) { writeString("Find", QStringLiteral("Find Text"), s); }
+inline QString findText()
+{
+    return readString("Find", QStringLiteral("Find Text"), 256);
+}
+inline void setFindText(const QString& s)
+{
+    writeString("Find", QStringLiteral("Find Text"), s);
+}
 
 } // namespace Keys

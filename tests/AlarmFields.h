@@ -6,7 +6,8 @@
 // records by hand.
 template <typename Record>
 void setAlarmFields(Record& r, int alarm, int y, int mo, int d, int h, int mi, int repeat,
-                    int every, int kind) {
+                    int every, int kind)
+{
     r.m_bAlarm = uint8_t(alarm);
     r.m_nAlarmYear = y;
     r.m_nAlarmMonth = mo;

@@ -15,7 +15,8 @@ struct Where {
     bool operator==(const Where&) const = default;
 };
 
-NoteRecord plainNote(const QString& text) {
+NoteRecord plainNote(const QString& text)
+{
     NoteRecord r;
     r.setText(text);
     r.m_nNoteColor = 3;
@@ -23,7 +24,8 @@ NoteRecord plainNote(const QString& text) {
 }
 
 NoteRecord alarmNote(const QString& text, int y, int mo, int d, int h, int mi, int repeat = 0,
-                     int every = 0, int kind = 0) {
+                     int every = 0, int kind = 0)
+{
     NoteRecord r = plainNote(text);
     setAlarmFields(r, 1, y, mo, d, h, mi, repeat, every, kind);
     return r;
@@ -31,7 +33,8 @@ NoteRecord alarmNote(const QString& text, int y, int mo, int d, int h, int mi, i
 
 // A record whose every byte is noise, including padding and the bytes after the text's NUL,
 // with a readable alarm on top: write-back must keep all of that noise.
-NoteRecord noisyAlarmNote(quint32 seed, int y, int mo, int d) {
+NoteRecord noisyAlarmNote(quint32 seed, int y, int mo, int d)
+{
     NoteRecord r;
     QRandomGenerator gen(seed);
     auto* bytes = reinterpret_cast<quint32*>(&r);
@@ -47,30 +50,35 @@ NoteRecord noisyAlarmNote(quint32 seed, int y, int mo, int d) {
     return r;
 }
 
-QByteArray bytesOf(const QVector<NoteRecord>& records) {
+QByteArray bytesOf(const QVector<NoteRecord>& records)
+{
     return QByteArray(reinterpret_cast<const char*>(records.constData()),
                       records.size() * NoteRecord::kSize);
 }
 
-void setMemoboards(int n) {
+void setMemoboards(int n)
+{
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), n);
 }
 
-QList<Where> order(const AlarmList& list) {
+QList<Where> order(const AlarmList& list)
+{
     QList<Where> out;
     for (const AlarmEntry& e : list.entries())
         out.append({e.nMemoboard, e.nIndex});
     return out;
 }
 
-QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
+QDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
+{
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
 }
 
 } // namespace
 
 namespace QTest {
-template <> char* toString(const Where& w) {
+template <> char* toString(const Where& w)
+{
     return qstrdup(QByteArray::number(w.memoboard) + ':' + QByteArray::number(w.index));
 }
 } // namespace QTest
@@ -95,7 +103,8 @@ private:
     std::unique_ptr<TestEnv> m_env;
 };
 
-void TestAlarmList::memoboardCount_data() {
+void TestAlarmList::memoboardCount_data()
+{
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("count");
     QTest::newRow("missing") << QString() << 1;
@@ -107,7 +116,8 @@ void TestAlarmList::memoboardCount_data() {
     QTest::newRow("not a number") << "lots" << 1;
 }
 
-void TestAlarmList::memoboardCount() {
+void TestAlarmList::memoboardCount()
+{
     QFETCH(QString, stored);
     QFETCH(int, count);
     if (!stored.isNull())
@@ -115,7 +125,8 @@ void TestAlarmList::memoboardCount() {
     QCOMPARE(AlarmList::memoboardCount(), count);
 }
 
-void TestAlarmList::buildOrderAndContent() {
+void TestAlarmList::buildOrderAndContent()
+{
     setMemoboards(3);
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(1),
                            {alarmNote("a", 2027, 1, 31, 7, 45, 1, 1, 2), plainNote("b"),
@@ -150,7 +161,8 @@ void TestAlarmList::buildOrderAndContent() {
     QVERIFY(!list.AnyAlarmFired());
 }
 
-void TestAlarmList::buildSkipsDamagedTailAndMissingFiles() {
+void TestAlarmList::buildSkipsDamagedTailAndMissingFiles()
+{
     setMemoboards(2);
     // Memoboard 1 missing; memoboard 2 ends in a partial record that holds an alarm flag.
     NoteRecord partial = alarmNote("cut", 2026, 1, 1, 0, 0);
@@ -179,7 +191,8 @@ void TestAlarmList::buildSkipsDamagedTailAndMissingFiles() {
     QVERIFY(list.isEmpty());
 }
 
-void TestAlarmList::rebuildStartsAfresh() {
+void TestAlarmList::rebuildStartsAfresh()
+{
     QVERIFY(NoteFile::save(NoteFile::desktopPath(),
                            {alarmNote("a", 2026, 1, 1, 0, 0), alarmNote("b", 2030, 1, 1, 0, 0)}));
     AlarmList list;
@@ -193,7 +206,8 @@ void TestAlarmList::rebuildStartsAfresh() {
     QCOMPARE(list.entry(0).nYear, 2030);
 }
 
-void TestAlarmList::writeBackChangesOnlyAlarmFields() {
+void TestAlarmList::writeBackChangesOnlyAlarmFields()
+{
     setMemoboards(2);
     const QVector<NoteRecord> mb2 = {noisyAlarmNote(1, 2026, 3, 3), noisyAlarmNote(2, 2026, 4, 4),
                                      noisyAlarmNote(3, 2026, 5, 5)};
@@ -234,7 +248,8 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields() {
     QCOMPARE(list.entry(1).nMonth, 6);
 }
 
-void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone() {
+void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
+{
     setMemoboards(2);
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(2),
                            {alarmNote("a", 2026, 1, 1, 0, 0), alarmNote("b", 2026, 2, 2, 0, 0)}));
@@ -263,7 +278,8 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone() {
     QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)).size(), NoteRecord::kSize);
 }
 
-void TestAlarmList::markPassedAlarms() {
+void TestAlarmList::markPassedAlarms()
+{
     NoteRecord notSet = alarmNote("flag 2", 2026, 1, 1, 0, 0);
     notSet.m_bAlarm = 2;
     QVERIFY(NoteFile::save(NoteFile::desktopPath(),
@@ -285,7 +301,8 @@ void TestAlarmList::markPassedAlarms() {
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 30)));
 }
 
-void TestAlarmList::fireDueAlarmsOnlyInTheirMinute() {
+void TestAlarmList::fireDueAlarmsOnlyInTheirMinute()
+{
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("passed", 2026, 12, 14, 8, 0),
                                                      alarmNote("due", 2026, 12, 14, 9, 0),
                                                      alarmNote("also due", 2026, 12, 14, 9, 0)}));
@@ -302,7 +319,8 @@ void TestAlarmList::fireDueAlarmsOnlyInTheirMinute() {
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 59)));
 }
 
-void TestAlarmList::firstFiredAndRotation() {
+void TestAlarmList::firstFiredAndRotation()
+{
     setMemoboards(1);
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(1), {alarmNote("first", 2030, 1, 1, 0, 0)}));
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("second", 2026, 1, 1, 0, 0),

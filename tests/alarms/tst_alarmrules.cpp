@@ -14,11 +14,13 @@ Q_DECLARE_METATYPE(AlarmRules::AlarmDate)
 
 namespace {
 
-AlarmDate ymd(int year, int month, int day) {
+AlarmDate ymd(int year, int month, int day)
+{
     return AlarmDate{day, month, year};
 }
 
-void setFormats(int dateFormat, int timeFormat) {
+void setFormats(int dateFormat, int timeFormat)
+{
     Settings::writeInt("Alarm Settings", QStringLiteral("Date Format"), dateFormat);
     Settings::writeInt("Alarm Settings", QStringLiteral("Time Format"), timeFormat);
 }
@@ -26,7 +28,8 @@ void setFormats(int dateFormat, int timeFormat) {
 } // namespace
 
 namespace QTest {
-template <> char* toString(const AlarmRules::AlarmDate& d) {
+template <> char* toString(const AlarmRules::AlarmDate& d)
+{
     return qstrdup(QStringLiteral("%1/%2/%3").arg(d.day).arg(d.month).arg(d.year).toUtf8());
 }
 } // namespace QTest
@@ -61,17 +64,20 @@ private:
     std::unique_ptr<TestEnv> m_env;
 };
 
-void TestAlarmRules::initTestCase() {
+void TestAlarmRules::initTestCase()
+{
     // Texts must come out the same whatever the user's locale.
     setlocale(LC_ALL, "de_DE.UTF-8");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
-void TestAlarmRules::init() {
+void TestAlarmRules::init()
+{
     m_env = std::make_unique<TestEnv>();
 }
 
-void TestAlarmRules::isValidDate_data() {
+void TestAlarmRules::isValidDate_data()
+{
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
@@ -91,7 +97,8 @@ void TestAlarmRules::isValidDate_data() {
     QTest::newRow("30 Feb 2028") << 2028 << 2 << 30 << false;
 }
 
-void TestAlarmRules::isValidDate() {
+void TestAlarmRules::isValidDate()
+{
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, day);
@@ -99,7 +106,8 @@ void TestAlarmRules::isValidDate() {
     QCOMPARE(IsValidDate(year, month, day), valid);
 }
 
-void TestAlarmRules::nextRepeat_data() {
+void TestAlarmRules::nextRepeat_data()
+{
     QTest::addColumn<AlarmDate>("from");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("every");
@@ -135,7 +143,8 @@ void TestAlarmRules::nextRepeat_data() {
     QTest::newRow("last day ignores every") << ymd(2026, 4, 10) << 4 << 7 << ymd(2026, 4, 30);
 }
 
-void TestAlarmRules::nextRepeat() {
+void TestAlarmRules::nextRepeat()
+{
     QFETCH(AlarmDate, from);
     QFETCH(int, kind);
     QFETCH(int, every);
@@ -143,7 +152,8 @@ void TestAlarmRules::nextRepeat() {
     QCOMPARE(NextRepeat(from, kind, every), next);
 }
 
-void TestAlarmRules::nextRepeatOfDamagedFields_data() {
+void TestAlarmRules::nextRepeatOfDamagedFields_data()
+{
     QTest::addColumn<AlarmDate>("from");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("every");
@@ -164,7 +174,8 @@ void TestAlarmRules::nextRepeatOfDamagedFields_data() {
     QTest::newRow("huge years") << ymd(2026, 5, 5) << 3 << INT_MAX << ymd(4002026, 5, 5);
 }
 
-void TestAlarmRules::nextRepeatOfDamagedFields() {
+void TestAlarmRules::nextRepeatOfDamagedFields()
+{
     QFETCH(AlarmDate, from);
     QFETCH(int, kind);
     QFETCH(int, every);
@@ -172,7 +183,8 @@ void TestAlarmRules::nextRepeatOfDamagedFields() {
     QCOMPARE(NextRepeat(from, kind, every), next);
 }
 
-void TestAlarmRules::alarmDateTime_data() {
+void TestAlarmRules::alarmDateTime_data()
+{
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
@@ -195,7 +207,8 @@ void TestAlarmRules::alarmDateTime_data() {
     QTest::newRow("year INT_MIN") << INT_MIN << 1 << 1 << 0 << 0 << false;
 }
 
-void TestAlarmRules::alarmDateTime() {
+void TestAlarmRules::alarmDateTime()
+{
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, day);
@@ -210,7 +223,8 @@ void TestAlarmRules::alarmDateTime() {
     }
 }
 
-void TestAlarmRules::currentMinuteIsLocalWallClock() {
+void TestAlarmRules::currentMinuteIsLocalWallClock()
+{
     const QByteArray oldTz = qgetenv("TZ");
     qputenv("TZ", "Europe/Berlin");
     tzset();
@@ -227,7 +241,8 @@ void TestAlarmRules::currentMinuteIsLocalWallClock() {
     tzset();
 }
 
-void TestAlarmRules::alarmTexts_data() {
+void TestAlarmRules::alarmTexts_data()
+{
     QTest::addColumn<int>("dateFormat");
     QTest::addColumn<int>("timeFormat");
     QTest::addColumn<AlarmDate>("date");
@@ -264,7 +279,8 @@ void TestAlarmRules::alarmTexts_data() {
         << "08:00 Hrs";
 }
 
-void TestAlarmRules::alarmTexts() {
+void TestAlarmRules::alarmTexts()
+{
     QFETCH(int, dateFormat);
     QFETCH(int, timeFormat);
     QFETCH(AlarmDate, date);
@@ -277,7 +293,8 @@ void TestAlarmRules::alarmTexts() {
     QCOMPARE(alarmTimeText(hour, minute), timeText);
 }
 
-void TestAlarmRules::currentDateTimeLine_data() {
+void TestAlarmRules::currentDateTimeLine_data()
+{
     QTest::addColumn<int>("dateFormat");
     QTest::addColumn<int>("timeFormat");
     QTest::addColumn<QDateTime>("now");
@@ -294,7 +311,8 @@ void TestAlarmRules::currentDateTimeLine_data() {
                           << "   29/02/2028  ,  Tuesday  ,   12:15 PM";
 }
 
-void TestAlarmRules::currentDateTimeLine() {
+void TestAlarmRules::currentDateTimeLine()
+{
     QFETCH(int, dateFormat);
     QFETCH(int, timeFormat);
     QFETCH(QDateTime, now);
@@ -303,7 +321,8 @@ void TestAlarmRules::currentDateTimeLine() {
     QCOMPARE(AlarmRules::currentDateTimeLine(now), line);
 }
 
-void TestAlarmRules::nextRepeatLine() {
+void TestAlarmRules::nextRepeatLine()
+{
     setFormats(0, 0);
     QCOMPARE(AlarmRules::nextRepeatLine(true, ymd(2026, 12, 14), 21, 5, Weeks, 2),
              QStringLiteral("Next Repeat : Mon , 28/12/2026  09:05 PM"));
@@ -316,7 +335,8 @@ void TestAlarmRules::nextRepeatLine() {
              QStringLiteral("Next Repeat : Thu , 04/30/2026  21:05 Hrs"));
 }
 
-void TestAlarmRules::dialogFields_data() {
+void TestAlarmRules::dialogFields_data()
+{
     QTest::addColumn<int>("timeFormat");
     QTest::addColumn<int>("hour");
     QTest::addColumn<QString>("hourField");
@@ -335,7 +355,8 @@ void TestAlarmRules::dialogFields_data() {
                                    << " Hrs";
 }
 
-void TestAlarmRules::dialogFields() {
+void TestAlarmRules::dialogFields()
+{
     QFETCH(int, timeFormat);
     QFETCH(int, hour);
     QFETCH(QString, hourField);
@@ -350,7 +371,8 @@ void TestAlarmRules::dialogFields() {
     QCOMPARE(f.marker, marker);
 }
 
-void TestAlarmRules::labelsAndCaption() {
+void TestAlarmRules::labelsAndCaption()
+{
     QCOMPARE(weekdayLabel(2026, 12, 14), QStringLiteral("Monday"));
     QCOMPARE(weekdayLabel(2028, 2, 29), QStringLiteral("Tuesday"));
     QCOMPARE(weekdayLabel(2027, 1, 3), QStringLiteral("Sunday"));
@@ -365,7 +387,8 @@ void TestAlarmRules::labelsAndCaption() {
     QCOMPARE(alarmStateLabel(true, true), QStringLiteral("Repeat Alarm Set"));
 }
 
-void TestAlarmRules::formatsAreReadWhenTheTextIsBuilt() {
+void TestAlarmRules::formatsAreReadWhenTheTextIsBuilt()
+{
     // Nothing written: both formats default to 0.
     QCOMPARE(dateOrderCaption(), QStringLiteral("dd / mm / yyyy"));
     QCOMPARE(alarmTimeText(21, 5), QStringLiteral("09:05 PM"));

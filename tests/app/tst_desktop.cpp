@@ -13,9 +13,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <memory>
@@ -49,7 +49,9 @@ QByteArray bytesOf(const QVector<NoteRecord>& recs)
 // Types one character the way a keyboard delivers it, accented letters included.
 void typeChar(QWidget* w, QChar c)
 {
-    QKeyEvent press(QEvent::KeyPress, c.isLetter() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+    QKeyEvent press(QEvent::KeyPress,
+                    c.isLetter() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode())
+                                                      : Qt::Key_unknown,
                     Qt::NoModifier, QString(c));
     QApplication::sendEvent(w, &press);
 }
@@ -149,8 +151,8 @@ void TestDesktop::cascadePlacesNewNotes()
         m_platform->trayIcon()->clickLeft();
     QCOMPARE(m_wnd->m_nDesktopNotes(), 4);
     const int top = 984 - 150;
-    const QList<QPoint> expected = {{1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top},
-                                    {1280 - 230, top}};
+    const QList<QPoint> expected = {
+        {1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top}, {1280 - 230, top}};
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(note(k)->pos(), expected[k - 1]);
         QCOMPARE(QPoint(note(k)->m_rec.m_nPosX, note(k)->m_rec.m_nPosY), expected[k - 1]);
@@ -273,8 +275,10 @@ void TestDesktop::textLimit_data()
     QTest::addColumn<int>("expectedBytes");
     QTest::newRow("full note takes nothing") << QString(1023, 'a') << QStringLiteral("b") << 1023;
     QTest::newRow("last byte") << QString(1022, 'a') << QStringLiteral("bc") << 1023;
-    QTest::newRow("no room for a two-byte character") << QString(1022, 'a') << QStringLiteral("\u00e9") << 1022;
-    QTest::newRow("line break takes two bytes") << QString(1022, 'a') << QStringLiteral("\n") << 1022;
+    QTest::newRow("no room for a two-byte character")
+        << QString(1022, 'a') << QStringLiteral("\u00e9") << 1022;
+    QTest::newRow("line break takes two bytes")
+        << QString(1022, 'a') << QStringLiteral("\n") << 1022;
 }
 
 void TestDesktop::textLimit()
@@ -405,7 +409,7 @@ void TestDesktop::trashReminder_data()
 {
     QTest::addColumn<int>("times");
     QTest::addColumn<int>("inTrash");
-    QTest::addColumn<int>("after"); // -1: not in the settings
+    QTest::addColumn<int>("after");  // -1: not in the settings
     QTest::addColumn<int>("answer"); // 0: no question expected
     QTest::addColumn<int>("expectedTimes");
     QTest::addColumn<int>("expectedInTrash");
@@ -441,7 +445,8 @@ void TestDesktop::trashReminder()
     if (answer) {
         const FakePlatform::Box& b = m_platform->boxes.first();
         QCOMPARE(b.caption, QStringLiteral("Padlark Message"));
-        QCOMPARE(b.text, QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"));
+        QCOMPARE(b.text,
+                 QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"));
         QCOMPARE(b.icon, Platform::Icon::Question);
         QCOMPARE(b.buttons, Platform::Yes | Platform::No);
     }
@@ -546,8 +551,9 @@ void TestDesktop::exitQuestion_data()
     QTest::addColumn<QString>("question");
     QTest::newRow("0 always asks") << 0 << false << QStringLiteral("Do you want to exit Padlark ?");
     QTest::newRow("1 without alarms") << 1 << false << QString();
-    QTest::newRow("1 with an alarm") << 1 << true
-                                     << QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
+    QTest::newRow("1 with an alarm")
+        << 1 << true
+        << QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
     QTest::newRow("2 never asks") << 2 << true << QString();
     QTest::newRow("7 never asks") << 7 << false << QString();
 }

@@ -20,13 +20,15 @@ const EventKeys kKeys[] = {
     {EVENT_GOTO_NOTE, "Sounds", "Goto Note Other", "Goto Note Wave File"},
 };
 
-void setSound(int event, int other, const QString& wave) {
+void setSound(int event, int other, const QString& wave)
+{
     const EventKeys& k = kKeys[event];
     Settings::writeInt(k.section, QLatin1String(k.other), other);
     Settings::writeString(k.section, QLatin1String(k.wave), wave);
 }
 
-void makeWave(const QString& path) {
+void makeWave(const QString& path)
+{
     TestEnv::writeBytes(path, QByteArray("RIFF....WAVEfmt "));
 }
 
@@ -43,7 +45,8 @@ private slots:
     void folderFollowsProgramPath();
 };
 
-void TestEventSounds::playsTheChosenFile_data() {
+void TestEventSounds::playsTheChosenFile_data()
+{
     QTest::addColumn<int>("event");
     QTest::addColumn<int>("other");
     for (const EventKeys& k : kKeys) {
@@ -52,7 +55,8 @@ void TestEventSounds::playsTheChosenFile_data() {
     }
 }
 
-void TestEventSounds::playsTheChosenFile() {
+void TestEventSounds::playsTheChosenFile()
+{
     QFETCH(int, event);
     QFETCH(int, other);
     TestEnv env;
@@ -72,14 +76,16 @@ void TestEventSounds::playsTheChosenFile() {
     QCOMPARE(platform.beeps, 0);
 }
 
-void TestEventSounds::noSoundSilencesEventsButNotTheAlarm_data() {
+void TestEventSounds::noSoundSilencesEventsButNotTheAlarm_data()
+{
     QTest::addColumn<QString>("noSound"); // null: no key
     QTest::newRow("No Sound missing") << QString();
     QTest::newRow("No Sound 1") << QStringLiteral("1");
     QTest::newRow("No Sound 7") << QStringLiteral("7");
 }
 
-void TestEventSounds::noSoundSilencesEventsButNotTheAlarm() {
+void TestEventSounds::noSoundSilencesEventsButNotTheAlarm()
+{
     QFETCH(QString, noSound);
     TestEnv env;
     FakePlatform platform;
@@ -98,7 +104,8 @@ void TestEventSounds::noSoundSilencesEventsButNotTheAlarm() {
     QCOMPARE(platform.beeps, 0);
 }
 
-void TestEventSounds::failures() {
+void TestEventSounds::failures()
+{
     TestEnv env;
     FakePlatform platform;
     Settings::writeInt("Sounds", QStringLiteral("No Sound"), 0);
@@ -135,7 +142,8 @@ void TestEventSounds::failures() {
     QCOMPARE(platform.played.size(), 1);
 }
 
-void TestEventSounds::folderFollowsProgramPath() {
+void TestEventSounds::folderFollowsProgramPath()
+{
     TestEnv env;
     FakePlatform platform;
     Settings::writeInt("Sounds", QStringLiteral("No Sound"), 0);

@@ -1,7 +1,7 @@
 #include "TestEnv.h"
 #include "app/NotesApp.h"
-#include "platform/FakePlatform.h"
 #include "notes/NoteRecord.h"
+#include "platform/FakePlatform.h"
 #include "settings/Keys.h"
 
 #include <QProcess>

@@ -15,17 +15,20 @@ namespace {
 
 const QUrl kContents(QStringLiteral("qrc:/help/index.html"));
 
-QStringList helpPages() {
+QStringList helpPages()
+{
     CHelpWnd::pageUrl(QString()); // registers the compiled-in pages
     return QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
 }
 
-QString pageSource(const QString& page) {
+QString pageSource(const QString& page)
+{
     QFile f(QStringLiteral(":/help/") + page);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-int helpWindows() {
+int helpWindows()
+{
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         n += qobject_cast<CHelpWnd*>(w) != nullptr;
@@ -37,7 +40,8 @@ int helpWindows() {
 class TestHelpWnd : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() {
+    void cleanup()
+    {
         if (CHelpWnd* w = CHelpWnd::instance())
             w->close();
         QTRY_VERIFY(!CHelpWnd::instance());
@@ -52,7 +56,8 @@ private slots:
     void oneWindow();
 };
 
-void TestHelpWnd::everyPageLoads_data() {
+void TestHelpWnd::everyPageLoads_data()
+{
     QTest::addColumn<QString>("page");
     const QStringList pages = helpPages();
     // The help the program points at: a missing one would leave F1 on the contents.
@@ -63,7 +68,8 @@ void TestHelpWnd::everyPageLoads_data() {
         QTest::newRow(qPrintable(p)) << p;
 }
 
-void TestHelpWnd::everyPageLoads() {
+void TestHelpWnd::everyPageLoads()
+{
     QFETCH(QString, page);
     CHelpWnd* w = CHelpWnd::show(page);
     QTextBrowser* b = w->browser();
@@ -91,11 +97,13 @@ void TestHelpWnd::everyPageLoads() {
     QVERIFY(!html.contains(QLatin1String("<link"), Qt::CaseInsensitive));
 }
 
-void TestHelpWnd::linksStayInsideTheHelp_data() {
+void TestHelpWnd::linksStayInsideTheHelp_data()
+{
     everyPageLoads_data();
 }
 
-void TestHelpWnd::linksStayInsideTheHelp() {
+void TestHelpWnd::linksStayInsideTheHelp()
+{
     QFETCH(QString, page);
     const QUrl base(QStringLiteral("qrc:/help/") + page);
     static const QRegularExpression href(QStringLiteral("href\\s*=\\s*\"([^\"]*)\""));
@@ -117,7 +125,8 @@ void TestHelpWnd::linksStayInsideTheHelp() {
     QVERIFY(links > 0);
 }
 
-void TestHelpWnd::pageNames() {
+void TestHelpWnd::pageNames()
+{
     QCOMPARE(CHelpWnd::pageUrl(QString()), kContents);
     QCOMPARE(CHelpWnd::pageUrl(QStringLiteral("trash.html")),
              QUrl(QStringLiteral("qrc:/help/trash.html")));
@@ -131,7 +140,8 @@ void TestHelpWnd::pageNames() {
         QCOMPARE(CHelpWnd::pageUrl(QLatin1String(bad)), kContents);
 }
 
-void TestHelpWnd::navigation() {
+void TestHelpWnd::navigation()
+{
     CHelpWnd* w = CHelpWnd::show(QString());
     QTextBrowser* b = w->browser();
     auto* back = w->findChild<QToolButton*>(QStringLiteral("back"));
@@ -167,7 +177,8 @@ void TestHelpWnd::navigation() {
     QVERIFY(b->toPlainText().contains(QLatin1String("Contents")));
 }
 
-void TestHelpWnd::oneWindow() {
+void TestHelpWnd::oneWindow()
+{
     QtPlatform platform;
     platform.showHelp(QStringLiteral("trash.html"));
     CHelpWnd* first = CHelpWnd::instance();

@@ -15,9 +15,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -268,7 +268,8 @@ void TestBoards::pagingLimits()
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 7));
     start();
     CMemoboardWnd* small = open(1);
-    for (auto code : {CNoteBoardWnd::SB_PAGEDOWN, CNoteBoardWnd::SB_BOTTOM, CNoteBoardWnd::SB_LINEDOWN})
+    for (auto code :
+         {CNoteBoardWnd::SB_PAGEDOWN, CNoteBoardWnd::SB_BOTTOM, CNoteBoardWnd::SB_LINEDOWN})
         small->OnVScroll(code);
     QTest::keyClick(small, Qt::Key_PageDown);
     QCOMPARE(small->m_nScrollPos, 0);
@@ -396,7 +397,8 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     m_platform->answerNext(Platform::Yes);
     QSignalSpy gone(work, &QObject::destroyed);
     work->OnCommand(CMemoboardWnd::ID_DELETE);
-    QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Do you want to delete this memoboard ?"));
+    QCOMPARE(m_platform->boxes.last().text,
+             QStringLiteral("Do you want to delete this memoboard ?"));
     QTRY_COMPARE(gone.count(), 1);
     QCOMPARE(m_wnd->memoboardWindows().size(), 2);
     QCOMPARE(home->m_nNumber, 2);
@@ -461,7 +463,7 @@ void TestBoards::trashNotesCannotBeTrashedAgain()
 
 void TestBoards::emptyTrash_data()
 {
-    QTest::addColumn<int>("ask");   // "Empty Trash"; -1: not set
+    QTest::addColumn<int>("ask");    // "Empty Trash"; -1: not set
     QTest::addColumn<int>("answer"); // 0: no question expected
     QTest::addColumn<bool>("emptied");
     QTest::newRow("asks by default, Yes") << -1 << int(Platform::Yes) << true;

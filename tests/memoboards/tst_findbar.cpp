@@ -17,15 +17,18 @@ namespace {
 class FakeWindow : public QWidget, public FindTarget {
 public:
     QString findText() const override { return m_strFindText; }
-    void setFindText(const QString& text) override {
+    void setFindText(const QString& text) override
+    {
         m_strFindText = text;
         calls << QStringLiteral("set:") + text;
     }
-    void resetFindPosition() override {
+    void resetFindPosition() override
+    {
         m_nFindPos = 1;
         calls << QStringLiteral("reset");
     }
-    void searchStep() override {
+    void searchStep() override
+    {
         ++m_nFindPos;
         calls << QStringLiteral("step");
     }
@@ -36,7 +39,8 @@ public:
     int escapes = 0;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override {
+    void keyPressEvent(QKeyEvent* e) override
+    {
         if (e->key() == Qt::Key_Escape)
             ++escapes;
         QWidget::keyPressEvent(e);
@@ -57,7 +61,8 @@ private slots:
     void loadingDialogIsCheap();
 };
 
-void TestFindBar::findAction_data() {
+void TestFindBar::findAction_data()
+{
     QTest::addColumn<QString>("previous");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enter"); // Enter in the text instead of the button
@@ -84,7 +89,8 @@ void TestFindBar::findAction_data() {
         << "  apple " << false << QStringList{"set:apple", "step"};
 }
 
-void TestFindBar::findAction() {
+void TestFindBar::findAction()
+{
     QFETCH(QString, previous);
     QFETCH(QString, typed);
     QFETCH(bool, enter);
@@ -113,7 +119,8 @@ void TestFindBar::findAction() {
     QCOMPARE(edit->text(), typed); // the bar keeps what was typed
 }
 
-void TestFindBar::escapeDoesNothing() {
+void TestFindBar::escapeDoesNothing()
+{
     FakeWindow window;
     CFindBar bar(&window, &window);
     auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("1080"));
@@ -124,7 +131,8 @@ void TestFindBar::escapeDoesNothing() {
     QCOMPARE(edit->text(), QStringLiteral("pear"));
 }
 
-void TestFindBar::findCommandSelectsText() {
+void TestFindBar::findCommandSelectsText()
+{
     FakeWindow window;
     auto* bar = new CFindBar(&window, &window);
     auto* other = new QLineEdit(&window);
@@ -141,7 +149,8 @@ void TestFindBar::findCommandSelectsText() {
     QCOMPARE(edit->selectedText(), QStringLiteral("grape"));
 }
 
-void TestFindBar::loadingDialogSteps() {
+void TestFindBar::loadingDialogSteps()
+{
     QWidget owner;
     auto* dlg = new CLoadingDlg(&owner);
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Padlark"));
@@ -175,7 +184,8 @@ void TestFindBar::loadingDialogSteps() {
     delete dlg;
 }
 
-void TestFindBar::loadingDialogIsCheap() {
+void TestFindBar::loadingDialogIsCheap()
+{
     // A memoboard of 3,000 notes: the dialog's share of the load must be negligible.
     QWidget owner;
     CLoadingDlg dlg(&owner);

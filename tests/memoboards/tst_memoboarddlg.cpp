@@ -20,32 +20,39 @@ namespace {
 
 const char* const kSection = "Memoboards";
 
-QString mb(int n) {
+QString mb(int n)
+{
     return Settings::readString(kSection, QStringLiteral("MB%1").arg(n), 61);
 }
 
-int mbc(int n) {
+int mbc(int n)
+{
     return Settings::readInt(kSection, QStringLiteral("MBC%1").arg(n), -1);
 }
 
-int count() {
+int count()
+{
     return Settings::readInt(kSection, QStringLiteral("Maximum Memoboards"), -1);
 }
 
-QByteArray settingsBytes() {
+QByteArray settingsBytes()
+{
     return TestEnv::readBytes(Settings::filePath());
 }
 
-QLineEdit* nameEdit(QDialog* d) {
+QLineEdit* nameEdit(QDialog* d)
+{
     return d->findChild<QLineEdit*>(QStringLiteral("1074"));
 }
 
-QPushButton* button(QDialog* d, int id) {
+QPushButton* button(QDialog* d, int id)
+{
     return d->findChild<QPushButton*>(QString::number(id));
 }
 
 // The colour shown in the middle of the swatch.
-QColor swatchColor(QDialog* d) {
+QColor swatchColor(QDialog* d)
+{
     auto* swatch = d->findChild<QLabel*>(QStringLiteral("1075"));
     const QImage img = swatch->pixmap().toImage();
     return img.pixelColor(img.width() / 2, img.height() / 2);
@@ -53,7 +60,8 @@ QColor swatchColor(QDialog* d) {
 
 // Sets the dialog up for the properties of memoboard number, as its window does; 0 leaves it
 // creating a new memoboard.
-void setUpFor(CMemoboardDlg& dlg, int number) {
+void setUpFor(CMemoboardDlg& dlg, int number)
+{
     if (number > 0) {
         dlg.m_nNumber = number;
         dlg.m_strOrigName = mb(number);
@@ -62,7 +70,8 @@ void setUpFor(CMemoboardDlg& dlg, int number) {
 }
 
 // Chooses palette colour index through the " >> " button and the colour menu.
-void chooseColor(CMemoboardDlg* d, int index) {
+void chooseColor(CMemoboardDlg* d, int index)
+{
     QPushButton* b = button(d, 1076);
     QTest::mouseClick(b, Qt::LeftButton);
     auto* menu = d->findChild<CColorMenu*>();
@@ -106,7 +115,8 @@ private:
     std::unique_ptr<FakePlatform> m_platform;
 };
 
-void TestMemoboardDlg::init() {
+void TestMemoboardDlg::init()
+{
     m_env = std::make_unique<TestEnv>();
     m_platform = std::make_unique<FakePlatform>();
     Settings::writeInt(kSection, QStringLiteral("Maximum Memoboards"), 2);
@@ -116,13 +126,15 @@ void TestMemoboardDlg::init() {
     Settings::writeInt(kSection, QStringLiteral("MBC2"), 8);
 }
 
-void TestMemoboardDlg::cleanup() {
+void TestMemoboardDlg::cleanup()
+{
     QCOMPARE(m_platform->pendingAnswers(), 0);
     m_platform.reset();
     m_env.reset();
 }
 
-int TestMemoboardDlg::run(CMemoboardDlg& dlg, const std::function<void(CMemoboardDlg*)>& act) {
+int TestMemoboardDlg::run(CMemoboardDlg& dlg, const std::function<void(CMemoboardDlg*)>& act)
+{
     m_platform->handleNextDialog([&act](QDialog* d) {
         act(static_cast<CMemoboardDlg*>(d));
         return d->result();
@@ -130,7 +142,8 @@ int TestMemoboardDlg::run(CMemoboardDlg& dlg, const std::function<void(CMemoboar
     return m_platform->runModal(&dlg);
 }
 
-void TestMemoboardDlg::initialColor_data() {
+void TestMemoboardDlg::initialColor_data()
+{
     QTest::addColumn<int>("startColor");
     QTest::addColumn<QString>("random");       // "Random Memoboard Color", null: no key
     QTest::addColumn<QString>("defaultColor"); // "Default Memoboard Color", null: no key
@@ -150,7 +163,8 @@ void TestMemoboardDlg::initialColor_data() {
                                                   << "4" << 0u << 9;
 }
 
-void TestMemoboardDlg::initialColor() {
+void TestMemoboardDlg::initialColor()
+{
     QFETCH(int, startColor);
     QFETCH(QString, random);
     QFETCH(QString, defaultColor);
@@ -184,7 +198,8 @@ void TestMemoboardDlg::initialColor() {
     QCOMPARE(RandomGenerator::instance().next(), fresh.next());
 }
 
-void TestMemoboardDlg::okWritesRegistry_data() {
+void TestMemoboardDlg::okWritesRegistry_data()
+{
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed"); // null: leave the edit as it is
     QTest::addColumn<int>("pick");      // colour chosen in the menu, -1: none
@@ -203,7 +218,8 @@ void TestMemoboardDlg::okWritesRegistry_data() {
         << 1 << QString() << 15 << 1 << "General" << 15 << 2;
 }
 
-void TestMemoboardDlg::okWritesRegistry() {
+void TestMemoboardDlg::okWritesRegistry()
+{
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(int, pick);
@@ -237,7 +253,8 @@ void TestMemoboardDlg::okWritesRegistry() {
     QVERIFY(m_platform->boxes.isEmpty());
 }
 
-void TestMemoboardDlg::refusedNamesWriteNothing_data() {
+void TestMemoboardDlg::refusedNamesWriteNothing_data()
+{
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
@@ -253,7 +270,8 @@ void TestMemoboardDlg::refusedNamesWriteNothing_data() {
     QTest::newRow("properties, another's name") << 2 << "general" << exists;
 }
 
-void TestMemoboardDlg::refusedNamesWriteNothing() {
+void TestMemoboardDlg::refusedNamesWriteNothing()
+{
     QFETCH(int, number);
     QFETCH(QString, typed);
     QFETCH(QString, message);
@@ -281,7 +299,8 @@ void TestMemoboardDlg::refusedNamesWriteNothing() {
     QCOMPARE(settingsBytes(), before);
 }
 
-void TestMemoboardDlg::escapeAndCancelWriteNothing_data() {
+void TestMemoboardDlg::escapeAndCancelWriteNothing_data()
+{
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("escape");
     QTest::addColumn<int>("expected");
@@ -292,7 +311,8 @@ void TestMemoboardDlg::escapeAndCancelWriteNothing_data() {
     QTest::newRow("properties, Cancel") << 2 << false << 1078;
 }
 
-void TestMemoboardDlg::escapeAndCancelWriteNothing() {
+void TestMemoboardDlg::escapeAndCancelWriteNothing()
+{
     QFETCH(int, number);
     QFETCH(bool, escape);
     QFETCH(int, expected);
@@ -312,7 +332,8 @@ void TestMemoboardDlg::escapeAndCancelWriteNothing() {
     QCOMPARE(settingsBytes(), before);
 }
 
-void TestMemoboardDlg::memoboardLimit() {
+void TestMemoboardDlg::memoboardLimit()
+{
     Settings::writeInt(kSection, QStringLiteral("Maximum Memoboards"), 256);
     const QByteArray before = settingsBytes();
     m_platform->answerNext(Platform::Ok);
@@ -333,7 +354,8 @@ void TestMemoboardDlg::memoboardLimit() {
     QCOMPARE(settingsBytes(), before);
 }
 
-void TestMemoboardDlg::toolbarImages() {
+void TestMemoboardDlg::toolbarImages()
+{
     const int ids[] = {111, 114, 112, 113, 59143, 116, 117, 59141};
     QList<QImage> seen;
     for (int id : ids) {

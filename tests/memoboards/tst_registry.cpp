@@ -4,13 +4,15 @@
 
 namespace {
 
-QString mbFile(const TestEnv& env, int n) {
+QString mbFile(const TestEnv& env, int n)
+{
     return env.file(QStringLiteral("MB%1.mbd").arg(n));
 }
 
 // Memoboards "Board 1".."Board <count>" with colours 1..count; memoboard n's file holds the
 // bytes "notes of n", except for those listed in withoutFile.
-void makeBoards(const TestEnv& env, int count, QList<int> withoutFile = {}) {
+void makeBoards(const TestEnv& env, int count, QList<int> withoutFile = {})
+{
     for (int n = 1; n <= count; ++n) {
         if (n > 1)
             QCOMPARE(AddMemoboard(QStringLiteral("Board %1").arg(n), n), n);
@@ -21,7 +23,8 @@ void makeBoards(const TestEnv& env, int count, QList<int> withoutFile = {}) {
     }
 }
 
-QString raw(const QString& key) {
+QString raw(const QString& key)
+{
     return Settings::readString("Memoboards", key, 1024);
 }
 
@@ -46,7 +49,8 @@ private slots:
     void firstMemoboardName();
 };
 
-void TestRegistry::emptySettings() {
+void TestRegistry::emptySettings()
+{
     TestEnv env;
     QCOMPARE(GetMemoboardCount(), 1);
     QCOMPARE(GetMemoboardName(1), QString());
@@ -57,7 +61,8 @@ void TestRegistry::emptySettings() {
     QVERIFY(IsMemoboardNameFree(QStringLiteral("Work")));
 }
 
-void TestRegistry::countIsClamped_data() {
+void TestRegistry::countIsClamped_data()
+{
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("count");
     QTest::newRow("3") << "3" << 3;
@@ -69,7 +74,8 @@ void TestRegistry::countIsClamped_data() {
     QTest::newRow("no digits") << "many" << 1;
 }
 
-void TestRegistry::countIsClamped() {
+void TestRegistry::countIsClamped()
+{
     QFETCH(QString, stored);
     QFETCH(int, count);
     TestEnv env;
@@ -77,7 +83,8 @@ void TestRegistry::countIsClamped() {
     QCOMPARE(GetMemoboardCount(), count);
 }
 
-void TestRegistry::addAndUpdate() {
+void TestRegistry::addAndUpdate()
+{
     TestEnv env;
     QCOMPARE(AddMemoboard(QStringLiteral("Work"), 5), 2);
     QCOMPARE(AddMemoboard(QStringLiteral("Home"), 0), 3);
@@ -97,7 +104,8 @@ void TestRegistry::addAndUpdate() {
     QCOMPARE(GetMemoboardColor(2, 12), 12);
 }
 
-void TestRegistry::nameBuffers() {
+void TestRegistry::nameBuffers()
+{
     TestEnv env;
     const QString longName = QString(70, QLatin1Char('n'));
     UpdateMemoboard(1, longName, 3);
@@ -107,13 +115,15 @@ void TestRegistry::nameBuffers() {
     QCOMPARE(GetMemoboardName(1), longName.left(60));
 }
 
-void TestRegistry::removeMiddle_data() {
+void TestRegistry::removeMiddle_data()
+{
     QTest::addColumn<QList<int>>("withoutFile");
     QTest::newRow("every memoboard has notes") << QList<int>{};
     QTest::newRow("memoboard 3 has none") << QList<int>{3};
 }
 
-void TestRegistry::removeMiddle() {
+void TestRegistry::removeMiddle()
+{
     QFETCH(QList<int>, withoutFile);
     TestEnv env;
     makeBoards(env, 4, withoutFile);
@@ -140,7 +150,8 @@ void TestRegistry::removeMiddle() {
     QVERIFY(!QFile::exists(mbFile(env, 4)));
 }
 
-void TestRegistry::removeLastAndRefusals() {
+void TestRegistry::removeLastAndRefusals()
+{
     TestEnv env;
     makeBoards(env, 4);
     RemoveMemoboard(4);
@@ -161,7 +172,8 @@ void TestRegistry::removeLastAndRefusals() {
     }
 }
 
-void TestRegistry::nameFreeIgnoresCase() {
+void TestRegistry::nameFreeIgnoresCase()
+{
     TestEnv env;
     UpdateMemoboard(1, QStringLiteral("General"), 0);
     AddMemoboard(QString::fromUtf8("\xc3\x89t\xc3\xa9 Plans"), 2); // "Été Plans"
@@ -175,7 +187,8 @@ void TestRegistry::nameFreeIgnoresCase() {
     QVERIFY(IsMemoboardNameFree(QStringLiteral("Stale")));
 }
 
-void TestRegistry::validation_data() {
+void TestRegistry::validation_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("trim");
     QTest::addColumn<bool>("properties");
@@ -203,7 +216,8 @@ void TestRegistry::validation_data() {
     QTest::newRow("properties, empty") << " " << true << true << "Work" << empty;
 }
 
-void TestRegistry::validation() {
+void TestRegistry::validation()
+{
     QFETCH(QString, text);
     QFETCH(bool, trim);
     QFETCH(bool, properties);
@@ -215,7 +229,8 @@ void TestRegistry::validation() {
     QCOMPARE(int(ValidateMemoboardName(text, trim, properties, current)), problem);
 }
 
-void TestRegistry::showsTheWarning() {
+void TestRegistry::showsTheWarning()
+{
     TestEnv env;
     FakePlatform platform;
     QVERIFY(!ShowMemoboardNameProblem(platform, nullptr, MemoboardNameProblem::None));
@@ -233,7 +248,8 @@ void TestRegistry::showsTheWarning() {
     }
 }
 
-void TestRegistry::at256NoMore() {
+void TestRegistry::at256NoMore()
+{
     TestEnv env;
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 255);
     QVERIFY(CanAddMemoboard());
@@ -249,7 +265,8 @@ void TestRegistry::at256NoMore() {
              QStringLiteral("Padlark cannot hold more than 256 memoboards."));
 }
 
-void TestRegistry::firstMemoboardName() {
+void TestRegistry::firstMemoboardName()
+{
     TestEnv env;
     QCOMPARE(EnsureFirstMemoboardName(), QStringLiteral("General"));
     QCOMPARE(GetMemoboardName(1), QStringLiteral("General"));

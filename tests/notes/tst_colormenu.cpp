@@ -79,8 +79,7 @@ void TestColorMenu::selectedSwatchIsFramedInInvertedColour()
     // Every pixel of the outer ring is the inverted colour, everything inside is the swatch.
     for (int y = r.top(); y <= r.bottom(); ++y) {
         for (int x = r.left(); x <= r.right(); ++x) {
-            const bool edge =
-                x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
+            const bool edge = x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
             const QColor got = img.pixelColor(x, y);
             QCOMPARE(got.rgb(), (edge ? frame : own).rgb());
         }

@@ -148,7 +148,8 @@ void TestNoteFile::countIgnoresPartialTail()
     QCOMPARE(seen, 2);
     QCOMPARE(NoteFile::count(env.file(QStringLiteral("missing.mbd"))), 0);
     QVERIFY(NoteFile::readAll(env.file(QStringLiteral("missing.mbd"))).isEmpty());
-    QVERIFY(!NoteFile::forEach(env.file(QStringLiteral("missing.mbd")), [](const NoteRecord&, int) {}));
+    QVERIFY(
+        !NoteFile::forEach(env.file(QStringLiteral("missing.mbd")), [](const NoteRecord&, int) {}));
 }
 
 void TestNoteFile::appendCreatesAndKeepsAlignment()
@@ -174,14 +175,14 @@ void TestNoteFile::saveReplacesOrDeletes()
     TestEnv env;
     const QString path = NoteFile::desktopPath();
     QVERIFY(NoteFile::save(path, {sample(1), sample(2), sample(3)}));
-    QCOMPARE(TestEnv::readBytes(path), bytesOf(sample(1)) + bytesOf(sample(2)) + bytesOf(sample(3)));
+    QCOMPARE(TestEnv::readBytes(path),
+             bytesOf(sample(1)) + bytesOf(sample(2)) + bytesOf(sample(3)));
     QVERIFY(NoteFile::save(path, {sample(4)}));
     QCOMPARE(TestEnv::readBytes(path), bytesOf(sample(4)));
     QVERIFY(NoteFile::save(path, {}));
     QVERIFY(!QFile::exists(path));
     // No temporary files are left behind.
-    QCOMPARE(QDir(env.data()).entryList(QDir::Files | QDir::Hidden).join(','),
-             QString());
+    QCOMPARE(QDir(env.data()).entryList(QDir::Files | QDir::Hidden).join(','), QString());
 }
 
 void TestNoteFile::rewriteInPlaceKeepsOtherBytes()
@@ -210,14 +211,18 @@ void TestNoteFile::text_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("plain") << QStringLiteral("Buy milk\r\nand bread") << QStringLiteral("Buy milk\r\nand bread");
-    QTest::newRow("1023 bytes") << QString(1023, QLatin1Char('a')) << QString(1023, QLatin1Char('a'));
-    QTest::newRow("1024 bytes") << QString(1024, QLatin1Char('a')) << QString(1023, QLatin1Char('a'));
+    QTest::newRow("plain") << QStringLiteral("Buy milk\r\nand bread")
+                           << QStringLiteral("Buy milk\r\nand bread");
+    QTest::newRow("1023 bytes") << QString(1023, QLatin1Char('a'))
+                                << QString(1023, QLatin1Char('a'));
+    QTest::newRow("1024 bytes") << QString(1024, QLatin1Char('a'))
+                                << QString(1023, QLatin1Char('a'));
     QTest::newRow("no split inside a character")
         << QString(1022, QLatin1Char('a')) + QStringLiteral("\u00e9")
         << QString(1022, QLatin1Char('a'));
-    QTest::newRow("three-byte character fits") << QString(1020, QLatin1Char('a')) + QStringLiteral("\u20ac")
-                                               << QString(1020, QLatin1Char('a')) + QStringLiteral("\u20ac");
+    QTest::newRow("three-byte character fits")
+        << QString(1020, QLatin1Char('a')) + QStringLiteral("\u20ac")
+        << QString(1020, QLatin1Char('a')) + QStringLiteral("\u20ac");
 }
 
 void TestNoteFile::text()

@@ -20,7 +20,8 @@ private slots:
     void newNoteColorFollowsSettings();
 };
 
-void TestPalette::table_data() {
+void TestPalette::table_data()
+{
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
     QTest::addColumn<uint>("rgb");
@@ -44,7 +45,8 @@ void TestPalette::table_data() {
     QTest::newRow("15") << 15 << "White" << 0xFFFFFFu << 0x00FFFFFFu << true;
 }
 
-void TestPalette::table() {
+void TestPalette::table()
+{
     QFETCH(int, index);
     QFETCH(QString, name);
     QFETCH(uint, rgb);
@@ -62,7 +64,8 @@ void TestPalette::table() {
     QCOMPARE(Palette::indexOf(QColor(QRgb(rgb))), index);
 }
 
-void TestPalette::reverseLookupOutsidePalette_data() {
+void TestPalette::reverseLookupOutsidePalette_data()
+{
     QTest::addColumn<uint>("colorRef");
     QTest::newRow("near Silver") << 0x00C0C0C1u;
     QTest::newRow("dark gray 3F") << 0x003F3F3Fu;
@@ -70,14 +73,16 @@ void TestPalette::reverseLookupOutsidePalette_data() {
     QTest::newRow("all ones") << 0xFFFFFFFFu;
 }
 
-void TestPalette::reverseLookupOutsidePalette() {
+void TestPalette::reverseLookupOutsidePalette()
+{
     QFETCH(uint, colorRef);
     QCOMPARE(Palette::indexOfColorRef(colorRef), -1);
     QCOMPARE(Palette::name(-1), QString());
     QCOMPARE(Palette::name(16), QString());
 }
 
-void TestPalette::generatorSequence() {
+void TestPalette::generatorSequence()
+{
     const QList<int> expected = {38, 7719, 21238, 2437, 8855, 11797, 8365, 32285};
     RandomGenerator local;
     QList<int> got;
@@ -94,7 +99,8 @@ void TestPalette::generatorSequence() {
 }
 
 // Expected colours worked out by hand from the generator's sequence.
-void TestPalette::randomColor_data() {
+void TestPalette::randomColor_data()
+{
     QTest::addColumn<unsigned>("seed");
     QTest::addColumn<int>("fontColor");
     QTest::addColumn<QList<int>>("colors");
@@ -111,7 +117,8 @@ void TestPalette::randomColor_data() {
     QTest::newRow("yellow text, redraw elsewhere") << 3u << 0 << QList<int>{13};
 }
 
-void TestPalette::randomColor() {
+void TestPalette::randomColor()
+{
     QFETCH(unsigned, seed);
     QFETCH(int, fontColor);
     QFETCH(QList<int>, colors);
@@ -122,13 +129,15 @@ void TestPalette::randomColor() {
     QCOMPARE(got, colors);
 }
 
-void TestPalette::randomColorNeverTheFontColor_data() {
+void TestPalette::randomColorNeverTheFontColor_data()
+{
     QTest::addColumn<int>("fontColor");
     for (int c = 0; c < Palette::kCount; ++c)
         QTest::newRow(qPrintable(Palette::name(c))) << c;
 }
 
-void TestPalette::randomColorNeverTheFontColor() {
+void TestPalette::randomColorNeverTheFontColor()
+{
     QFETCH(int, fontColor);
     RandomGenerator gen;
     QSet<int> seen;
@@ -142,7 +151,8 @@ void TestPalette::randomColorNeverTheFontColor() {
     QCOMPARE(seen.size(), Palette::kCount - 1);
 }
 
-void TestPalette::newNoteColorFollowsSettings() {
+void TestPalette::newNoteColorFollowsSettings()
+{
     TestEnv env;
     RandomGenerator gen;
     QCOMPARE(Palette::newNoteColor(gen), 0); // no settings: Yellow

@@ -9,7 +9,8 @@ Q_DECLARE_METATYPE(ProgramRecord)
 namespace {
 
 ProgramRecord program(const QString& name, int alarm = 0, int y = 0, int mo = 0, int d = 0,
-                      int h = 0, int mi = 0, int repeat = 0, int every = 0, int kind = 0) {
+                      int h = 0, int mi = 0, int repeat = 0, int every = 0, int kind = 0)
+{
     ProgramRecord r;
     r.setProgramPath(QStringLiteral("/usr/bin/") + name);
     r.setProgramName(name);
@@ -18,24 +19,28 @@ ProgramRecord program(const QString& name, int alarm = 0, int y = 0, int mo = 0,
     return r;
 }
 
-QByteArray bytesOf(const QList<ProgramRecord>& records) {
+QByteArray bytesOf(const QList<ProgramRecord>& records)
+{
     return QByteArray(reinterpret_cast<const char*>(records.constData()),
                       records.size() * ProgramRecord::kSize);
 }
 
-QList<int> recordsOf(const ProgramList& list) {
+QList<int> recordsOf(const ProgramList& list)
+{
     QList<int> out;
     for (const ProgramAlarmEntry& e : list.entries())
         out.append(e.m_nRecord);
     return out;
 }
 
-QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
+QDateTime at(int y, int mo, int d, int h, int mi, int s = 0)
+{
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
 }
 
 // What the launcher does once a program was started (or not): rewrite, then reload.
-void finishLaunch(ProgramList& list, int record, bool launched) {
+void finishLaunch(ProgramList& list, int record, bool launched)
+{
     ProgramRecord rec;
     QVERIFY(ProgramList::readRecord(record, &rec));
     QVERIFY(ProgramList::recordLaunchResult(record, rec, launched));
@@ -66,7 +71,8 @@ private:
     std::unique_ptr<TestEnv> m_env;
 };
 
-void TestProgramList::fileRoundTripAndEmptyList() {
+void TestProgramList::fileRoundTripAndEmptyList()
+{
     QCOMPARE(ProgramList::filePath(), m_env->file(QStringLiteral("zbkrglst.zbx")));
     QVERIFY(ProgramList::readAll().isEmpty()); // no file: no programs
 
@@ -80,7 +86,8 @@ void TestProgramList::fileRoundTripAndEmptyList() {
     QVERIFY(ProgramList::save({})); // deleting a missing file is no failure
 }
 
-void TestProgramList::damagedFile() {
+void TestProgramList::damagedFile()
+{
     // A trailing partial record is not a program, even when its alarm flag is in it.
     ProgramRecord partial = program("cut", 1, 2026, 5, 5, 9, 0);
     QByteArray bytes = bytesOf({program("whole", 1, 2026, 5, 5, 9, 0)});
@@ -100,7 +107,8 @@ void TestProgramList::damagedFile() {
     QVERIFY(list.isEmpty());
 }
 
-void TestProgramList::rewriteRecordInPlace() {
+void TestProgramList::rewriteRecordInPlace()
+{
     QList<ProgramRecord> records = {program("a"), program("b"), program("c")};
     // The link slot is not significant, but a rewrite of another record keeps it.
     memcpy(records[2].m_linkSlot, "LINK", 4);
@@ -123,7 +131,8 @@ void TestProgramList::rewriteRecordInPlace() {
     QVERIFY(!QFile::exists(ProgramList::filePath()));
 }
 
-void TestProgramList::loadProgramAlarms() {
+void TestProgramList::loadProgramAlarms()
+{
     ProgramList list;
     list.LoadProgramAlarms();
     QVERIFY(list.isEmpty());
@@ -153,7 +162,8 @@ void TestProgramList::loadProgramAlarms() {
     QVERIFY(list.isEmpty());
 }
 
-void TestProgramList::launchRewritesTheRecord_data() {
+void TestProgramList::launchRewritesTheRecord_data()
+{
     QTest::addColumn<ProgramRecord>("before");
     QTest::addColumn<bool>("launched");
     QTest::addColumn<int>("alarm");
@@ -182,7 +192,8 @@ void TestProgramList::launchRewritesTheRecord_data() {
         << program("p", 1, 2026, 5, 5, 9, 0) << false << 0 << 0 << QDate(2026, 5, 5);
 }
 
-void TestProgramList::launchRewritesTheRecord() {
+void TestProgramList::launchRewritesTheRecord()
+{
     QFETCH(ProgramRecord, before);
     QFETCH(bool, launched);
     QFETCH(int, alarm);
@@ -211,7 +222,8 @@ void TestProgramList::launchRewritesTheRecord() {
     QCOMPARE(recordsOf(list), alarm ? (QList<int>{1, 2}) : QList<int>{1});
 }
 
-void TestProgramList::twoDueEntriesStartOnePerTick() {
+void TestProgramList::twoDueEntriesStartOnePerTick()
+{
     QVERIFY(ProgramList::save({program("first", 1, 2026, 5, 5, 9, 0),
                                program("later", 1, 2026, 5, 5, 9, 1),
                                program("second", 1, 2026, 5, 5, 9, 0, 1, 1, 0)}));
@@ -230,7 +242,8 @@ void TestProgramList::twoDueEntriesStartOnePerTick() {
     QCOMPARE(list.dueRecord(at(2026, 5, 6, 9, 0, 0)), 3);
 }
 
-void TestProgramList::dueNeedsTheExactMinuteAndFlag() {
+void TestProgramList::dueNeedsTheExactMinuteAndFlag()
+{
     QVERIFY(ProgramList::save(
         {program("flag 2", 2, 2026, 5, 5, 9, 0), program("impossible", 1, 2100, 2, 29, 9, 0),
          program("bad hour", 1, 2026, 5, 5, 33, 0), program("never set", 1, 0, 0, 0, 0, 0)}));
@@ -250,7 +263,8 @@ void TestProgramList::dueNeedsTheExactMinuteAndFlag() {
     QCOMPARE(list.dueRecord(at(2026, 5, 5, 9, 1, 0)), 0);
 }
 
-void TestProgramList::showCommand_data() {
+void TestProgramList::showCommand_data()
+{
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("command");
     using S = ProgramList::ShowCommand;
@@ -262,7 +276,8 @@ void TestProgramList::showCommand_data() {
     QTest::newRow("255") << 255 << int(S::Normal);
 }
 
-void TestProgramList::showCommand() {
+void TestProgramList::showCommand()
+{
     QFETCH(int, style);
     QFETCH(int, command);
     ProgramRecord r;
@@ -270,7 +285,8 @@ void TestProgramList::showCommand() {
     QCOMPARE(int(ProgramList::showCommand(r)), command);
 }
 
-void TestProgramList::launchErrorMessages_data() {
+void TestProgramList::launchErrorMessages_data()
+{
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("text");
     QTest::newRow("0") << 0 << "The operating system is out of memory or resources.";
@@ -295,7 +311,8 @@ void TestProgramList::launchErrorMessages_data() {
     QTest::newRow("negative") << -1 << "";
 }
 
-void TestProgramList::launchErrorMessages() {
+void TestProgramList::launchErrorMessages()
+{
     QFETCH(int, error);
     QFETCH(QString, text);
     QCOMPARE(ProgramList::launchErrorText(error), text);

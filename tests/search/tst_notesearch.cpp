@@ -5,14 +5,16 @@
 
 namespace {
 
-NoteRecord note(const QString& text, int x = 0) {
+NoteRecord note(const QString& text, int x = 0)
+{
     NoteRecord r;
     r.m_nPosX = x;
     r.setText(text);
     return r;
 }
 
-void writeNotes(const QString& path, const QStringList& texts) {
+void writeNotes(const QString& path, const QStringList& texts)
+{
     QVector<NoteRecord> recs;
     for (int i = 0; i < texts.size(); ++i)
         recs.append(note(texts[i], 10 * i + 1));
@@ -21,7 +23,8 @@ void writeNotes(const QString& path, const QStringList& texts) {
 
 using Hit = QPair<int, int>; // location, 1-based index
 
-QList<Hit> hits(const QVector<NoteMatch>& matches) {
+QList<Hit> hits(const QVector<NoteMatch>& matches)
+{
     QList<Hit> out;
     for (const NoteMatch& m : matches)
         out.append({m.location, m.index});
@@ -42,7 +45,8 @@ private slots:
     void damagedAndMissingFiles();
 };
 
-void TestNoteSearch::orderAndLocations() {
+void TestNoteSearch::orderAndLocations()
+{
     TestEnv env;
     UpdateMemoboard(1, QStringLiteral("General"), 0);
     AddMemoboard(QStringLiteral("Work"), 1);
@@ -70,7 +74,8 @@ void TestNoteSearch::orderAndLocations() {
     QVERIFY(NoteSearch::findNotes(QString()).isEmpty());
 }
 
-void TestNoteSearch::matching_data() {
+void TestNoteSearch::matching_data()
+{
     QTest::addColumn<QByteArray>("stored"); // the record's bytes
     QTest::addColumn<QString>("query");
     QTest::addColumn<bool>("found");
@@ -102,7 +107,8 @@ void TestNoteSearch::matching_data() {
                                         << "abcd" << true;
 }
 
-void TestNoteSearch::matching() {
+void TestNoteSearch::matching()
+{
     QFETCH(QByteArray, stored);
     QFETCH(QString, query);
     QFETCH(bool, found);
@@ -118,7 +124,8 @@ void TestNoteSearch::matching() {
     QCOMPARE(hits(m), expected);
 }
 
-void TestNoteSearch::listText_data() {
+void TestNoteSearch::listText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
     QTest::newRow("plain") << "plain"
@@ -145,13 +152,15 @@ void TestNoteSearch::listText_data() {
         << QString::fromUtf8("a\t\xf0\x9f\x98\x80z") << "a  z";
 }
 
-void TestNoteSearch::listText() {
+void TestNoteSearch::listText()
+{
     QFETCH(QString, text);
     QFETCH(QString, line);
     QCOMPARE(NoteSearch::listText(text), line);
 }
 
-void TestNoteSearch::locationNames() {
+void TestNoteSearch::locationNames()
+{
     TestEnv env;
     UpdateMemoboard(1, QStringLiteral("General"), 0);
     AddMemoboard(QString(70, QLatin1Char('w')), 1);
@@ -161,7 +170,8 @@ void TestNoteSearch::locationNames() {
     QCOMPARE(NoteSearch::locationName(2), QString(60, QLatin1Char('w')));
 }
 
-void TestNoteSearch::damagedAndMissingFiles() {
+void TestNoteSearch::damagedAndMissingFiles()
+{
     TestEnv env;
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 3);
     QVERIFY(NoteSearch::findNotes(QStringLiteral("abc")).isEmpty()); // no files at all

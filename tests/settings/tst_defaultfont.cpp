@@ -6,7 +6,8 @@
 
 namespace {
 
-LOGFONTA makeFont(const char* face, int32_t height, int32_t weight) {
+LOGFONTA makeFont(const char* face, int32_t height, int32_t weight)
+{
     LOGFONTA lf = {};
     lf.lfHeight = height;
     lf.lfWeight = weight;
@@ -16,7 +17,8 @@ LOGFONTA makeFont(const char* face, int32_t height, int32_t weight) {
     return lf;
 }
 
-QByteArray bytesOf(const LOGFONTA& lf) {
+QByteArray bytesOf(const LOGFONTA& lf)
+{
     return QByteArray(reinterpret_cast<const char*>(&lf), sizeof lf);
 }
 
@@ -35,14 +37,16 @@ private slots:
     void convertToQFontAndBack();
 };
 
-void TestDefaultFont::readFallsBackToBuiltIn_data() {
+void TestDefaultFont::readFallsBackToBuiltIn_data()
+{
     QTest::addColumn<QByteArray>("content"); // null: no file
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("empty") << QByteArray("");
     QTest::newRow("59 bytes") << bytesOf(makeFont("Courier", -20, 700)).left(59);
 }
 
-void TestDefaultFont::readFallsBackToBuiltIn() {
+void TestDefaultFont::readFallsBackToBuiltIn()
+{
     QFETCH(QByteArray, content);
     TestEnv env;
     if (!content.isNull())
@@ -55,7 +59,8 @@ void TestDefaultFont::readFallsBackToBuiltIn() {
     QCOMPARE(DefaultFont::describe(lf, 12, 96), QStringLiteral("DejaVu Sans 10 pts Color:Black"));
 }
 
-void TestDefaultFont::writeAndReadBack() {
+void TestDefaultFont::writeAndReadBack()
+{
     TestEnv env;
     LOGFONTA lf = makeFont("Liberation Serif", -16, 700);
     lf.lfItalic = 1;
@@ -74,7 +79,8 @@ void TestDefaultFont::writeAndReadBack() {
     QCOMPARE(bytesOf(DefaultFont::read()), bytesOf(lf));
 }
 
-void TestDefaultFont::description_data() {
+void TestDefaultFont::description_data()
+{
     QTest::addColumn<QByteArray>("face");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("weight");
@@ -100,7 +106,8 @@ void TestDefaultFont::description_data() {
                                 << QString::fromUtf8("Noto Sans Mono \xc3\xa9 8 pts Color:Black");
 }
 
-void TestDefaultFont::description() {
+void TestDefaultFont::description()
+{
     QFETCH(QByteArray, face);
     QFETCH(int, height);
     QFETCH(int, weight);
@@ -115,7 +122,8 @@ void TestDefaultFont::description() {
     QCOMPARE(DefaultFont::describe(lf, color, dpi), expected);
 }
 
-void TestDefaultFont::pointSizeRounding_data() {
+void TestDefaultFont::pointSizeRounding_data()
+{
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("points");
@@ -128,7 +136,8 @@ void TestDefaultFont::pointSizeRounding_data() {
     QTest::newRow("no dpi falls back to 96") << -13 << 0 << 10;
 }
 
-void TestDefaultFont::pointSizeRounding() {
+void TestDefaultFont::pointSizeRounding()
+{
     QFETCH(int, height);
     QFETCH(int, dpi);
     QFETCH(int, points);
@@ -140,7 +149,8 @@ void TestDefaultFont::pointSizeRounding() {
     QCOMPARE(DefaultFont::heightForPointSize(10, 120), -17);
 }
 
-void TestDefaultFont::convertToQFontAndBack() {
+void TestDefaultFont::convertToQFontAndBack()
+{
     LOGFONTA lf = makeFont("DejaVu Sans", -13, 700);
     lf.lfItalic = 1;
     lf.lfStrikeOut = 1;

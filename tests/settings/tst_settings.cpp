@@ -24,31 +24,44 @@ void TestSettings::defaultsWithoutFile_data()
     QTest::addColumn<IntReader>("read");
     QTest::addColumn<int>("expected");
     QTest::newRow("Default Note Color") << IntReader(Keys::defaultNoteColor) << 0;
-    QTest::newRow("Random Note Color") << IntReader([] { return int(Keys::randomNoteColor()); }) << 0;
-    QTest::newRow("Default Memoboard Color, preferences") << IntReader(Keys::defaultMemoboardColorForPreferences) << 15;
-    QTest::newRow("Default Memoboard Color, import") << IntReader(Keys::defaultMemoboardColorForImport) << 15;
-    QTest::newRow("Default Memoboard Color, dialog") << IntReader(Keys::defaultMemoboardColorForDialog) << 0;
-    QTest::newRow("Random Memoboard Color") << IntReader([] { return int(Keys::randomMemoboardColor()); }) << 0;
+    QTest::newRow("Random Note Color")
+        << IntReader([] { return int(Keys::randomNoteColor()); }) << 0;
+    QTest::newRow("Default Memoboard Color, preferences")
+        << IntReader(Keys::defaultMemoboardColorForPreferences) << 15;
+    QTest::newRow("Default Memoboard Color, import")
+        << IntReader(Keys::defaultMemoboardColorForImport) << 15;
+    QTest::newRow("Default Memoboard Color, dialog")
+        << IntReader(Keys::defaultMemoboardColorForDialog) << 0;
+    QTest::newRow("Random Memoboard Color")
+        << IntReader([] { return int(Keys::randomMemoboardColor()); }) << 0;
     QTest::newRow("Default Font Color") << IntReader(Keys::defaultFontColor) << 12;
     QTest::newRow("Date Format") << IntReader(Keys::dateFormat) << 0;
     QTest::newRow("Time Format") << IntReader(Keys::timeFormat) << 0;
-    QTest::newRow("Repeat Sound, watch") << IntReader([] { return int(Keys::repeatSoundForWatch()); }) << 1;
-    QTest::newRow("Repeat Sound, preferences") << IntReader([] { return int(Keys::repeatSoundForPreferences()); }) << 0;
+    QTest::newRow("Repeat Sound, watch")
+        << IntReader([] { return int(Keys::repeatSoundForWatch()); }) << 1;
+    QTest::newRow("Repeat Sound, preferences")
+        << IntReader([] { return int(Keys::repeatSoundForPreferences()); }) << 0;
     QTest::newRow("Every, watch") << IntReader(Keys::everyForWatch) << 5;
     QTest::newRow("Every, preferences") << IntReader(Keys::everyForPreferences) << 10;
-    QTest::newRow("No Sound, player") << IntReader([] { return int(Keys::noSoundForPlayer()); }) << 1;
-    QTest::newRow("No Sound, preferences") << IntReader([] { return int(Keys::noSoundForPreferences()); }) << 0;
+    QTest::newRow("No Sound, player")
+        << IntReader([] { return int(Keys::noSoundForPlayer()); }) << 1;
+    QTest::newRow("No Sound, preferences")
+        << IntReader([] { return int(Keys::noSoundForPreferences()); }) << 0;
     QTest::newRow("Empty Trash") << IntReader([] { return int(Keys::askBeforeEmptyTrash()); }) << 1;
-    QTest::newRow("trash step, commands") << IntReader([] { return Keys::trashStep(Keys::trashAfterForCommands()); }) << 20;
-    QTest::newRow("trash step, preferences") << IntReader([] { return Keys::trashStep(Keys::trashAfterForPreferences()); }) << 15;
+    QTest::newRow("trash step, commands")
+        << IntReader([] { return Keys::trashStep(Keys::trashAfterForCommands()); }) << 20;
+    QTest::newRow("trash step, preferences")
+        << IntReader([] { return Keys::trashStep(Keys::trashAfterForPreferences()); }) << 15;
     QTest::newRow("Times") << IntReader(Keys::trashTimes) << 5;
     QTest::newRow("Warning") << IntReader(Keys::exitWarning) << 0;
     QTest::newRow("Display") << IntReader([] { return int(Keys::notepadDisplay()); }) << 1;
     QTest::newRow("PosX") << IntReader(Keys::notepadPosX) << 0;
     QTest::newRow("PosY") << IntReader(Keys::notepadPosY) << 0;
     QTest::newRow("Always On Top") << IntReader([] { return int(Keys::alwaysOnTop()); }) << 0;
-    QTest::newRow("Find Text is empty") << IntReader([] { return int(Keys::findText().size()); }) << 0;
-    QTest::newRow("Program Path is empty") << IntReader([] { return int(Settings::programPath().size()); }) << 0;
+    QTest::newRow("Find Text is empty")
+        << IntReader([] { return int(Keys::findText().size()); }) << 0;
+    QTest::newRow("Program Path is empty")
+        << IntReader([] { return int(Settings::programPath().size()); }) << 0;
 }
 
 void TestSettings::defaultsWithoutFile()
@@ -116,8 +129,9 @@ void TestSettings::writeKeepsOtherLines()
 {
     TestEnv env(false);
     QDir().mkpath(QFileInfo(Settings::filePath()).path());
-    TestEnv::writeBytes(Settings::filePath(),
-                        "[Notes]\nDefault Note Color=4\n\n[Sounds]\nNo Sound=0\nStartup Wave File=a b.wav\n");
+    TestEnv::writeBytes(
+        Settings::filePath(),
+        "[Notes]\nDefault Note Color=4\n\n[Sounds]\nNo Sound=0\nStartup Wave File=a b.wav\n");
     Settings::writeString("Trash", QStringLiteral("Times"), QStringLiteral("20"));
     Settings::writeInt("Notes", QStringLiteral("Random Note Color"), 1);
     QCOMPARE(Keys::defaultNoteColor(), 4);
@@ -128,7 +142,8 @@ void TestSettings::writeKeepsOtherLines()
     QCOMPARE(Keys::randomNoteColor(), true);
     QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("\nTimes=20\n"));
     // A value with a line break cannot smuggle in a key of its own.
-    Settings::writeString("Find", QStringLiteral("Find Text"), QStringLiteral("a\n[Trash]\nTimes=1"));
+    Settings::writeString("Find", QStringLiteral("Find Text"),
+                          QStringLiteral("a\n[Trash]\nTimes=1"));
     QCOMPARE(Keys::trashTimes(), 20);
 }
 
