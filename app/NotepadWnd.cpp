@@ -115,6 +115,9 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     m_alarms.BuildAlarmList();
     m_alarms.MarkPassedAlarms(m_platform.now());
 
+    m_autosaveTimer.setSingleShot(true);
+    m_autosaveTimer.setInterval(kAutosaveDelayMs);
+    connect(&m_autosaveTimer, &QTimer::timeout, this, &CNotepadWnd::OnAutosave);
     m_blinkTimer.setInterval(25);
     connect(&m_blinkTimer, &QTimer::timeout, this, &CNotepadWnd::OnBlinkTimer);
     connect(&m_platform, &Platform::sessionEnding, this, &CNotepadWnd::OnEndSession);
@@ -713,6 +716,27 @@ void CNotepadWnd::OnNoteSentToDesktop()
     CreateNoteFromRecord(rec);
 }
 
+void CNotepadWnd::NoteChanged()
+{
+    if (!m_bExited)
+        m_autosaveTimer.start();
+}
+
+void CNotepadWnd::OnAutosave()
+{
+    if (m_bExited)
+        return;
+    if (isModal()) {
+        m_autosaveTimer.start(); // not while a dialog may be changing what is saved
+        return;
+    }
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        w->SaveNotes(false);
+    if (m_pTrashWnd)
+        m_pTrashWnd->SaveNotes(false);
+    WriteDesktopFile();
+}
+
 void CNotepadWnd::ShowCurrentPageAll()
 {
     for (CMemoboardWnd* w : m_arrMemoboards)
@@ -808,6 +832,7 @@ void CNotepadWnd::SaveForSession()
 void CNotepadWnd::SaveAndClose()
 {
     m_blinkTimer.stop();
+    m_autosaveTimer.stop();
     if (m_pBlinkWnd)
         m_pBlinkWnd->show();
     m_pTray->hide();

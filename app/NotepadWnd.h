@@ -105,6 +105,10 @@ public:
     void OnMemoboardDeleted(int n);
     void OnTrashClosed();
     void SaveAll();
+    // A note's text, colour or font changed: it is written to its file shortly after the
+    // typing stops, so a crash or a power cut loses at most the last seconds.
+    void NoteChanged();
+    static constexpr int kAutosaveDelayMs = 2000;
     // After a note moved: save everything, rebuild and write back the alarms.
     void AfterNoteMoved();
     void AlarmRefresh();
@@ -161,6 +165,7 @@ private:
     void OnAlwaysOnTop();
     void SaveAndClose();
     void OnBlinkTimer();
+    void OnAutosave();
 
     Platform& m_platform;
     int m_nModalDepth = 0;
@@ -184,6 +189,7 @@ private:
     QPoint m_dragOffset;
 
     QTimer m_blinkTimer;
+    QTimer m_autosaveTimer;
     QPointer<QWidget> m_pBlinkWnd;
     int m_nBlinkCount = 0;
 };

@@ -189,7 +189,7 @@ void CNoteBoardWnd::LoadNotes()
         showPage(0);
 }
 
-void CNoteBoardWnd::SaveNotes()
+void CNoteBoardWnd::SaveNotes(bool restartSearch)
 {
     QVector<NoteRecord> recs;
     recs.reserve(m_notes.size());
@@ -201,7 +201,8 @@ void CNoteBoardWnd::SaveNotes()
         recs.append(s.rec);
     }
     NoteFile::save(Settings::dataFile(m_strFileName), recs);
-    m_nFindPos = 1;
+    if (restartSearch)
+        m_nFindPos = 1;
 }
 
 void CNoteBoardWnd::SaveAndDeleteNotes()

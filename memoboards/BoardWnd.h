@@ -45,8 +45,9 @@ public:
 
     // Reads the note file, with the loading dialog while it reads.
     void LoadNotes();
-    // Writes every note to the file, or deletes the file when there are none.
-    void SaveNotes();
+    // Writes every note to the file, or deletes the file when there are none. A save the
+    // user did not ask for (the autosave) leaves the search where it was.
+    void SaveNotes(bool restartSearch = true);
     // Saves and deletes every note window: the program is ending.
     void SaveAndDeleteNotes();
     // Adds the last record of the note file as a note (a note was appended to it).

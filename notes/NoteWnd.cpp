@@ -62,6 +62,7 @@ CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, QW
     m_rec.m_bAlarm = 0;
     m_rec.m_bRepeat = 0;
     m_pEdit->document()->clearUndoRedoStacks();
+    watchChanges();
 }
 
 CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, const NoteRecord& rec,
@@ -71,6 +72,14 @@ CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, co
     init(x, y, parent);
     m_pEdit->setStoredText(m_rec.text());
     m_pEdit->document()->clearUndoRedoStacks();
+    watchChanges();
+}
+
+void CNoteWnd::watchChanges()
+{
+    // From here on, what the user types is saved shortly after the typing stops.
+    connect(m_pEdit->document(), &QTextDocument::contentsChanged, &m_main,
+            &CNotepadWnd::NoteChanged);
 }
 
 CNoteWnd::~CNoteWnd() = default;
@@ -373,6 +382,7 @@ void CNoteWnd::OnCommand(int id)
         m_rec.m_nNoteColor = id - 1;
         ApplyFormat();
         repaint();
+        m_main.NoteChanged();
         return;
     }
     if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
@@ -413,6 +423,7 @@ void CNoteWnd::OnFont()
         m_rec.m_lfFont = dlg.logFont();
         m_rec.m_nFontColor = dlg.colorIndex();
         ApplyFormat();
+        m_main.NoteChanged();
     }
     FocusEdit();
 }

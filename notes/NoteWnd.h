@@ -101,6 +101,7 @@ protected:
 
 private:
     void init(int x, int y, QWidget* parent);
+    void watchChanges();
     // The menus are built when first needed: a memoboard may show many notes.
     void ensureMenus();
     void rebuildSendTo();

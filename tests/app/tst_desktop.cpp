@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
+#include "memoboards/MemoboardWnd.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
@@ -56,6 +57,13 @@ void typeChar(QWidget* w, QChar c)
     QApplication::sendEvent(w, &press);
 }
 
+void writeNotesToMemoboard()
+{
+    NoteRecord r;
+    r.setText(QStringLiteral("board"));
+    NoteFile::save(NoteFile::memoboardPath(1), {r});
+}
+
 QStringList textsIn(const QString& path)
 {
     QStringList out;
@@ -101,6 +109,7 @@ private slots:
     void endOfSessionSavesWithoutAsking();
     void endOfSessionWhileADialogIsOpen();
     void sessionSaveKeepsRunning();
+    void typingIsSavedSoonAfter();
     void closingANoteKeepsIt();
     void hiddenNotepadWithTray();
     void modalGuardBlocksInput();
@@ -506,7 +515,7 @@ void TestDesktop::colorCommandRepaints()
     const QImage img = n->grab().toImage();
     QCOMPARE(img.pixelColor(60, 100), QColor(Qt::black));
     QCOMPARE(n->m_pEdit->palette().color(QPalette::Base), QColor(Qt::black));
-    // Nothing is written until the container saves.
+    // Nothing is written at once: the colour reaches the file with the next save.
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
 }
 
@@ -711,6 +720,32 @@ void TestDesktop::sessionSaveKeepsRunning()
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved[0].text(), QStringLiteral("draft"));
     QCOMPARE(QPoint(saved[0].m_nPosX, saved[0].m_nPosY), QPoint(321, 123));
+}
+
+void TestDesktop::typingIsSavedSoonAfter()
+{
+    writeNotesToMemoboard();
+    start();
+    CMemoboardWnd* board = m_wnd->OpenMemoboard(59156);
+    board->m_nFindPos = 3; // a search under way
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("unsaved"));
+    QTest::keyClicks(board->NoteWindow(1)->m_pEdit, QStringLiteral("more "));
+    QVERIFY(!QFile::exists(NoteFile::desktopPath())); // not at every keystroke
+    QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"unsaved"}),
+                              CNotepadWnd::kAutosaveDelayMs * 3);
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"more board"}));
+    QCOMPARE(board->m_nFindPos, 3); // the search goes on where it was
+    // Not while a dialog is open: it may be changing what would be saved.
+    {
+        CNotepadWnd::ModalGuard guard(*m_wnd);
+        note(1)->m_pEdit->moveCursor(QTextCursor::End);
+        note(1)->m_pEdit->insertPlainText(QStringLiteral("!"));
+        QTest::qWait(CNotepadWnd::kAutosaveDelayMs + 500);
+        QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"unsaved"}));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"unsaved!"}),
+                              CNotepadWnd::kAutosaveDelayMs * 3);
 }
 
 void TestDesktop::closingANoteKeepsIt()
