@@ -734,6 +734,13 @@ void CNotepadWnd::OnAutosave()
         w->SaveNotes(false);
     if (m_pTrashWnd)
         m_pTrashWnd->SaveNotes(false);
+    // A note the user moved keeps its new place even if the program never gets to exit.
+    for (CNoteWnd* n : m_notes) {
+        if (n->isVisible()) {
+            n->m_rec.m_nPosX = n->pos().x();
+            n->m_rec.m_nPosY = n->pos().y();
+        }
+    }
     WriteDesktopFile();
 }
 

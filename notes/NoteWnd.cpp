@@ -320,6 +320,13 @@ void CNoteWnd::mouseReleaseEvent(QMouseEvent* e)
     QWidget::mouseReleaseEvent(e);
 }
 
+void CNoteWnd::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (isWindow() && isVisible())
+        m_main.NoteChanged();
+}
+
 void CNoteWnd::closeEvent(QCloseEvent* e)
 {
     // Closing never closes a note: it only brings its text into the record.

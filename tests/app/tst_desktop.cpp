@@ -746,6 +746,11 @@ void TestDesktop::typingIsSavedSoonAfter()
     }
     QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"unsaved!"}),
                               CNotepadWnd::kAutosaveDelayMs * 3);
+    // A note moved by the user keeps its new place in the file too.
+    note(1)->move(77, 88);
+    QTRY_COMPARE_WITH_TIMEOUT(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_nPosX, 77,
+                              CNotepadWnd::kAutosaveDelayMs * 3);
+    QCOMPARE(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_nPosY, 88);
 }
 
 void TestDesktop::closingANoteKeepsIt()
