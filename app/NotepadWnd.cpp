@@ -322,10 +322,7 @@ void CNotepadWnd::mousePressEvent(QMouseEvent* e)
         return;
     }
     if (e->button() == Qt::LeftButton && kBar.contains(pt)) {
-        if (windowHandle() && windowHandle()->startSystemMove())
-            return;
-        m_dragging = true;
-        m_dragOffset = e->globalPosition().toPoint() - pos();
+        m_drag.start(this, e);
         return;
     }
     QWidget::mousePressEvent(e);
@@ -333,13 +330,13 @@ void CNotepadWnd::mousePressEvent(QMouseEvent* e)
 
 void CNotepadWnd::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_dragging && !isModal())
-        move(PlaceInWorkArea(e->globalPosition().toPoint() - m_dragOffset));
+    if (const auto to = m_drag.target(e); to && !isModal())
+        move(PlaceInWorkArea(*to));
 }
 
 void CNotepadWnd::mouseReleaseEvent(QMouseEvent*)
 {
-    m_dragging = false;
+    m_drag.stop();
 }
 
 void CNotepadWnd::moveEvent(QMoveEvent* e)

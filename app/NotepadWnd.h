@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmList.h"
+#include "controls/WindowDrag.h"
 #include "notes/NoteContainer.h"
 #include "notes/NoteRecord.h"
 #include "platform/Platform.h"
@@ -185,8 +186,7 @@ private:
     QToolButton* m_btnNote = nullptr;
     TrayIcon* m_pTray = nullptr;
     bool m_bExited = false;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    WindowDrag m_drag;
 
     QTimer m_blinkTimer;
     QTimer m_autosaveTimer;

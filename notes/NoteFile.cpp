@@ -128,15 +128,19 @@ bool rewriteRecord(const QString& path, int index, const NoteRecord& rec)
 
 bool save(const QString& path, const QVector<NoteRecord>& records)
 {
-    if (records.isEmpty()) {
+    return replaceRecords(path, records.constData(), qint64(records.size()) * NoteRecord::kSize);
+}
+
+bool replaceRecords(const QString& path, const void* data, qint64 bytes)
+{
+    if (bytes <= 0) {
         QFile::remove(path);
         return !QFile::exists(path);
     }
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const qint64 bytes = qint64(records.size()) * NoteRecord::kSize;
-    if (f.write(reinterpret_cast<const char*>(records.constData()), bytes) != bytes) {
+    if (f.write(static_cast<const char*>(data), bytes) != bytes) {
         f.cancelWriting();
         return false;
     }

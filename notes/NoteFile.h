@@ -31,6 +31,10 @@ bool rewriteRecord(const QString& path, int index, const NoteRecord& rec);
 // old or the new content; an empty container deletes its file.
 bool save(const QString& path, const QVector<NoteRecord>& records);
 
+// Replaces a file of fixed-size records with `bytes` bytes from data, atomically; no bytes
+// delete the file. Shared by every file of records the program keeps.
+bool replaceRecords(const QString& path, const void* data, qint64 bytes);
+
 // Copies a note file over target (export), replacing target in one step so that a failed
 // copy never leaves half a file. False when source is missing or the copy failed.
 bool copyFile(const QString& source, const QString& target);

@@ -295,12 +295,7 @@ void CNoteWnd::mousePressEvent(QMouseEvent* e)
         return;
     }
     if (e->button() == Qt::LeftButton && isDesktopNote() && isWindow() && pt.y() < kStripHeight) {
-        // Only desktop notes move: let the window manager drag them, or drag by hand
-        // where it cannot.
-        if (windowHandle() && windowHandle()->startSystemMove())
-            return;
-        m_dragging = true;
-        m_dragOffset = e->globalPosition().toPoint() - pos();
+        m_drag.start(this, e); // only desktop notes move
         return;
     }
     QWidget::mousePressEvent(e);
@@ -308,15 +303,15 @@ void CNoteWnd::mousePressEvent(QMouseEvent* e)
 
 void CNoteWnd::mouseMoveEvent(QMouseEvent* e)
 {
-    if (m_dragging)
-        move(e->globalPosition().toPoint() - m_dragOffset);
+    if (const auto to = m_drag.target(e))
+        move(*to);
     else
         QWidget::mouseMoveEvent(e);
 }
 
 void CNoteWnd::mouseReleaseEvent(QMouseEvent* e)
 {
-    m_dragging = false;
+    m_drag.stop();
     QWidget::mouseReleaseEvent(e);
 }
 

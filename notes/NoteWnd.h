@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/WindowDrag.h"
 #include "notes/NoteRecord.h"
 
 #include <QPointer>
@@ -121,6 +122,5 @@ private:
     QMenu* m_menuSendTo = nullptr;
     CColorMenu* m_menuColor = nullptr;
     QAbstractButton* m_btnAlarm = nullptr;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    WindowDrag m_drag;
 };

@@ -1,10 +1,10 @@
 #include "programs/ProgramList.h"
 
 #include "alarms/AlarmRules.h"
+#include "notes/NoteFile.h"
 #include "settings/Settings.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -53,20 +53,8 @@ QList<ProgramRecord> ProgramList::readAll()
 
 bool ProgramList::save(const QList<ProgramRecord>& records)
 {
-    const QString path = filePath();
-    if (records.isEmpty()) {
-        QFile::remove(path);
-        return !QFile::exists(path);
-    }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const qint64 bytes = qint64(records.size()) * ProgramRecord::kSize;
-    if (f.write(reinterpret_cast<const char*>(records.constData()), bytes) != bytes) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return NoteFile::replaceRecords(filePath(), records.constData(),
+                                    qint64(records.size()) * ProgramRecord::kSize);
 }
 
 bool ProgramList::readRecord(int record, ProgramRecord* out)
