@@ -671,6 +671,15 @@ void CNotepadWnd::Blink(QWidget* note)
     m_blinkTimer.start();
 }
 
+void CNotepadWnd::CancelBlink(QWidget* note)
+{
+    if (!note || m_pBlinkWnd != note)
+        return;
+    m_blinkTimer.stop();
+    m_pBlinkWnd = nullptr;
+    m_nBlinkCount = 0;
+}
+
 void CNotepadWnd::OnBlinkTimer()
 {
     if (m_nBlinkCount == 6 || !m_pBlinkWnd) {
@@ -692,6 +701,12 @@ void CNotepadWnd::OnNoteSentToMemoboard(int n)
     for (CMemoboardWnd* w : m_arrMemoboards)
         if (w->m_nNumber == n)
             w->AddNoteFromFile();
+}
+
+void CNotepadWnd::OnTrashEmptiedByReminder()
+{
+    if (m_pTrashWnd)
+        m_pTrashWnd->DropAllNotes();
 }
 
 void CNotepadWnd::OnNoteSentToTrash()

@@ -86,6 +86,8 @@ public:
     void FocusFirstNote();
     void GotoNote(int location, int k);
     void Blink(QWidget* note);
+    // A note leaves the screen (its page turned): a blink under way must not show it again.
+    void CancelBlink(QWidget* note);
     const QList<CNoteWnd*>& desktopNotes() const { return m_notes; }
     int m_nDesktopNotes() const { return int(m_notes.size()); }
     int m_nNewNoteColor = -1;
@@ -101,6 +103,9 @@ public:
     void OnNoteSentToMemoboard(int n);
     void OnNoteSentToTrash();
     void OnNoteSentToDesktop();
+    // The trash reminder emptied "trash.mbd": an open trash window drops what it showed, so
+    // its next save cannot bring the old notes back.
+    void OnTrashEmptiedByReminder();
     void ShowCurrentPageAll();
     // Memoboard n was deleted: its window is gone, later ones move down by one.
     void OnMemoboardDeleted(int n);

@@ -267,9 +267,12 @@ void CNoteBoardWnd::placeSlot(int k)
 
 void CNoteBoardWnd::hidePage(int p)
 {
-    for (int k = p * NOTES_PER_PAGE + 1; k <= qMin(noteCount(), (p + 1) * NOTES_PER_PAGE); ++k)
-        if (CNoteWnd* w = existingWindow(k))
+    for (int k = p * NOTES_PER_PAGE + 1; k <= qMin(noteCount(), (p + 1) * NOTES_PER_PAGE); ++k) {
+        if (CNoteWnd* w = existingWindow(k)) {
+            m_main.CancelBlink(w);
             w->hide();
+        }
+    }
 }
 
 void CNoteBoardWnd::showPage(int p)
@@ -336,7 +339,12 @@ void CNoteBoardWnd::onScrollAction(int action)
     case QAbstractSlider::SliderPageStepAdd: OnVScroll(SB_PAGEDOWN); break;
     case QAbstractSlider::SliderToMinimum: OnVScroll(SB_TOP); break;
     case QAbstractSlider::SliderToMaximum: OnVScroll(SB_BOTTOM); break;
-    default: return; // dragging the thumb: the page changes when it is let go
+    case QAbstractSlider::SliderMove:
+        if (m_pScroll->isSliderDown())
+            return; // dragging the thumb: the page changes when it is let go
+        OnVScroll(SB_THUMBPOSITION, m_pScroll->sliderPosition()); // the mouse wheel
+        break;
+    default: return;
     }
     // The slider applies its own step after this signal: make it land on the page shown.
     m_pScroll->setSliderPosition(m_nScrollPos);

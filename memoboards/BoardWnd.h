@@ -54,6 +54,8 @@ public:
     CNoteWnd* AddNoteFromFile();
     // Adds a new empty note.
     CNoteWnd* AppendNewNote();
+    // Drops every note and empties the page model (Empty Trash, a trash emptied meanwhile).
+    void DropAllNotes();
 
     // The page model.
     int noteCount() const { return int(m_notes.size()); }
@@ -109,8 +111,6 @@ protected:
     CNotepadWnd& m_main;
     int findBarRightMargin = 50;
     void showCreateShowPopup();
-    // Drops every note and empties the page model (Empty Trash, a trash emptied meanwhile).
-    void DropAllNotes();
     void updateCount();
 
     void keyPressEvent(QKeyEvent* e) override;

@@ -7,13 +7,22 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace NoteFile {
 
 namespace {
 
 FILE* openMode(const QString& path, const char* mode)
 {
-    return fopen(QFile::encodeName(path).constData(), mode);
+    FILE* fp = fopen(QFile::encodeName(path).constData(), mode);
+    // Only a regular file holds notes: a folder of that name opens for reading on Linux.
+    struct stat st;
+    if (fp && (fstat(fileno(fp), &st) != 0 || !S_ISREG(st.st_mode))) {
+        fclose(fp);
+        return nullptr;
+    }
+    return fp;
 }
 
 long fileLength(FILE* fp)

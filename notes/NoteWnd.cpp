@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -430,12 +431,24 @@ void CNoteWnd::OnFont()
     FocusEdit();
 }
 
+bool CNoteWnd::AppendTo(const QString& path)
+{
+    if (NoteFile::append(path, m_rec))
+        return true;
+    // A note leaves its container only once it is safely in its new file.
+    m_main.MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
+                          .arg(QFileInfo(path).fileName()),
+                      Platform::Icon::Warning, Platform::Ok);
+    return false;
+}
+
 void CNoteWnd::OnSendToMemoboard(int n)
 {
     if (!isDesktopNote() && m_bCanTrash && m_pContainer && m_pContainer->Location() == n)
         return;
     CopyTextToRecord();
-    NoteFile::append(NoteFile::memoboardPath(n), m_rec);
+    if (!AppendTo(NoteFile::memoboardPath(n)))
+        return;
     m_main.OnNoteSentToMemoboard(n);
     LeaveContainer(true);
 }
@@ -445,7 +458,8 @@ void CNoteWnd::OnSendToDesktop()
     if (isDesktopNote())
         return;
     CopyTextToRecord();
-    NoteFile::append(NoteFile::desktopPath(), m_rec);
+    if (!AppendTo(NoteFile::desktopPath()))
+        return;
     m_main.OnNoteSentToDesktop();
     LeaveContainer(true);
 }
@@ -453,6 +467,8 @@ void CNoteWnd::OnSendToDesktop()
 void CNoteWnd::OnTrashNote()
 {
     // A trashed note never keeps its alarm.
+    const uint8_t alarm = m_rec.m_bAlarm;
+    const uint8_t repeat = m_rec.m_bRepeat;
     m_rec.m_bAlarm = 0;
     m_rec.m_bRepeat = 0;
     m_main.SaveAll();
@@ -470,6 +486,7 @@ void CNoteWnd::OnTrashNote()
         if (answer == Platform::Yes) {
             Settings::writeInt("Trash", QStringLiteral("Times"), step);
             NoteFile::save(trash, {});
+            m_main.OnTrashEmptiedByReminder();
         } else {
             Settings::writeInt("Trash", QStringLiteral("Times"), times + step);
         }
@@ -477,7 +494,11 @@ void CNoteWnd::OnTrashNote()
     CopyTextToRecord();
     m_rec.m_bAlarm = 0;
     m_rec.m_bRepeat = 0;
-    NoteFile::append(trash, m_rec);
+    if (!AppendTo(trash)) {
+        m_rec.m_bAlarm = alarm;
+        m_rec.m_bRepeat = repeat;
+        return;
+    }
     PlayEventSound(m_main.platform(), EVENT_TRASH_NOTE);
     m_main.OnNoteSentToTrash();
     LeaveContainer(false);

@@ -111,6 +111,8 @@ private:
     void OnSendToMemoboard(int n);
     void OnSendToDesktop();
     void OnTrashNote();
+    // Appends the record to path; on failure says so and returns false.
+    bool AppendTo(const QString& path);
     // After the note left its container: the container drops it, the rest follows.
     void LeaveContainer(bool playSound);
     QPoint clientOrigin() const { return QPoint(1, 1); }

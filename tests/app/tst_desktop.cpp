@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -99,6 +100,7 @@ private slots:
     void trashReminder();
     void sendToMemoboard();
     void sendToListFollowsRegistry();
+    void failedMoveKeepsTheNote();
     void colorCommandRepaints();
     void fontCommand();
     void exitQuestion_data();
@@ -483,6 +485,33 @@ void TestDesktop::sendToMemoboard()
     QCOMPARE(bytesOf(last), bytesOf(moved)); // the record travels as it was, text and all
     QCOMPARE(NoteFile::count(NoteFile::memoboardPath(2)), 2);
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(recs[0]));
+}
+
+void TestDesktop::failedMoveKeepsTheNote()
+{
+    NoteRecord withAlarm = record("precious", 10, 20);
+    withAlarm.m_bAlarm = 1;
+    withAlarm.m_nAlarmDay = 1;
+    withAlarm.m_nAlarmMonth = 1;
+    withAlarm.m_nAlarmYear = 2031;
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(withAlarm));
+    // Neither target can be written: each is a folder.
+    QDir().mkpath(NoteFile::memoboardPath(1));
+    QDir().mkpath(NoteFile::trashPath());
+    start();
+    m_platform->answerNext(Platform::Ok);
+    note(1)->OnCommand(59155 + 1);
+    QCOMPARE(m_platform->boxes.last().text,
+             QStringLiteral("The note could not be written to MB1.mbd.\nIt stays where it is."));
+    QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Warning);
+    m_platform->answerNext(Platform::Ok);
+    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    QCOMPARE(m_platform->boxes.last().text,
+             QStringLiteral("The note could not be written to trash.mbd.\nIt stays where it is."));
+    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+    QCOMPARE(note(1)->m_rec.m_bAlarm, 1); // still its own alarm
+    m_wnd->SaveAll();
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(withAlarm));
 }
 
 void TestDesktop::sendToListFollowsRegistry()

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -104,6 +105,8 @@ private slots:
     void exitSavesOpenMemoboards();
     void notesMadeDuringTheGuardTakeInput();
     void helpFromEveryWindow();
+    void blinkEndsWithItsPage();
+    void wheelTurnsPages();
 
 private:
     void start();
@@ -677,6 +680,37 @@ void TestBoards::helpFromEveryWindow()
     m_wnd->ShowTrash()->OnCommand(CNoteBoardWnd::ID_HELP);
     QCOMPARE(m_platform->helpShown,
              QStringList({QString(), "notes.html", "memoboards.html", "trash.html"}));
+}
+
+void TestBoards::blinkEndsWithItsPage()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 6));
+    start();
+    m_wnd->GotoNote(2, 5);
+    CMemoboardWnd* w = m_wnd->memoboardWindows().first();
+    QCOMPARE(w->m_nScrollPos, 1);
+    QTest::keyClick(w, Qt::Key_PageUp); // while note 5 still blinks
+    QTest::qWait(300);
+    QCOMPARE(shown(w), QStringList({"n1", "n2", "n3"}));
+    // A blink taken over by a go-to on another page leaves one page shown too.
+    m_wnd->GotoNote(2, 2);
+    m_wnd->GotoNote(2, 5);
+    QTest::qWait(300);
+    QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
+}
+
+void TestBoards::wheelTurnsPages()
+{
+    writeNotes(NoteFile::memoboardPath(2), numbered("n", 9));
+    start();
+    CMemoboardWnd* w = open(2);
+    QScrollBar* bar = w->scrollBar();
+    QWheelEvent down(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &down);
+    QCOMPARE(bar->value(), w->m_nScrollPos);
+    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
 }
 
 QTEST_MAIN(TestBoards)
