@@ -2,7 +2,7 @@
 
 #include "app/EventSounds.h"
 #include "memoboards/MemoboardDlg.h"
-#include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardMenu.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
 #include "notes/ColorMenu.h"
@@ -74,10 +74,6 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     if (m_bAlwaysOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_platform.prepareDesktopWindow(this);
-    for (QAction* a : m_menuOptions->actions())
-        if (a->data().toInt() == ID_ALWAYS_ON_TOP)
-            a->setChecked(m_bAlwaysOnTop);
-
     m_btnNote = new QToolButton(this);
     m_btnNote->setObjectName(QStringLiteral("59150"));
     m_btnNote->setGeometry(0, 7, 35, 35);
@@ -173,8 +169,7 @@ void CNotepadWnd::buildMenu()
     m_menuMemoboards->addSeparator();
     RebuildMemoboardsMenu();
 
-    QAction* newNote = add(m_menu, tr("&New Note"), ID_NEW_NOTE);
-    Q_UNUSED(newNote);
+    add(m_menu, tr("&New Note"), ID_NEW_NOTE);
     m_colorMenu = new CColorMenu(this);
     m_colorMenu->AppendColorItems();
     CColorMenu::AttachAsSubmenu(m_menu, ID_NEW_NOTE, m_colorMenu);
@@ -192,16 +187,7 @@ void CNotepadWnd::RebuildMemoboardsMenu()
             a->deleteLater();
         }
     }
-    const int count = GetMemoboardCount();
-    for (int n = 1; n <= count; ++n) {
-        const int id = ID_MEMOBOARD_FIRST + n - 1;
-        // A name with '&' must show as written, not as a mnemonic.
-        QString name = GetMemoboardName(n, kNameBufferList);
-        QAction* a =
-            m_menuMemoboards->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        a->setData(id);
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
+    AppendMemoboardItems(m_menuMemoboards, [this](int id) { OnCommand(id); });
 }
 
 void CNotepadWnd::UpdateMenu()
@@ -747,12 +733,7 @@ void CNotepadWnd::OnAutosave()
     if (m_pTrashWnd)
         m_pTrashWnd->SaveNotes(false);
     // A note the user moved keeps its new place even if the program never gets to exit.
-    for (CNoteWnd* n : m_notes) {
-        if (n->isVisible()) {
-            n->m_rec.m_nPosX = n->pos().x();
-            n->m_rec.m_nPosY = n->pos().y();
-        }
-    }
+    TakeDesktopPositions();
     WriteDesktopFile();
 }
 
@@ -837,15 +818,16 @@ void CNotepadWnd::SaveForSession()
     if (m_pTrashWnd)
         m_pTrashWnd->SaveNotes();
     // Desktop notes are saved where they stand now: dragging moved the windows only.
-    QVector<NoteRecord> recs;
-    recs.reserve(m_notes.size());
+    TakeDesktopPositions();
+    WriteDesktopFile();
+}
+
+void CNotepadWnd::TakeDesktopPositions()
+{
     for (CNoteWnd* n : m_notes) {
         n->m_rec.m_nPosX = n->pos().x();
         n->m_rec.m_nPosY = n->pos().y();
-        n->CopyTextToRecord();
-        recs.append(n->m_rec);
     }
-    NoteFile::save(NoteFile::desktopPath(), recs);
 }
 
 void CNotepadWnd::SaveAndClose()

@@ -170,6 +170,8 @@ private:
     void OnCreateMemoboard();
     void OnAlwaysOnTop();
     void SaveAndClose();
+    // Desktop records take the places their windows stand at now.
+    void TakeDesktopPositions();
     void OnBlinkTimer();
     void OnAutosave();
 

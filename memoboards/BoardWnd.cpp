@@ -475,11 +475,7 @@ void CNoteBoardWnd::resetFindPosition()
 bool CNoteBoardWnd::noteMatches(int k) const
 {
     // The same comparison the note makes on its text, without making its window.
-    QString text = record(k).text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QString needle = m_strFindText;
-    needle.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text.contains(needle, Qt::CaseInsensitive);
+    return CNoteWnd::FindInText(record(k).text(), m_strFindText) >= 0;
 }
 
 void CNoteBoardWnd::searchStep()

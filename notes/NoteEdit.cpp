@@ -33,12 +33,16 @@ QString CNoteEdit::storedText() const
     return t;
 }
 
+QString CNoteEdit::toEditorText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 void CNoteEdit::setStoredText(const QString& text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    setPlainText(t);
+    setPlainText(toEditorText(text));
     enforceLimit();
 }
 
@@ -151,10 +155,7 @@ void CNoteEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
-    QString t = source->text();
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    insertPlainText(fitToRoom(t));
+    insertPlainText(fitToRoom(toEditorText(source->text())));
 }
 
 void CNoteEdit::contextMenuEvent(QContextMenuEvent* e)

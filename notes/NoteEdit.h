@@ -18,6 +18,9 @@ public:
     QString storedText() const;
     void setStoredText(const QString& text);
 
+    // Text with every line break as the editor holds it (LF).
+    static QString toEditorText(QString text);
+
     // Bytes the text takes in the record.
     static int storedBytes(const QString& editorText);
 

@@ -2,7 +2,7 @@
 
 #include "app/EventSounds.h"
 #include "app/NotepadWnd.h"
-#include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardMenu.h"
 #include "notes/ColorMenu.h"
 #include "notes/FontDlg.h"
 #include "notes/NoteContainer.h"
@@ -145,7 +145,6 @@ void CNoteWnd::ensureMenus()
     m_menuNote->addSeparator();
     add(m_menuNote, tr("Tra&sh Note"), ID_TRASH_NOTE);
     connect(m_menuNote, &QMenu::aboutToShow, this, &CNoteWnd::UpdateMenus);
-    connect(m_menuSendTo, &QMenu::aboutToShow, this, &CNoteWnd::rebuildSendTo);
     rebuildSendTo();
 
     m_menuEdit = new QMenu(tr("Menu"), this);
@@ -165,15 +164,7 @@ void CNoteWnd::rebuildSendTo()
     desk->setData(int(ID_SEND_TO_DESKTOP));
     connect(desk, &QAction::triggered, this, [this] { OnCommand(ID_SEND_TO_DESKTOP); });
     m_menuSendTo->addSeparator();
-    const int n = GetMemoboardCount();
-    for (int i = 1; i <= n; ++i) {
-        const int id = ID_MEMOBOARD_FIRST + i - 1;
-        // A name with '&' must show as written, not as a mnemonic.
-        QString name = GetMemoboardName(i, 61);
-        QAction* a = m_menuSendTo->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        a->setData(id);
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    }
+    AppendMemoboardItems(m_menuSendTo, [this](int id) { OnCommand(id); });
 }
 
 void CNoteWnd::UpdateMenus()
@@ -222,12 +213,19 @@ void CNoteWnd::CopyTextToRecord()
     m_rec.setText(m_pEdit->storedText());
 }
 
+int CNoteWnd::FindInText(const QString& text, const QString& find)
+{
+    // Text as the editor holds it: line breaks as a single LF, on both sides.
+    const QString needle = CNoteEdit::toEditorText(find);
+    return needle.isEmpty()
+               ? -1
+               : int(CNoteEdit::toEditorText(text).indexOf(needle, 0, Qt::CaseInsensitive));
+}
+
 bool CNoteWnd::SearchRequest()
 {
-    const QString text = m_pEdit->toPlainText();
-    QString needle = m_strFind;
-    needle.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const int at = needle.isEmpty() ? -1 : int(text.indexOf(needle, 0, Qt::CaseInsensitive));
+    const QString needle = CNoteEdit::toEditorText(m_strFind);
+    const int at = FindInText(m_pEdit->toPlainText(), m_strFind);
     m_bFound = at >= 0;
     if (m_bFound) {
         QTextCursor c = m_pEdit->textCursor();

@@ -68,6 +68,8 @@ public:
     void CopyTextToRecord();
     // Searches the text for m_strFind, case-insensitively; selects the first match.
     bool SearchRequest();
+    // Where find first stands in a note's text, ignoring case; -1 when it does not.
+    static int FindInText(const QString& text, const QString& find);
     // Applies the record's font and font colour to the text.
     void ApplyFormat();
     // Gives the text the focus, activating a top-level note.
