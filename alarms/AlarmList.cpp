@@ -3,10 +3,7 @@
 #include "notes/NoteFile.h"
 #include "settings/Settings.h"
 
-#include <QFile>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -48,18 +45,19 @@ void AlarmList::addFile(const QString& path, int memoboard)
     });
 }
 
-int AlarmList::WriteBackAlarms()
+bool AlarmList::WriteBackAlarms(QString* error)
 {
     if (m_entries.isEmpty())
-        return 1;
+        return true;
+    bool ok = true;
     const int m = memoboardCount();
     for (int n = 1; n <= m; ++n)
-        writeBackFile(NoteFile::memoboardPath(n), n);
-    writeBackFile(NoteFile::desktopPath(), 0);
-    return 1;
+        ok = writeBackFile(NoteFile::memoboardPath(n), n, ok ? error : nullptr) && ok;
+    ok = writeBackFile(NoteFile::desktopPath(), 0, ok ? error : nullptr) && ok;
+    return ok;
 }
 
-void AlarmList::writeBackFile(const QString& path, int memoboard)
+bool AlarmList::writeBackFile(const QString& path, int memoboard, QString* error)
 {
     // The entries of this file by record position; the first entry for a position wins.
     std::vector<std::pair<int, const AlarmEntry*>> mine;
@@ -68,33 +66,39 @@ void AlarmList::writeBackFile(const QString& path, int memoboard)
             mine.emplace_back(e.nIndex, &e);
     }
     if (mine.empty())
-        return;
+        return true;
     std::stable_sort(mine.begin(), mine.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    FILE* fp = fopen(QFile::encodeName(path).constData(), "rb+");
-    if (!fp)
-        return;
+    const Records<NoteRecord> file(path);
+    bool ok = true;
+    const int records = file.count(&ok, error);
+    if (!ok)
+        return false;
     int last = 0;
     for (const auto& [index, e] : mine) {
         if (index == last)
             continue;
         last = index;
-        const long at = long(index - 1) * NoteRecord::kSize;
+        // A record that is not whole any more (the file shrank or went) is left alone.
+        if (index > records)
+            break;
         NoteRecord rec;
-        // A record that is not whole any more (the file shrank) is left alone.
-        if (fseek(fp, at, SEEK_SET) != 0 || fread(&rec, NoteRecord::kSize, 1, fp) != 1)
+        if (!file.read(index - 1, &rec, ok ? error : nullptr)) {
+            ok = false;
             continue;
+        }
         NoteRecord changed = rec;
         e->storeInto(changed);
         const auto* before = reinterpret_cast<const char*>(&rec);
         const auto* after = reinterpret_cast<const char*>(&changed);
         if (memcmp(before + kAlarmFrom, after + kAlarmFrom, kAlarmTo - kAlarmFrom) == 0)
             continue;
-        if (fseek(fp, at, SEEK_SET) == 0)
-            fwrite(&changed, NoteRecord::kSize, 1, fp);
+        // One failed record does not keep the others from being written.
+        if (!file.rewrite(index - 1, changed, ok ? error : nullptr))
+            ok = false;
     }
-    fclose(fp);
+    return ok;
 }
 
 void AlarmList::MarkPassedAlarms(const QDateTime& now)

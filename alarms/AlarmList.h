@@ -20,8 +20,9 @@ public:
     int BuildAlarmList();
     // Copies each entry's alarm fields back into its record, in place. Every other byte of
     // every record stays as it was read; records whose alarm fields already match are not
-    // written at all. Returns 1.
-    int WriteBackAlarms();
+    // written at all. A file that cannot be read or written does not stop the others; the
+    // result is then false and *error says what went wrong first.
+    bool WriteBackAlarms(QString* error = nullptr);
     // Fires every set alarm whose minute is at or before the current minute.
     void MarkPassedAlarms(const QDateTime& now);
     bool AnyAlarmFired() const;
@@ -44,7 +45,7 @@ public:
 
 private:
     void addFile(const QString& path, int memoboard);
-    void writeBackFile(const QString& path, int memoboard);
+    bool writeBackFile(const QString& path, int memoboard, QString* error);
 
     QList<AlarmEntry> m_entries;
 };

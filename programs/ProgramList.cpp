@@ -1,10 +1,8 @@
 #include "programs/ProgramList.h"
 
 #include "alarms/AlarmRules.h"
-#include "notes/NoteFile.h"
 #include "settings/Settings.h"
-
-#include <QFile>
+#include "storage/RecordFile.h"
 
 namespace {
 
@@ -30,6 +28,12 @@ const LaunchError kLaunchErrors[] = {
     {32, "The specified dynamic-link library was not found."},
 };
 
+// 1-based record number to file index; anything below 1 stays out of the file.
+int indexOf(int record)
+{
+    return record < 1 ? -1 : record - 1;
+}
+
 } // namespace
 
 QString ProgramList::filePath()
@@ -37,52 +41,24 @@ QString ProgramList::filePath()
     return Settings::dataFile(QStringLiteral("zbkrglst.zbx"));
 }
 
-QList<ProgramRecord> ProgramList::readAll()
+QList<ProgramRecord> ProgramList::readAll(bool* ok, QString* error)
 {
-    QList<ProgramRecord> out;
-    QFile f(filePath());
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    const qint64 n = f.size() / ProgramRecord::kSize;
-    out.resize(n);
-    const qint64 bytes = n * ProgramRecord::kSize;
-    const qint64 got = n ? f.read(reinterpret_cast<char*>(out.data()), bytes) : 0;
-    out.resize(got < 0 ? 0 : got / ProgramRecord::kSize);
-    return out;
+    return Records<ProgramRecord>(filePath()).readAll(ok, error);
 }
 
-bool ProgramList::save(const QList<ProgramRecord>& records)
+bool ProgramList::save(const QList<ProgramRecord>& records, QString* error)
 {
-    return NoteFile::replaceRecords(filePath(), records.constData(),
-                                    qint64(records.size()) * ProgramRecord::kSize);
+    return Records<ProgramRecord>(filePath()).replace(records, error);
 }
 
-bool ProgramList::readRecord(int record, ProgramRecord* out)
+bool ProgramList::readRecord(int record, ProgramRecord* out, QString* error)
 {
-    if (record < 1)
-        return false;
-    QFile f(filePath());
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(record - 1) * ProgramRecord::kSize))
-        return false;
-    return f.read(reinterpret_cast<char*>(out), ProgramRecord::kSize) == ProgramRecord::kSize;
+    return Records<ProgramRecord>(filePath()).read(indexOf(record), out, error);
 }
 
-bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec)
+bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec, QString* error)
 {
-    if (record < 1)
-        return false;
-    QFile f(filePath());
-    // ReadWrite without Truncate: an existing file keeps every other byte. A record past the
-    // last whole one is refused, so the file never grows a gap.
-    if (!f.exists() || !f.open(QIODevice::ReadWrite))
-        return false;
-    const qint64 at = qint64(record - 1) * ProgramRecord::kSize;
-    if (f.size() < at + ProgramRecord::kSize || !f.seek(at))
-        return false;
-    const bool ok =
-        f.write(reinterpret_cast<const char*>(&rec), ProgramRecord::kSize) == ProgramRecord::kSize;
-    f.close();
-    return ok && f.error() == QFileDevice::NoError;
+    return Records<ProgramRecord>(filePath()).rewrite(indexOf(record), rec, error);
 }
 
 void ProgramList::SetNextProgramRepeat(ProgramRecord& rec)

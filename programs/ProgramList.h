@@ -27,14 +27,16 @@ public:
     // Program Path + "zbkrglst.zbx".
     static QString filePath();
     // Every whole record in file order; a missing file holds none, a partial tail is ignored.
-    static QList<ProgramRecord> readAll();
+    // *ok is false (and *error says why) only when the file exists but cannot be read.
+    static QList<ProgramRecord> readAll(bool* ok = nullptr, QString* error = nullptr);
     // Replaces the whole file atomically (the old or the new list survives a crash);
-    // an empty list deletes the file.
-    static bool save(const QList<ProgramRecord>& records);
+    // an empty list deletes the file. False, with the file as it was, when it failed.
+    static bool save(const QList<ProgramRecord>& records, QString* error = nullptr);
     // Record n (1-based).
-    static bool readRecord(int record, ProgramRecord* out);
-    // Rewrites record n (1-based) in place; every other record stays as it is.
-    static bool rewriteRecord(int record, const ProgramRecord& rec);
+    static bool readRecord(int record, ProgramRecord* out, QString* error = nullptr);
+    // Rewrites record n (1-based) in place; every other record stays as it is. A failed
+    // write leaves the old record.
+    static bool rewriteRecord(int record, const ProgramRecord& rec, QString* error = nullptr);
 
     // Moves the record's alarm date to its next repeat; hour and minute stay.
     static void SetNextProgramRepeat(ProgramRecord& rec);

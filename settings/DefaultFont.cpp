@@ -3,9 +3,9 @@
 #include "notes/NoteRecord.h"
 #include "notes/Palette.h"
 #include "settings/Settings.h"
+#include "storage/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdlib>
 
@@ -48,16 +48,10 @@ LOGFONTA read()
     return lf;
 }
 
-bool write(const LOGFONTA& lf)
+bool write(const LOGFONTA& lf, QString* error)
 {
-    QSaveFile f(path());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(reinterpret_cast<const char*>(&lf), sizeof lf) != qint64(sizeof lf)) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return AtomicFile::replace(path(), reinterpret_cast<const char*>(&lf), qint64(sizeof lf),
+                               error);
 }
 
 int mulDiv(int a, int b, int c)

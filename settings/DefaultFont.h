@@ -17,8 +17,9 @@ LOGFONTA builtIn();
 
 // The first 60 bytes of the file, or builtIn().
 LOGFONTA read();
-// Replaces the file atomically with the 60 bytes; false when it could not be written.
-bool write(const LOGFONTA& lf);
+// Replaces the file atomically with the 60 bytes; false (the old file kept, *error saying
+// why) when it could not be written.
+bool write(const LOGFONTA& lf, QString* error = nullptr);
 
 // Rounded point size of the character height at the given vertical dpi.
 int pointSize(const LOGFONTA& lf, int dpiY);

@@ -229,7 +229,7 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields()
     *moved = moved->movedToNextRepeat();
     list.find(0, 1)->nMinute = 59;
     list.rotate(); // the order of the list does not matter for the write-back
-    QCOMPARE(list.WriteBackAlarms(), 1);
+    QVERIFY(list.WriteBackAlarms());
 
     QVector<NoteRecord> expected = mb2;
     expected[0].m_bAlarm = 0;
@@ -263,7 +263,7 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(2), {alarmNote("a", 2026, 1, 1, 0, 0)}));
     const QByteArray before = TestEnv::readBytes(NoteFile::memoboardPath(2));
     setMemoboards(1);
-    list.WriteBackAlarms();
+    QVERIFY(list.WriteBackAlarms());
     QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), before);
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(1)));
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
@@ -271,7 +271,7 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
     // Back in the count: the record that is still there is written, the vanished one is
     // not appended.
     setMemoboards(2);
-    list.WriteBackAlarms();
+    QVERIFY(list.WriteBackAlarms());
     const QVector<NoteRecord> now = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(now.size(), 1);
     QCOMPARE(now[0].m_bAlarm, uint8_t(0));
