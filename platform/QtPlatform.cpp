@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/InstanceLock.h"
 #include "platform/QtTrayIcon.h"
 
 #include "controls/HelpWnd.h"
@@ -250,16 +251,20 @@ void QtPlatform::prepareDesktopWindow(QWidget* window)
 
 QString QtPlatform::lockFilePath()
 {
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (dir.isEmpty() || !QDir(dir).exists())
-        dir = QDir::tempPath() + QStringLiteral("/padlark-%1").arg(getuid());
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/Kestrow.mtx");
+    const QString folder = instanceLockFolder(LockEnvironment::current());
+    return folder.isEmpty() ? QString()
+                            : folder + QLatin1Char('/') + QLatin1String(kInstanceLockName);
 }
 
 bool QtPlatform::acquireInstanceLock()
 {
-    m_lock = std::make_unique<QLockFile>(lockFilePath());
+    const QString path = lockFilePath();
+    if (path.isEmpty()) {
+        // Refusing to start over a missing lock folder would lock the user out for good.
+        qWarning("Padlark: no private folder for the single-instance lock; running without it");
+        return true;
+    }
+    m_lock = std::make_unique<QLockFile>(path);
     m_lock->setStaleLockTime(0); // a lock is stale only when its process is gone
     return m_lock->tryLock(0);
 }

@@ -38,7 +38,8 @@ public:
     // sessionEnding(), inside the event loop.
     void installSessionHandlers();
 
-    // Where the single-instance lock lives: $XDG_RUNTIME_DIR/Kestrow.mtx.
+    // Where the single-instance lock lives: Kestrow.mtx in instanceLockFolder(); empty when
+    // no private folder could be found.
     static QString lockFilePath();
 
 private:
