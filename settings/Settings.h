@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
-// Access to "zbkinfo.ini". Every call goes to the file: nothing is cached, so a value
-// written anywhere takes effect at the next read everywhere. Section and key names match
+#include <functional>
+
+// Access to "zbkinfo.ini". Every read goes to the file: the parsed file is reused only while
+// its inode, size and modification time are unchanged, so a value written anywhere (by this
+// program or another) takes effect at the next read everywhere. Section and key names match
 // case-insensitively; a missing file, section or key gives the caller's default.
+//
+// A write edits the one line of its key (or adds it) and keeps every other byte; the file is
+// replaced in one step and the result checked. A file that exists but cannot be read or is
+// not text is never written: loadProblem() says why, and the program runs on defaults.
 namespace Settings {
 
 // Buffer sizes of the readers: a string read returns at most (size - 1) bytes.
@@ -12,6 +21,20 @@ constexpr int kPathBuffer = 260;
 
 // $XDG_CONFIG_HOME/padlark/zbkinfo.ini
 QString filePath();
+
+// $XDG_DATA_HOME/padlark/ (default ~/.local/share/padlark/) with its trailing '/': where
+// every data file lives.
+QString dataFolder();
+
+// Why the settings file cannot be used ("The settings file <path> could not be read: ...");
+// empty when it can (a missing file is fine). Whoever asks shows the text to the user, so a
+// later write refused for the same reason does not report it a second time.
+QString loadProblem();
+
+// Called with "The settings could not be saved to <file>: <reason>." when a write fails, at
+// most once until a write succeeds again; also told once about an unusable Program Path.
+// An empty function removes the handler.
+void setFailureHandler(std::function<void(const QString& message)> handler);
 
 // Integer read: leading blanks, an optional sign and decimal digits. A value without digits
 // reads as 0; a missing value gives def.
@@ -25,10 +48,33 @@ int readIntInRange(const char* section, const QString& key, int def, int lo, int
 QString readString(const char* section, const QString& key, int bufferSize);
 
 // Writes create the file, the section and the key as needed and keep every other line.
-void writeString(const char* section, const QString& key, const QString& value);
-void writeInt(const char* section, const QString& key, int value);
+// False when the file was not changed (the failure handler has been told why).
+bool writeString(const char* section, const QString& key, const QString& value);
+bool writeInt(const char* section, const QString& key, int value);
 
-// "Program"/"Program Path": the data folder, ending with '/'.
+// Many changes in one rewrite of the file: collect them, then commit() once.
+class Batch {
+public:
+    Batch& setString(const char* section, const QString& key, const QString& value);
+    Batch& setInt(const char* section, const QString& key, int value);
+    Batch& remove(const char* section, const QString& key);
+    bool isEmpty() const { return m_changes.isEmpty(); }
+    // Applies every change in order and replaces the file once. False when the file was not
+    // changed (the failure handler has been told why); the batch is emptied either way.
+    bool commit();
+
+private:
+    struct Change {
+        QByteArray section;
+        QByteArray key;
+        QByteArray value;
+        bool remove = false;
+    };
+    QList<Change> m_changes;
+};
+
+// "Program"/"Program Path": the data folder, ending with '/'. Falls back to dataFolder() when
+// the stored value is empty, longer than the reader allows, or not a writable folder.
 QString programPath();
 // Program Path followed directly by the file name.
 QString dataFile(const QString& fileName);
