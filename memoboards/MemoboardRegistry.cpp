@@ -3,6 +3,7 @@
 #include "notes/NoteFile.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
+#include "storage/AtomicFile.h"
 
 #include <QFile>
 
@@ -72,37 +73,54 @@ int AddMemoboard(const QString& name, int color)
     if (!CanAddMemoboard())
         return 0;
     const int n = GetMemoboardCount() + 1;
-    Settings::writeString(kSection, nameKey(n), name);
-    Settings::writeInt(kSection, colorKey(n), color);
-    Settings::writeInt(kSection, countKey(), n);
+    Settings::Batch batch;
+    batch.setString(kSection, nameKey(n), name)
+        .setInt(kSection, colorKey(n), color)
+        .setInt(kSection, countKey(), n);
+    if (!batch.commit() && GetMemoboardCount() != n)
+        return 0; // not registered, not even for this session
     return n;
 }
 
-void UpdateMemoboard(int n, const QString& name, int color)
+bool UpdateMemoboard(int n, const QString& name, int color)
 {
-    Settings::writeString(kSection, nameKey(n), name);
-    Settings::writeInt(kSection, colorKey(n), color);
+    Settings::Batch batch;
+    batch.setString(kSection, nameKey(n), name).setInt(kSection, colorKey(n), color);
+    return batch.commit();
 }
 
-void RemoveMemoboard(int n)
+bool RemoveMemoboard(int n)
 {
     const int count = GetMemoboardCount();
     if (n < 2 || n > count)
-        return;
-    const QString folder = Settings::programPath();
-    QFile::remove(folder + GetMemoboardFileName(n));
+        return false;
+    // The names move down first, in one rewrite: when that fails, no file has moved yet and
+    // the list stays as it was.
+    Settings::Batch batch;
     for (int i = n + 1; i <= count; ++i) {
-        const QString name = GetMemoboardName(i, kNameBufferRenumber);
-        const int color = GetMemoboardColor(i, 15);
-        Settings::writeString(kSection, nameKey(i - 1), name);
-        Settings::writeInt(kSection, colorKey(i - 1), color);
+        batch.setString(kSection, nameKey(i - 1), GetMemoboardName(i, kNameBufferRenumber))
+            .setInt(kSection, colorKey(i - 1), GetMemoboardColor(i, 15));
+    }
+    batch.setInt(kSection, countKey(), count - 1);
+    if (!batch.commit() && GetMemoboardCount() != count - 1)
+        return false;
+
+    const QString folder = Settings::programPath();
+    if (!AtomicFile::remove(folder + GetMemoboardFileName(n)))
+        return false;
+    for (int i = n + 1; i <= count; ++i) {
         // The target is free by now (deleted above or moved on in the previous step);
         // removing it first keeps a stray file from passing as this memoboard's notes.
+        const QString source = folder + GetMemoboardFileName(i);
         const QString target = folder + GetMemoboardFileName(i - 1);
-        QFile::remove(target);
-        QFile::rename(folder + GetMemoboardFileName(i), target); // no file: no notes
+        if (!QFile::exists(source))
+            continue; // no file: no notes
+        // A file that cannot move stops the renumbering: moving the next one onto it would
+        // delete its notes.
+        if (!AtomicFile::remove(target) || !QFile::rename(source, target))
+            return false;
     }
-    Settings::writeInt(kSection, countKey(), count - 1);
+    return true;
 }
 
 QString EnsureFirstMemoboardName()

@@ -35,13 +35,17 @@ bool IsMemoboardNameFree(const QString& name);
 bool CanAddMemoboard();
 QString MemoboardLimitMessage(); // "Padlark cannot hold more than 256 memoboards."
 
-// Registers memoboard count + 1 and returns its number; creates no file. Returns 0 and writes
-// nothing when the registry is full.
+// Registers memoboard count + 1 in one settings write and returns its number; creates no file.
+// Returns 0 and writes nothing when the registry is full; 0 also when the settings could not
+// be saved (the settings failure handler has said why).
 int AddMemoboard(const QString& name, int color);
-void UpdateMemoboard(int n, const QString& name, int color);
-// Deletes the note file of memoboard n and moves every later memoboard down by one, keys and
-// files. Memoboard 1 always exists: n outside 2..count does nothing.
-void RemoveMemoboard(int n);
+// Name and colour in one settings write; false when it could not be saved.
+bool UpdateMemoboard(int n, const QString& name, int color);
+// Deletes the note file of memoboard n and moves every later memoboard down by one: the keys
+// in one settings write, then the files one by one. Memoboard 1 always exists: n outside
+// 2..count does nothing. False when something could not be done; a settings write that
+// fails leaves everything as it was, a file that cannot move stops the renumbering there.
+bool RemoveMemoboard(int n);
 
 // Memoboard 1 has no name after a first start; give it one so that menus show it.
 // Does nothing when it already has a name. Returns the name it has afterwards.

@@ -1,6 +1,9 @@
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "platform/FakePlatform.h"
+
+#include <limits>
 
 namespace {
 
@@ -41,6 +44,8 @@ private slots:
     void removeMiddle_data();
     void removeMiddle();
     void removeLastAndRefusals();
+    void removeFrom256RewritesOnce();
+    void failedSaveChangesNothing();
     void nameFreeIgnoresCase();
     void validation_data();
     void validation();
@@ -169,6 +174,67 @@ void TestRegistry::removeLastAndRefusals()
         QCOMPARE(GetMemoboardCount(), 3);
         QCOMPARE(TestEnv::readBytes(mbFile(env, 1)), QByteArray("notes of 1"));
         QCOMPARE(GetMemoboardName(3), QStringLiteral("Board 3"));
+    }
+}
+
+void TestRegistry::removeFrom256RewritesOnce()
+{
+    TestEnv env;
+    Settings::Batch batch;
+    for (int n = 1; n <= kMaxMemoboards; ++n) {
+        batch
+            .setString("Memoboards", QStringLiteral("MB%1").arg(n),
+                       QStringLiteral("Board %1").arg(n))
+            .setInt("Memoboards", QStringLiteral("MBC%1").arg(n), n % 16);
+        if (n % 3 != 0)
+            TestEnv::writeBytes(mbFile(env, n), QByteArray("notes of ") + QByteArray::number(n));
+    }
+    batch.setInt("Memoboards", QStringLiteral("Maximum Memoboards"), kMaxMemoboards);
+    QVERIFY(batch.commit());
+
+    // Every settings rewrite goes through the write hook once.
+    int rewrites = 0;
+    WriteHook::set([&rewrites](QIODevice* real) {
+        ++rewrites;
+        return std::make_unique<FailDevice>(real, std::numeric_limits<qint64>::max());
+    });
+    const bool removed = RemoveMemoboard(2);
+    WriteHook::set({});
+    QVERIFY(removed);
+    QCOMPARE(rewrites, 1);
+
+    QCOMPARE(GetMemoboardCount(), kMaxMemoboards - 1);
+    QCOMPARE(GetMemoboardName(1), QStringLiteral("Board 1"));
+    for (int n = 2; n < kMaxMemoboards; ++n) {
+        QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n + 1));
+        QCOMPARE(GetMemoboardColor(n, 99), (n + 1) % 16);
+        if ((n + 1) % 3 != 0)
+            QCOMPARE(TestEnv::readBytes(mbFile(env, n)),
+                     QByteArray("notes of ") + QByteArray::number(n + 1));
+        else
+            QVERIFY(!QFile::exists(mbFile(env, n)));
+    }
+    QVERIFY(!QFile::exists(mbFile(env, kMaxMemoboards)));
+}
+
+void TestRegistry::failedSaveChangesNothing()
+{
+    TestEnv env;
+    makeBoards(env, 4);
+    const QByteArray settings = TestEnv::readBytes(Settings::filePath());
+    {
+        FailDevice::Scope full(0);
+        // The names could not move, so the files must not either: nothing is lost.
+        QVERIFY(!RemoveMemoboard(2));
+        QCOMPARE(AddMemoboard(QStringLiteral("Fifth"), 5), 0);
+        QVERIFY(!UpdateMemoboard(3, QStringLiteral("Renamed"), 7));
+    }
+    QCOMPARE(TestEnv::readBytes(Settings::filePath()), settings);
+    QCOMPARE(GetMemoboardCount(), 4);
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n));
+        QCOMPARE(TestEnv::readBytes(mbFile(env, n)),
+                 QByteArray("notes of ") + QByteArray::number(n));
     }
 }
 
