@@ -12,15 +12,13 @@ CNotesApp::CNotesApp(Platform& platform) : m_platform(platform) {}
 
 CNotesApp::~CNotesApp()
 {
+    Settings::setFailureHandler({}); // the handler shows boxes through this object's platform
     delete m_pNotepadWnd;
 }
 
 QString CNotesApp::dataFolder()
 {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/padlark/");
+    return Settings::dataFolder();
 }
 
 bool CNotesApp::InitInstance()
@@ -29,11 +27,24 @@ bool CNotesApp::InitInstance()
     if (!m_platform.acquireInstanceLock())
         return false;
 
+    // A settings file that failed to save is told once; the program goes on without it.
+    Settings::setFailureHandler([this](const QString& message) {
+        m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), message,
+                              Platform::Icon::Warning, Platform::Ok);
+    });
+    // A settings file that cannot be read is never written: the program runs on defaults.
+    const QString problem = Settings::loadProblem();
+    if (!problem.isEmpty()) {
+        m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), problem,
+                              Platform::Icon::Warning, Platform::Ok);
+    }
+
     // The data folder plays the role of the program's own folder for every data file.
     // It is written before anything reads it, so a moved folder is picked up at once.
     const QString folder = dataFolder();
     QDir().mkpath(folder);
-    Settings::writeString("Program", QStringLiteral("Program Path"), folder);
+    if (problem.isEmpty())
+        Settings::writeString("Program", QStringLiteral("Program Path"), folder);
 
     // Random colours come in the same order in every run.
     RandomGenerator::instance().seed(0);

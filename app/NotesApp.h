@@ -14,7 +14,8 @@ public:
     // The start-up sequence; false means: end at once, silently, with status 0.
     bool InitInstance();
 
-    // $XDG_DATA_HOME/padlark/ with its trailing '/': where every data file lives.
+    // $XDG_DATA_HOME/padlark/ with its trailing '/': where every data file lives
+    // (Settings::dataFolder()).
     static QString dataFolder();
 
     CNotepadWnd* m_pNotepadWnd = nullptr;

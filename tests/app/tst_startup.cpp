@@ -15,6 +15,8 @@ class TestStartup : public QObject {
 private slots:
     void initWritesProgramPathFirst();
     void secondCopyEndsSilently();
+    void unreadableSettingsAreLeftAlone();
+    void longDataFolderIsKeptWhole();
     void builtProgramRunsOnceAndEndsOnSignal();
 
 private:
@@ -45,6 +47,40 @@ void TestStartup::secondCopyEndsSilently()
     QVERIFY(platform.boxes.isEmpty());
     QVERIFY(app.m_pNotepadWnd == nullptr);
     QVERIFY(!QFile::exists(Settings::filePath())); // the running copy's files are untouched
+}
+
+void TestStartup::unreadableSettingsAreLeftAlone()
+{
+    TestEnv env(false);
+    QVERIFY(QDir().mkpath(Settings::filePath())); // a folder where the file should be
+    FakePlatform platform;
+    platform.answerNext(Platform::Ok);
+    CNotesApp app(platform);
+    QVERIFY(app.InitInstance());
+    // One message names the file and the reason; the start's writes add no other.
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(platform.boxes[0].caption, QStringLiteral("Padlark Message"));
+    QCOMPARE(platform.boxes[0].icon, Platform::Icon::Warning);
+    QVERIFY(platform.boxes[0].text.contains(Settings::filePath() +
+                                            QStringLiteral(" could not be read: it is a folder.")));
+    QVERIFY(QFileInfo(Settings::filePath()).isDir());
+    QVERIFY(QDir(Settings::filePath()).isEmpty());
+    QCOMPARE(Settings::programPath(), env.data());
+}
+
+void TestStartup::longDataFolderIsKeptWhole()
+{
+    TestEnv env(false);
+    // Longer than the 259 bytes the Program Path reader takes.
+    const QString part = QString(135, QLatin1Char('d'));
+    const QString base = env.root() + QLatin1Char('/') + part + QLatin1Char('/') + part;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base));
+    FakePlatform platform;
+    CNotesApp app(platform);
+    QVERIFY(app.InitInstance());
+    QCOMPARE(Settings::programPath(), base + QStringLiteral("/padlark/"));
+    QVERIFY(QFileInfo(Settings::programPath()).isDir());
+    QVERIFY(platform.boxes.isEmpty());
 }
 
 QProcessEnvironment TestStartup::envFor(const TestEnv& env)
