@@ -264,11 +264,13 @@ void CMemoboardDlg::onOk()
 
     if (isPropertiesMode()) {
         UpdateMemoboard(m_nNumber, name, m_nColorIndex);
-    } else if (!CanAddMemoboard() || AddMemoboard(name, m_nColorIndex) == 0) {
+    } else if (!CanAddMemoboard()) {
         // The menus have a command for 256 memoboards only.
         m_platform.messageBox(this, MemoboardMessageCaption(), MemoboardLimitMessage(),
                               Platform::Icon::Warning, Platform::Ok);
         return;
+    } else if (AddMemoboard(name, m_nColorIndex) == 0) {
+        return; // not saved; the settings have told the user why
     }
     done(IDC_OK);
 }
