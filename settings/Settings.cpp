@@ -118,7 +118,8 @@ private:
         if (at == m_lines.size()) {
             // After a last line without a line break: that line gets one, the new last
             // line goes without, as the file did.
-            m_lines[at - 1] += eol;
+            if (!m_lines[at - 1].endsWith('\r'))
+                m_lines[at - 1] += eol;
             for (int j = 0; j < lines.size(); ++j)
                 m_lines.insert(at + j, j + 1 < lines.size() ? lines[j] + eol : lines[j]);
             return;
