@@ -1,13 +1,12 @@
 #include "app/NotepadWnd.h"
 
-#include "app/EventSounds.h"
+#include "app/DesktopNotes.h"
+#include "controls/EventSounds.h"
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardMenu.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
 #include "notes/ColorMenu.h"
-#include "notes/NoteEdit.h"
-#include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "platform/TrayIcon.h"
 #include "res/Images.h"
@@ -31,18 +30,6 @@ const QRect kBar(0, 0, 36, 7);
 const QRect kMenuButton(1, 1, 8, 5);
 } // namespace
 
-CNotepadWnd::ModalGuard::ModalGuard(CNotepadWnd& w) : m_w(w)
-{
-    if (m_w.m_nModalDepth++ == 0)
-        m_w.EnableAllWindows(false);
-}
-
-CNotepadWnd::ModalGuard::~ModalGuard()
-{
-    if (--m_w.m_nModalDepth == 0)
-        m_w.EnableAllWindows(true);
-}
-
 CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(platform)
 {
     setWindowTitle(kTitle);
@@ -64,8 +51,16 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     if (y > bottom)
         y = bottom - 43;
     m_bDisplay = Keys::notepadDisplay();
-    RefreshCascadeEdges();
     move(PlaceInWorkArea(QPoint(x, y)));
+
+    NotesHub::MainWindow main;
+    main.widget = this;
+    main.memoboardsMenu = [this] {
+        RebuildMemoboardsMenu();
+        return m_menuMemoboards;
+    };
+    main.alarmSignalCleared = [this] { ClearAlarmSignal(); };
+    m_pHub = new NotesHub(m_platform, std::move(main));
 
     PlayEventSound(m_platform, EVENT_STARTUP);
     buildMenu();
@@ -106,35 +101,23 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     connect(m_pTray, &TrayIcon::availabilityChanged, this, [this] { ApplyDisplay(); });
     m_pTray->show();
 
-    LoadDesktopNotes();
+    m_pHub->Start();
 
-    m_alarms.BuildAlarmList();
-    m_alarms.MarkPassedAlarms(m_platform.now());
-
-    m_autosaveTimer.setSingleShot(true);
-    m_autosaveTimer.setInterval(kAutosaveDelayMs);
-    connect(&m_autosaveTimer, &QTimer::timeout, this, &CNotepadWnd::OnAutosave);
-    m_blinkTimer.setInterval(25);
-    connect(&m_blinkTimer, &QTimer::timeout, this, &CNotepadWnd::OnBlinkTimer);
     connect(&m_platform, &Platform::sessionEnding, this, &CNotepadWnd::OnEndSession);
     connect(&m_platform, &Platform::saveRequested, this, [this] {
-        if (!m_bExited)
+        if (!hasExited())
             SaveForSession();
     });
 }
 
 CNotepadWnd::~CNotepadWnd()
 {
-    qDeleteAll(m_notes);
-    m_notes.clear();
-    qDeleteAll(m_arrMemoboards);
-    m_arrMemoboards.clear();
-    delete m_pTrashWnd;
+    delete m_pHub;
 }
 
 void CNotepadWnd::ApplyDisplay()
 {
-    if (m_bExited)
+    if (hasExited())
         return;
     // Without a tray the window is the only way in: show it whatever the settings say.
     if (m_bDisplay || !m_pTray->isAvailable())
@@ -195,7 +178,7 @@ void CNotepadWnd::UpdateMenu()
     RebuildMemoboardsMenu();
     for (QAction* a : m_menuOptions->actions()) {
         switch (a->data().toInt()) {
-        case ID_EXPORT_DESKTOP: a->setEnabled(!m_notes.isEmpty()); break;
+        case ID_EXPORT_DESKTOP: a->setEnabled(m_nDesktopNotes() > 0); break;
         case ID_ALWAYS_ON_TOP:
             a->setEnabled(m_bDisplay);
             a->setChecked(m_bAlwaysOnTop);
@@ -207,7 +190,7 @@ void CNotepadWnd::UpdateMenu()
 
 void CNotepadWnd::OpenMenu(const QPoint& globalPos)
 {
-    if (m_bExited)
+    if (hasExited())
         return;
     m_menu->exec(globalPos);
 }
@@ -237,48 +220,24 @@ QPoint CNotepadWnd::PlaceInWorkArea(const QPoint& p) const
     return QPoint(x, y);
 }
 
-void CNotepadWnd::EnableAllWindows(bool enable)
+const QList<CNoteWnd*>& CNotepadWnd::desktopNotes() const
 {
-    for (CNoteWnd* n : m_notes)
-        n->setEnabled(enable);
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        w->setEnabled(enable);
-    // The trash holds editable notes too: it is guarded like the memoboards.
-    if (m_pTrashWnd)
-        m_pTrashWnd->setEnabled(enable);
+    return m_pHub->desktop().notes();
 }
 
-Platform::Button CNotepadWnd::MessageBox(const QString& text, Platform::Icon icon,
-                                         Platform::Buttons buttons)
+int CNotepadWnd::m_nDesktopNotes() const
 {
-    ModalGuard guard(*this);
-    return m_platform.messageBox(this, kCaption, text, icon, buttons);
+    return m_pHub->desktop().count();
 }
 
-int CNotepadWnd::RunModal(QDialog* dialog, QWidget* over)
+CNoteWnd* CNotepadWnd::NewDesktopNote()
 {
-    ModalGuard guard(*this);
-    if (over) {
-        // Keep the dialog above the window it belongs to without making it a child of it.
-        dialog->winId();
-        if (QWindow* owner = over->window()->windowHandle())
-            dialog->windowHandle()->setTransientParent(owner);
-        dialog->adjustSize();
-        QRect r(QPoint(0, 0), dialog->size());
-        r.moveCenter(over->window()->frameGeometry().center());
-        const QRect work = m_platform.workArea();
-        r.moveLeft(qBound(work.left(), r.left(), qMax(work.left(), work.right() - r.width())));
-        r.moveTop(qBound(work.top(), r.top(), qMax(work.top(), work.bottom() - r.height())));
-        dialog->move(r.topLeft());
-    }
-    return m_platform.runModal(dialog);
+    return m_pHub->desktop().NewNote(m_nNewNoteColor);
 }
 
-QString CNotepadWnd::ExportFileName(const QString& title)
+void CNotepadWnd::FocusFirstNote()
 {
-    ModalGuard guard(*this);
-    return m_platform.getSaveFileName(nullptr, title, QStringLiteral("Padlark Memoboard (*.zbm)"),
-                                      QStringLiteral("zbm"));
+    m_pHub->desktop().FocusFirstNote();
 }
 
 // --- painting and dragging -------------------------------------------------------------
@@ -346,7 +305,7 @@ void CNotepadWnd::closeEvent(QCloseEvent* e)
 {
     // Closing the window is the Exit command; the sequence hides the window itself.
     e->ignore();
-    if (!m_bExited)
+    if (!hasExited())
         ExitSequence();
 }
 
@@ -354,18 +313,18 @@ void CNotepadWnd::closeEvent(QCloseEvent* e)
 
 void CNotepadWnd::OnTrayLeft()
 {
-    if (isModal() || m_bExited)
+    if (isModal() || hasExited())
         return;
-    RefreshCascadeEdges();
+    m_pHub->desktop().RefreshCascadeEdges();
     activateWindow();
     NewDesktopNote();
 }
 
 void CNotepadWnd::OnTrayRight(const QPoint& globalPos)
 {
-    if (isModal() || m_bExited)
+    if (isModal() || hasExited())
         return;
-    RefreshCascadeEdges();
+    m_pHub->desktop().RefreshCascadeEdges();
     OpenMenu(globalPos - QPoint(1, 1));
 }
 
@@ -373,11 +332,11 @@ void CNotepadWnd::OnTrayRight(const QPoint& globalPos)
 
 void CNotepadWnd::OnCommand(int id)
 {
-    if (m_bExited)
+    if (hasExited())
         return;
     if (id >= 1 && id <= 16) {
         m_nNewNoteColor = id - 1;
-        RefreshCascadeEdges();
+        m_pHub->desktop().RefreshCascadeEdges();
         NewDesktopNote();
         m_nNewNoteColor = -1;
         return;
@@ -394,13 +353,16 @@ void CNotepadWnd::OnCommand(int id)
     case ID_PICTURE_BUTTON:
         if (isModal())
             return;
-        RefreshCascadeEdges();
+        m_pHub->desktop().RefreshCascadeEdges();
         NewDesktopNote();
         break;
     case ID_MENU_BUTTON: OpenMenuAtButton(); break;
     case ID_GOTO_FIRST_NOTE: FocusFirstNote(); break;
     case ID_ALWAYS_ON_TOP: OnAlwaysOnTop(); break;
-    case ID_EXPORT_DESKTOP: OnExportDesktopNotes(); break;
+    case ID_EXPORT_DESKTOP:
+        m_pHub->ExportNotes(NoteStore::kDesktop,
+                            QStringLiteral("Padlark - Export Desktop Notes"));
+        break;
     case ID_EXIT: ExitSequence(); break;
     default: break;
     }
@@ -432,7 +394,7 @@ void CNotepadWnd::OnCreateMemoboard()
     m_pMemoboardDlg = &dlg;
     const int result = RunModal(&dlg, nullptr);
     m_pMemoboardDlg = nullptr;
-    if (result != CMemoboardDlg::IDC_OK || m_bExited)
+    if (result != CMemoboardDlg::IDC_OK || hasExited())
         return;
     const int n = GetMemoboardCount();
     RebuildMemoboardsMenu();
@@ -441,335 +403,12 @@ void CNotepadWnd::OnCreateMemoboard()
 
 CMemoboardWnd* CNotepadWnd::OpenMemoboard(int nCommand)
 {
-    const int n = nCommand - (ID_MEMOBOARD_FIRST - 1);
-    if (n < 1 || n > GetMemoboardCount())
-        return nullptr;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CMemoboardWnd* wnd = nullptr;
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        if (w->m_nNumber == n)
-            wnd = w;
-    if (!wnd) {
-        wnd = new CMemoboardWnd(*this, n);
-        wnd->setEnabled(!isModal());
-        m_arrMemoboards.append(wnd);
-    }
-    wnd->showNormal();
-    wnd->raise();
-    wnd->activateWindow();
-    if (m_nGotoNote != -1) {
-        const int k = m_nGotoNote;
-        if (k >= 1 && k <= wnd->noteCount()) {
-            wnd->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(k));
-            CNoteWnd* note = wnd->NoteWindow(k);
-            PlayEventSound(m_platform, EVENT_GOTO_NOTE);
-            note->FocusEdit();
-            Blink(note);
-        }
-    }
-    QApplication::restoreOverrideCursor();
-    return wnd;
+    return m_pHub->OpenMemoboard(nCommand - (ID_MEMOBOARD_FIRST - 1));
 }
 
 CTrashWnd* CNotepadWnd::ShowTrash()
 {
-    if (!m_pTrashWnd) {
-        m_pTrashWnd = new CTrashWnd(*this);
-        m_pTrashWnd->setEnabled(!isModal());
-    }
-    m_pTrashWnd->showNormal();
-    m_pTrashWnd->raise();
-    m_pTrashWnd->activateWindow();
-    return m_pTrashWnd;
-}
-
-void CNotepadWnd::OnTrashClosed()
-{
-    m_pTrashWnd = nullptr;
-}
-
-void CNotepadWnd::OnMemoboardDeleted(int n)
-{
-    for (int i = 0; i < m_arrMemoboards.size(); ++i) {
-        if (m_arrMemoboards[i]->m_nNumber == n) {
-            m_arrMemoboards.removeAt(i);
-            break;
-        }
-    }
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        if (w->m_nNumber > n)
-            w->Renumber(w->m_nNumber - 1);
-    AfterNoteMoved();
-}
-
-void CNotepadWnd::OnExportDesktopNotes()
-{
-    SaveAll();
-    const QString path = ExportFileName(QStringLiteral("Padlark - Export Desktop Notes"));
-    if (path.isEmpty() || m_bExited)
-        return;
-    NoteFile::copyFile(NoteFile::desktopPath(), path);
-}
-
-// --- desktop notes ----------------------------------------------------------------------
-
-void CNotepadWnd::RefreshCascadeEdges()
-{
-    const QRect work = m_platform.workArea();
-    m_nCascadeTop = work.y() + work.height() - 150;
-    m_nCascadeRight = work.x() + work.width();
-}
-
-QPoint CNotepadWnd::CascadePosition(int n)
-{
-    int c = n < 4 ? n : n % 3;
-    if (c == 0)
-        c = 3;
-    m_nCascadeColumn = c;
-    return QPoint(m_nCascadeRight - 130 - (3 - c) * 50, m_nCascadeTop);
-}
-
-void CNotepadWnd::LoadDesktopNotes()
-{
-    const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
-    for (const NoteRecord& r : recs)
-        CreateNoteFromRecord(r);
-}
-
-CNoteWnd* CNotepadWnd::CreateNoteFromRecord(NoteRecord rec)
-{
-    const QSize screen = m_platform.screenSize();
-    int x = rec.m_nPosX;
-    int y = rec.m_nPosY;
-    // A note saved beyond the present screen comes back inside its right or bottom edge.
-    if (x > screen.width())
-        x = screen.width() - 130;
-    if (y > screen.height())
-        y = screen.height() - 130;
-    auto* note = new CNoteWnd(*this, this, x, y, rec, nullptr);
-    m_notes.append(note);
-    note->m_rec.m_bOnDesktop = 1;
-    note->m_rec.m_nMemoboard = 0;
-    note->m_nIndex = int(m_notes.size());
-    note->setEnabled(!isModal());
-    note->show();
-    note->lower();
-    return note;
-}
-
-CNoteWnd* CNotepadWnd::NewDesktopNote()
-{
-    const QPoint at = CascadePosition(int(m_notes.size()) + 1);
-    auto* note = new CNoteWnd(*this, this, at.x(), at.y(), nullptr);
-    m_notes.append(note);
-    note->m_rec.m_bOnDesktop = 1;
-    note->m_rec.m_nMemoboard = 0;
-    note->m_rec.m_nPosX = at.x();
-    note->m_rec.m_nPosY = at.y();
-    note->m_nIndex = int(m_notes.size());
-    if (m_nNewNoteColor != -1) {
-        note->m_rec.m_nNoteColor = m_nNewNoteColor;
-        note->m_rec.m_nFontColor = Keys::defaultFontColor();
-        note->ApplyFormat();
-    }
-    PlayEventSound(m_platform, EVENT_CREATE_NOTE);
-    note->show();
-    note->FocusEdit();
-    return note;
-}
-
-void CNotepadWnd::RemoveNote(int k)
-{
-    if (k < 1 || k > m_notes.size())
-        return;
-    CNoteWnd* note = m_notes.takeAt(k - 1);
-    for (int i = k - 1; i < m_notes.size(); ++i)
-        m_notes[i]->m_nIndex = i + 1;
-    if (m_pBlinkWnd == note)
-        m_pBlinkWnd = nullptr;
-    note->hide();
-    note->deleteLater();
-}
-
-void CNotepadWnd::FocusNeighbour(int k, int direction)
-{
-    const int n = int(m_notes.size());
-    if (n == 0 || k < 1 || k > n)
-        return;
-    int target;
-    if (direction == 1)
-        target = k == 1 ? n : k - 1;
-    else if (direction == 2)
-        target = k == n ? 1 : k + 1;
-    else
-        return;
-    m_notes[target - 1]->FocusEdit();
-}
-
-void CNotepadWnd::FocusFirstNote()
-{
-    if (!m_notes.isEmpty())
-        m_notes.first()->FocusEdit();
-}
-
-void CNotepadWnd::WriteDesktopFile()
-{
-    if (m_bExited)
-        return;
-    QVector<NoteRecord> recs;
-    recs.reserve(m_notes.size());
-    for (CNoteWnd* n : m_notes) {
-        n->CopyTextToRecord();
-        n->update();
-        recs.append(n->m_rec);
-    }
-    NoteFile::save(NoteFile::desktopPath(), recs);
-}
-
-void CNotepadWnd::GotoNote(int location, int k)
-{
-    if (location == kDesktop) {
-        if (k < 1 || k > m_notes.size())
-            return;
-        PlayEventSound(m_platform, EVENT_GOTO_NOTE);
-        CNoteWnd* note = m_notes[k - 1];
-        note->FocusEdit();
-        Blink(note);
-    } else if (location == kTrash) {
-        CTrashWnd* trash = ShowTrash();
-        if (k < 1 || k > trash->noteCount())
-            return;
-        trash->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(k));
-        Blink(trash->NoteWindow(k));
-    } else {
-        m_nGotoNote = k;
-        OpenMemoboard(ID_MEMOBOARD_FIRST - 1 + location);
-        m_nGotoNote = -1;
-    }
-}
-
-void CNotepadWnd::Blink(QWidget* note)
-{
-    // A blink taken over must not leave the earlier note hidden.
-    if (m_pBlinkWnd && m_pBlinkWnd != note)
-        m_pBlinkWnd->show();
-    m_pBlinkWnd = note;
-    m_blinkTimer.start();
-}
-
-void CNotepadWnd::CancelBlink(QWidget* note)
-{
-    if (!note || m_pBlinkWnd != note)
-        return;
-    m_blinkTimer.stop();
-    m_pBlinkWnd = nullptr;
-    m_nBlinkCount = 0;
-}
-
-void CNotepadWnd::OnBlinkTimer()
-{
-    if (m_nBlinkCount == 6 || !m_pBlinkWnd) {
-        m_blinkTimer.stop();
-        if (m_pBlinkWnd)
-            m_pBlinkWnd->show();
-        m_pBlinkWnd = nullptr;
-        m_nBlinkCount = 0;
-        return;
-    }
-    m_pBlinkWnd->setVisible(m_nBlinkCount % 2 == 1);
-    ++m_nBlinkCount;
-}
-
-// --- the hub ----------------------------------------------------------------------------
-
-void CNotepadWnd::OnNoteSentToMemoboard(int n)
-{
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        if (w->m_nNumber == n)
-            w->AddNoteFromFile();
-}
-
-void CNotepadWnd::OnTrashEmptiedByReminder()
-{
-    if (m_pTrashWnd)
-        m_pTrashWnd->DropAllNotes();
-}
-
-void CNotepadWnd::OnNoteSentToTrash()
-{
-    if (m_pTrashWnd)
-        m_pTrashWnd->OnNoteTrashed();
-}
-
-void CNotepadWnd::OnNoteSentToDesktop()
-{
-    if (m_bExited)
-        return;
-    NoteRecord rec;
-    if (!NoteFile::readLast(NoteFile::desktopPath(), &rec))
-        return;
-    const QPoint at = CascadePosition(int(m_notes.size()) + 1);
-    rec.m_nPosX = at.x();
-    rec.m_nPosY = at.y();
-    CreateNoteFromRecord(rec);
-}
-
-void CNotepadWnd::NoteChanged()
-{
-    if (!m_bExited)
-        m_autosaveTimer.start();
-}
-
-void CNotepadWnd::OnAutosave()
-{
-    if (m_bExited)
-        return;
-    if (isModal()) {
-        m_autosaveTimer.start(); // not while a dialog may be changing what is saved
-        return;
-    }
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        w->SaveNotes(false);
-    if (m_pTrashWnd)
-        m_pTrashWnd->SaveNotes(false);
-    // A note the user moved keeps its new place even if the program never gets to exit.
-    TakeDesktopPositions();
-    WriteDesktopFile();
-}
-
-void CNotepadWnd::ShowCurrentPageAll()
-{
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        w->ShowCurrentPage();
-}
-
-void CNotepadWnd::SaveAll()
-{
-    if (m_bExited)
-        return; // everything was saved for the last time
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        w->SaveNotes();
-    if (m_pTrashWnd)
-        m_pTrashWnd->SaveNotes();
-    WriteDesktopFile();
-}
-
-void CNotepadWnd::AlarmRefresh()
-{
-    if (m_bExited)
-        return;
-    SaveAll();
-    m_alarms.BuildAlarmList();
-    m_alarms.WriteBackAlarms();
-    m_alarms.BuildAlarmList();
-    m_alarms.MarkPassedAlarms(m_platform.now());
-}
-
-void CNotepadWnd::AfterNoteMoved()
-{
-    AlarmRefresh();
-    if (!m_alarms.AnyAlarmFired())
-        ClearAlarmSignal();
+    return m_pHub->ShowTrashWindow();
 }
 
 void CNotepadWnd::ClearAlarmSignal()
@@ -782,75 +421,55 @@ void CNotepadWnd::ClearAlarmSignal()
 
 bool CNotepadWnd::ExitSequence()
 {
-    if (m_bExited)
+    if (hasExited())
         return true;
     const int warning = Keys::exitWarning();
     QString question;
     if (warning == 0)
         question = QStringLiteral("Do you want to exit Padlark ?");
-    else if (warning == 1 && m_alarms.count() > 0)
+    else if (warning == 1 && alarms().count() > 0)
         question =
             QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
     if (!question.isEmpty() && MessageBox(question, Platform::Icon::Question,
                                           Platform::Yes | Platform::No) != Platform::Yes)
         return false;
-    SaveAndClose();
+    if (hasExited())
+        return true;
+    SaveWindowStatus();
+    // A note that cannot be saved is never dropped without the user's word.
+    if (!m_pHub->SaveForExit())
+        return false;
+    Close();
     QCoreApplication::quit();
     return true;
 }
 
 void CNotepadWnd::OnEndSession()
 {
-    if (m_bExited)
+    if (hasExited())
         return;
-    SaveAndClose();
+    SaveWindowStatus();
+    m_pHub->SaveForSessionEnd();
+    Close();
 }
 
 void CNotepadWnd::SaveForSession()
+{
+    SaveWindowStatus();
+    m_pHub->SaveForSession();
+}
+
+void CNotepadWnd::SaveWindowStatus()
 {
     Settings::writeString("Window Status", QStringLiteral("Always On Top"),
                           m_bAlwaysOnTop ? QStringLiteral("1") : QStringLiteral("0"));
     Settings::writeInt("Window Status", QStringLiteral("PosX"), pos().x());
     Settings::writeInt("Window Status", QStringLiteral("PosY"), pos().y());
-    for (CMemoboardWnd* w : m_arrMemoboards)
-        w->SaveNotes();
-    // Text typed into a trashed note is kept too.
-    if (m_pTrashWnd)
-        m_pTrashWnd->SaveNotes();
-    // Desktop notes are saved where they stand now: dragging moved the windows only.
-    TakeDesktopPositions();
-    WriteDesktopFile();
 }
 
-void CNotepadWnd::TakeDesktopPositions()
+void CNotepadWnd::Close()
 {
-    for (CNoteWnd* n : m_notes) {
-        n->m_rec.m_nPosX = n->pos().x();
-        n->m_rec.m_nPosY = n->pos().y();
-    }
-}
-
-void CNotepadWnd::SaveAndClose()
-{
-    m_blinkTimer.stop();
-    m_autosaveTimer.stop();
-    if (m_pBlinkWnd)
-        m_pBlinkWnd->show();
     m_pTray->hide();
     hide();
-    m_alarms.clear();
-    SaveForSession();
-    m_bExited = true;
-    // The windows go once control is back in the event loop: a dialog of one of them may
-    // still be returning to its handler.
-    for (CMemoboardWnd* w : m_arrMemoboards) {
-        w->hide();
-        w->deleteLater();
-    }
-    m_arrMemoboards.clear();
-    for (CNoteWnd* n : m_notes) {
-        n->hide();
-        n->deleteLater();
-    }
-    m_notes.clear();
+    m_pHub->Close();
 }

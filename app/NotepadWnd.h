@@ -1,14 +1,10 @@
 #pragma once
 
-#include "alarms/AlarmList.h"
+#include "app/NotesHub.h"
 #include "controls/WindowDrag.h"
-#include "notes/NoteContainer.h"
-#include "notes/NoteRecord.h"
 #include "platform/Platform.h"
 
 #include <QList>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class CNoteWnd;
@@ -16,13 +12,14 @@ class CColorMenu;
 class CMemoboardWnd;
 class CTrashWnd;
 class CMemoboardDlg;
+class QDialog;
 class QMenu;
 class QToolButton;
 class TrayIcon;
 
-// The program's main window: the tiny Notepad window with its tray icon, the main menu,
-// the desktop notes, and the hub through which every other window reports its changes.
-class CNotepadWnd : public QWidget, public NoteContainer {
+// The program's main window: the tiny Notepad window with its tray icon and the main menu.
+// The notes and the other windows belong to the hub it starts.
+class CNotepadWnd : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 35;
@@ -50,76 +47,38 @@ public:
     ~CNotepadWnd() override;
 
     Platform& platform() { return m_platform; }
+    NotesHub& hub() { return *m_pHub; }
+    NoteStore& store() { return m_pHub->store(); }
 
-    // The modal guard: while a dialog or message box of the program is open, notes and
-    // memoboard windows are disabled and the Notepad window ignores its buttons, drags and
-    // tray clicks. Nesting is allowed; the guard is always undone.
-    class ModalGuard {
-    public:
-        explicit ModalGuard(CNotepadWnd& w);
-        ~ModalGuard();
-        ModalGuard(const ModalGuard&) = delete;
-        ModalGuard& operator=(const ModalGuard&) = delete;
-
-    private:
-        CNotepadWnd& m_w;
-    };
-    bool isModal() const { return m_nModalDepth > 0; }
-    void EnableAllWindows(bool enable);
-    // A message box captioned "Padlark Message", inside the modal guard.
+    // The modal guard of the hub, under the name the windows have always used.
+    using ModalGuard = NotesHub::ModalGuard;
+    bool isModal() const { return m_pHub->isModal(); }
     Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                Platform::Buttons buttons);
-    // Runs one of the program's dialogs inside the modal guard, centred over the window it
-    // belongs to. The dialog must have no parent widget: the guard disables the windows it
-    // would otherwise inherit its enabled state from.
-    int RunModal(QDialog* dialog, QWidget* over);
-    // The save dialog for exporting a note file, inside the modal guard.
-    QString ExportFileName(const QString& title);
+                                Platform::Buttons buttons)
+    {
+        return m_pHub->MessageBox(text, icon, buttons);
+    }
+    int RunModal(QDialog* dialog, QWidget* over) { return m_pHub->RunModal(dialog, over); }
 
     // Desktop notes.
-    void LoadDesktopNotes();
-    CNoteWnd* CreateNoteFromRecord(NoteRecord rec);
     CNoteWnd* NewDesktopNote();
-    QPoint CascadePosition(int n);
-    void RefreshCascadeEdges();
-    void WriteDesktopFile();
+    const QList<CNoteWnd*>& desktopNotes() const;
+    int m_nDesktopNotes() const;
     void FocusFirstNote();
-    void GotoNote(int location, int k);
-    void Blink(QWidget* note);
-    // A note leaves the screen (its page turned): a blink under way must not show it again.
-    void CancelBlink(QWidget* note);
-    const QList<CNoteWnd*>& desktopNotes() const { return m_notes; }
-    int m_nDesktopNotes() const { return int(m_notes.size()); }
+    void GotoNote(int location, int k) { m_pHub->GotoNote(location, k); }
     int m_nNewNoteColor = -1;
 
-    // NoteContainer: the desktop.
-    void RemoveNote(int k) override;
-    void FocusNeighbour(int k, int direction) override;
-    void GotoFirstNote() override { FocusFirstNote(); }
-    int Location() const override { return kDesktop; }
-    QWidget* ContainerWidget() override { return this; }
+    // Memoboard and trash windows.
+    CMemoboardWnd* OpenMemoboard(int nCommand);
+    CTrashWnd* ShowTrash();
+    const QList<CMemoboardWnd*>& memoboardWindows() const { return m_pHub->memoboardWindows(); }
+    CTrashWnd* trashWindow() const { return m_pHub->trashWindow(); }
 
-    // What other windows report.
-    void OnNoteSentToMemoboard(int n);
-    void OnNoteSentToTrash();
-    void OnNoteSentToDesktop();
-    // The trash reminder emptied "trash.mbd": an open trash window drops what it showed, so
-    // its next save cannot bring the old notes back.
-    void OnTrashEmptiedByReminder();
-    void ShowCurrentPageAll();
-    // Memoboard n was deleted: its window is gone, later ones move down by one.
-    void OnMemoboardDeleted(int n);
-    void OnTrashClosed();
-    void SaveAll();
-    // A note's text, colour or font changed: it is written to its file shortly after the
-    // typing stops, so a crash or a power cut loses at most the last seconds.
-    void NoteChanged();
-    static constexpr int kAutosaveDelayMs = 2000;
-    // After a note moved: save everything, rebuild and write back the alarms.
-    void AfterNoteMoved();
-    void AlarmRefresh();
+    // Saving and alarms.
+    static constexpr int kAutosaveDelayMs = NotesHub::kAutosaveDelayMs;
+    bool SaveAll() { return m_pHub->SaveAll(); }
+    AlarmList& alarms() { return m_pHub->alarms(); }
     void ClearAlarmSignal();
-    AlarmList& alarms() { return m_alarms; }
 
     // Commands and menus.
     void OnCommand(int id);
@@ -133,20 +92,13 @@ public:
     bool m_bAlwaysOnTop = false;
     TrayIcon* trayIcon() const { return m_pTray; }
 
-    // Memoboard and trash windows.
-    CMemoboardWnd* OpenMemoboard(int nCommand);
-    CTrashWnd* ShowTrash();
-    const QList<CMemoboardWnd*>& memoboardWindows() const { return m_arrMemoboards; }
-    CTrashWnd* trashWindow() const { return m_pTrashWnd; }
-    int m_nGotoNote = -1;
-
     // Exit with the question the settings ask for; false when the user answered No.
     bool ExitSequence();
     // End of the desktop session: save without asking.
     void OnEndSession();
     // The session manager asks for a save (the session may go on): save, close nothing.
     void SaveForSession();
-    bool hasExited() const { return m_bExited; }
+    bool hasExited() const { return m_pHub->hasExited(); }
 
     // Where the window may stand: inside the work area.
     QPoint PlaceInWorkArea(const QPoint& p) const;
@@ -166,25 +118,15 @@ private:
     void buildMenu();
     void OnTrayLeft();
     void OnTrayRight(const QPoint& globalPos);
-    void OnExportDesktopNotes();
     void OnCreateMemoboard();
     void OnAlwaysOnTop();
-    void SaveAndClose();
-    // Desktop records take the places their windows stand at now.
-    void TakeDesktopPositions();
-    void OnBlinkTimer();
-    void OnAutosave();
+    // Window status to the settings, every note to its file.
+    void SaveWindowStatus();
+    void Close();
 
     Platform& m_platform;
-    int m_nModalDepth = 0;
-    QList<CNoteWnd*> m_notes;
-    QList<CMemoboardWnd*> m_arrMemoboards;
-    CTrashWnd* m_pTrashWnd = nullptr;
+    NotesHub* m_pHub = nullptr;
     CMemoboardDlg* m_pMemoboardDlg = nullptr;
-    int m_nCascadeColumn = 0;
-    int m_nCascadeTop = 0;
-    int m_nCascadeRight = 0;
-    AlarmList m_alarms;
 
     QMenu* m_menu = nullptr;
     QMenu* m_menuOptions = nullptr;
@@ -192,11 +134,5 @@ private:
     CColorMenu* m_colorMenu = nullptr;
     QToolButton* m_btnNote = nullptr;
     TrayIcon* m_pTray = nullptr;
-    bool m_bExited = false;
     WindowDrag m_drag;
-
-    QTimer m_blinkTimer;
-    QTimer m_autosaveTimer;
-    QPointer<QWidget> m_pBlinkWnd;
-    int m_nBlinkCount = 0;
 };

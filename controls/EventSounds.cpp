@@ -1,4 +1,4 @@
-#include "app/EventSounds.h"
+#include "controls/EventSounds.h"
 
 #include "platform/Platform.h"
 #include "settings/Keys.h"

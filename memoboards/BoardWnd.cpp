@@ -1,10 +1,11 @@
 #include "memoboards/BoardWnd.h"
 
-#include "app/NotepadWnd.h"
 #include "memoboards/FindBar.h"
 #include "memoboards/LoadingDlg.h"
 #include "notes/NoteEdit.h"
-#include "notes/NoteFile.h"
+#include "notes/NewNote.h"
+#include "notes/NoteHost.h"
+#include "notes/NoteStore.h"
 #include "notes/NoteWnd.h"
 #include "res/ToolbarImages.h"
 #include "settings/Settings.h"
@@ -21,6 +22,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -46,8 +48,8 @@ private:
 
 } // namespace
 
-CNoteBoardWnd::CNoteBoardWnd(CNotepadWnd& main, const QString& fileName)
-    : QMainWindow(nullptr), m_strFileName(fileName), m_main(main)
+CNoteBoardWnd::CNoteBoardWnd(NoteHost& main, int location)
+    : QMainWindow(nullptr), m_main(main), m_nLocation(location)
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -90,8 +92,7 @@ CNoteBoardWnd::CNoteBoardWnd(CNotepadWnd& main, const QString& fileName)
 
 CNoteBoardWnd::~CNoteBoardWnd()
 {
-    for (Slot& s : m_notes)
-        delete s.wnd;
+    qDeleteAll(m_notes);
 }
 
 void CNoteBoardWnd::setUpWindow(const QString& title, const QList<int>& toolbarCommands)
@@ -162,25 +163,34 @@ void CNoteBoardWnd::updateCount()
 
 void CNoteBoardWnd::LoadNotes()
 {
-    const QString path = Settings::dataFile(m_strFileName);
-    const int count = NoteFile::count(path);
-    if (count > 0) {
-        CLoadingDlg loading(this);
-        loading.m_strTitle = loadingTitle();
-        loading.m_nTotal = count;
-        loading.Step();
-        loading.show();
-        m_notes.reserve(count);
-        NoteFile::forEach(path, [&](const NoteRecord& r, int) {
-            Slot s;
-            s.rec = r;
-            prepareRecord(s.rec, false);
-            s.rec.m_nPosX = columnX(int(m_notes.size()) + 1);
-            s.rec.m_nPosY = kNoteTop;
-            m_notes.append(s);
-            loading.Step();
+    NoteStore& store = m_main.store();
+    connect(&store, &NoteStore::noteAdded, this, &CNoteBoardWnd::onNoteAdded);
+    connect(&store, &NoteStore::noteRemoved, this, &CNoteBoardWnd::onNoteRemoved);
+    connect(&store, &NoteStore::noteChanged, this, &CNoteBoardWnd::onNoteChanged);
+    connect(&store, &NoteStore::locationReset, this, &CNoteBoardWnd::onLocationReset);
+    connect(&store, &NoteStore::locationRenumbered, this, &CNoteBoardWnd::onLocationRenumbered);
+    if (!store.isOpen(m_nLocation)) {
+        const int count = store.count(m_nLocation);
+        std::unique_ptr<CLoadingDlg> loading;
+        if (count > 0) {
+            loading = std::make_unique<CLoadingDlg>(this);
+            loading->m_strTitle = loadingTitle();
+            loading->m_nTotal = count;
+            loading->Step();
+            loading->show();
+        }
+        const NoteStore::Result r = store.open(m_nLocation, [&](int i, int) {
+            if (loading && i > 0)
+                loading->Step();
         });
+        if (!r)
+            m_main.MessageBox(QStringLiteral("The notes in %1 could not be read: %2.\nThey are "
+                                             "shown as far as they could be read and are not "
+                                             "saved over.")
+                                  .arg(r.path, r.error),
+                              Platform::Icon::Warning, Platform::Ok);
     }
+    m_notes = QList<CNoteWnd*>(store.count(m_nLocation), nullptr);
     m_nScrollPos = 0;
     m_nFirstVisible = m_notes.isEmpty() ? 0 : 1;
     updateCount();
@@ -191,42 +201,24 @@ void CNoteBoardWnd::LoadNotes()
 
 void CNoteBoardWnd::SaveNotes(bool restartSearch)
 {
-    QVector<NoteRecord> recs;
-    recs.reserve(m_notes.size());
-    for (Slot& s : m_notes) {
-        if (s.wnd) {
-            s.wnd->CopyTextToRecord();
-            s.rec = s.wnd->m_rec;
-        }
-        recs.append(s.rec);
-    }
-    NoteFile::save(Settings::dataFile(m_strFileName), recs);
+    for (CNoteWnd* w : std::as_const(m_notes))
+        if (w)
+            w->CopyTextToRecord();
+    m_main.store().save(m_nLocation);
     if (restartSearch)
         m_nFindPos = 1;
-}
-
-void CNoteBoardWnd::SaveAndDeleteNotes()
-{
-    hide();
-    SaveNotes();
-    for (Slot& s : m_notes)
-        delete s.wnd;
-    m_notes.clear();
-    m_nScrollPos = 0;
-    m_nFirstVisible = 0;
 }
 
 // --- the page model ---------------------------------------------------------------------
 
 const NoteRecord& CNoteBoardWnd::record(int k) const
 {
-    const Slot& s = m_notes.at(k - 1);
-    return s.wnd ? s.wnd->m_rec : s.rec;
+    return m_main.store().record(m_nLocation, k);
 }
 
 CNoteWnd* CNoteBoardWnd::existingWindow(int k) const
 {
-    return (k >= 1 && k <= m_notes.size()) ? m_notes.at(k - 1).wnd : nullptr;
+    return (k >= 1 && k <= m_notes.size()) ? m_notes.at(k - 1) : nullptr;
 }
 
 void CNoteBoardWnd::prepareWindow(CNoteWnd*) const {}
@@ -235,33 +227,21 @@ CNoteWnd* CNoteBoardWnd::NoteWindow(int k)
 {
     if (k < 1 || k > m_notes.size())
         return nullptr;
-    Slot& s = m_notes[k - 1];
-    if (!s.wnd) {
-        const int x = columnX(k);
-        s.wnd = new CNoteWnd(m_main, this, x, boardY(), s.rec, m_pBoard);
-        s.wnd->m_rec.m_nPosX = x;
-        s.wnd->m_rec.m_nPosY = kNoteTop;
-        s.wnd->m_rec.m_bOnDesktop = 0;
-        s.wnd->m_nIndex = k;
+    CNoteWnd*& w = m_notes[k - 1];
+    if (!w) {
+        w = new CNoteWnd(m_main, this, m_nLocation, k, columnX(k), boardY(), m_pBoard);
         // No setEnabled here: a child note follows its window, which the guard disables.
-        prepareWindow(s.wnd);
+        prepareWindow(w);
     }
-    return s.wnd;
+    return w;
 }
 
 void CNoteBoardWnd::placeSlot(int k)
 {
-    Slot& s = m_notes[k - 1];
-    const int x = columnX(k);
-    if (s.wnd) {
-        s.wnd->m_rec.m_nPosX = x;
-        s.wnd->m_rec.m_nPosY = kNoteTop;
-        s.wnd->m_nIndex = k;
-        s.wnd->move(x, boardY());
-        s.wnd->update();
-    } else {
-        s.rec.m_nPosX = x;
-        s.rec.m_nPosY = kNoteTop;
+    if (CNoteWnd* w = m_notes[k - 1]) {
+        w->m_nIndex = k;
+        w->move(columnX(k), boardY());
+        w->update();
     }
 }
 
@@ -350,54 +330,33 @@ void CNoteBoardWnd::onScrollAction(int action)
     m_pScroll->setSliderPosition(m_nScrollPos);
 }
 
-CNoteWnd* CNoteBoardWnd::AddNoteFromFile()
-{
-    NoteRecord rec;
-    if (!NoteFile::readLast(Settings::dataFile(m_strFileName), &rec))
-        return nullptr;
-    Slot s;
-    s.rec = rec;
-    prepareRecord(s.rec, true);
-    s.rec.m_nPosX = columnX(noteCount() + 1);
-    s.rec.m_nPosY = kNoteTop;
-    appendSlot(s);
-    return NoteWindow(noteCount());
-}
-
 CNoteWnd* CNoteBoardWnd::AppendNewNote()
 {
-    const int k = noteCount() + 1;
-    const int x = columnX(k);
-    Slot s;
-    s.wnd = new CNoteWnd(m_main, this, x, boardY(), m_pBoard);
-    s.wnd->m_rec.m_nPosX = x;
-    s.wnd->m_rec.m_nPosY = kNoteTop;
-    s.wnd->m_nIndex = k;
-    prepareRecord(s.wnd->m_rec, true);
-    prepareWindow(s.wnd);
-    s.rec = s.wnd->m_rec;
-    appendSlot(s);
-    return s.wnd;
+    const int k = m_main.store().addNew(m_nLocation, NewNoteRecord(columnX(1), kNoteTop));
+    return k ? NoteWindow(k) : nullptr;
 }
 
-void CNoteBoardWnd::appendSlot(const Slot& s)
+void CNoteBoardWnd::onNoteAdded(int location, int k)
 {
-    m_notes.append(s);
+    if (location != m_nLocation)
+        return;
+    m_notes.insert(k - 1, nullptr);
+    for (int j = k + 1; j <= noteCount(); ++j)
+        placeSlot(j);
     updateCount();
     hidePage(m_nScrollPos);
     showPage(pageOf(noteCount()));
 }
 
-void CNoteBoardWnd::RemoveNote(int k)
+void CNoteBoardWnd::onNoteRemoved(int location, int k)
 {
-    const int n = noteCount();
-    if (k < 1 || k > n)
+    if (location != m_nLocation || k < 1 || k > noteCount())
         return;
     hidePage(m_nScrollPos);
-    Slot gone = m_notes.takeAt(k - 1);
-    if (gone.wnd) {
-        gone.wnd->hide();
-        gone.wnd->deleteLater();
+    if (CNoteWnd* gone = m_notes.takeAt(k - 1)) {
+        m_main.CancelBlink(gone);
+        gone->hide();
+        gone->deleteLater();
     }
     for (int j = k; j <= noteCount(); ++j)
         placeSlot(j);
@@ -415,13 +374,40 @@ void CNoteBoardWnd::RemoveNote(int k)
     showPage(page);
 }
 
-void CNoteBoardWnd::DropAllNotes()
+void CNoteBoardWnd::onNoteChanged(int location, int k)
+{
+    if (location != m_nLocation)
+        return;
+    if (CNoteWnd* w = existingWindow(k)) {
+        w->ApplyFormat();
+        w->update();
+    }
+}
+
+void CNoteBoardWnd::onLocationReset(int location)
+{
+    if (location == m_nLocation)
+        dropAllWindows();
+}
+
+void CNoteBoardWnd::onLocationRenumbered(int from, int to)
+{
+    if (from != m_nLocation)
+        return;
+    m_nLocation = to;
+    for (CNoteWnd* w : std::as_const(m_notes))
+        if (w)
+            w->m_nLocation = to;
+    locationRenumbered(to);
+}
+
+void CNoteBoardWnd::dropAllWindows()
 {
     hidePage(m_nScrollPos);
-    for (Slot& s : m_notes) {
-        if (s.wnd) {
-            s.wnd->hide();
-            s.wnd->deleteLater();
+    for (CNoteWnd* w : std::as_const(m_notes)) {
+        if (w) {
+            w->hide();
+            w->deleteLater();
         }
     }
     m_notes.clear();
@@ -532,8 +518,7 @@ void CNoteBoardWnd::OnCommand(int id)
 
 void CNoteBoardWnd::showCreateShowPopup()
 {
-    QMenu* popup = m_main.memoboardsMenu();
-    m_main.RebuildMemoboardsMenu();
+    QMenu* popup = m_main.MemoboardsMenu();
     QPoint at = mapToGlobal(QPoint(0, 0));
     if (QAction* a = action(ID_CREATE_SHOW_MEMOBOARD)) {
         if (QWidget* button = m_pToolBar->widgetForAction(a)) {

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 
-class CNotepadWnd;
+class NoteHost;
 class CNoteWnd;
 class CFindBar;
 class QLabel;
@@ -40,25 +40,19 @@ public:
         SB_BOTTOM
     };
 
-    CNoteBoardWnd(CNotepadWnd& main, const QString& fileName);
+    CNoteBoardWnd(NoteHost& main, int location);
     ~CNoteBoardWnd() override;
 
-    // Reads the note file, with the loading dialog while it reads.
+    // Opens the note file in the store, with the loading dialog while it reads.
     void LoadNotes();
-    // Writes every note to the file, or deletes the file when there are none. A save the
-    // user did not ask for (the autosave) leaves the search where it was.
+    // Has the store write what changed; a save the user asked for restarts the search.
     void SaveNotes(bool restartSearch = true);
-    // Saves and deletes every note window: the program is ending.
-    void SaveAndDeleteNotes();
-    // Adds the last record of the note file as a note (a note was appended to it).
-    CNoteWnd* AddNoteFromFile();
     // Adds a new empty note.
     CNoteWnd* AppendNewNote();
-    // Drops every note and empties the page model (Empty Trash, a trash emptied meanwhile).
-    void DropAllNotes();
 
     // The page model.
     int noteCount() const { return int(m_notes.size()); }
+    int Location() const override { return m_nLocation; }
     int pageCount() const { return (noteCount() + NOTES_PER_PAGE - 1) / NOTES_PER_PAGE; }
     static int pageOf(int k) { return (k - 1) / NOTES_PER_PAGE; }
     int m_nScrollPos = 0;    // P: the page shown
@@ -72,10 +66,8 @@ public:
     const NoteRecord& record(int k) const;
     QScrollBar* scrollBar() const { return m_pScroll; }
     QString countText() const;
-    QString m_strFileName;
 
     // NoteContainer.
-    void RemoveNote(int k) override;
     void FocusNeighbour(int k, int direction) override;
     void FindNextFromNote() override { searchStep(); }
     void GotoFirstNote() override;
@@ -105,10 +97,11 @@ protected:
     virtual QString emptyFindTextMessage() const = 0;
     virtual QString helpPage() const = 0;
     virtual QColor background() const = 0;
-    // A note of this window was made from record rec: fit it to the container.
-    virtual void prepareRecord(NoteRecord& rec, bool added) const = 0;
     virtual void prepareWindow(CNoteWnd* w) const;
-    CNotepadWnd& m_main;
+    // The memoboard was renumbered.
+    virtual void locationRenumbered(int) {}
+    NoteHost& m_main;
+    int m_nLocation;
     int findBarRightMargin = 50;
     void showCreateShowPopup();
     void updateCount();
@@ -117,10 +110,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    struct Slot {
-        NoteRecord rec;
-        CNoteWnd* wnd = nullptr;
-    };
+    // The store's changes to this window's location.
+    void onNoteAdded(int location, int k);
+    void onNoteRemoved(int location, int k);
+    void onNoteChanged(int location, int k);
+    void onLocationReset(int location);
+    void onLocationRenumbered(int from, int to);
+    void dropAllWindows();
     void showPage(int p);
     void hidePage(int p);
     void syncScroll();
@@ -129,9 +125,9 @@ private:
     int boardY() const;
     bool noteMatches(int k) const;
     void onScrollAction(int action);
-    void appendSlot(const Slot& s);
 
-    QList<Slot> m_notes;
+    // One entry per note of the location: its window once made, else null.
+    QList<CNoteWnd*> m_notes;
     QWidget* m_pBoard = nullptr;
     QScrollBar* m_pScroll = nullptr;
     QToolBar* m_pToolBar = nullptr;

@@ -1,10 +1,9 @@
 #include "memoboards/MemoboardWnd.h"
 
-#include "app/EventSounds.h"
-#include "app/NotepadWnd.h"
+#include "controls/EventSounds.h"
+#include "notes/NoteHost.h"
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardRegistry.h"
-#include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "notes/Palette.h"
 #include "res/Images.h"
@@ -12,8 +11,7 @@
 
 #include <QCloseEvent>
 
-CMemoboardWnd::CMemoboardWnd(CNotepadWnd& main, int n)
-    : CNoteBoardWnd(main, GetMemoboardFileName(n)), m_nNumber(n)
+CMemoboardWnd::CMemoboardWnd(NoteHost& main, int n) : CNoteBoardWnd(main, n), m_nNumber(n)
 {
     m_strName = GetMemoboardName(n, kNameBufferTitle);
     m_nColor = GetMemoboardColor(n, 12);
@@ -56,17 +54,9 @@ QColor CMemoboardWnd::background() const
     return Palette::color(Palette::isValid(m_nColor) ? m_nColor : 12);
 }
 
-void CMemoboardWnd::prepareRecord(NoteRecord& rec, bool added) const
-{
-    rec.m_bOnDesktop = 0;
-    if (added)
-        rec.m_nMemoboard = m_nNumber; // a loaded note keeps the number stored with it
-}
-
-void CMemoboardWnd::Renumber(int n)
+void CMemoboardWnd::locationRenumbered(int n)
 {
     m_nNumber = n;
-    m_strFileName = GetMemoboardFileName(n);
     action(ID_DELETE)->setEnabled(n != 1);
 }
 
@@ -88,7 +78,7 @@ void CMemoboardWnd::OnCommand(int id)
             OnDelete();
         break;
     case ID_EXPORT: OnExport(); break;
-    case ID_SHOW_TRASH: m_main.OnCommand(CNotepadWnd::ID_SHOW_TRASH); break;
+    case ID_SHOW_TRASH: m_main.ShowTrash(); break;
     default: CNoteBoardWnd::OnCommand(id); break;
     }
 }
@@ -115,20 +105,15 @@ void CMemoboardWnd::OnDelete()
         m_main.hasExited())
         return;
     const int n = m_nNumber;
-    RemoveMemoboard(n);
     hide();
+    // The hub removes the memoboard, its notes and this window.
     m_main.OnMemoboardDeleted(n);
-    // The notes go with the window: the memoboard's file is already gone.
-    deleteLater();
 }
 
 void CMemoboardWnd::OnExport()
 {
-    const QString path = m_main.ExportFileName(QStringLiteral("Padlark - Export Memoboard"));
-    if (path.isEmpty() || m_main.hasExited())
-        return;
     SaveNotes();
-    NoteFile::copyFile(Settings::dataFile(m_strFileName), path);
+    m_main.ExportNotes(m_nNumber, QStringLiteral("Padlark - Export Memoboard"));
 }
 
 void CMemoboardWnd::closeEvent(QCloseEvent* e)

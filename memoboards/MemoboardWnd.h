@@ -14,16 +14,13 @@ public:
         ID_EXPORT = 59143,
     };
 
-    CMemoboardWnd(CNotepadWnd& main, int n);
+    CMemoboardWnd(NoteHost& main, int n);
 
     int m_nColor = 12;
     int m_nNumber = 0;
     QString m_strName;
 
-    // Memoboard n became n - 1 after an earlier one was deleted.
-    void Renumber(int n);
     CNoteWnd* AddNewNote();
-    int Location() const override { return m_nNumber; }
     void OnCommand(int id) override;
 
 protected:
@@ -32,7 +29,8 @@ protected:
     QString emptyFindTextMessage() const override;
     QString helpPage() const override { return QStringLiteral("memoboards.html"); }
     QColor background() const override;
-    void prepareRecord(NoteRecord& rec, bool added) const override;
+    // Memoboard n became n - 1 after an earlier one was deleted.
+    void locationRenumbered(int n) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

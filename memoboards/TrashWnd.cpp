@@ -1,15 +1,13 @@
 #include "memoboards/TrashWnd.h"
 
-#include "app/EventSounds.h"
-#include "app/NotepadWnd.h"
+#include "controls/EventSounds.h"
+#include "notes/NoteHost.h"
 #include "memoboards/FindBar.h"
-#include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
-#include "settings/Keys.h"
 
 #include <QCloseEvent>
 
-CTrashWnd::CTrashWnd(CNotepadWnd& main) : CNoteBoardWnd(main, QStringLiteral("trash.mbd"))
+CTrashWnd::CTrashWnd(NoteHost& main) : CNoteBoardWnd(main, kTrash)
 {
     findBarRightMargin = 165;
     setUpWindow(QStringLiteral("Padlark Trash"),
@@ -35,47 +33,16 @@ QString CTrashWnd::emptyFindTextMessage() const
     return QStringLiteral("Please enter the text to find");
 }
 
-void CTrashWnd::prepareRecord(NoteRecord& rec, bool) const
-{
-    rec.m_nMemoboard = 0;
-    rec.m_bOnDesktop = 0;
-}
-
 void CTrashWnd::prepareWindow(CNoteWnd* w) const
 {
     w->m_bCanTrash = false;
     w->m_bCanSetAlarm = false;
 }
 
-CNoteWnd* CTrashWnd::OnNoteTrashed()
-{
-    // The reminder emptied the file meanwhile: what the window shows is gone from it too.
-    if (NoteFile::count(NoteFile::trashPath()) == 1)
-        DropAllNotes();
-    return AddNoteFromFile();
-}
-
-void CTrashWnd::EmptyTrash()
-{
-    if (noteCount() == 0)
-        return;
-    if (Keys::askBeforeEmptyTrash() &&
-        m_main.MessageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
-                          Platform::Yes | Platform::No) != Platform::Yes)
-        return;
-    if (m_main.hasExited())
-        return;
-    PlayEventSound(m_main.platform(), EVENT_EMPTY_TRASH);
-    DropAllNotes();
-    NoteFile::save(NoteFile::trashPath(), {});
-    Settings::writeInt("Trash", QStringLiteral("Times"),
-                       Keys::trashStep(Keys::trashAfterForCommands()));
-}
-
 void CTrashWnd::OnCommand(int id)
 {
     if (id == ID_EMPTY_TRASH)
-        EmptyTrash();
+        m_main.EmptyTrash();
     else
         CNoteBoardWnd::OnCommand(id);
 }
@@ -87,5 +54,4 @@ void CTrashWnd::closeEvent(QCloseEvent* e)
     e->accept();
     hide();
     m_main.OnTrashClosed();
-    deleteLater();
 }

@@ -9,12 +9,8 @@ class CTrashWnd : public CNoteBoardWnd {
 public:
     enum { ID_EMPTY_TRASH = 59141 };
 
-    explicit CTrashWnd(CNotepadWnd& main);
+    explicit CTrashWnd(NoteHost& main);
 
-    // A note was appended to "trash.mbd": show it.
-    CNoteWnd* OnNoteTrashed();
-    void EmptyTrash();
-    int Location() const override { return kTrash; }
     void OnCommand(int id) override;
 
 protected:
@@ -23,7 +19,6 @@ protected:
     QString emptyFindTextMessage() const override;
     QString helpPage() const override { return QStringLiteral("trash.html"); }
     QColor background() const override { return Qt::white; }
-    void prepareRecord(NoteRecord& rec, bool added) const override;
     void prepareWindow(CNoteWnd* w) const override;
     void closeEvent(QCloseEvent* e) override;
 };

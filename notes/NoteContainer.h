@@ -2,8 +2,8 @@
 
 class QWidget;
 
-// What a note window asks of the window that holds it: the desktop (the Notepad window),
-// a memoboard window or the trash window.
+// What a note window asks of the window that holds it: the desktop, a memoboard window or
+// the trash window. Notes come and go through the store's signals, not through here.
 class NoteContainer {
 public:
     // Where the container's notes are stored: 0 desktop, 1000 trash, n memoboard n.
@@ -12,9 +12,6 @@ public:
 
     virtual ~NoteContainer() = default;
 
-    // Note k (1-based) leaves: forget it, renumber the notes after it, and delete its window.
-    // The window is deleted later from the event loop, so the caller may finish its work.
-    virtual void RemoveNote(int k) = 0;
     // Shift+Tab (direction 1) or Ctrl+Tab (direction 2) in note k.
     virtual void FocusNeighbour(int k, int direction) = 0;
     // F3 in a note: find the next note containing the find text.

@@ -1,13 +1,13 @@
 #include "notes/NoteWnd.h"
 
-#include "app/EventSounds.h"
-#include "app/NotepadWnd.h"
+#include "controls/EventSounds.h"
 #include "memoboards/MemoboardMenu.h"
 #include "notes/ColorMenu.h"
 #include "notes/FontDlg.h"
 #include "notes/NoteContainer.h"
 #include "notes/NoteEdit.h"
-#include "notes/NoteFile.h"
+#include "notes/NoteHost.h"
+#include "notes/NoteStore.h"
 #include "notes/Palette.h"
 #include "res/Images.h"
 #include "settings/DefaultFont.h"
@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QWindow>
 
@@ -45,42 +46,27 @@ protected:
 
 } // namespace
 
-CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, QWidget* parent)
-    : QWidget(parent), m_main(main), m_pContainer(container)
+CNoteWnd::CNoteWnd(NoteHost& host, NoteContainer* container, int location, int k, int x,
+                   int y, QWidget* parent)
+    : QWidget(parent), m_nIndex(k), m_nLocation(location), m_main(host), m_pContainer(container)
 {
-    // New-note values: colour by the settings, the default font and font colour, no alarm.
-    m_rec.m_nPosX = x;
-    m_rec.m_nPosY = y;
-    m_rec.m_nMemoboard = 0;
-    m_rec.m_nMemoboardColor = Keys::defaultMemoboardColorForNoteRecord();
-    m_rec.m_nFontColor = Keys::defaultFontColor();
-    m_rec.m_lfFont = DefaultFont::read();
-    m_rec.m_nRepeatEvery = 1;
-    m_rec.m_nRepeatKind = -1;
-    m_rec.m_bOnDesktop = 1;
-    m_rec.m_nNoteColor = Palette::newNoteColor();
     init(x, y, parent);
-    m_rec.m_bAlarm = 0;
-    m_rec.m_bRepeat = 0;
+    m_pEdit->setStoredText(rec().text());
     m_pEdit->document()->clearUndoRedoStacks();
     watchChanges();
 }
 
-CNoteWnd::CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, const NoteRecord& rec,
-                   QWidget* parent)
-    : QWidget(parent), m_rec(rec), m_main(main), m_pContainer(container)
+const NoteRecord& CNoteWnd::rec() const
 {
-    init(x, y, parent);
-    m_pEdit->setStoredText(m_rec.text());
-    m_pEdit->document()->clearUndoRedoStacks();
-    watchChanges();
+    return m_main.store().record(m_nLocation, m_nIndex);
 }
 
 void CNoteWnd::watchChanges()
 {
-    // From here on, what the user types is saved shortly after the typing stops.
-    connect(m_pEdit->document(), &QTextDocument::contentsChanged, &m_main,
-            &CNotepadWnd::NoteChanged);
+    // Every change reaches the store at once; the store's autosave writes it shortly after
+    // the typing stops.
+    connect(m_pEdit->document(), &QTextDocument::contentsChanged, this,
+            &CNoteWnd::CopyTextToRecord);
 }
 
 CNoteWnd::~CNoteWnd() = default;
@@ -106,11 +92,11 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
     m_btnAlarm->setObjectName(QStringLiteral("59149"));
     m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
     m_btnAlarm->setVisible(false);
+    m_userMoveEnd.setSingleShot(true);
+    m_userMoveEnd.setInterval(1000);
+    connect(&m_userMoveEnd, &QTimer::timeout, this, [this] { m_bUserMove = false; });
     connect(m_btnAlarm, &QAbstractButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
 
-    // Repair what a damaged record would make unusable; everything else stays as stored.
-    m_rec.m_nNoteColor = m_rec.noteColor();
-    m_rec.m_nFontColor = m_rec.fontColor();
     ApplyFormat();
     m_bCanTrash = m_bCanSetAlarm = m_bInteractive = true;
     hide();
@@ -196,13 +182,14 @@ void CNoteWnd::UpdateMenus()
 
 void CNoteWnd::ApplyFormat()
 {
-    m_pEdit->setFont(FontConvert::toQFont(m_rec.m_lfFont, m_main.platform().logicalDpiY()));
+    const NoteRecord& r = rec();
+    m_pEdit->setFont(FontConvert::toQFont(r.m_lfFont, m_main.platform().logicalDpiY()));
     QPalette pal = m_pEdit->palette();
-    const QColor bg = Palette::color(m_rec.noteColor());
+    const QColor bg = Palette::color(r.noteColor());
     pal.setColor(QPalette::Base, bg);
     pal.setColor(QPalette::Window, bg);
-    pal.setColor(QPalette::Text, Palette::color(m_rec.fontColor()));
-    pal.setColor(QPalette::Highlight, Palette::color(m_rec.fontColor()));
+    pal.setColor(QPalette::Text, Palette::color(r.fontColor()));
+    pal.setColor(QPalette::Highlight, Palette::color(r.fontColor()));
     pal.setColor(QPalette::HighlightedText, bg);
     m_pEdit->setPalette(pal);
     update();
@@ -210,7 +197,7 @@ void CNoteWnd::ApplyFormat()
 
 void CNoteWnd::CopyTextToRecord()
 {
-    m_rec.setText(m_pEdit->storedText());
+    m_main.store().setText(m_nLocation, m_nIndex, m_pEdit->storedText());
 }
 
 int CNoteWnd::FindInText(const QString& text, const QString& find)
@@ -249,7 +236,8 @@ void CNoteWnd::FocusEdit()
 void CNoteWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QColor bg = Palette::color(m_rec.noteColor());
+    const NoteRecord& r = rec();
+    const QColor bg = Palette::color(r.noteColor());
     p.fillRect(rect(), bg);
     // The 1-pixel border of the window.
     p.setPen(QColor(0x40, 0x40, 0x40));
@@ -273,13 +261,13 @@ void CNoteWnd::paintEvent(QPaintEvent*)
     QFont f(QStringLiteral("Sans"));
     f.setPixelSize(8);
     p.setFont(f);
-    p.setPen(Palette::color(Palette::captionColor(m_rec.noteColor())));
+    p.setPen(Palette::color(Palette::captionColor(r.noteColor())));
     p.drawText(QRect(30, 0, 90, kStripHeight), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Padlark 1.2"));
 
     if (!m_bInteractive && isEnabled())
         setEnabled(false);
-    m_btnAlarm->setVisible(m_rec.m_bAlarm != 0);
+    m_btnAlarm->setVisible(r.m_bAlarm != 0);
 }
 
 void CNoteWnd::mousePressEvent(QMouseEvent* e)
@@ -294,7 +282,11 @@ void CNoteWnd::mousePressEvent(QMouseEvent* e)
         return;
     }
     if (e->button() == Qt::LeftButton && isDesktopNote() && isWindow() && pt.y() < kStripHeight) {
-        m_drag.start(this, e); // only desktop notes move
+        // Only desktop notes move. The moves that follow are the user's, whether the window
+        // manager carries them out or the note follows the mouse itself.
+        m_bUserMove = true;
+        m_userMoveEnd.start();
+        m_drag.start(this, e);
         return;
     }
     QWidget::mousePressEvent(e);
@@ -317,8 +309,15 @@ void CNoteWnd::mouseReleaseEvent(QMouseEvent* e)
 void CNoteWnd::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    if (isWindow() && isVisible())
-        m_main.NoteChanged();
+    // Only a move the user made is kept: where the window manager placed the note is not.
+    if (!m_bUserMove || !isWindow())
+        return;
+    m_userMoveEnd.start();
+    const QPoint at = pos();
+    m_main.store().modify(m_nLocation, m_nIndex, [at](NoteRecord& r) {
+        r.m_nPosX = at.x();
+        r.m_nPosY = at.y();
+    });
 }
 
 void CNoteWnd::closeEvent(QCloseEvent* e)
@@ -380,10 +379,10 @@ void CNoteWnd::OnGotoFirst()
 void CNoteWnd::OnCommand(int id)
 {
     if (id >= 1 && id <= 16) {
-        m_rec.m_nNoteColor = id - 1;
+        m_main.store().modify(m_nLocation, m_nIndex,
+                              [id](NoteRecord& r) { r.m_nNoteColor = id - 1; });
         ApplyFormat();
         repaint();
-        m_main.NoteChanged();
         return;
     }
     if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
@@ -415,108 +414,39 @@ void CNoteWnd::OnCommand(int id)
 void CNoteWnd::OnFont()
 {
     const int dpi = m_main.platform().logicalDpiY();
-    CFontDlg dlg(m_rec.m_lfFont, m_rec.fontColor(), dpi, nullptr);
-    dlg.setSampleBackground(m_rec.noteColor());
+    CFontDlg dlg(rec().m_lfFont, rec().fontColor(), dpi, nullptr);
+    dlg.setSampleBackground(rec().noteColor());
+    QPointer<CNoteWnd> self(this);
     const int result = m_main.RunModal(&dlg, this);
-    if (m_main.hasExited())
+    if (!self || m_main.hasExited())
         return; // the session ended while the dialog was open
     if (result == QDialog::Accepted) {
-        m_rec.m_lfFont = dlg.logFont();
-        m_rec.m_nFontColor = dlg.colorIndex();
+        const LOGFONTA lf = dlg.logFont();
+        const int color = dlg.colorIndex();
+        m_main.store().modify(m_nLocation, m_nIndex, [&](NoteRecord& r) {
+            r.m_lfFont = lf;
+            r.m_nFontColor = color;
+        });
         ApplyFormat();
-        m_main.NoteChanged();
     }
     FocusEdit();
 }
 
-bool CNoteWnd::AppendTo(const QString& path)
-{
-    if (NoteFile::append(path, m_rec))
-        return true;
-    // A note leaves its container only once it is safely in its new file.
-    m_main.MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
-                          .arg(QFileInfo(path).fileName()),
-                      Platform::Icon::Warning, Platform::Ok);
-    return false;
-}
-
 void CNoteWnd::OnSendToMemoboard(int n)
 {
-    if (!isDesktopNote() && m_bCanTrash && m_pContainer && m_pContainer->Location() == n)
+    if (m_nLocation == n)
         return;
-    CopyTextToRecord();
-    if (!AppendTo(NoteFile::memoboardPath(n)))
-        return;
-    m_main.OnNoteSentToMemoboard(n);
-    LeaveContainer(true);
+    m_main.SendNote(m_nLocation, m_nIndex, n);
 }
 
 void CNoteWnd::OnSendToDesktop()
 {
     if (isDesktopNote())
         return;
-    CopyTextToRecord();
-    if (!AppendTo(NoteFile::desktopPath()))
-        return;
-    m_main.OnNoteSentToDesktop();
-    LeaveContainer(true);
+    m_main.SendNote(m_nLocation, m_nIndex, 0);
 }
 
 void CNoteWnd::OnTrashNote()
 {
-    // A trashed note never keeps its alarm.
-    const uint8_t alarm = m_rec.m_bAlarm;
-    const uint8_t repeat = m_rec.m_bRepeat;
-    m_rec.m_bAlarm = 0;
-    m_rec.m_bRepeat = 0;
-    m_main.SaveAll();
-
-    const QString trash = NoteFile::trashPath();
-    const int count = NoteFile::count(trash);
-    const int times = Keys::trashTimes();
-    if (count >= times) {
-        const Platform::Button answer = m_main.MessageBox(
-            QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
-            Platform::Icon::Question, Platform::Yes | Platform::No);
-        if (m_main.hasExited())
-            return; // the session ended while the question was open: nothing was answered
-        const int step = Keys::trashStep(Keys::trashAfterForCommands());
-        if (answer == Platform::Yes) {
-            Settings::writeInt("Trash", QStringLiteral("Times"), step);
-            NoteFile::save(trash, {});
-            m_main.OnTrashEmptiedByReminder();
-        } else {
-            Settings::writeInt("Trash", QStringLiteral("Times"), times + step);
-        }
-    }
-    CopyTextToRecord();
-    m_rec.m_bAlarm = 0;
-    m_rec.m_bRepeat = 0;
-    if (!AppendTo(trash)) {
-        m_rec.m_bAlarm = alarm;
-        m_rec.m_bRepeat = repeat;
-        return;
-    }
-    PlayEventSound(m_main.platform(), EVENT_TRASH_NOTE);
-    m_main.OnNoteSentToTrash();
-    LeaveContainer(false);
-}
-
-void CNoteWnd::LeaveContainer(bool playSound)
-{
-    // This window is gone once the container dropped it: keep what is needed on the stack.
-    CNotepadWnd& main = m_main;
-    NoteContainer* container = m_pContainer;
-    const int k = m_nIndex;
-    const bool desktop = isDesktopNote();
-    if (playSound)
-        PlayEventSound(main.platform(), EVENT_TRASH_NOTE);
-    if (container) {
-        container->RemoveNote(k);
-        if (desktop)
-            main.ShowCurrentPageAll();
-        if (QWidget* w = container->ContainerWidget())
-            w->setFocus();
-    }
-    main.AfterNoteMoved();
+    m_main.TrashNote(m_nLocation, m_nIndex);
 }

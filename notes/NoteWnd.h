@@ -4,17 +4,19 @@
 #include "notes/NoteRecord.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
-class CNotepadWnd;
+class NoteHost;
 class CNoteEdit;
 class CColorMenu;
 class NoteContainer;
 class QMenu;
 class QAbstractButton;
 
-// One sticky note on screen. The same window serves the desktop (a top-level window),
-// memoboards and the trash (a child of their window), and read-only previews.
+// One sticky note on screen: a view of note k of a location in the note store. The same
+// window serves the desktop (a top-level window), memoboards and the trash (a child of their
+// window). Every change goes to the store at once; the window keeps no record of its own.
 class CNoteWnd : public QWidget {
     Q_OBJECT
 public:
@@ -44,15 +46,15 @@ public:
         ID_MEMOBOARD_LAST = 59411,
     };
 
-    // A new, empty note at (x, y) with the new-note colour, font and font colour.
-    CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, QWidget* parent);
-    // A note shown from a stored record, placed at (x, y).
-    CNoteWnd(CNotepadWnd& main, NoteContainer* container, int x, int y, const NoteRecord& rec,
+    // Note k of location, shown at (x, y).
+    CNoteWnd(NoteHost& host, NoteContainer* container, int location, int k, int x, int y,
              QWidget* parent);
     ~CNoteWnd() override;
 
     int m_nIndex = 0;
-    NoteRecord m_rec;
+    int m_nLocation = 0;
+    // The record this window shows, as the store holds it now.
+    const NoteRecord& rec() const;
     bool m_bCanTrash = true;
     bool m_bCanSetAlarm = true;
     bool m_bFound = false;
@@ -62,9 +64,10 @@ public:
 
     NoteContainer* container() const { return m_pContainer; }
     void setContainer(NoteContainer* c) { m_pContainer = c; }
-    bool isDesktopNote() const { return m_rec.m_bOnDesktop != 0; }
+    bool isDesktopNote() const { return m_nLocation == 0; }
 
-    // Copies the current text into the record (before the container writes it).
+    // Copies the current text into the store (it follows every change; this is for callers
+    // that must be sure before they read the record).
     void CopyTextToRecord();
     // Searches the text for m_strFind, case-insensitively; selects the first match.
     bool SearchRequest();
@@ -113,13 +116,9 @@ private:
     void OnSendToMemoboard(int n);
     void OnSendToDesktop();
     void OnTrashNote();
-    // Appends the record to path; on failure says so and returns false.
-    bool AppendTo(const QString& path);
-    // After the note left its container: the container drops it, the rest follows.
-    void LeaveContainer(bool playSound);
     QPoint clientOrigin() const { return QPoint(1, 1); }
 
-    CNotepadWnd& m_main;
+    NoteHost& m_main;
     NoteContainer* m_pContainer;
     QMenu* m_menuNote = nullptr;
     QMenu* m_menuEdit = nullptr;
@@ -127,4 +126,8 @@ private:
     CColorMenu* m_menuColor = nullptr;
     QAbstractButton* m_btnAlarm = nullptr;
     WindowDrag m_drag;
+    // A drag by the title strip started: moves until a second after the last one are the
+    // user's.
+    bool m_bUserMove = false;
+    QTimer m_userMoveEnd;
 };

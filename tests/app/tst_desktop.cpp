@@ -65,6 +65,22 @@ void writeNotesToMemoboard()
     NoteFile::save(NoteFile::memoboardPath(1), {r});
 }
 
+// Drags a desktop note by its title strip the way a mouse does.
+void drag(QWidget* note, const QPoint& to)
+{
+    const QPoint grip(40, 4);
+    const QPoint from = note->pos() + grip;
+    auto send = [note](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(global - note->pos()), QPointF(global), Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(note, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, to + grip, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to + grip, Qt::NoButton);
+    QCOMPARE(note->pos(), to);
+}
+
 QStringList textsIn(const QString& path)
 {
     QStringList out;
@@ -166,7 +182,7 @@ void TestDesktop::cascadePlacesNewNotes()
         {1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top}, {1280 - 230, top}};
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(note(k)->pos(), expected[k - 1]);
-        QCOMPARE(QPoint(note(k)->m_rec.m_nPosX, note(k)->m_rec.m_nPosY), expected[k - 1]);
+        QCOMPARE(QPoint(note(k)->rec().m_nPosX, note(k)->rec().m_nPosY), expected[k - 1]);
         QCOMPARE(note(k)->m_nIndex, k);
         QVERIFY(note(k)->isVisible());
     }
@@ -182,7 +198,7 @@ void TestDesktop::newNoteValues()
     Settings::writeInt("Font", QStringLiteral("Default Font Color"), 3);
     start();
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    const NoteRecord& r = note(1)->m_rec;
+    const NoteRecord& r = note(1)->rec();
     QCOMPARE(r.m_nNoteColor, 0);
     QCOMPARE(r.m_nFontColor, 3);
     QCOMPARE(r.m_nMemoboardColor, 7);
@@ -200,10 +216,10 @@ void TestDesktop::newNoteFromColorMenu()
 {
     start();
     m_wnd->OnCommand(5); // command i makes a note of colour i - 1
-    QCOMPARE(note(1)->m_rec.m_nNoteColor, 4);
+    QCOMPARE(note(1)->rec().m_nNoteColor, 4);
     QCOMPARE(m_wnd->m_nNewNoteColor, -1);
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    QCOMPARE(note(2)->m_rec.m_nNoteColor, 0);
+    QCOMPARE(note(2)->rec().m_nNoteColor, 0);
 }
 
 void TestDesktop::randomColorsFollowTheGenerator()
@@ -215,9 +231,9 @@ void TestDesktop::randomColorsFollowTheGenerator()
     // Draws from seed 0: 38 (even: light), 7719 % 7 = 5 -> Silver; 21238 (even), 2437 % 7 = 1
     // -> Red; 8855 (odd: dark), 11797 % 9 = 7 -> Black is the font colour: becomes Green, then
     // 8365 % 9 = 4 -> Navy.
-    QCOMPARE(note(1)->m_rec.m_nNoteColor, 13);
-    QCOMPARE(note(2)->m_rec.m_nNoteColor, 2);
-    QCOMPARE(note(3)->m_rec.m_nNoteColor, 7);
+    QCOMPARE(note(1)->rec().m_nNoteColor, 13);
+    QCOMPARE(note(2)->rec().m_nNoteColor, 2);
+    QCOMPARE(note(3)->rec().m_nNoteColor, 7);
 }
 
 void TestDesktop::loadsDesktopFileInOrder()
@@ -231,11 +247,17 @@ void TestDesktop::loadsDesktopFileInOrder()
         QCOMPARE(note(k)->m_nIndex, k);
         QCOMPARE(note(k)->pos(), QPoint(recs[k - 1].m_nPosX, recs[k - 1].m_nPosY));
         QCOMPARE(note(k)->m_pEdit->toPlainText(), recs[k - 1].text());
-        QCOMPARE(note(k)->m_rec.m_nNoteColor, recs[k - 1].m_nNoteColor);
+        QCOMPARE(note(k)->rec().m_nNoteColor, recs[k - 1].m_nNoteColor);
     }
-    // Writing the desktop file gives back the same records; the partial tail is gone.
-    m_wnd->WriteDesktopFile();
-    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(recs));
+    // Nothing changed: the file is not written at all.
+    QVERIFY(m_wnd->SaveAll());
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(recs) + QByteArray(10, 'x'));
+    // After a change the file holds the same records but that one; the partial tail is gone.
+    note(2)->OnCommand(5);
+    QVERIFY(m_wnd->SaveAll());
+    QVector<NoteRecord> expected = recs;
+    expected[1].m_nNoteColor = 4;
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(expected));
 }
 
 void TestDesktop::notesBeyondTheScreenComeBackInside()
@@ -248,10 +270,10 @@ void TestDesktop::notesBeyondTheScreenComeBackInside()
     QCOMPARE(note(1)->pos(), QPoint(1280 - 130, 1024 - 130));
     QCOMPARE(note(2)->pos(), QPoint(1200, 900));
     // The record keeps its stored position until the windows are saved at exit.
-    QCOMPARE(note(1)->m_rec.m_nPosX, 5000);
+    QCOMPARE(note(1)->rec().m_nPosX, 5000);
     // A colour outside the palette is shown, and saved, as a usable one.
-    QCOMPARE(note(3)->m_rec.m_nNoteColor, 0);
-    QCOMPARE(note(3)->m_rec.m_nFontColor, 12);
+    QCOMPARE(note(3)->rec().m_nNoteColor, 0);
+    QCOMPARE(note(3)->rec().m_nFontColor, 12);
 }
 
 void TestDesktop::notepadStaysInsideWorkArea_data()
@@ -309,7 +331,7 @@ void TestDesktop::textLimit()
             typeChar(n->m_pEdit, c);
     }
     n->CopyTextToRecord();
-    QCOMPARE(int(n->m_rec.textBytes().size()), expectedBytes);
+    QCOMPARE(int(n->rec().textBytes().size()), expectedBytes);
 
     // Pasting is cut to fit as well, never inside a character.
     QApplication::clipboard()->setText(QStringLiteral("\u00e9\u00e9\u00e9"));
@@ -317,7 +339,7 @@ void TestDesktop::textLimit()
     n->m_pEdit->moveCursor(QTextCursor::End);
     n->OnCommand(CNoteWnd::ID_PASTE);
     n->CopyTextToRecord();
-    QCOMPARE(n->m_rec.text(), QString(1020, 'a') + QStringLiteral("\u00e9"));
+    QCOMPARE(n->rec().text(), QString(1020, 'a') + QStringLiteral("\u00e9"));
 }
 
 void TestDesktop::tabInsertsNothing()
@@ -330,7 +352,7 @@ void TestDesktop::tabInsertsNothing()
     QTest::keyClick(n->m_pEdit, Qt::Key_Return);
     type(n, QStringLiteral("c"));
     n->CopyTextToRecord();
-    QCOMPARE(n->m_rec.textBytes(), QByteArray("ab\r\nc"));
+    QCOMPARE(n->rec().textBytes(), QByteArray("ab\r\nc"));
 }
 
 void TestDesktop::editCommands()
@@ -400,7 +422,7 @@ void TestDesktop::trashNoteRemovesAndRenumbers()
     QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
     QCOMPARE(note(1)->m_nIndex, 1);
     QCOMPARE(note(2)->m_nIndex, 2);
-    QCOMPARE(note(2)->m_rec.text(), QStringLiteral("!three")); // saved with the typed text
+    QCOMPARE(note(2)->rec().text(), QStringLiteral("!three")); // saved with the typed text
     // The desktop was saved with what was typed; the trashed note lost its alarm.
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"one", "!three"}));
     NoteRecord trashed = withAlarm;
@@ -509,7 +531,7 @@ void TestDesktop::failedMoveKeepsTheNote()
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("The note could not be written to trash.mbd.\nIt stays where it is."));
     QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
-    QCOMPARE(note(1)->m_rec.m_bAlarm, 1); // still its own alarm
+    QCOMPARE(note(1)->rec().m_bAlarm, 1); // still its own alarm
     m_wnd->SaveAll();
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(withAlarm));
 }
@@ -540,7 +562,7 @@ void TestDesktop::colorCommandRepaints()
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     CNoteWnd* n = note(1);
     n->OnCommand(13); // Black
-    QCOMPARE(n->m_rec.m_nNoteColor, 12);
+    QCOMPARE(n->rec().m_nNoteColor, 12);
     const QImage img = n->grab().toImage();
     QCOMPARE(img.pixelColor(60, 100), QColor(Qt::black));
     QCOMPARE(n->m_pEdit->palette().color(QPalette::Base), QColor(Qt::black));
@@ -567,8 +589,8 @@ void TestDesktop::fontCommand()
     });
     n->OnCommand(CNoteWnd::ID_FONT);
     QVERIFY(n->isEnabled());
-    QCOMPARE(n->m_rec.m_lfFont.lfWeight, 700);
-    QCOMPARE(n->m_rec.m_nFontColor, 6);
+    QCOMPARE(n->rec().m_lfFont.lfWeight, 700);
+    QCOMPARE(n->rec().m_nFontColor, 6);
     QVERIFY(n->m_pEdit->font().bold());
     QCOMPARE(n->m_pEdit->palette().color(QPalette::Text), QColor(0, 0, 255));
     QCOMPARE(n->m_pEdit->toPlainText(), QStringLiteral("styled"));
@@ -579,7 +601,7 @@ void TestDesktop::fontCommand()
         return d->result();
     });
     n->OnCommand(CNoteWnd::ID_FONT);
-    QCOMPARE(n->m_rec.m_lfFont.lfWeight, 700);
+    QCOMPARE(n->rec().m_lfFont.lfWeight, 700);
 }
 
 void TestDesktop::exitQuestion_data()
@@ -652,7 +674,8 @@ void TestDesktop::exitSavesTextPositionsAndWindowState()
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("first"));
     type(note(2), QStringLiteral("second"));
-    note(2)->move(400, 250); // dragged
+    drag(note(2), QPoint(400, 250));
+    note(1)->move(10, 10); // placed by the window manager, not by the user
     m_wnd->move(600, 500);
     m_wnd->OnCommand(CNotepadWnd::ID_ALWAYS_ON_TOP);
     QVERIFY(m_wnd->ExitSequence());
@@ -741,7 +764,7 @@ void TestDesktop::sessionSaveKeepsRunning()
     start();
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("draft"));
-    note(1)->move(321, 123);
+    drag(note(1), QPoint(321, 123));
     m_platform->requestSave();
     QVERIFY(!m_wnd->hasExited());
     QVERIFY(note(1)->isVisible());
@@ -767,7 +790,7 @@ void TestDesktop::typingIsSavedSoonAfter()
     QCOMPARE(board->m_nFindPos, 3); // the search goes on where it was
     // Not while a dialog is open: it may be changing what would be saved.
     {
-        CNotepadWnd::ModalGuard guard(*m_wnd);
+        CNotepadWnd::ModalGuard guard(m_wnd->hub());
         note(1)->m_pEdit->moveCursor(QTextCursor::End);
         note(1)->m_pEdit->insertPlainText(QStringLiteral("!"));
         QTest::qWait(CNotepadWnd::kAutosaveDelayMs + 500);
@@ -776,7 +799,7 @@ void TestDesktop::typingIsSavedSoonAfter()
     QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"unsaved!"}),
                               CNotepadWnd::kAutosaveDelayMs * 3);
     // A note moved by the user keeps its new place in the file too.
-    note(1)->move(77, 88);
+    drag(note(1), QPoint(77, 88));
     QTRY_COMPARE_WITH_TIMEOUT(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_nPosX, 77,
                               CNotepadWnd::kAutosaveDelayMs * 3);
     QCOMPARE(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_nPosY, 88);
@@ -789,7 +812,7 @@ void TestDesktop::closingANoteKeepsIt()
     type(note(1), QStringLiteral("still here"));
     QVERIFY(!note(1)->close());
     QVERIFY(note(1)->isVisible());
-    QCOMPARE(note(1)->m_rec.text(), QStringLiteral("still here"));
+    QCOMPARE(note(1)->rec().text(), QStringLiteral("still here"));
 }
 
 void TestDesktop::hiddenNotepadWithTray()
@@ -813,7 +836,7 @@ void TestDesktop::modalGuardBlocksInput()
     start();
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     {
-        CNotepadWnd::ModalGuard guard(*m_wnd);
+        CNotepadWnd::ModalGuard guard(m_wnd->hub());
         QVERIFY(m_wnd->isModal());
         QVERIFY(!note(1)->isEnabled());
         m_platform->trayIcon()->clickLeft();

@@ -1,5 +1,5 @@
 #include "TestEnv.h"
-#include "app/EventSounds.h"
+#include "controls/EventSounds.h"
 #include "platform/FakePlatform.h"
 
 namespace {

@@ -164,15 +164,16 @@ void TestBoards::opensOnlyTheFirstPage()
     QCOMPARE(w->scrollBar()->maximum(), 3);
     QCOMPARE(w->scrollBar()->value(), 0);
     for (int k = 1; k <= 3; ++k) {
-        QCOMPARE(w->NoteWindow(k)->m_rec.m_nPosX, 155 * k - 130);
-        QCOMPARE(w->NoteWindow(k)->m_rec.m_nPosY, 75);
-        QCOMPARE(w->NoteWindow(k)->m_rec.m_bOnDesktop, 0);
+        QCOMPARE(w->NoteWindow(k)->rec().m_nPosX, 155 * k - 130);
+        QCOMPARE(w->NoteWindow(k)->rec().m_nPosY, 75);
+        QCOMPARE(w->NoteWindow(k)->rec().m_bOnDesktop, 0);
     }
     // Opening it again shows the same window.
     QCOMPARE(open(2), w);
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
 
-    // Saving writes every note, those never shown included, in order.
+    // Saving after a change writes every note, those never shown included, in order.
+    w->NoteWindow(2)->OnCommand(5);
     w->SaveNotes();
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(saved.size(), 10);
@@ -180,6 +181,8 @@ void TestBoards::opensOnlyTheFirstPage()
         NoteRecord expected = record(QStringLiteral("n%1").arg(k));
         expected.m_nPosX = 155 * (((k - 1) % 3) + 1) - 130;
         expected.m_nPosY = 75;
+        if (k == 2)
+            expected.m_nNoteColor = 4;
         QCOMPARE(bytesOf(saved[k - 1]), bytesOf(expected));
     }
 }
@@ -192,7 +195,7 @@ void TestBoards::addingNotesTurnsPages()
     for (int k = 1; k <= 3; ++k) {
         CNoteWnd* n = w->AddNewNote();
         QCOMPARE(n->pos().x(), 155 * k - 130);
-        QCOMPARE(n->m_rec.m_nMemoboard, 1);
+        QCOMPARE(n->rec().m_nMemoboard, 1);
         n->m_pEdit->setPlainText(QStringLiteral("n%1").arg(k));
     }
     w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("n4"));
@@ -255,7 +258,7 @@ void TestBoards::removingNotes()
         QCOMPARE(w->record(k).m_nPosX, 155 * (((k - 1) % 3) + 1) - 130);
         if (CNoteWnd* n = w->existingWindow(k)) {
             QCOMPARE(n->m_nIndex, k);
-            QCOMPARE(n->pos().x(), n->m_rec.m_nPosX);
+            QCOMPARE(n->pos().x(), n->rec().m_nPosX);
         }
     }
     QStringList expected = numbered("n", count);
@@ -362,7 +365,7 @@ void TestBoards::movesBetweenContainers()
     trash->NoteWindow(1)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
     QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
     QCOMPARE(m_wnd->desktopNotes().at(0)->m_pEdit->toPlainText(), QStringLiteral("t1"));
-    QCOMPARE(m_wnd->desktopNotes().at(0)->m_rec.m_bOnDesktop, 1);
+    QCOMPARE(m_wnd->desktopNotes().at(0)->rec().m_bOnDesktop, 1);
     QCOMPARE(shown(trash), QStringList({"w1"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"w1"}));
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"t1"}));
@@ -659,7 +662,7 @@ void TestBoards::notesMadeDuringTheGuardTakeInput()
     start();
     CMemoboardWnd* w = open(2);
     {
-        CNotepadWnd::ModalGuard guard(*m_wnd);
+        CNotepadWnd::ModalGuard guard(m_wnd->hub());
         QVERIFY(!w->isEnabled());
         w->OnVScroll(CNoteBoardWnd::SB_BOTTOM); // page 2's windows are made now
         QVERIFY(!w->NoteWindow(7)->isEnabled());

@@ -1,0 +1,167 @@
+#include "app/DesktopNotes.h"
+
+#include "controls/EventSounds.h"
+#include "notes/NewNote.h"
+#include "notes/NoteHost.h"
+#include "notes/NoteStore.h"
+#include "notes/NoteWnd.h"
+#include "settings/Keys.h"
+
+DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
+    : QObject(nullptr), m_host(host), m_pContainerWidget(containerWidget)
+{
+    NoteStore& store = m_host.store();
+    connect(&store, &NoteStore::noteAdded, this, &DesktopNotes::onNoteAdded);
+    connect(&store, &NoteStore::noteRemoved, this, &DesktopNotes::onNoteRemoved);
+    connect(&store, &NoteStore::noteChanged, this, &DesktopNotes::onNoteChanged);
+    RefreshCascadeEdges();
+}
+
+DesktopNotes::~DesktopNotes()
+{
+    qDeleteAll(m_notes);
+    qDeleteAll(m_closed);
+}
+
+void DesktopNotes::Load()
+{
+    const int n = m_host.store().count(NoteStore::kDesktop);
+    for (int k = 1; k <= n; ++k) {
+        CNoteWnd* w = makeWindow(k);
+        w->show();
+        w->lower();
+    }
+}
+
+QPoint DesktopNotes::PlaceOnScreen(const QPoint& stored) const
+{
+    const QSize screen = m_host.platform().screenSize();
+    int x = stored.x();
+    int y = stored.y();
+    if (x > screen.width())
+        x = screen.width() - CNoteWnd::NOTE_SIZE;
+    if (y > screen.height())
+        y = screen.height() - CNoteWnd::NOTE_SIZE;
+    x = qMax(x, 0);
+    y = qMax(y, 0);
+    return QPoint(x, y);
+}
+
+CNoteWnd* DesktopNotes::makeWindow(int k)
+{
+    const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
+    const QPoint at = PlaceOnScreen(QPoint(r.m_nPosX, r.m_nPosY));
+    auto* w = new CNoteWnd(m_host, this, NoteStore::kDesktop, k, at.x(), at.y(), nullptr);
+    m_notes.insert(k - 1, w);
+    for (int i = k; i < m_notes.size(); ++i)
+        m_notes[i]->m_nIndex = i + 1;
+    w->setEnabled(!m_host.isModal());
+    return w;
+}
+
+void DesktopNotes::RefreshCascadeEdges()
+{
+    const QRect work = m_host.platform().workArea();
+    m_nCascadeTop = work.y() + work.height() - 150;
+    m_nCascadeRight = work.x() + work.width();
+}
+
+QPoint DesktopNotes::CascadePosition(int n)
+{
+    int c = n < 4 ? n : n % 3;
+    if (c == 0)
+        c = 3;
+    m_nCascadeColumn = c;
+    return QPoint(m_nCascadeRight - 130 - (3 - c) * 50, m_nCascadeTop);
+}
+
+CNoteWnd* DesktopNotes::NewNote(int color)
+{
+    const QPoint at = CascadePosition(count() + 1);
+    NoteRecord rec = NewNoteRecord(at.x(), at.y());
+    if (color != -1) {
+        rec.m_nNoteColor = color;
+        rec.m_nFontColor = Keys::defaultFontColor();
+    }
+    m_bNewNote = true;
+    const int k = m_host.store().addNew(NoteStore::kDesktop, rec);
+    m_bNewNote = false;
+    CNoteWnd* w = note(k);
+    if (!w)
+        return nullptr;
+    PlayEventSound(m_host.platform(), EVENT_CREATE_NOTE);
+    w->show();
+    w->FocusEdit();
+    return w;
+}
+
+void DesktopNotes::onNoteAdded(int location, int k)
+{
+    if (location != NoteStore::kDesktop)
+        return;
+    CNoteWnd* w = makeWindow(k);
+    if (!m_bNewNote) {
+        // A note sent here from elsewhere stands among the others, not over them.
+        w->show();
+        w->lower();
+    }
+}
+
+void DesktopNotes::onNoteRemoved(int location, int k)
+{
+    if (location != NoteStore::kDesktop || k < 1 || k > m_notes.size())
+        return;
+    CNoteWnd* gone = m_notes.takeAt(k - 1);
+    for (int i = k - 1; i < m_notes.size(); ++i)
+        m_notes[i]->m_nIndex = i + 1;
+    m_host.CancelBlink(gone);
+    gone->hide();
+    gone->deleteLater();
+}
+
+void DesktopNotes::onNoteChanged(int location, int k)
+{
+    if (location != NoteStore::kDesktop)
+        return;
+    if (CNoteWnd* w = note(k)) {
+        w->ApplyFormat();
+        w->update();
+    }
+}
+
+void DesktopNotes::FocusNeighbour(int k, int direction)
+{
+    const int n = count();
+    if (n == 0 || k < 1 || k > n)
+        return;
+    int target;
+    if (direction == 1)
+        target = k == 1 ? n : k - 1;
+    else if (direction == 2)
+        target = k == n ? 1 : k + 1;
+    else
+        return;
+    m_notes[target - 1]->FocusEdit();
+}
+
+void DesktopNotes::FocusFirstNote()
+{
+    if (!m_notes.isEmpty())
+        m_notes.first()->FocusEdit();
+}
+
+void DesktopNotes::setEnabled(bool enable)
+{
+    for (CNoteWnd* n : std::as_const(m_notes))
+        n->setEnabled(enable);
+}
+
+void DesktopNotes::closeAll()
+{
+    // Hidden, not deleted: the session may end while a dialog of one of them runs its own
+    // event loop, which would delete the window under the dialog's caller.
+    for (CNoteWnd* n : std::as_const(m_notes))
+        n->hide();
+    m_closed += m_notes;
+    m_notes.clear();
+}

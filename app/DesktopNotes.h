@@ -1,0 +1,63 @@
+#pragma once
+
+#include "notes/NoteContainer.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+
+class CNoteWnd;
+class NoteHost;
+class QWidget;
+
+// The notes on the desktop: one top-level note window for every record of "desktop.mbd" in
+// the store, made and removed as the store's desktop changes, and the cascade where new
+// notes appear.
+class DesktopNotes : public QObject, public NoteContainer {
+    Q_OBJECT
+public:
+    DesktopNotes(NoteHost& host, QWidget* containerWidget);
+    ~DesktopNotes() override;
+
+    // A window for every note the store holds for the desktop.
+    void Load();
+    // A new note at the next cascade place; color -1 takes the colour from the settings.
+    CNoteWnd* NewNote(int color = -1);
+    const QList<CNoteWnd*>& notes() const { return m_notes; }
+    int count() const { return int(m_notes.size()); }
+    CNoteWnd* note(int k) const { return k >= 1 && k <= m_notes.size() ? m_notes[k - 1] : nullptr; }
+
+    // Cascade: the n-th new note's place along the bottom right of the work area.
+    QPoint CascadePosition(int n);
+    void RefreshCascadeEdges();
+    int m_nCascadeColumn = 0;
+
+    // Where a stored position is shown: a note beyond the screen, or before its left or top
+    // edge, comes back inside it. The record keeps its position until the user moves it.
+    QPoint PlaceOnScreen(const QPoint& stored) const;
+
+    void FocusFirstNote();
+    void setEnabled(bool enable);
+    // Hides every window for good (the program ends); they are deleted with this object.
+    void closeAll();
+
+    // NoteContainer.
+    void FocusNeighbour(int k, int direction) override;
+    void GotoFirstNote() override { FocusFirstNote(); }
+    int Location() const override { return 0; }
+    QWidget* ContainerWidget() override { return m_pContainerWidget; }
+
+private:
+    void onNoteAdded(int location, int k);
+    void onNoteRemoved(int location, int k);
+    void onNoteChanged(int location, int k);
+    CNoteWnd* makeWindow(int k);
+
+    NoteHost& m_host;
+    QWidget* m_pContainerWidget;
+    QList<CNoteWnd*> m_notes;
+    QList<CNoteWnd*> m_closed;
+    int m_nCascadeTop = 0;
+    int m_nCascadeRight = 0;
+    bool m_bNewNote = false;
+};

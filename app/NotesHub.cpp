@@ -1,0 +1,469 @@
+#include "app/NotesHub.h"
+
+#include "app/DesktopNotes.h"
+#include "controls/EventSounds.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardWnd.h"
+#include "memoboards/TrashWnd.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteWnd.h"
+#include "notes/RescueFile.h"
+#include "settings/Keys.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QWindow>
+
+namespace {
+const QString kCaption = QStringLiteral("Padlark Message");
+
+QString locationFileTag(int location)
+{
+    if (location == NoteStore::kDesktop)
+        return QStringLiteral("desktop");
+    if (location == NoteStore::kTrash)
+        return QStringLiteral("trash");
+    return QStringLiteral("MB%1").arg(location);
+}
+} // namespace
+
+NotesHub::ModalGuard::ModalGuard(NotesHub& hub) : m_hub(hub)
+{
+    if (m_hub.m_nModalDepth++ == 0)
+        m_hub.EnableAllWindows(false);
+}
+
+NotesHub::ModalGuard::~ModalGuard()
+{
+    if (--m_hub.m_nModalDepth == 0)
+        m_hub.EnableAllWindows(true);
+}
+
+NotesHub::NotesHub(Platform& platform, MainWindow main)
+    : m_platform(platform), m_main(std::move(main)),
+      m_reporter([this](const QString& text) {
+          MessageBox(text, Platform::Icon::Warning, Platform::Ok);
+      })
+{
+    m_pDesktop = new DesktopNotes(*this, m_main.widget);
+    m_autosaveTimer.setSingleShot(true);
+    m_autosaveTimer.setInterval(kAutosaveDelayMs);
+    connect(&m_autosaveTimer, &QTimer::timeout, this, &NotesHub::OnAutosave);
+    connect(&m_store, &NoteStore::modified, this, [this] { NoteChanged(); });
+}
+
+NotesHub::~NotesHub()
+{
+    m_blinker.stop();
+    delete m_pDesktop;
+    qDeleteAll(m_arrMemoboards);
+    delete m_pTrashWnd;
+    qDeleteAll(m_closedWindows);
+}
+
+void NotesHub::Start()
+{
+    const NoteStore::Result r = m_store.open(NoteStore::kDesktop);
+    if (!r)
+        MessageBox(QStringLiteral("The desktop notes could not be read from %1: %2.\nThey are not "
+                                  "saved over until the file can be read.")
+                       .arg(r.path, r.error),
+                   Platform::Icon::Warning, Platform::Ok);
+    m_pDesktop->Load();
+    // Notes that an ended session could not save were kept aside: say where, once.
+    if (const QStringList rescued = RescueFile::untold(); !rescued.isEmpty()) {
+        const QStringList paths = RescueFile::markTold(rescued);
+        MessageBox(QStringLiteral("When Padlark last ended, some notes could not be saved where "
+                                  "they belong. They were kept in:\n%1\nUse Import Memoboard to "
+                                  "get them back.")
+                       .arg(paths.join(QLatin1Char('\n'))),
+                   Platform::Icon::Warning, Platform::Ok);
+    }
+    m_alarms.BuildAlarmList();
+    m_alarms.MarkPassedAlarms(m_platform.now());
+}
+
+// --- the modal guard and the boxes -------------------------------------------------------
+
+void NotesHub::EnableAllWindows(bool enable)
+{
+    m_pDesktop->setEnabled(enable);
+    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+        w->setEnabled(enable);
+    // The trash holds editable notes too: it is guarded like the memoboards.
+    if (m_pTrashWnd)
+        m_pTrashWnd->setEnabled(enable);
+    if (m_main.enableButtons)
+        m_main.enableButtons(enable);
+}
+
+Platform::Button NotesHub::MessageBox(const QString& text, Platform::Icon icon,
+                                      Platform::Buttons buttons)
+{
+    ModalGuard guard(*this);
+    return m_platform.messageBox(m_main.widget, kCaption, text, icon, buttons);
+}
+
+int NotesHub::RunModal(QDialog* dialog, QWidget* over)
+{
+    ModalGuard guard(*this);
+    if (over) {
+        // Keep the dialog above the window it belongs to without making it a child of it.
+        dialog->winId();
+        if (QWindow* owner = over->window()->windowHandle())
+            dialog->windowHandle()->setTransientParent(owner);
+        dialog->adjustSize();
+        QRect r(QPoint(0, 0), dialog->size());
+        r.moveCenter(over->window()->frameGeometry().center());
+        const QRect work = m_platform.workArea();
+        r.moveLeft(qBound(work.left(), r.left(), qMax(work.left(), work.right() - r.width())));
+        r.moveTop(qBound(work.top(), r.top(), qMax(work.top(), work.bottom() - r.height())));
+        dialog->move(r.topLeft());
+    }
+    return m_platform.runModal(dialog);
+}
+
+QString NotesHub::ExportFileName(const QString& title)
+{
+    ModalGuard guard(*this);
+    return m_platform.getSaveFileName(nullptr, title, QStringLiteral("Padlark Memoboard (*.zbm)"),
+                                      QStringLiteral("zbm"));
+}
+
+// --- notes that move ---------------------------------------------------------------------
+
+void NotesHub::SendNote(int location, int k, int target)
+{
+    if (m_bExited || location == target)
+        return;
+    auto change = [&](NoteRecord& r) {
+        if (target == NoteStore::kDesktop) {
+            const QPoint at = m_pDesktop->CascadePosition(m_store.count(NoteStore::kDesktop) + 1);
+            r.m_nPosX = at.x();
+            r.m_nPosY = at.y();
+        }
+    };
+    const NoteStore::Result r = m_store.move(location, k, target, change);
+    if (!r) {
+        // A note leaves its place only once it is safely in its new file.
+        if (r.path == NoteStore::pathOf(target))
+            MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
+                           .arg(QFileInfo(r.path).fileName()),
+                       Platform::Icon::Warning, Platform::Ok);
+        else
+            m_reporter.failed(r.path, r.error);
+        if (r.path == NoteStore::pathOf(target))
+            return;
+    }
+    PlayEventSound(m_platform, EVENT_TRASH_NOTE);
+    AfterNoteLeft(location);
+}
+
+void NotesHub::TrashNote(int location, int k)
+{
+    if (m_bExited || location == NoteStore::kTrash)
+        return;
+    const int count = m_store.count(NoteStore::kTrash);
+    const int times = Keys::trashTimes();
+    if (count >= times) {
+        const Platform::Button answer = MessageBox(
+            QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
+            Platform::Icon::Question, Platform::Yes | Platform::No);
+        if (m_bExited)
+            return; // the session ended while the question was open: nothing was answered
+        const int step = Keys::trashStep(Keys::trashAfterForCommands());
+        if (answer == Platform::Yes) {
+            Settings::writeInt("Trash", QStringLiteral("Times"), step);
+            if (const NoteStore::Result r = m_store.emptyTrash(); !r)
+                m_reporter.failed(r.path, r.error);
+        } else {
+            Settings::writeInt("Trash", QStringLiteral("Times"), times + step);
+        }
+    }
+    // A trashed note never keeps its alarm.
+    const NoteStore::Result r = m_store.move(location, k, NoteStore::kTrash, [](NoteRecord& rec) {
+        rec.m_bAlarm = 0;
+        rec.m_bRepeat = 0;
+    });
+    if (!r && r.path == NoteStore::pathOf(NoteStore::kTrash)) {
+        MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
+                       .arg(QFileInfo(r.path).fileName()),
+                   Platform::Icon::Warning, Platform::Ok);
+        return;
+    }
+    if (!r)
+        m_reporter.failed(r.path, r.error);
+    PlayEventSound(m_platform, EVENT_TRASH_NOTE);
+    AfterNoteLeft(location);
+}
+
+void NotesHub::AfterNoteLeft(int location)
+{
+    if (location == NoteStore::kDesktop) {
+        ShowCurrentPageAll();
+        if (m_main.widget)
+            m_main.widget->setFocus();
+    } else if (location == NoteStore::kTrash) {
+        if (m_pTrashWnd)
+            m_pTrashWnd->setFocus();
+    } else {
+        for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+            if (w->Location() == location)
+                w->setFocus();
+    }
+    AfterNoteMoved();
+}
+
+void NotesHub::EmptyTrash()
+{
+    if (m_store.count(NoteStore::kTrash) == 0)
+        return;
+    if (Keys::askBeforeEmptyTrash() &&
+        MessageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
+                   Platform::Yes | Platform::No) != Platform::Yes)
+        return;
+    if (m_bExited)
+        return;
+    PlayEventSound(m_platform, EVENT_EMPTY_TRASH);
+    if (const NoteStore::Result r = m_store.emptyTrash(); !r) {
+        m_reporter.failed(r.path, r.error);
+        return;
+    }
+    Settings::writeInt("Trash", QStringLiteral("Times"),
+                       Keys::trashStep(Keys::trashAfterForCommands()));
+}
+
+void NotesHub::ExportNotes(int location, const QString& title)
+{
+    SaveAll();
+    const QString path = ExportFileName(title);
+    if (path.isEmpty() || m_bExited)
+        return;
+    QString error;
+    if (!NoteFile::copyFile(NoteStore::pathOf(location), path, &error))
+        MessageBox(QStringLiteral("The notes could not be exported to %1: %2.").arg(path, error),
+                   Platform::Icon::Warning, Platform::Ok);
+}
+
+// --- memoboard and trash windows ---------------------------------------------------------
+
+CMemoboardWnd* NotesHub::OpenMemoboard(int n, int gotoNote)
+{
+    if (n < 1 || n > GetMemoboardCount())
+        return nullptr;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CMemoboardWnd* wnd = nullptr;
+    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+        if (w->m_nNumber == n)
+            wnd = w;
+    if (!wnd) {
+        wnd = new CMemoboardWnd(*this, n);
+        wnd->setEnabled(!isModal());
+        m_arrMemoboards.append(wnd);
+    }
+    wnd->showNormal();
+    wnd->raise();
+    wnd->activateWindow();
+    if (gotoNote >= 1 && gotoNote <= wnd->noteCount()) {
+        wnd->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(gotoNote));
+        CNoteWnd* note = wnd->NoteWindow(gotoNote);
+        PlayEventSound(m_platform, EVENT_GOTO_NOTE);
+        note->FocusEdit();
+        Blink(note);
+    }
+    QApplication::restoreOverrideCursor();
+    return wnd;
+}
+
+CTrashWnd* NotesHub::ShowTrashWindow()
+{
+    if (m_bExited)
+        return nullptr;
+    if (!m_pTrashWnd) {
+        m_pTrashWnd = new CTrashWnd(*this);
+        m_pTrashWnd->setEnabled(!isModal());
+    }
+    m_pTrashWnd->showNormal();
+    m_pTrashWnd->raise();
+    m_pTrashWnd->activateWindow();
+    return m_pTrashWnd;
+}
+
+void NotesHub::OnTrashClosed()
+{
+    if (!m_pTrashWnd)
+        return;
+    CTrashWnd* w = m_pTrashWnd;
+    m_pTrashWnd = nullptr;
+    // The trash is read again at the next Show Trash; unsaved changes stay until saved.
+    if (const NoteStore::Result r = m_store.close(NoteStore::kTrash); !r)
+        m_reporter.failed(r.path, r.error);
+    w->deleteLater();
+}
+
+void NotesHub::OnMemoboardDeleted(int n)
+{
+    for (int i = 0; i < m_arrMemoboards.size(); ++i) {
+        if (m_arrMemoboards[i]->m_nNumber == n) {
+            CMemoboardWnd* w = m_arrMemoboards.takeAt(i);
+            // Its location number goes to the next memoboard: it must not follow that one.
+            disconnect(&m_store, nullptr, w, nullptr);
+            w->hide();
+            w->deleteLater();
+            break;
+        }
+    }
+    RemoveMemoboard(n);
+    m_store.memoboardRemoved(n);
+    AfterNoteMoved();
+}
+
+void NotesHub::GotoNote(int location, int k)
+{
+    if (location == NoteStore::kDesktop) {
+        CNoteWnd* note = m_pDesktop->note(k);
+        if (!note)
+            return;
+        PlayEventSound(m_platform, EVENT_GOTO_NOTE);
+        note->FocusEdit();
+        Blink(note);
+    } else if (location == NoteStore::kTrash) {
+        CTrashWnd* trash = ShowTrashWindow();
+        if (!trash || k < 1 || k > trash->noteCount())
+            return;
+        trash->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(k));
+        Blink(trash->NoteWindow(k));
+    } else {
+        OpenMemoboard(location, k);
+    }
+}
+
+void NotesHub::ShowCurrentPageAll()
+{
+    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+        w->ShowCurrentPage();
+}
+
+// --- saving ------------------------------------------------------------------------------
+
+void NotesHub::NoteChanged()
+{
+    if (!m_bExited)
+        m_autosaveTimer.start();
+}
+
+bool NotesHub::SaveAll()
+{
+    if (m_bExited)
+        return true; // everything was saved for the last time
+    bool ok = true;
+    for (int location : m_store.dirtyLocations()) {
+        const NoteStore::Result r = m_store.save(location);
+        if (r) {
+            m_reporter.succeeded(NoteStore::pathOf(location));
+            continue;
+        }
+        ok = false;
+        // The notes stay in memory; the next save tries again.
+        m_reporter.failed(r.path, r.error);
+    }
+    return ok;
+}
+
+void NotesHub::OnAutosave()
+{
+    if (m_bExited)
+        return;
+    if (isModal()) {
+        m_autosaveTimer.start(); // not while a dialog may be changing what is saved
+        return;
+    }
+    SaveAll();
+}
+
+// --- alarms ------------------------------------------------------------------------------
+
+void NotesHub::AlarmRefresh()
+{
+    if (m_bExited)
+        return;
+    // The list is read from the files, so they must hold what the windows show. Writing the
+    // fresh list back would write what was just read: one rebuild is the whole refresh.
+    SaveAll();
+    m_alarms.BuildAlarmList();
+    m_alarms.MarkPassedAlarms(m_platform.now());
+}
+
+void NotesHub::AfterNoteMoved()
+{
+    AlarmRefresh();
+    if (!m_alarms.AnyAlarmFired() && m_main.alarmSignalCleared)
+        m_main.alarmSignalCleared();
+}
+
+// --- leaving -----------------------------------------------------------------------------
+
+bool NotesHub::SaveForExit()
+{
+    if (m_bExited)
+        return true;
+    for (int location : m_store.dirtyLocations()) {
+        const NoteStore::Result r = m_store.save(location);
+        if (r)
+            continue;
+        const QString text =
+            SaveReporter::message(r.path, r.error) +
+            QStringLiteral("\nDo you want to exit Padlark anyway?\nThe notes that could not be "
+                           "saved are kept in a rescue file that can be imported as a memoboard.");
+        if (MessageBox(text, Platform::Icon::Warning,
+                       Platform::Yes | Platform::No | Platform::DefaultNo) != Platform::Yes)
+            return false;
+        break;
+    }
+    RescueUnsaved();
+    return true;
+}
+
+void NotesHub::SaveForSession()
+{
+    SaveAll();
+}
+
+void NotesHub::SaveForSessionEnd()
+{
+    if (m_bExited)
+        return;
+    for (int location : m_store.dirtyLocations())
+        m_store.save(location);
+    RescueUnsaved();
+}
+
+void NotesHub::RescueUnsaved()
+{
+    for (int location : m_store.dirtyLocations()) {
+        QString error;
+        const QString path =
+            RescueFile::write(locationFileTag(location), m_store.records(location), &error);
+        if (path.isEmpty())
+            qWarning("padlark: the notes of %s could not be saved anywhere: %s",
+                     qPrintable(NoteStore::pathOf(location)), qPrintable(error));
+    }
+}
+
+void NotesHub::Close()
+{
+    m_blinker.stop();
+    m_autosaveTimer.stop();
+    m_alarms.clear();
+    m_bExited = true;
+    // Hidden, not deleted: a dialog of one of them may still be returning to its caller.
+    m_pDesktop->closeAll();
+    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards)) {
+        w->hide();
+        m_closedWindows.append(w);
+    }
+    m_arrMemoboards.clear();
+    if (m_pTrashWnd)
+        m_pTrashWnd->hide();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "alarms/AlarmList.h"
+#include "app/Blinker.h"
+#include "app/SaveReporter.h"
+#include "notes/NoteHost.h"
+#include "notes/NoteStore.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class CMemoboardWnd;
+class CNoteWnd;
+class CTrashWnd;
+class DesktopNotes;
+class QWidget;
+
+// The coordinator between the windows: it owns the note store, the open memoboard and
+// trash windows, the desktop notes, the modal guard, the blink, the autosave and the alarm
+// list, and carries out what a note asks for (moves, trash, export). Windows reach it only
+// through NoteHost.
+class NotesHub : public QObject, public NoteHost {
+    Q_OBJECT
+public:
+    // What the hub needs of the Notepad window.
+    struct MainWindow {
+        QWidget* widget = nullptr;                // parent of message boxes, desktop container
+        std::function<QMenu*()> memoboardsMenu;   // the Memoboards menu, rebuilt
+        std::function<void(bool)> enableButtons;  // the window's own buttons under the guard
+        std::function<void()> alarmSignalCleared; // the tray icon stops blinking
+    };
+
+    NotesHub(Platform& platform, MainWindow main);
+    ~NotesHub() override;
+
+    // The modal guard: while a dialog or message box of the program is open, notes and
+    // memoboard windows are disabled. Nesting is allowed; the guard is always undone.
+    class ModalGuard {
+    public:
+        explicit ModalGuard(NotesHub& hub);
+        ~ModalGuard();
+        ModalGuard(const ModalGuard&) = delete;
+        ModalGuard& operator=(const ModalGuard&) = delete;
+
+    private:
+        NotesHub& m_hub;
+    };
+    void EnableAllWindows(bool enable);
+
+    // NoteHost.
+    Platform& platform() override { return m_platform; }
+    NoteStore& store() override { return m_store; }
+    bool isModal() const override { return m_nModalDepth > 0; }
+    bool hasExited() const override { return m_bExited; }
+    Platform::Button MessageBox(const QString& text, Platform::Icon icon,
+                                Platform::Buttons buttons) override;
+    int RunModal(QDialog* dialog, QWidget* over) override;
+    QString ExportFileName(const QString& title) override;
+    void SendNote(int location, int k, int target) override;
+    void TrashNote(int location, int k) override;
+    void EmptyTrash() override;
+    void NoteChanged() override;
+    void Blink(QWidget* note) override { m_blinker.blink(note); }
+    void CancelBlink(QWidget* note) override { m_blinker.cancel(note); }
+    QMenu* MemoboardsMenu() override { return m_main.memoboardsMenu(); }
+    void ShowTrash() override { ShowTrashWindow(); }
+    void OnMemoboardDeleted(int n) override;
+    void OnTrashClosed() override;
+    void ExportNotes(int location, const QString& title) override;
+
+    // Start-up: the desktop file into the store and onto the screen, then the alarms.
+    void Start();
+    DesktopNotes& desktop() { return *m_pDesktop; }
+
+    // Memoboard and trash windows.
+    CMemoboardWnd* OpenMemoboard(int n, int gotoNote = -1);
+    CTrashWnd* ShowTrashWindow();
+    const QList<CMemoboardWnd*>& memoboardWindows() const { return m_arrMemoboards; }
+    CTrashWnd* trashWindow() const { return m_pTrashWnd; }
+    void GotoNote(int location, int k);
+    void ShowCurrentPageAll();
+
+    // Saving: every location with changes; each failure is told once. True when all saved.
+    bool SaveAll();
+    static constexpr int kAutosaveDelayMs = 2000;
+    bool autosavePending() const { return m_autosaveTimer.isActive(); }
+
+    // Alarms.
+    AlarmList& alarms() { return m_alarms; }
+    void AlarmRefresh();
+    void AfterNoteMoved();
+
+    // Leaving. Exit: false when a save failed and the user chose to stay.
+    bool SaveForExit();
+    // End of session: nothing can be asked; what cannot be saved goes to a rescue file.
+    void SaveForSessionEnd();
+    // Session manager's save request: save and go on.
+    void SaveForSession();
+    // The program ends: every window hidden, nothing more saved.
+    void Close();
+
+private:
+    void OnAutosave();
+    // Where the focus goes and what follows after note k left location.
+    void AfterNoteLeft(int location);
+    // Writes what could not be saved to rescue files; false when nothing could be kept.
+    void RescueUnsaved();
+
+    Platform& m_platform;
+    MainWindow m_main;
+    NoteStore m_store;
+    Blinker m_blinker;
+    SaveReporter m_reporter;
+    AlarmList m_alarms;
+    DesktopNotes* m_pDesktop = nullptr;
+    QList<CMemoboardWnd*> m_arrMemoboards;
+    QList<QObject*> m_closedWindows;
+    CTrashWnd* m_pTrashWnd = nullptr;
+    QTimer m_autosaveTimer;
+    int m_nModalDepth = 0;
+    bool m_bExited = false;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "notes/NoteRecord.h"
+
+// A new, empty note at (x, y): the new-note colour, the default font and font colour, no
+// alarm, all read from the settings as they are now.
+NoteRecord NewNoteRecord(int x, int y);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+class NoteStore;
+class QDialog;
+class QMenu;
+class QWidget;
+
+// What note, memoboard and trash windows ask of the program around them. The program's
+// coordinator answers; the windows never reach the Notepad window itself.
+class NoteHost {
+public:
+    virtual ~NoteHost() = default;
+
+    virtual Platform& platform() = 0;
+    virtual NoteStore& store() = 0;
+
+    // The modal guard is up: notes ignore their buttons and menus.
+    virtual bool isModal() const = 0;
+    // The program has ended (exit or end of session): nothing more is saved or shown.
+    virtual bool hasExited() const = 0;
+    // A message box captioned "Padlark Message", inside the modal guard.
+    virtual Platform::Button MessageBox(const QString& text, Platform::Icon icon,
+                                        Platform::Buttons buttons) = 0;
+    // Runs one of the program's dialogs inside the modal guard, centred over `over`.
+    virtual int RunModal(QDialog* dialog, QWidget* over) = 0;
+    // The save dialog for exporting a note file, inside the modal guard.
+    virtual QString ExportFileName(const QString& title) = 0;
+
+    // Note k of location leaves for another location (0 desktop, n memoboard, 1000 trash).
+    virtual void SendNote(int location, int k, int target) = 0;
+    virtual void TrashNote(int location, int k) = 0;
+    // Empties the trash after the question the settings ask for.
+    virtual void EmptyTrash() = 0;
+    // Something a user changed waits to be saved.
+    virtual void NoteChanged() = 0;
+
+    virtual void Blink(QWidget* note) = 0;
+    virtual void CancelBlink(QWidget* note) = 0;
+
+    // The Memoboards menu, rebuilt to list every memoboard.
+    virtual QMenu* MemoboardsMenu() = 0;
+    virtual void ShowTrash() = 0;
+    virtual void OnMemoboardDeleted(int n) = 0;
+    virtual void OnTrashClosed() = 0;
+    // Exports the note file of location after saving it; says so when it fails.
+    virtual void ExportNotes(int location, const QString& title) = 0;
+};

@@ -1,0 +1,343 @@
+#include "notes/NoteStore.h"
+
+#include <QFileInfo>
+#include <QPoint>
+
+#include <algorithm>
+#include <cstring>
+
+NoteStore::NoteStore(QObject* parent) : QObject(parent) {}
+
+NoteStore::~NoteStore() = default;
+
+QString NoteStore::pathOf(int location)
+{
+    if (location == kDesktop)
+        return NoteFile::desktopPath();
+    if (location == kTrash)
+        return NoteFile::trashPath();
+    return NoteFile::memoboardPath(location);
+}
+
+QPoint NoteStore::boardPosition(int k)
+{
+    return QPoint(155 * (((k - 1) % 3) + 1) - 130, 75);
+}
+
+void NoteStore::fitTo(int location, NoteRecord& rec, bool added)
+{
+    // A colour outside the palette (a damaged record) is shown and saved as its default.
+    rec.m_nNoteColor = rec.noteColor();
+    rec.m_nFontColor = rec.fontColor();
+    if (location == kDesktop) {
+        rec.m_bOnDesktop = 1;
+        rec.m_nMemoboard = 0;
+    } else if (location == kTrash) {
+        rec.m_bOnDesktop = 0;
+        rec.m_nMemoboard = 0;
+    } else {
+        rec.m_bOnDesktop = 0;
+        if (added)
+            rec.m_nMemoboard = location; // a loaded note keeps the number stored with it
+    }
+}
+
+void NoteStore::layout(int location, int fromK)
+{
+    if (!isBoard(location))
+        return;
+    QVector<NoteRecord>& recs = m_files[location].records;
+    for (int k = qMax(fromK, 1); k <= recs.size(); ++k) {
+        const QPoint p = boardPosition(k);
+        recs[k - 1].m_nPosX = p.x();
+        recs[k - 1].m_nPosY = p.y();
+    }
+}
+
+NoteStore::Result NoteStore::open(int location, const std::function<void(int, int)>& progress)
+{
+    if (isOpen(location))
+        return {};
+    const QString path = pathOf(location);
+    File f;
+    bool ok = true;
+    QString error;
+    const int n = NoteFile::count(path);
+    if (progress)
+        progress(0, n);
+    f.records.reserve(n);
+    if (QFileInfo::exists(path)) {
+        ok = NoteFile::forEach(path, [&](const NoteRecord& r, int i) {
+            f.records.append(r);
+            if (progress)
+                progress(i + 1, n);
+        });
+        if (!ok)
+            error = QStringLiteral("the file cannot be read");
+    }
+    for (NoteRecord& r : f.records)
+        fitTo(location, r, false);
+    f.readOnly = !ok;
+    m_files.insert(location, f);
+    layout(location, 1);
+    if (!ok)
+        return Result::failure(path, error);
+    return {};
+}
+
+NoteStore::Result NoteStore::close(int location)
+{
+    if (!isOpen(location))
+        return {};
+    Result r = save(location);
+    if (r)
+        m_files.remove(location);
+    return r;
+}
+
+int NoteStore::count(int location) const
+{
+    auto it = m_files.constFind(location);
+    if (it != m_files.constEnd())
+        return int(it->records.size());
+    return NoteFile::count(pathOf(location));
+}
+
+const NoteRecord& NoteStore::record(int location, int k) const
+{
+    return m_files.find(location)->records.at(k - 1);
+}
+
+const QVector<NoteRecord>& NoteStore::records(int location) const
+{
+    static const QVector<NoteRecord> none;
+    auto it = m_files.constFind(location);
+    return it == m_files.constEnd() ? none : it->records;
+}
+
+void NoteStore::forEach(int location, const std::function<void(const NoteRecord&, int)>& f) const
+{
+    auto it = m_files.constFind(location);
+    if (it != m_files.constEnd()) {
+        for (int i = 0; i < it->records.size(); ++i)
+            f(it->records.at(i), i + 1);
+        return;
+    }
+    NoteFile::forEach(pathOf(location), [&](const NoteRecord& r, int i) { f(r, i + 1); });
+}
+
+void NoteStore::markDirty(int location)
+{
+    m_files[location].dirty = true;
+    emit modified(location);
+}
+
+void NoteStore::modify(int location, int k, const std::function<void(NoteRecord&)>& change)
+{
+    auto it = m_files.find(location);
+    if (it == m_files.end() || k < 1 || k > it->records.size())
+        return;
+    NoteRecord& rec = it->records[k - 1];
+    const NoteRecord before = rec;
+    change(rec);
+    if (memcmp(&before, &rec, sizeof rec) != 0)
+        markDirty(location);
+}
+
+void NoteStore::setText(int location, int k, const QString& text)
+{
+    modify(location, k, [&](NoteRecord& r) { r.setText(text); });
+}
+
+int NoteStore::addNew(int location, const NoteRecord& rec)
+{
+    if (!isOpen(location))
+        return 0;
+    File& f = m_files[location];
+    NoteRecord r = rec;
+    fitTo(location, r, true);
+    f.records.append(r);
+    const int k = int(f.records.size());
+    layout(location, k);
+    markDirty(location);
+    emit noteAdded(location, k);
+    return k;
+}
+
+NoteStore::Result NoteStore::saveFile(int location, File& f)
+{
+    const QString path = pathOf(location);
+    if (f.readOnly)
+        return Result::failure(path, QStringLiteral("the file could not be read when it was opened"));
+    QString error;
+    if (!NoteFile::save(path, f.records, &error))
+        return Result::failure(path, error);
+    f.dirty = false;
+    return {};
+}
+
+NoteStore::Result NoteStore::append(int location, const NoteRecord& rec)
+{
+    auto it = m_files.find(location);
+    if (it == m_files.end()) {
+        // Not open: the record goes to the end of the file, which nobody holds in memory.
+        QString error;
+        if (!NoteFile::append(pathOf(location), rec, &error))
+            return Result::failure(pathOf(location), error);
+        return {};
+    }
+    // Open: the file is rewritten from memory, so what it holds equals what is shown.
+    File& f = *it;
+    NoteRecord r = rec;
+    fitTo(location, r, true);
+    f.records.append(r);
+    layout(location, int(f.records.size()));
+    if (Result res = saveFile(location, f); !res) {
+        f.records.removeLast();
+        return res;
+    }
+    emit noteAdded(location, int(f.records.size()));
+    return {};
+}
+
+NoteStore::Result NoteStore::remove(int location, int k)
+{
+    auto it = m_files.find(location);
+    if (it == m_files.end() || k < 1 || k > it->records.size())
+        return Result::failure(pathOf(location), QStringLiteral("no such note"));
+    File& f = *it;
+    const NoteRecord gone = f.records.takeAt(k - 1);
+    layout(location, k);
+    if (Result res = saveFile(location, f); !res) {
+        f.records.insert(k - 1, gone);
+        layout(location, k);
+        return res;
+    }
+    emit noteRemoved(location, k);
+    return {};
+}
+
+NoteStore::Result NoteStore::move(int from, int k, int to,
+                                  const std::function<void(NoteRecord&)>& change)
+{
+    if (!isOpen(from) || k < 1 || k > count(from))
+        return Result::failure(pathOf(from), QStringLiteral("no such note"));
+    NoteRecord rec = record(from, k);
+    if (change)
+        change(rec);
+    if (Result r = append(to, rec); !r)
+        return r;
+    // A failed removal leaves the note in both files: a copy too many, never one too few.
+    return remove(from, k);
+}
+
+NoteStore::Result NoteStore::emptyTrash()
+{
+    const QString path = pathOf(kTrash);
+    QString error;
+    if (!NoteFile::save(path, {}, &error))
+        return Result::failure(path, error);
+    auto it = m_files.find(kTrash);
+    if (it != m_files.end()) {
+        it->records.clear();
+        it->dirty = false;
+        it->readOnly = false;
+        emit locationReset(kTrash);
+    }
+    return {};
+}
+
+void NoteStore::memoboardRemoved(int n)
+{
+    m_files.remove(n);
+    QList<int> later;
+    for (int loc : m_files.keys())
+        if (isMemoboard(loc) && loc > n)
+            later.append(loc);
+    std::sort(later.begin(), later.end());
+    for (int loc : later) {
+        m_files.insert(loc - 1, m_files.take(loc));
+        emit locationRenumbered(loc, loc - 1);
+    }
+}
+
+NoteStore::Result NoteStore::save(int location)
+{
+    auto it = m_files.find(location);
+    if (it == m_files.end() || !it->dirty)
+        return {};
+    return saveFile(location, *it);
+}
+
+NoteStore::Result NoteStore::saveAll()
+{
+    Result first;
+    // The desktop first: it is what a user sees and types into most.
+    QList<int> order = dirtyLocations();
+    for (int loc : order) {
+        Result r = save(loc);
+        if (!r && first)
+            first = r;
+    }
+    return first;
+}
+
+bool NoteStore::isDirty(int location) const
+{
+    auto it = m_files.constFind(location);
+    return it != m_files.constEnd() && it->dirty;
+}
+
+bool NoteStore::anyDirty() const
+{
+    for (const File& f : m_files)
+        if (f.dirty)
+            return true;
+    return false;
+}
+
+QList<int> NoteStore::dirtyLocations() const
+{
+    QList<int> out;
+    for (auto it = m_files.constBegin(); it != m_files.constEnd(); ++it)
+        if (it->dirty)
+            out.append(it.key());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+NoteStore::Result NoteStore::rewriteInPlace(int location, int k,
+                                            const std::function<void(NoteRecord&)>& change)
+{
+    auto it = m_files.find(location);
+    if (it != m_files.end()) {
+        if (k < 1 || k > it->records.size())
+            return {};
+        NoteRecord& rec = it->records[k - 1];
+        const NoteRecord before = rec;
+        change(rec);
+        if (memcmp(&before, &rec, sizeof rec) == 0)
+            return {};
+        it->dirty = true;
+        if (Result r = saveFile(location, *it); !r) {
+            // Kept in memory: the next save retries.
+            emit modified(location);
+            emit noteChanged(location, k);
+            return r;
+        }
+        emit noteChanged(location, k);
+        return {};
+    }
+    const QString path = pathOf(location);
+    NoteRecord rec;
+    if (!NoteFile::readRecord(path, k - 1, &rec))
+        return {}; // the record is not there any more
+    const NoteRecord before = rec;
+    change(rec);
+    if (memcmp(&before, &rec, sizeof rec) == 0)
+        return {};
+    QString error;
+    if (!NoteFile::rewriteRecord(path, k - 1, rec, &error))
+        return Result::failure(path, error);
+    return {};
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "notes/NoteFile.h"
+#include "notes/NoteRecord.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+// The one owner of note records. It holds the records of every note file the program has
+// open (the desktop always, a memoboard or the trash while its window is open) and carries
+// out every change to note files. Windows are views: they name a note by location and 1-based
+// index, ask the store for changes and follow its signals; nothing else writes a note file.
+//
+// Changes made while typing stay in memory until save(); operations that move notes between
+// files reach the disk at once. Every operation says whether it succeeded and why not; a
+// failed operation leaves memory and files as they were, so nothing is lost.
+class NoteStore : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kDesktop = 0;
+    static constexpr int kTrash = 1000;
+
+    struct Result {
+        bool ok = true;
+        QString path;  // the file that failed
+        QString error; // why, in the words of the system
+        explicit operator bool() const { return ok; }
+        static Result failure(const QString& path, const QString& error)
+        {
+            return Result{false, path, error};
+        }
+    };
+
+    explicit NoteStore(QObject* parent = nullptr);
+    ~NoteStore() override;
+
+    static bool isMemoboard(int location) { return location >= 1 && location < kTrash; }
+    static bool isBoard(int location) { return location != kDesktop; }
+    // The note file of a location: "desktop.mbd", "trash.mbd" or "MB<n>.mbd" in Program Path.
+    static QString pathOf(int location);
+    // Where note k of a memoboard or the trash stands on its page; stored in its record.
+    static QPoint boardPosition(int k);
+
+    // Reads the file of location into memory (nothing happens when it is open already).
+    // progress(i, n) is called while reading. A file that exists but cannot be read opens
+    // empty and read-only: saving it would destroy the notes it holds.
+    Result open(int location, const std::function<void(int, int)>& progress = {});
+    // Saves what changed and forgets the records.
+    Result close(int location);
+    bool isOpen(int location) const { return m_files.contains(location); }
+    QList<int> openLocations() const { return m_files.keys(); }
+
+    int count(int location) const; // open: in memory; closed: whole records in the file
+    // Note k (1-based) of an open location.
+    const NoteRecord& record(int location, int k) const;
+    const QVector<NoteRecord>& records(int location) const;
+    // Every record of a location, from memory when open, else streamed from its file.
+    void forEach(int location, const std::function<void(const NoteRecord&, int k)>& f) const;
+
+    // A change made in a window: kept in memory, written by the next save.
+    void modify(int location, int k, const std::function<void(NoteRecord&)>& change);
+    void setText(int location, int k, const QString& text);
+
+    // A new note at the end of an open location, kept in memory until the next save.
+    int addNew(int location, const NoteRecord& rec);
+    // Appends rec to the file of location at once (and to memory when it is open).
+    Result append(int location, const NoteRecord& rec);
+    // Removes note k from an open location and writes the file.
+    Result remove(int location, int k);
+    // Moves note k of an open location to the end of another location: appended there
+    // first, then removed here. change adjusts the record as it leaves (a trashed note loses
+    // its alarm). On failure the note stays where it was.
+    Result move(int from, int k, int to, const std::function<void(NoteRecord&)>& change = {});
+    // Deletes every note of the trash, file included.
+    Result emptyTrash();
+    // Memoboard n was deleted (its file is gone, later files moved down): forget it and
+    // renumber the open memoboards after it.
+    void memoboardRemoved(int n);
+
+    // Writes every changed location; the first failure is returned, the rest still tried.
+    Result save(int location);
+    Result saveAll();
+    bool isDirty(int location) const;
+    bool anyDirty() const;
+    // The locations with unsaved changes.
+    QList<int> dirtyLocations() const;
+
+    // Alarm fields written back: into memory for an open location (saved at once), in
+    // place in the file otherwise.
+    Result rewriteInPlace(int location, int k, const std::function<void(NoteRecord&)>& change);
+
+signals:
+    void noteAdded(int location, int k);
+    void noteRemoved(int location, int k);
+    // A record changed by someone other than its window (an alarm moved, a position set).
+    void noteChanged(int location, int k);
+    // Every note of the location went at once (the trash emptied).
+    void locationReset(int location);
+    void locationRenumbered(int from, int to);
+    // A change now waits to be saved (sent for every change: the autosave waits for a pause).
+    void modified(int location);
+
+private:
+    struct File {
+        QVector<NoteRecord> records;
+        bool dirty = false;
+        bool readOnly = false; // it could not be read: never overwrite it
+    };
+    // What a record becomes in a location: the flags every note there carries.
+    static void fitTo(int location, NoteRecord& rec, bool added);
+    void layout(int location, int fromK);
+    void markDirty(int location);
+    Result saveFile(int location, File& f);
+
+    QHash<int, File> m_files;
+};
