@@ -42,6 +42,8 @@ private slots:
     void rewriteInPlaceKeepsOtherBytes();
     void text_data();
     void text();
+    void storedBytes_data();
+    void storedBytes();
     void damagedRecordsStayUsable();
 };
 
@@ -235,6 +237,54 @@ void TestNoteFile::text()
     QCOMPARE(r.text(), stored);
     QVERIFY(r.textBytes().size() <= 1023);
     QCOMPARE(r.m_szText[r.textBytes().size()], '\0');
+}
+
+void TestNoteFile::storedBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // the text field; 1028 bytes or more: no NUL
+    QTest::addColumn<QString>("text");
+    const QByteArray a1021(1021, 'a');
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80")
+                           << QStringLiteral("caf\u00e9 \u20ac \U0001F600");
+    QTest::newRow("whole Latin-1 record")
+        << QByteArray("caf\xe9 ol\xe9") << QStringLiteral("caf\u00e9 ol\u00e9");
+    // A damaged byte in UTF-8 text costs that one character: it reads as Latin-1.
+    QTest::newRow("stray byte at the end")
+        << QByteArray("caf\xc3\xa9 ok\xff") << QStringLiteral("caf\u00e9 ok\u00ff");
+    QTest::newRow("stray byte between characters")
+        << QByteArray("\xc3\xa9\xff\xc3\xa9") << QStringLiteral("\u00e9\u00ff\u00e9");
+    QTest::newRow("lead byte without its continuation")
+        << QByteArray("\xc3\xa9 \xe2(") << QStringLiteral("\u00e9 \u00e2(");
+    QTest::newRow("overlong slash is no slash")
+        << QByteArray("\xc3\xa9\xc0\xaf") << QStringLiteral("\u00e9\u00c0\u00af");
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xed\xa0\x80") << QStringLiteral("\u00ed\u00a0\u0080");
+    // A character cut off at the end of the text is dropped.
+    QTest::newRow("cut three-byte character")
+        << QByteArray("caf\xc3\xa9\xe2\x82") << QStringLiteral("caf\u00e9");
+    QTest::newRow("cut four-byte character")
+        << QByteArray("\xc3\xa9\xf0\x9f\x98") << QStringLiteral("\u00e9");
+    QTest::newRow("record cut at 1023 bytes inside a character")
+        << a1021 + "\xe2\x82\xac" + QByteArray(10, 'z') << QString::fromLatin1(a1021);
+    // A lone byte is never part of a UTF-8 character, even at the end.
+    QTest::newRow("lone lead byte in ASCII text")
+        << QByteArray("abc\xc3") << QStringLiteral("abc\u00c3");
+}
+
+// Reading a stored text, and saving what was read: nothing readable is lost, and a second
+// round changes nothing (no double encoding).
+void TestNoteFile::storedBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    NoteRecord r;
+    memcpy(r.m_szText, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), 1028)));
+    if (bytes.size() < 1028)
+        r.m_szText[bytes.size()] = '\0';
+    QCOMPARE(r.text(), text);
+    r.setText(r.text());
+    QCOMPARE(r.text(), text);
+    QCOMPARE(r.textBytes(), text.toUtf8());
 }
 
 void TestNoteFile::damagedRecordsStayUsable()
