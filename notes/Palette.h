@@ -47,7 +47,7 @@ inline bool isValid(int index)
 QString name(int index);
 // 0xRRGGBB; Black for an index outside the palette.
 uint32_t rgb(int index);
-// Colour reference as stored by the original format: 0x00BBGGRR.
+// Colour reference in the layout of the file format: 0x00BBGGRR.
 uint32_t colorRef(int index);
 
 // First palette index holding the colour, or -1 when the colour is not in the palette.
