@@ -1,0 +1,27 @@
+#pragma once
+
+#include "notes/NoteRecord.h"
+
+#include <QByteArray>
+#include <QVector>
+
+// Note sets that differ in length and in every record, so a file holding a mix of two of
+// them, or a part of one, can never pass for a whole set.
+inline QVector<NoteRecord> noteSet(int size)
+{
+    QVector<NoteRecord> out(size);
+    for (int i = 0; i < size; ++i) {
+        NoteRecord& r = out[i];
+        r.m_nPosX = 10 * size + i;
+        r.m_nPosY = 20 * size + i;
+        r.m_nNoteColor = (size + i) % 16;
+        r.setText(QStringLiteral("set of %1, note %2").arg(size).arg(i + 1));
+    }
+    return out;
+}
+
+inline QByteArray bytesOf(const QVector<NoteRecord>& records)
+{
+    return QByteArray(reinterpret_cast<const char*>(records.constData()),
+                      records.size() * NoteRecord::kSize);
+}

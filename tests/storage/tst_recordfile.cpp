@@ -1,0 +1,328 @@
+#include "AlarmFields.h"
+#include "FailDevice.h"
+#include "NoteSets.h"
+#include "TestEnv.h"
+#include "alarms/AlarmList.h"
+#include "notes/NoteFile.h"
+#include "programs/ProgramList.h"
+#include "settings/DefaultFont.h"
+#include "storage/RecordFile.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray programBytes(const QList<ProgramRecord>& records)
+{
+    return QByteArray(reinterpret_cast<const char*>(records.constData()),
+                      records.size() * ProgramRecord::kSize);
+}
+
+ProgramRecord program(const QString& name)
+{
+    ProgramRecord r;
+    r.setProgramPath(QStringLiteral("/usr/bin/") + name);
+    r.setProgramName(name);
+    return r;
+}
+
+QVector<NoteRecord> withAlarms(QVector<NoteRecord> records)
+{
+    for (int i = 0; i < records.size(); ++i)
+        setAlarmFields(records[i], 1, 2026, 3, 1 + i, 8, 0, 0, 0, 0);
+    return records;
+}
+
+// One storage operation and the file it must leave alone when the device fails.
+struct Operation {
+    QString path;       // the file that must not change on failure
+    QByteArray before;  // its content beforehand; null: there is no file
+    QByteArray after;   // its content once the operation succeeded
+    qint64 bytes = 0;   // what the operation writes to one opened file
+    int recordSize = 0; // for a budget that ends inside a record
+    std::function<bool(QString*)> run;
+};
+
+Operation makeOperation(const QString& name, const TestEnv& env)
+{
+    Operation op;
+    op.recordSize = NoteRecord::kSize;
+    const QVector<NoteRecord> three = noteSet(3);
+    const QVector<NoteRecord> five = noteSet(5);
+    if (name == QLatin1String("note save")) {
+        op.path = NoteFile::memoboardPath(1);
+        op.before = bytesOf(three);
+        op.after = bytesOf(five);
+        op.run = [=](QString* e) { return NoteFile::save(op.path, five, e); };
+    } else if (name == QLatin1String("note append") ||
+               name == QLatin1String("append after a partial tail")) {
+        op.path = NoteFile::trashPath();
+        op.before = bytesOf(three);
+        op.after = bytesOf(three) + bytesOf({five[4]});
+        if (name != QLatin1String("note append")) {
+            // The tail is overwritten by the new record, so a failure has to put it back.
+            op.before += QByteArray(300, 'T');
+        }
+        op.run = [=](QString* e) { return NoteFile::append(op.path, five[4], e); };
+    } else if (name == QLatin1String("append creating the file")) {
+        op.path = NoteFile::trashPath();
+        op.after = bytesOf({five[4]});
+        op.run = [=](QString* e) { return NoteFile::append(op.path, five[4], e); };
+    } else if (name == QLatin1String("in-place rewrite")) {
+        op.path = NoteFile::desktopPath();
+        op.before = bytesOf(three);
+        op.after = bytesOf({three[0], five[4], three[2]});
+        op.run = [=](QString* e) { return NoteFile::rewriteRecord(op.path, 1, five[4], e); };
+    } else if (name == QLatin1String("program list save")) {
+        op.recordSize = ProgramRecord::kSize;
+        op.path = ProgramList::filePath();
+        const QList<ProgramRecord> old = {program("a"), program("b")};
+        const QList<ProgramRecord> now = {program("c"), program("d"), program("e")};
+        op.before = programBytes(old);
+        op.after = programBytes(now);
+        op.run = [=](QString* e) { return ProgramList::save(now, e); };
+    } else if (name == QLatin1String("default font write")) {
+        op.recordSize = int(sizeof(LOGFONTA));
+        op.path = DefaultFont::path();
+        LOGFONTA lf = DefaultFont::builtIn();
+        op.before = QByteArray(reinterpret_cast<const char*>(&lf), sizeof lf);
+        lf.lfHeight = -27;
+        lf.lfWeight = 700;
+        op.after = QByteArray(reinterpret_cast<const char*>(&lf), sizeof lf);
+        op.run = [=](QString* e) { return DefaultFont::write(lf, e); };
+    } else if (name == QLatin1String("export copy")) {
+        const QString source = NoteFile::memoboardPath(4);
+        TestEnv::writeBytes(source, bytesOf(five));
+        op.path = env.root() + QStringLiteral("/export.mbd");
+        op.before = bytesOf(three);
+        op.after = bytesOf(five);
+        op.run = [=](QString* e) { return NoteFile::copyFile(source, op.path, e); };
+    } else if (name == QLatin1String("alarm write-back")) {
+        Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
+        op.path = NoteFile::memoboardPath(1);
+        const QVector<NoteRecord> notes = withAlarms(three);
+        op.before = bytesOf(notes);
+        QVector<NoteRecord> changed = notes;
+        changed[0].m_bAlarm = 0;
+        changed[2].m_nAlarmHour = 21;
+        op.after = bytesOf(changed);
+        op.run = [path = op.path](QString* e) {
+            AlarmList list;
+            list.BuildAlarmList();
+            if (list.count() != 3)
+                return false;
+            list.find(1, 1)->bAlarm = 0;
+            list.find(1, 3)->nHour = 21;
+            return list.WriteBackAlarms(e);
+        };
+    }
+    // Every operation above writes one record or one whole file per opened file.
+    op.bytes = name.contains(QLatin1String("append")) ||
+                       name == QLatin1String("in-place rewrite") ||
+                       name == QLatin1String("alarm write-back")
+                   ? op.recordSize
+                   : op.after.size();
+    return op;
+}
+
+} // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+private slots:
+    void failingDevice_data();
+    void failingDevice();
+    void missingIsNotUnreadable();
+    void refusedWritesSayWhy();
+    void killedSaveLeavesOldOrNew();
+};
+
+void TestRecordFile::failingDevice_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("budget"); // nothing, mid-record, one byte short, exact
+    const char* operations[] = {"note save",
+                                "note append",
+                                "append after a partial tail",
+                                "append creating the file",
+                                "in-place rewrite",
+                                "program list save",
+                                "default font write",
+                                "export copy",
+                                "alarm write-back"};
+    for (const char* op : operations) {
+        for (const char* budget : {"nothing", "mid-record", "one byte short", "exact"})
+            QTest::addRow("%s, %s", op, budget)
+                << QString::fromLatin1(op) << QString::fromLatin1(budget);
+    }
+}
+
+// A device that gives out part way must leave the old file byte for byte and say why; with
+// exactly enough room the same operation succeeds, so the failures come from the device.
+void TestRecordFile::failingDevice()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, budget);
+    TestEnv env;
+    const Operation op = makeOperation(operation, env);
+    QVERIFY2(op.run, qPrintable(operation));
+    if (!op.before.isNull())
+        TestEnv::writeBytes(op.path, op.before);
+
+    qint64 allowed = op.bytes;
+    if (budget == QLatin1String("nothing"))
+        allowed = 0;
+    else if (budget == QLatin1String("mid-record"))
+        allowed = op.recordSize / 2;
+    else if (budget == QLatin1String("one byte short"))
+        allowed = op.bytes - 1;
+
+    QString error;
+    bool ok = false;
+    int failures = 0;
+    {
+        FailDevice::Scope scope(allowed);
+        ok = op.run(&error);
+        failures = scope.failures;
+    }
+
+    if (allowed == op.bytes) {
+        QVERIFY2(ok, qPrintable(error));
+        QCOMPARE(failures, 0);
+        QCOMPARE(TestEnv::readBytes(op.path), op.after);
+        return;
+    }
+    QVERIFY(!ok);
+    QVERIFY(failures > 0);
+    QCOMPARE(error, QStringLiteral("No space left on device"));
+    if (op.before.isNull())
+        QVERIFY(!QFile::exists(op.path));
+    else
+        QCOMPARE(TestEnv::readBytes(op.path), op.before);
+}
+
+void TestRecordFile::missingIsNotUnreadable()
+{
+    TestEnv env;
+    const Records<NoteRecord> missing(env.file(QStringLiteral("MB7.mbd")));
+    bool ok = false;
+    QString error = QStringLiteral("stale");
+    QVERIFY(missing.readAll(&ok, &error).isEmpty());
+    QVERIFY(ok);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(missing.count(&ok), 0);
+    QVERIFY(ok);
+
+    // A folder of that name holds no notes, and is not taken for an empty file either.
+    QVERIFY(QDir().mkpath(env.file(QStringLiteral("MB8.mbd"))));
+    const Records<NoteRecord> folder(env.file(QStringLiteral("MB8.mbd")));
+    QVERIFY(folder.readAll(&ok, &error).isEmpty());
+    QVERIFY(!ok);
+    QCOMPARE(error, QStringLiteral("Is a directory"));
+    QCOMPARE(folder.count(&ok), 0);
+    QVERIFY(!ok);
+    QVERIFY(!NoteFile::forEach(folder.path(), [](const NoteRecord&, int) {}));
+
+    // A readable file: ok, and the partial tail is not a record.
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(noteSet(2)) + "partial");
+    const QVector<NoteRecord> two = NoteFile::readAll(NoteFile::desktopPath(), &ok, &error);
+    QVERIFY(ok);
+    QCOMPARE(bytesOf(two), bytesOf(noteSet(2)));
+}
+
+void TestRecordFile::refusedWritesSayWhy()
+{
+    TestEnv env;
+    const QString folder = env.file(QStringLiteral("MB9.mbd"));
+    QVERIFY(QDir().mkpath(folder));
+    QString error;
+    QVERIFY(!NoteFile::append(folder, noteSet(1)[0], &error));
+    QCOMPARE(error, QStringLiteral("Is a directory"));
+    error.clear();
+    QVERIFY(!NoteFile::rewriteRecord(NoteFile::desktopPath(), 0, noteSet(1)[0], &error));
+    QCOMPARE(error, QStringLiteral("No such file or directory"));
+    QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+    error.clear();
+    QVERIFY(
+        !NoteFile::copyFile(NoteFile::desktopPath(), env.file(QStringLiteral("out.mbd")), &error));
+    QCOMPARE(error, QStringLiteral("No such file or directory"));
+    QVERIFY(!QFile::exists(env.file(QStringLiteral("out.mbd"))));
+
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(noteSet(2)));
+    error.clear();
+    QVERIFY(!NoteFile::rewriteRecord(NoteFile::desktopPath(), 2, noteSet(1)[0], &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(noteSet(2)));
+
+    if (geteuid() == 0)
+        QSKIP("file permissions do not bind root");
+    QFile::setPermissions(NoteFile::desktopPath(), QFileDevice::ReadOwner);
+    error.clear();
+    QVERIFY(!NoteFile::append(NoteFile::desktopPath(), noteSet(1)[0], &error));
+    QCOMPARE(error, QStringLiteral("Permission denied"));
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(noteSet(2)));
+}
+
+// The helper saves a 3-record and a 7-record set in turn into one file and is killed with
+// SIGKILL at random moments. Every time, the file must be one whole set. A killed save may
+// leave QSaveFile's temporary file beside it; that is expected and cleared here.
+void TestRecordFile::killedSaveLeavesOldOrNew()
+{
+    TestEnv env;
+    const QString path = NoteFile::memoboardPath(1);
+    const QByteArray small = bytesOf(noteSet(3));
+    const QByteArray large = bytesOf(noteSet(7));
+    TestEnv::writeBytes(path, small);
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator rng(seed);
+
+    constexpr int kKills = 300;
+    QElapsedTimer clock;
+    clock.start();
+    int kills = 0, sawSmall = 0, sawLarge = 0, leftovers = 0;
+    while (kills < kKills && clock.elapsed() < 16000) {
+        QProcess child;
+        child.start(QStringLiteral(SAVE_LOOP_BIN), {path});
+        QVERIFY2(child.waitForReadyRead(10000), qPrintable(child.errorString()));
+        // A save takes a few milliseconds (its data is synced before the rename), so the kill
+        // lands anywhere within the first few saves.
+        QThread::usleep(rng.bounded(15000));
+        child.kill();
+        QVERIFY(child.waitForFinished(10000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError());
+        ++kills;
+
+        const QByteArray now = TestEnv::readBytes(path);
+        const QString where =
+            QStringLiteral("kill %1, seed %2: %3 bytes").arg(kills).arg(seed).arg(now.size());
+        QVERIFY2(now.size() % NoteRecord::kSize == 0, qPrintable(where));
+        QVERIFY2(now == small || now == large, qPrintable(where));
+        ++(now == small ? sawSmall : sawLarge);
+
+        const QStringList files = QDir(env.data()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& f : files) {
+            if (f == QLatin1String("MB1.mbd"))
+                continue;
+            QVERIFY2(f.startsWith(QLatin1String("MB1.mbd.")), qPrintable(f));
+            QVERIFY(QFile::remove(env.file(f)));
+            ++leftovers;
+        }
+    }
+    qInfo("%d kills in %lld ms (seed %u): %d times 3 notes, %d times 7 notes, %d temporary "
+          "files left by killed saves",
+          kills, clock.elapsed(), seed, sawSmall, sawLarge, leftovers);
+    QVERIFY(kills >= 100);
+    // Both sets seen: the helper really was saving when it was killed.
+    QVERIFY(sawSmall > 0);
+    QVERIFY(sawLarge > 0);
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"
