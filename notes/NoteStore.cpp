@@ -105,7 +105,12 @@ int NoteStore::count(int location) const
 
 const NoteRecord& NoteStore::record(int location, int k) const
 {
-    return m_files.find(location)->records.at(k - 1);
+    // A window that outlives its note for a moment (it is deleted later) reads an empty one.
+    static const NoteRecord none;
+    auto it = m_files.constFind(location);
+    if (it == m_files.constEnd() || k < 1 || k > it->records.size())
+        return none;
+    return it->records.at(k - 1);
 }
 
 const QVector<NoteRecord>& NoteStore::records(int location) const

@@ -1,0 +1,300 @@
+#include "FailDevice.h"
+#include "TestEnv.h"
+#include "notes/NoteStore.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+NoteRecord note(const QString& text, int x = 10, int y = 20)
+{
+    NoteRecord r;
+    r.m_nPosX = x;
+    r.m_nPosY = y;
+    r.setText(text);
+    return r;
+}
+
+QVector<NoteRecord> notes(const QString& prefix, int n)
+{
+    QVector<NoteRecord> out;
+    for (int i = 1; i <= n; ++i)
+        out << note(prefix + QString::number(i), i, i);
+    return out;
+}
+
+QStringList textsIn(const QString& path)
+{
+    QStringList out;
+    for (const NoteRecord& r : NoteFile::readAll(path))
+        out << r.text();
+    return out;
+}
+
+QStringList textsOf(const NoteStore& store, int location)
+{
+    QStringList out;
+    store.forEach(location, [&](const NoteRecord& r, int) { out << r.text(); });
+    return out;
+}
+
+using Signal = QList<QVariant>;
+
+} // namespace
+
+// The note store without any window: what each operation leaves in memory, in the files and
+// in its signals, and that a failed write changes nothing.
+class TestNoteStore : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_env = std::make_unique<TestEnv>(); }
+    void cleanup() { m_env.reset(); }
+
+    void openFitsRecordsToTheirPlace();
+    void moveToClosedAndOpenLocations();
+    void failedMoveKeepsTheNoteWhereItWas_data();
+    void failedMoveKeepsTheNoteWhereItWas();
+    void removeRenumbersAndLaysOut();
+    void emptyTrashDropsEverything();
+    void memoboardRemovalRenumbersOpenLocations();
+    void typingIsSavedOnlyWhenSaved();
+    void unreadableFileIsNeverOverwritten();
+    void rewriteInPlaceKeepsUnsavedTyping();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+};
+
+void TestNoteStore::openFitsRecordsToTheirPlace()
+{
+    NoteRecord damaged = note("x");
+    damaged.m_nNoteColor = 40;
+    damaged.m_nFontColor = -3;
+    damaged.m_bOnDesktop = 1;
+    damaged.m_nMemoboard = 7;
+    NoteFile::save(NoteFile::memoboardPath(2), {note("a"), note("b"), note("c"), damaged});
+    NoteStore store;
+    QVERIFY(store.open(2));
+    QCOMPARE(store.count(2), 4);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(QPoint(store.record(2, k).m_nPosX, store.record(2, k).m_nPosY),
+                 NoteStore::boardPosition(k));
+    QCOMPARE(NoteStore::boardPosition(4), QPoint(25, 75));
+    const NoteRecord& r = store.record(2, 4);
+    QCOMPARE(r.m_nNoteColor, 0);
+    QCOMPARE(r.m_nFontColor, 12);
+    QCOMPARE(r.m_bOnDesktop, 0);
+    QCOMPARE(r.m_nMemoboard, 7); // a loaded note keeps its stored number
+    QVERIFY(!store.isDirty(2));
+}
+
+void TestNoteStore::moveToClosedAndOpenLocations()
+{
+    NoteFile::save(NoteFile::desktopPath(), notes("d", 3));
+    NoteFile::save(NoteFile::memoboardPath(1), notes("m", 2));
+    NoteStore store;
+    QVERIFY(store.open(NoteStore::kDesktop));
+    QSignalSpy added(&store, &NoteStore::noteAdded);
+    QSignalSpy removed(&store, &NoteStore::noteRemoved);
+
+    // To a memoboard nobody holds: appended to its file, gone from the desktop file at once.
+    QVERIFY(store.move(NoteStore::kDesktop, 2, 3));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"d2"}));
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"d1", "d3"}));
+    QCOMPARE(textsOf(store, NoteStore::kDesktop), QStringList({"d1", "d3"}));
+    QCOMPARE(removed.takeFirst(), Signal({0, 2}));
+    QVERIFY(added.isEmpty());
+
+    // To an open memoboard: in its memory, fitted to it, and in its file.
+    QVERIFY(store.open(1));
+    QVERIFY(store.move(NoteStore::kDesktop, 2, 1));
+    QCOMPARE(added.takeFirst(), Signal({1, 3}));
+    QCOMPARE(removed.takeFirst(), Signal({0, 2}));
+    QCOMPARE(textsOf(store, 1), QStringList({"m1", "m2", "d3"}));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"m1", "m2", "d3"}));
+    const NoteRecord& moved = store.record(1, 3);
+    QCOMPARE(moved.m_nMemoboard, 1);
+    QCOMPARE(moved.m_bOnDesktop, 0);
+    QCOMPARE(QPoint(moved.m_nPosX, moved.m_nPosY), NoteStore::boardPosition(3));
+
+    // Back to the desktop with a change on the way (a cascade place, say).
+    QVERIFY(store.move(1, 1, NoteStore::kDesktop, [](NoteRecord& r) { r.m_nPosX = 999; }));
+    QCOMPARE(textsOf(store, NoteStore::kDesktop), QStringList({"d1", "m1"}));
+    QCOMPARE(store.record(NoteStore::kDesktop, 2).m_nPosX, 999);
+    QCOMPARE(store.record(NoteStore::kDesktop, 2).m_bOnDesktop, 1);
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"m2", "d3"}));
+    QCOMPARE(QPoint(store.record(1, 1).m_nPosX, store.record(1, 1).m_nPosY),
+             NoteStore::boardPosition(1));
+}
+
+void TestNoteStore::failedMoveKeepsTheNoteWhereItWas_data()
+{
+    QTest::addColumn<bool>("targetOpen");
+    QTest::addColumn<int>("budget");
+    QTest::newRow("closed target, nothing written") << false << 0;
+    QTest::newRow("closed target, half a record") << false << 600;
+    QTest::newRow("open target, nothing written") << true << 0;
+    QTest::newRow("open target, one record short") << true << NoteRecord::kSize;
+}
+
+void TestNoteStore::failedMoveKeepsTheNoteWhereItWas()
+{
+    QFETCH(bool, targetOpen);
+    QFETCH(int, budget);
+    NoteFile::save(NoteFile::desktopPath(), notes("d", 2));
+    NoteFile::save(NoteFile::memoboardPath(1), notes("m", 2));
+    const QByteArray desk = TestEnv::readBytes(NoteFile::desktopPath());
+    const QByteArray board = TestEnv::readBytes(NoteFile::memoboardPath(1));
+    NoteStore store;
+    QVERIFY(store.open(NoteStore::kDesktop));
+    if (targetOpen)
+        QVERIFY(store.open(1));
+    QSignalSpy added(&store, &NoteStore::noteAdded);
+    QSignalSpy removed(&store, &NoteStore::noteRemoved);
+    NoteStore::Result r;
+    {
+        FailDevice::Scope full(budget);
+        r = store.move(NoteStore::kDesktop, 1, 1);
+    }
+    QVERIFY(!r);
+    QCOMPARE(r.path, NoteFile::memoboardPath(1));
+    QVERIFY(!r.error.isEmpty());
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), desk);
+    QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(1)), board);
+    QCOMPARE(textsOf(store, NoteStore::kDesktop), QStringList({"d1", "d2"}));
+    QCOMPARE(textsOf(store, 1), QStringList({"m1", "m2"}));
+    QVERIFY(added.isEmpty());
+    QVERIFY(removed.isEmpty());
+}
+
+void TestNoteStore::removeRenumbersAndLaysOut()
+{
+    NoteFile::save(NoteFile::trashPath(), notes("t", 5));
+    NoteStore store;
+    QVERIFY(store.open(NoteStore::kTrash));
+    QVERIFY(store.remove(NoteStore::kTrash, 2));
+    QCOMPARE(textsOf(store, NoteStore::kTrash), QStringList({"t1", "t3", "t4", "t5"}));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1", "t3", "t4", "t5"}));
+    const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::trashPath());
+    for (int k = 1; k <= saved.size(); ++k)
+        QCOMPARE(QPoint(saved[k - 1].m_nPosX, saved[k - 1].m_nPosY), NoteStore::boardPosition(k));
+    QVERIFY(!store.remove(NoteStore::kTrash, 9));
+    // The last note gone: no file is left.
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(store.remove(NoteStore::kTrash, 1));
+    QVERIFY(!QFile::exists(NoteFile::trashPath()));
+}
+
+void TestNoteStore::emptyTrashDropsEverything()
+{
+    NoteFile::save(NoteFile::trashPath(), notes("t", 3));
+    NoteStore store;
+    // Nobody holds the trash: only the file goes.
+    QVERIFY(store.emptyTrash());
+    QVERIFY(!QFile::exists(NoteFile::trashPath()));
+
+    NoteFile::save(NoteFile::trashPath(), notes("t", 3));
+    QVERIFY(store.open(NoteStore::kTrash));
+    store.setText(NoteStore::kTrash, 1, QStringLiteral("typed"));
+    QSignalSpy reset(&store, &NoteStore::locationReset);
+    QVERIFY(store.emptyTrash());
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(store.count(NoteStore::kTrash), 0);
+    QVERIFY(!store.isDirty(NoteStore::kTrash));
+    // A later save cannot bring the trashed notes back.
+    QVERIFY(store.saveAll());
+    QVERIFY(!QFile::exists(NoteFile::trashPath()));
+    QVERIFY(store.append(NoteStore::kTrash, note("new")));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"new"}));
+}
+
+void TestNoteStore::memoboardRemovalRenumbersOpenLocations()
+{
+    for (int n = 2; n <= 4; ++n)
+        NoteFile::save(NoteFile::memoboardPath(n), notes(QStringLiteral("b%1-").arg(n), 1));
+    NoteStore store;
+    QVERIFY(store.open(2));
+    QVERIFY(store.open(4));
+    QSignalSpy renumbered(&store, &NoteStore::locationRenumbered);
+    store.memoboardRemoved(2);
+    QCOMPARE(renumbered.size(), 1);
+    QCOMPARE(renumbered.takeFirst(), Signal({4, 3}));
+    QVERIFY(!store.isOpen(2));
+    QVERIFY(!store.isOpen(4));
+    QCOMPARE(textsOf(store, 3), QStringList({"b4-1"}));
+}
+
+void TestNoteStore::typingIsSavedOnlyWhenSaved()
+{
+    NoteFile::save(NoteFile::desktopPath(), notes("d", 2));
+    NoteStore store;
+    QVERIFY(store.open(NoteStore::kDesktop));
+    QSignalSpy modified(&store, &NoteStore::modified);
+    store.setText(NoteStore::kDesktop, 2, QStringLiteral("d2"));
+    QVERIFY(modified.isEmpty()); // the same text is no change
+    store.setText(NoteStore::kDesktop, 2, QStringLiteral("typed"));
+    store.setText(NoteStore::kDesktop, 2, QStringLiteral("typed more"));
+    QCOMPARE(modified.size(), 2); // every change, so the autosave can wait for a pause
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"d1", "d2"}));
+    QCOMPARE(store.dirtyLocations(), QList<int>({0}));
+
+    // A failed save keeps the change for the next one.
+    const QByteArray before = TestEnv::readBytes(NoteFile::desktopPath());
+    {
+        FailDevice::Scope full(100);
+        const NoteStore::Result r = store.saveAll();
+        QVERIFY(!r);
+        QCOMPARE(r.path, NoteFile::desktopPath());
+    }
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
+    QVERIFY(store.isDirty(NoteStore::kDesktop));
+    QVERIFY(store.saveAll());
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"d1", "typed more"}));
+    QVERIFY(!store.anyDirty());
+}
+
+void TestNoteStore::unreadableFileIsNeverOverwritten()
+{
+    // A folder where the memoboard file should be: it cannot be read as notes.
+    QVERIFY(QDir().mkpath(NoteFile::memoboardPath(1)));
+    NoteStore store;
+    const NoteStore::Result opened = store.open(1);
+    QVERIFY(!opened);
+    QCOMPARE(opened.path, NoteFile::memoboardPath(1));
+    QVERIFY(store.isOpen(1));
+    QCOMPARE(store.count(1), 0);
+    QVERIFY(store.addNew(1, note("new")) == 1);
+    QVERIFY(!store.saveAll());
+    QVERIFY(QFileInfo(NoteFile::memoboardPath(1)).isDir());
+}
+
+void TestNoteStore::rewriteInPlaceKeepsUnsavedTyping()
+{
+    NoteRecord withAlarm = note("alarm");
+    withAlarm.m_bAlarm = 1;
+    withAlarm.m_nAlarmYear = 2026;
+    NoteFile::save(NoteFile::memoboardPath(1), {note("a"), withAlarm});
+    NoteFile::save(NoteFile::memoboardPath(2), {withAlarm});
+    NoteStore store;
+    QVERIFY(store.open(1));
+    // A window holds typing not yet saved when the alarm moves on.
+    store.setText(1, 2, QStringLiteral("alarm, typed"));
+    QSignalSpy changed(&store, &NoteStore::noteChanged);
+    QVERIFY(store.rewriteInPlace(1, 2, [](NoteRecord& r) { r.m_nAlarmYear = 2027; }));
+    QCOMPARE(changed.size(), 1);
+    const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(1));
+    QCOMPARE(saved[1].m_nAlarmYear, 2027);
+    QCOMPARE(saved[1].text(), QStringLiteral("alarm, typed"));
+    // A later save of the open file cannot bring the old alarm back.
+    store.setText(1, 1, QStringLiteral("a2"));
+    QVERIFY(store.saveAll());
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(1))[1].m_nAlarmYear, 2027);
+
+    // A file nobody holds is changed in place, record by record.
+    QVERIFY(store.rewriteInPlace(2, 1, [](NoteRecord& r) { r.m_nAlarmYear = 2030; }));
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].m_nAlarmYear, 2030);
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].text(), QStringLiteral("alarm"));
+}
+
+QTEST_GUILESS_MAIN(TestNoteStore)
+#include "tst_notestore.moc"
