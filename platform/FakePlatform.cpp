@@ -1,29 +1,97 @@
 #include "platform/FakePlatform.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <utility>
+
+namespace {
+
+void fail(const QString& message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
+
+QString buttonName(Platform::Button b)
+{
+    switch (b) {
+    case Platform::Ok: return QStringLiteral("Ok");
+    case Platform::Cancel: return QStringLiteral("Cancel");
+    case Platform::Yes: return QStringLiteral("Yes");
+    case Platform::No: return QStringLiteral("No");
+    default: break;
+    }
+    return QString::number(int(b));
+}
+
+} // namespace
 
 FakePlatform::FakePlatform(QObject* parent)
     : Platform(parent), m_now(QDate(2026, 12, 14), QTime(9, 0))
 {
 }
 
+FakePlatform::~FakePlatform()
+{
+    const QStringList unused = unusedAnswers();
+    // After a failure the test may have ended early; its leftovers say nothing new.
+    if (unused.isEmpty() || QTest::currentTestFailed())
+        return;
+    const QString message =
+        QStringLiteral("scripted but never asked for: ") + unused.join(QStringLiteral("; "));
+    if (QTest::currentTestFunction())
+        fail(message);
+    else
+        qCritical("FakePlatform: %s", qPrintable(message)); // no test left to mark failed
+}
+
+QStringList FakePlatform::unusedAnswers() const
+{
+    QStringList out;
+    for (Button b : m_answers)
+        out.append(QStringLiteral("message box answer %1").arg(buttonName(b)));
+    if (m_whileBox)
+        out.append(QStringLiteral("an action for the next message box"));
+    if (!m_dialogs.isEmpty())
+        out.append(QStringLiteral("%1 dialog handler(s)").arg(m_dialogs.size()));
+    for (const QString& f : m_files)
+        out.append(QStringLiteral("file answer \"%1\"").arg(f));
+    return out;
+}
+
 Platform::Button FakePlatform::messageBox(QWidget*, const QString& caption, const QString& text,
                                           Icon icon, Buttons buttons)
+{
+    Button answer = Ok;
+    bool answered = false;
+    if (m_nested) {
+        // As QMessageBox::exec(): the box waits in an event loop while the user reads it.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            answer = answerBox(text, buttons);
+            answered = true;
+            loop.quit();
+        });
+        loop.exec();
+    }
+    if (!answered) // direct mode, or the loop came back at once as the application quits
+        answer = answerBox(text, buttons);
+    boxes.append({caption, text, icon, buttons, answer});
+    return answer;
+}
+
+Platform::Button FakePlatform::answerBox(const QString& text, Buttons buttons)
 {
     Button answer = (buttons & No) ? No : ((buttons & Cancel) ? Cancel : Ok);
     if (m_whileBox)
         std::exchange(m_whileBox, nullptr)();
-    if (m_answers.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unscripted message box: ") + text), __FILE__,
-                     __LINE__);
-    } else {
+    if (m_answers.isEmpty())
+        fail(QStringLiteral("unscripted message box: ") + text);
+    else
         answer = m_answers.takeFirst();
-    }
-    boxes.append({caption, text, icon, buttons, answer});
     return answer;
 }
 
@@ -31,18 +99,53 @@ int FakePlatform::runModal(QDialog* dialog)
 {
     ++dialogsRun;
     if (m_dialogs.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unscripted dialog: ") + dialog->windowTitle()),
-                     __FILE__, __LINE__);
+        fail(QStringLiteral("unscripted dialog: ") + dialog->windowTitle());
         return QDialog::Rejected;
     }
     DialogHandler h = m_dialogs.takeFirst();
     // A dialog the user could not click is a frozen program.
     if (!dialog->isEnabled())
-        QTest::qFail(qPrintable(QStringLiteral("dialog shown disabled: ") + dialog->windowTitle()),
-                     __FILE__, __LINE__);
+        fail(QStringLiteral("dialog shown disabled: ") + dialog->windowTitle());
+    if (m_nested)
+        return runHandler(dialog, h);
     dialog->show();
     const int r = h(dialog);
     dialog->hide();
+    return r;
+}
+
+int FakePlatform::runHandler(QDialog* dialog, const DialogHandler& h)
+{
+    const QPointer<QDialog> guard(dialog);
+    const QString title = dialog->windowTitle();
+    bool handled = false;
+    QTimer start; // local: it cannot fire after this call is over
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, dialog, [guard, &h, title, &handled] {
+        handled = true;
+        const int code = h(guard);
+        // The handler may have ended the dialog itself, or deleted it with its owner.
+        if (!guard || !guard->isVisible())
+            return;
+        guard->done(code);
+        if (guard->isVisible()) {
+            // An override of done() that keeps the dialog open would hang the test.
+            fail(QStringLiteral("dialog refused to close: ") + title);
+            guard->QDialog::done(code);
+        }
+    });
+    start.start(0);
+    const int r = dialog->exec();
+    if (!guard) {
+        fail(QStringLiteral("dialog deleted while it ran: ") + title);
+        return QDialog::Rejected;
+    }
+    if (!handled) {
+        // exec() came back at once (the application is quitting): answer without the loop.
+        const int code = h(dialog);
+        dialog->hide();
+        return code;
+    }
     return r;
 }
 
@@ -63,8 +166,7 @@ QString FakePlatform::nextFile(const QString& title)
 {
     fileDialogTitles.append(title);
     if (m_files.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unscripted file dialog: ") + title), __FILE__,
-                     __LINE__);
+        fail(QStringLiteral("unscripted file dialog: ") + title);
         return QString();
     }
     return m_files.takeFirst();

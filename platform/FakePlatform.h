@@ -11,7 +11,9 @@
 
 // The platform for tests: a settable clock, scripted answers for message boxes and
 // dialogs, recorded sounds and beeps. A message box or dialog that the test did not
-// script an answer for fails the test instead of waiting for a click.
+// script an answer for fails the test instead of waiting for a click, and so does an
+// answer still unused when the fake is destroyed: the test expected a question that
+// never came.
 class FakePlatform : public Platform {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ public:
     using DialogHandler = std::function<int(QDialog*)>;
 
     explicit FakePlatform(QObject* parent = nullptr);
+    ~FakePlatform() override;
 
     QDateTime now() const override { return m_now; }
     Button messageBox(QWidget* parent, const QString& caption, const QString& text, Icon icon,
@@ -53,6 +56,13 @@ public:
     void advance(int seconds) { m_now = m_now.addSecs(seconds); }
 
     // Scripting.
+    // Off (the default): a handler is called directly and its code is the dialog's result.
+    // On: runModal() runs dialog->exec() and calls the handler from inside that event loop;
+    // when the handler leaves the dialog open, the dialog is ended with the code it returns.
+    // A message box then also waits in an event loop of its own while it is answered, so
+    // code run during a box (whileNextBoxOpen) has a real nested loop on the stack.
+    void runNestedLoops(bool on) { m_nested = on; }
+    bool runsNestedLoops() const { return m_nested; }
     void answerNext(Button b) { m_answers.append(b); }
     // Runs while the next message box is open, before it is answered (a session ending, say).
     void whileNextBoxOpen(std::function<void()> f) { m_whileBox = std::move(f); }
@@ -62,6 +72,8 @@ public:
     int pendingAnswers() const { return int(m_answers.size()); }
     int pendingDialogs() const { return int(m_dialogs.size()); }
     int pendingFiles() const { return int(m_files.size()); }
+    // What is scripted and not used yet, one line each; empty when everything was used.
+    QStringList unusedAnswers() const;
 
     void setWorkArea(const QRect& r) { m_workArea = r; }
     void setScreenSize(const QSize& s) { m_screen = s; }
@@ -85,10 +97,13 @@ private:
     QDateTime m_now;
     QRect m_workArea{0, 0, 1280, 984};
     QSize m_screen{1280, 1024};
+    bool m_nested = false;
     QList<Button> m_answers;
     QList<DialogHandler> m_dialogs;
     std::function<void()> m_whileBox;
     QStringList m_files;
     QString nextFile(const QString& title);
+    Button answerBox(const QString& text, Buttons buttons);
+    int runHandler(QDialog* dialog, const DialogHandler& h);
     QPointer<FakeTrayIcon> m_trayIcon;
 };
