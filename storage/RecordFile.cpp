@@ -128,12 +128,20 @@ void restoreAt(int fd, const QByteArray& bytes, qint64 offset)
 }
 
 // Writes size bytes at offset through the write hook, unbuffered so that every failure is
-// seen here.
-bool writeAt(int fd, const void* data, qint64 size, qint64 offset, QString* error)
+// seen here. The file is opened again by name, since a QFile made from a descriptor has no
+// name and a hook may choose by it; fd is the checked descriptor of the same file.
+bool writeAt(const QString& path, int fd, const void* data, qint64 size, qint64 offset,
+             QString* error)
 {
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         setError(error, f.errorString());
+        return false;
+    }
+    struct stat mine, named;
+    if (fstat(fd, &mine) != 0 || fstat(f.handle(), &named) != 0 || mine.st_dev != named.st_dev ||
+        mine.st_ino != named.st_ino) {
+        setError(error, QStringLiteral("The file was replaced while it was being written"));
         return false;
     }
     if (!f.seek(offset)) {
@@ -143,6 +151,11 @@ bool writeAt(int fd, const void* data, qint64 size, qint64 offset, QString* erro
     QString why;
     if (!WriteHook::write(&f, static_cast<const char*>(data), size, &why)) {
         setError(error, why);
+        return false;
+    }
+    f.close();
+    if (f.error() != QFileDevice::NoError) {
+        setError(error, f.errorString());
         return false;
     }
     return true;
@@ -256,7 +269,7 @@ bool RecordFile::append(const void* record, QString* error) const
     if (!tail.isEmpty() && readAt(f.fd(), tail.data(), tail.size(), at, error) != tail.size())
         return false;
 
-    if (!writeAt(f.fd(), record, m_size, at, error)) {
+    if (!writeAt(m_path, f.fd(), record, m_size, at, error)) {
         if (created) {
             ::unlink(QFile::encodeName(m_path).constData());
         } else {
@@ -286,7 +299,7 @@ bool RecordFile::rewrite(int index, const void* record, QString* error) const
     QByteArray old(m_size, Qt::Uninitialized);
     if (readAt(f.fd(), old.data(), m_size, at, error) != m_size)
         return false;
-    if (!writeAt(f.fd(), record, m_size, at, error)) {
+    if (!writeAt(m_path, f.fd(), record, m_size, at, error)) {
         restoreAt(f.fd(), old, at);
         return false;
     }

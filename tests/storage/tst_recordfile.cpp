@@ -132,6 +132,16 @@ Operation makeOperation(const QString& name, const TestEnv& env)
     return op;
 }
 
+const char* const kOperations[] = {"note save",
+                                   "note append",
+                                   "append after a partial tail",
+                                   "append creating the file",
+                                   "in-place rewrite",
+                                   "program list save",
+                                   "default font write",
+                                   "export copy",
+                                   "alarm write-back"};
+
 } // namespace
 
 class TestRecordFile : public QObject {
@@ -139,6 +149,8 @@ class TestRecordFile : public QObject {
 private slots:
     void failingDevice_data();
     void failingDevice();
+    void hookSeesWhichFile_data();
+    void hookSeesWhichFile();
     void missingIsNotUnreadable();
     void refusedWritesSayWhy();
     void killedSaveLeavesOldOrNew();
@@ -148,16 +160,7 @@ void TestRecordFile::failingDevice_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("budget"); // nothing, mid-record, one byte short, exact
-    const char* operations[] = {"note save",
-                                "note append",
-                                "append after a partial tail",
-                                "append creating the file",
-                                "in-place rewrite",
-                                "program list save",
-                                "default font write",
-                                "export copy",
-                                "alarm write-back"};
-    for (const char* op : operations) {
+    for (const char* op : kOperations) {
         for (const char* budget : {"nothing", "mid-record", "one byte short", "exact"})
             QTest::addRow("%s, %s", op, budget)
                 << QString::fromLatin1(op) << QString::fromLatin1(budget);
@@ -206,6 +209,36 @@ void TestRecordFile::failingDevice()
         QVERIFY(!QFile::exists(op.path));
     else
         QCOMPARE(TestEnv::readBytes(op.path), op.before);
+}
+
+void TestRecordFile::hookSeesWhichFile_data()
+{
+    QTest::addColumn<QString>("operation");
+    for (const char* op : kOperations)
+        QTest::newRow(op) << QString::fromLatin1(op);
+}
+
+// A hook can choose by file name (a full disk for one folder only), so every device it is
+// given names the file being written.
+void TestRecordFile::hookSeesWhichFile()
+{
+    QFETCH(QString, operation);
+    TestEnv env;
+    const Operation op = makeOperation(operation, env);
+    if (!op.before.isNull())
+        TestEnv::writeBytes(op.path, op.before);
+    QStringList names;
+    WriteHook::set([&names](QIODevice* real) -> std::unique_ptr<QIODevice> {
+        const auto* file = qobject_cast<QFileDevice*>(real);
+        names << (file ? file->fileName() : QString());
+        return nullptr;
+    });
+    const bool ok = op.run(nullptr);
+    WriteHook::set({});
+    QVERIFY(ok);
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : std::as_const(names))
+        QCOMPARE(QFileInfo(name).absoluteFilePath(), QFileInfo(op.path).absoluteFilePath());
 }
 
 void TestRecordFile::missingIsNotUnreadable()
