@@ -2,8 +2,10 @@
 
 #include "storage/WriteHook.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
+#include <functional>
 #include <memory>
 
 // A device between the storage layer and the real file that lets `budget` bytes through and
@@ -16,12 +18,16 @@ public:
     }
 
     // While a Scope lives, every write of the storage layer goes through a FailDevice with
-    // the given budget (counted per opened file). `failures` counts refused writes.
+    // the given budget (counted per opened file). `failures` counts refused writes. With
+    // `only`, just the files whose name it accepts fail (a full disk for one folder, say).
     class Scope {
     public:
-        explicit Scope(qint64 budget)
+        explicit Scope(qint64 budget, std::function<bool(const QString& fileName)> only = {})
         {
-            WriteHook::set([budget, this](QIODevice* real) {
+            WriteHook::set([budget, only, this](QIODevice* real) -> std::unique_ptr<QIODevice> {
+                const auto* file = qobject_cast<QFileDevice*>(real);
+                if (only && (!file || !only(file->fileName())))
+                    return nullptr;
                 auto d = std::make_unique<FailDevice>(real, budget);
                 d->m_failures = &failures;
                 return d;

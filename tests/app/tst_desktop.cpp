@@ -1,3 +1,4 @@
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "memoboards/MemoboardWnd.h"
@@ -5,6 +6,7 @@
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "notes/RandomGenerator.h"
+#include "notes/RescueFile.h"
 #include "platform/FakePlatform.h"
 #include "settings/Keys.h"
 
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -126,6 +129,10 @@ private slots:
     void exitWithoutNotesDeletesDesktopFile();
     void endOfSessionSavesWithoutAsking();
     void endOfSessionWhileADialogIsOpen();
+    void endOfSessionInsideARealDialogLoop();
+    void failedSavesAreToldOnce();
+    void exitWithAFailedSaveAsks();
+    void endOfSessionRescuesWhatCannotBeSaved();
     void sessionSaveKeepsRunning();
     void typingIsSavedSoonAfter();
     void closingANoteKeepsIt();
@@ -757,6 +764,127 @@ void TestDesktop::endOfSessionWhileADialogIsOpen()
     QCOMPARE(Keys::trashTimes(), 0);
     QVERIFY(!QFile::exists(NoteFile::trashPath()));
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"kept one", "two"}));
+}
+
+void TestDesktop::endOfSessionInsideARealDialogLoop()
+{
+    // The font chooser runs its own event loop, and the session ends inside it: the note
+    // whose handler waits below must still be there when the dialog returns.
+    m_platform->runNestedLoops(true);
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({record("one", 10, 10)}));
+    start();
+    type(note(1), QStringLiteral("kept "));
+    QPointer<CNoteWnd> n = note(1);
+    m_platform->handleNextDialog([this](QDialog* d) {
+        m_platform->endSession();
+        // What the dialog's loop does next: deferred deletions of this loop run now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        d->reject();
+        return d->result();
+    });
+    n->OnCommand(CNoteWnd::ID_FONT);
+    QVERIFY(m_wnd->hasExited());
+    QVERIFY(n); // hidden, not freed under its own handler
+    QVERIFY(!n->isVisible());
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"kept one"}));
+}
+
+void TestDesktop::failedSavesAreToldOnce()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    const QString path = NoteFile::desktopPath();
+    auto desktopOnly = [path](const QString& f) { return f == path; };
+    {
+        FailDevice::Scope full(0, desktopOnly);
+        m_platform->answerNext(Platform::Ok);
+        type(note(1), QStringLiteral("typed"));
+        // The autosave fails: one warning that names the file and the reason.
+        QTRY_COMPARE_WITH_TIMEOUT(m_platform->boxes.size(), 1, CNotepadWnd::kAutosaveDelayMs * 3);
+        const FakePlatform::Box box = m_platform->boxes.first();
+        QCOMPARE(box.caption, QStringLiteral("Padlark Message"));
+        QCOMPARE(box.icon, Platform::Icon::Warning);
+        QCOMPARE(box.text, QStringLiteral("The notes could not be saved to %1: No space left on "
+                                          "device.")
+                               .arg(path));
+        // Failing again says nothing more; the text stays on screen and in memory.
+        note(1)->m_pEdit->moveCursor(QTextCursor::End);
+        note(1)->m_pEdit->insertPlainText(QStringLiteral(" more"));
+        QVERIFY(!m_wnd->SaveAll());
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(note(1)->rec().text(), QStringLiteral("typed more"));
+    }
+    // The next save retries and succeeds; a later failure is told again.
+    QVERIFY(m_wnd->SaveAll());
+    QCOMPARE(textsIn(path), QStringList({"typed more"}));
+    FailDevice::Scope full(0, desktopOnly);
+    note(1)->m_pEdit->insertPlainText(QStringLiteral("!"));
+    m_platform->answerNext(Platform::Ok);
+    QVERIFY(!m_wnd->SaveAll());
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QCOMPARE(textsIn(path), QStringList({"typed more"}));
+}
+
+void TestDesktop::exitWithAFailedSaveAsks()
+{
+    Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2); // no exit question
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("precious"));
+    const QString path = NoteFile::desktopPath();
+    FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
+    // No, the default, keeps the program and the note.
+    m_platform->answerNext(Platform::No);
+    QVERIFY(!m_wnd->ExitSequence());
+    QCOMPARE(m_platform->boxes.size(), 1);
+    const FakePlatform::Box box = m_platform->boxes.first();
+    QVERIFY(box.text.startsWith(QStringLiteral("The notes could not be saved to %1").arg(path)));
+    QVERIFY(box.buttons.testFlag(Platform::DefaultNo));
+    QVERIFY(!m_wnd->hasExited());
+    QVERIFY(note(1)->isVisible());
+    // Yes leaves, and the note waits in a rescue file that imports as a memoboard.
+    m_platform->answerNext(Platform::Yes);
+    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->hasExited());
+    const QStringList rescued = RescueFile::untold();
+    QCOMPARE(rescued.size(), 1);
+    QVERIFY(rescued.first().startsWith(m_env->data()));
+    QVERIFY(rescued.first().endsWith(QStringLiteral(".zbm")));
+    QCOMPARE(textsIn(rescued.first()), QStringList({"precious"}));
+}
+
+void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
+{
+    qputenv("XDG_STATE_HOME", QFile::encodeName(m_env->root() + QStringLiteral("/state")));
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("typed before log-out"));
+    const QString data = m_env->data();
+    {
+        // The whole data folder is full: the rescue goes to the state folder.
+        FailDevice::Scope full(0, [data](const QString& f) { return f.startsWith(data); });
+        m_platform->endSession();
+    }
+    QVERIFY(m_wnd->hasExited());
+    QVERIFY(m_platform->boxes.isEmpty()); // nobody is there to answer
+    QVERIFY(!QFile::exists(NoteFile::desktopPath()));
+    const QStringList rescued = RescueFile::untold();
+    QCOMPARE(rescued.size(), 1);
+    QVERIFY(rescued.first().startsWith(m_env->root() + QStringLiteral("/state/padlark/")));
+    QCOMPARE(textsIn(rescued.first()), QStringList({"typed before log-out"}));
+
+    // The next start says where the notes are, once.
+    m_wnd.reset();
+    m_platform->answerNext(Platform::Ok);
+    start();
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QVERIFY(m_platform->boxes.first().text.contains(m_env->root() + QStringLiteral("/state/")));
+    QVERIFY(RescueFile::untold().isEmpty());
+    m_wnd.reset();
+    start();
+    QCOMPARE(m_platform->boxes.size(), 1);
+    qunsetenv("XDG_STATE_HOME");
 }
 
 void TestDesktop::sessionSaveKeepsRunning()
