@@ -34,18 +34,41 @@ FakePlatform::FakePlatform(QObject* parent)
 {
 }
 
+namespace {
+
+QString currentTest()
+{
+    const char* function = QTest::currentTestFunction();
+    if (!function)
+        return QString();
+    const char* tag = QTest::currentDataTag();
+    return tag ? QStringLiteral("%1(%2)").arg(QLatin1String(function), QString::fromUtf8(tag))
+               : QStringLiteral("%1()").arg(QLatin1String(function));
+}
+
+} // namespace
+
 FakePlatform::~FakePlatform()
 {
     const QStringList unused = unusedAnswers();
     // After a failure the test may have ended early; its leftovers say nothing new.
     if (unused.isEmpty() || QTest::currentTestFailed())
         return;
-    const QString message =
-        QStringLiteral("scripted but never asked for: ") + unused.join(QStringLiteral("; "));
-    if (QTest::currentTestFunction())
+    const QString now = currentTest();
+    // A fixture left over by a test that stopped early can die in the next one: name the
+    // test that wrote the script.
+    const QString where = m_scriptedIn == now ? QString() : QStringLiteral(" in ") + m_scriptedIn;
+    const QString message = QStringLiteral("scripted%1 but never asked for: %2")
+                                .arg(where, unused.join(QStringLiteral("; ")));
+    if (!now.isEmpty())
         fail(message);
     else
         qCritical("FakePlatform: %s", qPrintable(message)); // no test left to mark failed
+}
+
+void FakePlatform::noteScripted()
+{
+    m_scriptedIn = currentTest();
 }
 
 QStringList FakePlatform::unusedAnswers() const

@@ -63,12 +63,28 @@ public:
     // code run during a box (whileNextBoxOpen) has a real nested loop on the stack.
     void runNestedLoops(bool on) { m_nested = on; }
     bool runsNestedLoops() const { return m_nested; }
-    void answerNext(Button b) { m_answers.append(b); }
+    void answerNext(Button b)
+    {
+        noteScripted();
+        m_answers.append(b);
+    }
     // Runs while the next message box is open, before it is answered (a session ending, say).
-    void whileNextBoxOpen(std::function<void()> f) { m_whileBox = std::move(f); }
-    void handleNextDialog(DialogHandler h) { m_dialogs.append(std::move(h)); }
+    void whileNextBoxOpen(std::function<void()> f)
+    {
+        noteScripted();
+        m_whileBox = std::move(f);
+    }
+    void handleNextDialog(DialogHandler h)
+    {
+        noteScripted();
+        m_dialogs.append(std::move(h));
+    }
     // The path the next file dialog answers with; an empty path is a cancel.
-    void answerNextFile(const QString& path) { m_files.append(path); }
+    void answerNextFile(const QString& path)
+    {
+        noteScripted();
+        m_files.append(path);
+    }
     int pendingAnswers() const { return int(m_answers.size()); }
     int pendingDialogs() const { return int(m_dialogs.size()); }
     int pendingFiles() const { return int(m_files.size()); }
@@ -102,6 +118,8 @@ private:
     QList<DialogHandler> m_dialogs;
     std::function<void()> m_whileBox;
     QStringList m_files;
+    QString m_scriptedIn; // the test that scripted last, for the report of unused answers
+    void noteScripted();
     QString nextFile(const QString& title);
     Button answerBox(const QString& text, Buttons buttons);
     int runHandler(QDialog* dialog, const DialogHandler& h);

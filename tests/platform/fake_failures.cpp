@@ -63,6 +63,13 @@ private slots:
         QVERIFY2(false, "the check that ended the test");
     }
 
+    // A fixture the cleanup missed (it stopped at a failed check) dies in the next test.
+    void keptForNext()
+    {
+        m_kept = std::make_unique<FakePlatform>();
+        m_kept->answerNext(Platform::Cancel);
+    }
+    void nextTest() { m_kept.reset(); }
     void dialogDeleted()
     {
         FakePlatform p;
@@ -93,6 +100,7 @@ private:
     };
 
     std::unique_ptr<FakePlatform> m_fixture;
+    std::unique_ptr<FakePlatform> m_kept;
 };
 
 QTEST_MAIN(FakeFailures)

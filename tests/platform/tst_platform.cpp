@@ -380,8 +380,8 @@ void TestPlatform::boxInNestedLoop()
 
 void TestPlatform::misuseFailsTheTest_data()
 {
-    // function: a test of the fake_failures helper; failure: what its one FAIL line says
-    // (empty: the test passes).
+    // function: tests of the fake_failures helper, run in this order; failure: what the one
+    // FAIL line of the last says (empty: all pass).
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("failure");
 
@@ -393,6 +393,9 @@ void TestPlatform::misuseFailsTheTest_data()
     QTest::newRow("second answer") << "secondAnswerUnused" << unused + "message box answer No";
     QTest::newRow("fixture reset in cleanup")
         << "leftInFixture" << unused + "message box answer Ok";
+    QTest::newRow("scripted in an earlier test")
+        << "keptForNext nextTest"
+        << "scripted in keptForNext() but never asked for: message box answer Cancel";
     QTest::newRow("everything used") << "everythingUsed" << QString();
     // Leftovers after a failed check are the check's doing: one failure, not two.
     QTest::newRow("earlier failure") << "earlierFailure"
@@ -412,7 +415,9 @@ void TestPlatform::misuseFailsTheTest()
     QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
     pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     helper.setProcessEnvironment(pe);
-    helper.start(QStringLiteral(FAKE_FAILURES_BIN), {function});
+    const QStringList functions = function.split(QLatin1Char(' '));
+    const QString last = QStringLiteral("FakeFailures::%1()").arg(functions.last());
+    helper.start(QStringLiteral(FAKE_FAILURES_BIN), functions);
     QVERIFY(helper.waitForFinished(30000)); // a refused close must not hang either
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     const QString out = QString::fromUtf8(helper.readAllStandardOutput());
@@ -421,7 +426,7 @@ void TestPlatform::misuseFailsTheTest()
     for (const QString& line : out.split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("FAIL!")))
             fails.append(line);
-    QVERIFY2(out.contains(QStringLiteral("FakeFailures::%1()").arg(function)), qPrintable(out));
+    QVERIFY2(out.contains(last), qPrintable(out));
     if (failure.isEmpty()) {
         QVERIFY2(fails.isEmpty(), qPrintable(out));
         QCOMPARE(helper.exitCode(), 0);
@@ -429,8 +434,7 @@ void TestPlatform::misuseFailsTheTest()
     }
     QCOMPARE(helper.exitCode(), 1); // the number of failed tests
     QCOMPARE(fails.size(), 1);
-    QVERIFY2(fails[0].contains(QStringLiteral("FakeFailures::%1()").arg(function)),
-             qPrintable(fails[0]));
+    QVERIFY2(fails[0].contains(last), qPrintable(fails[0]));
     QVERIFY2(fails[0].contains(failure), qPrintable(fails[0]));
 }
 
