@@ -1,12 +1,18 @@
 #include "alarms/AlarmList.h"
 
 #include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
 #include "settings/Settings.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -22,27 +28,106 @@ int AlarmList::memoboardCount()
     return std::clamp(n, 1, kMaxMemoboards);
 }
 
-int AlarmList::BuildAlarmList()
+int AlarmList::BuildAlarmList(const NoteStore* store)
 {
     m_entries.clear();
     const int m = memoboardCount();
     for (int n = 1; n <= m; ++n)
-        addFile(NoteFile::memoboardPath(n), n);
-    addFile(NoteFile::desktopPath(), 0);
+        addLocation(store, n);
+    addLocation(store, 0);
     return 1;
+}
+
+void AlarmList::addLocation(const NoteStore* store, int location)
+{
+    if (store && store->isOpen(location)) {
+        store->forEach(location, [&](const NoteRecord& rec, int k) {
+            if (rec.m_bAlarm == 0)
+                return;
+            AlarmEntry e = AlarmEntry::fromRecord(rec);
+            e.nMemoboard = location;
+            e.nIndex = k;
+            m_entries.append(e);
+        });
+        return;
+    }
+    addFile(location == 0 ? NoteFile::desktopPath() : NoteFile::memoboardPath(location),
+            location);
 }
 
 void AlarmList::addFile(const QString& path, int memoboard)
 {
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        m_cache.remove(path);
+        return; // no file, no notes
+    }
+    const qint64 mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    auto it = m_cache.find(path);
+    if (it != m_cache.end() && it->dev == st.st_dev && it->ino == st.st_ino &&
+        it->size == st.st_size && it->mtimeNs == mtimeNs) {
+        for (AlarmEntry e : std::as_const(it->entries)) {
+            e.nMemoboard = memoboard;
+            m_entries.append(e);
+        }
+        return;
+    }
+    FileAlarms found;
     // Streamed: memory grows with the alarms found, not with the notes read.
     NoteFile::forEach(path, [&](const NoteRecord& rec, int index) {
         if (rec.m_bAlarm == 0)
             return;
         AlarmEntry e = AlarmEntry::fromRecord(rec);
-        e.nMemoboard = memoboard;
         e.nIndex = index + 1;
-        m_entries.append(e);
+        found.entries.append(e);
     });
+    for (AlarmEntry e : std::as_const(found.entries)) {
+        e.nMemoboard = memoboard;
+        m_entries.append(e);
+    }
+    // A file written within the last seconds may change again without its time changing
+    // (timestamps are coarse): read it again next time.
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 nowNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    if (nowNs - mtimeNs < 2000000000LL) {
+        m_cache.remove(path);
+        return;
+    }
+    found.dev = st.st_dev;
+    found.ino = st.st_ino;
+    found.size = st.st_size;
+    found.mtimeNs = mtimeNs;
+    m_cache.insert(path, std::move(found));
+}
+
+bool AlarmList::WriteBackAlarms(NoteStore& store, QString* error)
+{
+    bool ok = true;
+    int lastMemoboard = -1, lastIndex = -1;
+    // The first entry for a record wins, as in the file write-back.
+    QList<const AlarmEntry*> order;
+    for (const AlarmEntry& e : std::as_const(m_entries))
+        order.append(&e);
+    std::stable_sort(order.begin(), order.end(), [](const AlarmEntry* a, const AlarmEntry* b) {
+        return a->nMemoboard != b->nMemoboard ? a->nMemoboard < b->nMemoboard
+                                              : a->nIndex < b->nIndex;
+    });
+    for (const AlarmEntry* e : std::as_const(order)) {
+        if (e->nIndex < 1 || (e->nMemoboard == lastMemoboard && e->nIndex == lastIndex))
+            continue;
+        lastMemoboard = e->nMemoboard;
+        lastIndex = e->nIndex;
+        const NoteStore::Result r = store.rewriteInPlace(
+            e->nMemoboard, e->nIndex, [e](NoteRecord& rec) { e->storeInto(rec); });
+        if (!r) {
+            if (ok && error)
+                *error = r.path + QStringLiteral(": ") + r.error;
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 bool AlarmList::WriteBackAlarms(QString* error)

@@ -3,7 +3,10 @@
 #include "alarms/AlarmEntry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+
+class NoteStore;
 
 // Every note that has an alarm, gathered from the note files: memoboards 1..m in number
 // order, each file in record order, then the desktop file. The list is rebuilt from the files
@@ -17,12 +20,20 @@ public:
 
     // Reads every note file again; fired marks are lost (MarkPassedAlarms restores them).
     // Files that cannot be opened add nothing. Returns 1.
-    int BuildAlarmList();
+    int BuildAlarmList() { return BuildAlarmList(nullptr); }
+    // The same, with the files the store holds open read from its memory, which may be newer
+    // than the files. A file not changed since it was last read (same inode, size and
+    // modification time, and not written in the second before that read) is not read again:
+    // the result always equals a full rebuild.
+    int BuildAlarmList(const NoteStore* store);
     // Copies each entry's alarm fields back into its record, in place. Every other byte of
     // every record stays as it was read; records whose alarm fields already match are not
     // written at all. A file that cannot be read or written does not stop the others; the
     // result is then false and *error says what went wrong first.
     bool WriteBackAlarms(QString* error = nullptr);
+    // The same through the store: an open file is changed in memory and saved, so no window
+    // can save an older copy over the alarm; a closed one in place.
+    bool WriteBackAlarms(NoteStore& store, QString* error = nullptr);
     // Fires every set alarm whose minute is at or before the current minute.
     void MarkPassedAlarms(const QDateTime& now);
     bool AnyAlarmFired() const;
@@ -45,6 +56,13 @@ public:
 
 private:
     void addFile(const QString& path, int memoboard);
+    void addLocation(const NoteStore* store, int location);
+    struct FileAlarms {
+        quint64 dev = 0, ino = 0;
+        qint64 size = -1, mtimeNs = 0;
+        QList<AlarmEntry> entries; // nMemoboard left 0
+    };
+    QHash<QString, FileAlarms> m_cache;
     bool writeBackFile(const QString& path, int memoboard, QString* error);
 
     QList<AlarmEntry> m_entries;

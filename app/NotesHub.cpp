@@ -80,7 +80,7 @@ void NotesHub::Start()
                        .arg(paths.join(QLatin1Char('\n'))),
                    Platform::Icon::Warning, Platform::Ok);
     }
-    m_alarms.BuildAlarmList();
+    m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
 }
 
@@ -388,10 +388,10 @@ void NotesHub::AlarmRefresh()
 {
     if (m_bExited)
         return;
-    // The list is read from the files, so they must hold what the windows show. Writing the
-    // fresh list back would write what was just read: one rebuild is the whole refresh.
+    // Open files are read from the store, so the list matches what the windows show. Writing
+    // a fresh list back would write what was just read: one rebuild is the whole refresh.
     SaveAll();
-    m_alarms.BuildAlarmList();
+    m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
 }
 

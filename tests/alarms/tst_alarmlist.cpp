@@ -2,7 +2,9 @@
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
 #include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cstring>
@@ -98,6 +100,9 @@ private slots:
     void markPassedAlarms();
     void fireDueAlarmsOnlyInTheirMinute();
     void firstFiredAndRotation();
+    void openFilesAreReadFromTheStore();
+    void unchangedFilesAreNotReadAgainButChangedOnesAre();
+    void writeBackThroughTheStoreKeepsUnsavedTyping();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -346,6 +351,90 @@ void TestAlarmList::firstFiredAndRotation()
     list.clear();
     list.rotate();
     QVERIFY(list.isEmpty());
+}
+
+void TestAlarmList::openFilesAreReadFromTheStore()
+{
+    setMemoboards(1);
+    NoteFile::save(NoteFile::memoboardPath(1),
+                   {alarmNote("one", 2027, 1, 1, 9, 0), plainNote("two")});
+    NoteStore store;
+    QVERIFY(store.open(1));
+    // Changed in memory only, as a window would.
+    store.modify(1, 1, [](NoteRecord& r) { r.m_bAlarm = 0; });
+    store.modify(1, 2, [](NoteRecord& r) { setAlarmFields(r, 1, 2027, 2, 2, 10, 0, 0, 0, 0); });
+    AlarmList fromFiles, fromStore;
+    fromFiles.BuildAlarmList();
+    fromStore.BuildAlarmList(&store);
+    QCOMPARE(fromFiles.count(), 1);
+    QCOMPARE(fromFiles.entry(0).nIndex, 1);
+    QCOMPARE(fromStore.count(), 1);
+    QCOMPARE(fromStore.entry(0).nIndex, 2);
+    QCOMPARE(fromStore.entry(0).nMonth, 2);
+}
+
+void TestAlarmList::unchangedFilesAreNotReadAgainButChangedOnesAre()
+{
+    setMemoboards(2);
+    const QString path = NoteFile::memoboardPath(2);
+    NoteFile::save(path, {alarmNote("a", 2027, 1, 1, 9, 0), alarmNote("b", 2027, 1, 2, 9, 0)});
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    auto age = [&](const QDateTime& t) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(t, QFileDevice::FileModificationTime));
+    };
+    age(old);
+    AlarmList list;
+    list.BuildAlarmList();
+    QCOMPARE(list.count(), 2);
+    // The same record rewritten in place: same size, a new time. Seen.
+    NoteFile::rewriteRecord(path, 1, plainNote("b"));
+    age(old.addSecs(60));
+    list.BuildAlarmList();
+    QCOMPARE(list.count(), 1);
+    // Written just now, then again within the same timestamp: a file that fresh is never
+    // trusted from memory.
+    NoteFile::rewriteRecord(path, 1, alarmNote("b", 2027, 1, 2, 9, 0));
+    const QDateTime now = QFileInfo(path).lastModified();
+    list.BuildAlarmList();
+    QCOMPARE(list.count(), 2);
+    NoteFile::rewriteRecord(path, 0, plainNote("a"));
+    age(now);
+    list.BuildAlarmList();
+    QCOMPARE(list.count(), 1);
+    // A file that went is gone from the list.
+    QFile::remove(path);
+    list.BuildAlarmList();
+    QCOMPARE(list.count(), 0);
+}
+
+void TestAlarmList::writeBackThroughTheStoreKeepsUnsavedTyping()
+{
+    setMemoboards(2);
+    NoteFile::save(NoteFile::memoboardPath(1), {alarmNote("open", 2027, 1, 1, 9, 0, 1, 1, 0)});
+    NoteFile::save(NoteFile::memoboardPath(2), {alarmNote("closed", 2027, 1, 1, 9, 0, 1, 1, 0)});
+    NoteStore store;
+    QVERIFY(store.open(1));
+    store.setText(1, 1, QStringLiteral("open, typed")); // a window's unsaved typing
+    AlarmList list;
+    list.BuildAlarmList(&store);
+    QCOMPARE(list.count(), 2);
+    // Clear Alarm on a repeating alarm: it moves to its next date.
+    for (int i = 0; i < list.count(); ++i)
+        list.entry(i) = list.entry(i).movedToNextRepeat();
+    QVERIFY(list.WriteBackAlarms(store));
+    // A later save of the open file keeps the moved alarm: there is no second copy.
+    QVERIFY(store.saveAll());
+    for (int n : {1, 2}) {
+        const NoteRecord r = NoteFile::readAll(NoteFile::memoboardPath(n)).value(0);
+        QCOMPARE(r.m_nAlarmDay, 2);
+        QCOMPARE(r.m_nAlarmMonth, 1);
+    }
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(1)).value(0).text(),
+             QStringLiteral("open, typed"));
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2)).value(0).text(),
+             QStringLiteral("closed"));
 }
 
 QTEST_GUILESS_MAIN(TestAlarmList)

@@ -96,8 +96,8 @@ QProcessEnvironment TestStartup::envFor(const TestEnv& env)
 void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
 {
     TestEnv env(false);
-    // Two notes and a damaged tail: the save at the end rewrites the file from the notes
-    // the program showed, so the tail is gone and both notes are there.
+    // Two notes and a damaged tail: nothing was changed, so the end of the session leaves the
+    // file exactly as it was.
     NoteRecord a;
     a.m_nPosX = 40;
     a.m_nPosY = 50;
@@ -129,7 +129,7 @@ void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
     QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(TestEnv::readBytes(env.file(QStringLiteral("desktop.mbd"))), file);
+    QCOMPARE(TestEnv::readBytes(env.file(QStringLiteral("desktop.mbd"))), file + "tail");
     // The window state was written on the way out.
     QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("PosX="));
 }
