@@ -17,7 +17,8 @@ class Platform : public QObject {
     Q_OBJECT
 public:
     enum class Icon { None, Information, Warning, Question, Error };
-    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+    // DefaultNo makes No the button that Enter presses.
+    enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, DefaultNo = 0x100 };
     Q_DECLARE_FLAGS(Buttons, Button)
 
     using QObject::QObject;

@@ -86,6 +86,8 @@ Platform::Button QtPlatform::messageBox(QWidget* parent, const QString& caption,
     if (!sb)
         sb = QMessageBox::Ok;
     box.setStandardButtons(sb);
+    if ((buttons & DefaultNo) && (buttons & No))
+        box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Ok: return Ok;
     case QMessageBox::Yes: return Yes;

@@ -2,6 +2,7 @@
 
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
 #include "settings/Settings.h"
 
 #include <algorithm>
@@ -122,18 +123,25 @@ private:
     std::array<size_t, 256> m_skip;
 };
 
-void searchFile(const QString& path, int location, const Matcher& matcher, QVector<NoteMatch>& out)
+void searchLocation(const NoteStore* store, int location, const Matcher& matcher,
+                    QVector<NoteMatch>& out)
 {
-    NoteFile::forEach(path, [&](const NoteRecord& rec, int index) {
+    auto look = [&](const NoteRecord& rec, int k) {
         if (!matcher.matches(rec))
             return;
         NoteMatch m;
         m.location = location;
-        m.index = index + 1;
+        m.index = k;
         m.listText = listText(rec.text());
         m.record = rec;
         out.append(m);
-    });
+    };
+    // An open file is searched in memory: it may hold typing not saved yet.
+    if (store && store->isOpen(location))
+        store->forEach(location, look);
+    else
+        NoteFile::forEach(NoteStore::pathOf(location),
+                          [&](const NoteRecord& rec, int index) { look(rec, index + 1); });
 }
 
 } // namespace
@@ -145,18 +153,17 @@ QByteArray upperAscii(QByteArray bytes)
     return bytes;
 }
 
-QVector<NoteMatch> findNotes(const QString& text)
+QVector<NoteMatch> findNotes(const QString& text, const NoteStore* store)
 {
     QVector<NoteMatch> out;
     if (text.isEmpty())
         return out;
     Matcher matcher(upperAscii(text.toUtf8()));
-    const QString folder = Settings::programPath();
     const int count = GetMemoboardCount();
     for (int n = 1; n <= count; ++n)
-        searchFile(folder + GetMemoboardFileName(n), n, matcher, out);
-    searchFile(folder + QStringLiteral("desktop.mbd"), kDesktop, matcher, out);
-    searchFile(folder + QStringLiteral("trash.mbd"), kTrash, matcher, out);
+        searchLocation(store, n, matcher, out);
+    searchLocation(store, kDesktop, matcher, out);
+    searchLocation(store, kTrash, matcher, out);
     return out;
 }
 
