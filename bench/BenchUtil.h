@@ -4,9 +4,11 @@
 // statistics they print, and the setting up of a headless or X11 run in temporary folders.
 
 #include "TestEnv.h"
+#include "settings/Settings.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 #include <QtGlobal>
 
@@ -86,6 +88,25 @@ inline const char* verdict(bool ok)
 inline int notesInMemoboard(int n, int total, int boards)
 {
     return total / boards + (n <= total % boards ? 1 : 0);
+}
+
+// Names and colours of the memoboards, as the program keeps them: every name or path read
+// reads this settings file, so its size is part of the cost.
+inline void registerMemoboards(int count)
+{
+    static const char* const kWords[] = {"Work",     "Home",         "Trips",  "Recipes",
+                                         "Projects", "Reading list", "Garden", "Phone numbers"};
+    QRandomGenerator gen(7);
+    Settings::Batch batch;
+    batch.setInt("Memoboards", QStringLiteral("Maximum Memoboards"), count);
+    for (int n = 1; n <= count; ++n) {
+        const QLatin1String word(kWords[n % (sizeof kWords / sizeof kWords[0])]);
+        const QString name =
+            n == 1 ? QStringLiteral("General") : QStringLiteral("%1 %2").arg(word).arg(n);
+        batch.setString("Memoboards", QStringLiteral("MB%1").arg(n), name);
+        batch.setInt("Memoboards", QStringLiteral("MBC%1").arg(n), gen.bounded(16));
+    }
+    batch.commit();
 }
 
 // Headless unless a display is there (then X11, as the program itself prefers); a platform

@@ -45,27 +45,10 @@ template <typename F> double timeMs(F&& f)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Names and colours of the memoboards, as the program keeps them: every memoboard path the
-// build asks for is a read of this settings file, so its size is part of the cost.
-void registerMemoboards()
-{
-    static const char* const kWords[] = {"Work",     "Home",         "Trips",  "Recipes",
-                                         "Projects", "Reading list", "Garden", "Phone numbers"};
-    QRandomGenerator gen(7);
-    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), kMemoboards);
-    for (int n = 1; n <= kMemoboards; ++n) {
-        const QLatin1String word(kWords[n % std::size(kWords)]);
-        const QString name =
-            n == 1 ? QStringLiteral("General") : QStringLiteral("%1 %2").arg(word).arg(n);
-        Settings::writeString("Memoboards", QStringLiteral("MB%1").arg(n), name);
-        Settings::writeInt("Memoboards", QStringLiteral("MBC%1").arg(n), gen.bounded(16));
-    }
-}
-
 int generate()
 {
     QRandomGenerator gen(2026);
-    registerMemoboards();
+    Bench::registerMemoboards(kMemoboards);
     int alarms = 0;
     int made = 0;
     for (int n = 1; n <= kMemoboards; ++n) {
