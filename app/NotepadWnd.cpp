@@ -34,6 +34,7 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
 {
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("NotepadWnd"));
+    setAccessibleName(QStringLiteral("Padlark"));
     setWindowIcon(Images::trayIcon(ICON_NORMAL));
     // Frameless and without a taskbar entry, but not a tool window: some window managers hide
     // those while another program is active.
@@ -77,6 +78,7 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     m_btnNote->setAutoRaise(true);
     m_btnNote->setFocusPolicy(Qt::NoFocus);
     m_btnNote->setToolTip(tr("New note"));
+    m_btnNote->setAccessibleName(tr("New note"));
     m_btnNote->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_btnNote, &QToolButton::clicked, this, [this] { OnCommand(ID_PICTURE_BUTTON); });
     connect(m_btnNote, &QWidget::customContextMenuRequested, this, [this] { OpenMenuAtButton(); });

@@ -6,6 +6,7 @@
 #include "app/NotepadWnd.h"
 #include "app/NotesApp.h"
 #include "memoboards/MemoboardWnd.h"
+#include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "platform/QtPlatform.h"
@@ -193,6 +194,8 @@ Run runOnce()
     qApp->removeEventFilter(&watch);
 
     for (int i = 0; i < 3; ++i) {
+        // A change waits, as after typing: only then is the file written.
+        wnd->NoteWindow(wnd->m_nFirstVisible)->m_pEdit->insertPlainText(QStringLiteral("x"));
         clock.restart();
         wnd->SaveNotes();
         run.saveMs.push_back(clock.nsecsElapsed() / 1e6);

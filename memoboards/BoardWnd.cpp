@@ -62,6 +62,7 @@ CNoteBoardWnd::CNoteBoardWnd(NoteHost& main, int location)
     m_pBoard = new BoardArea([this] { return background(); }, central);
     m_pScroll = new QScrollBar(Qt::Vertical, central);
     m_pScroll->setObjectName(QStringLiteral("scrollbar"));
+    m_pScroll->setAccessibleName(tr("Pages"));
     m_pScroll->setTracking(false);
     m_pScroll->setPageStep(1);
     m_pScroll->setFocusPolicy(Qt::NoFocus);
@@ -81,6 +82,7 @@ CNoteBoardWnd::CNoteBoardWnd(NoteHost& main, int location)
 
     m_pCount = new QLabel(this);
     m_pCount->setObjectName(QStringLiteral("59140"));
+    m_pCount->setAccessibleName(tr("Number of notes"));
     m_pCount->setMinimumWidth(
         m_pCount->fontMetrics().horizontalAdvance(QStringLiteral("       Notes")));
     statusBar()->addPermanentWidget(m_pCount);

@@ -75,10 +75,12 @@ NoteStore::Result NoteStore::open(int location, const std::function<void(int, in
         if (!ok)
             error = QStringLiteral("the file cannot be read");
     }
-    for (NoteRecord& r : f.records)
-        fitTo(location, r, false);
     f.readOnly = !ok;
-    m_files.insert(location, f);
+    // Moved, not copied: a second copy of a large memoboard costs as much as reading it.
+    m_files.emplace(location, std::move(f));
+    QVector<NoteRecord>& recs = m_files[location].records;
+    for (NoteRecord& r : recs)
+        fitTo(location, r, false);
     layout(location, 1);
     if (!ok)
         return Result::failure(path, error);

@@ -85,11 +85,14 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
     setFixedSize(NOTE_SIZE, NOTE_SIZE);
     move(x, y);
 
+    setAccessibleName(tr("Note"));
     m_pEdit = new CNoteEdit(this);
+    m_pEdit->setAccessibleName(tr("Note text"));
     m_pEdit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
 
     m_btnAlarm = new AlarmIndicator(this);
     m_btnAlarm->setObjectName(QStringLiteral("59149"));
+    m_btnAlarm->setAccessibleName(tr("Alarm"));
     m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
     m_btnAlarm->setVisible(false);
     m_userMoveEnd.setSingleShot(true);
