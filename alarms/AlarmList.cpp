@@ -51,8 +51,7 @@ void AlarmList::addLocation(const NoteStore* store, int location)
         });
         return;
     }
-    addFile(location == 0 ? NoteFile::desktopPath() : NoteFile::memoboardPath(location),
-            location);
+    addFile(location == 0 ? NoteFile::desktopPath() : NoteFile::memoboardPath(location), location);
 }
 
 void AlarmList::addFile(const QString& path, int memoboard)

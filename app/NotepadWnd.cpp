@@ -362,8 +362,7 @@ void CNotepadWnd::OnCommand(int id)
     case ID_GOTO_FIRST_NOTE: FocusFirstNote(); break;
     case ID_ALWAYS_ON_TOP: OnAlwaysOnTop(); break;
     case ID_EXPORT_DESKTOP:
-        m_pHub->ExportNotes(NoteStore::kDesktop,
-                            QStringLiteral("Padlark - Export Desktop Notes"));
+        m_pHub->ExportNotes(NoteStore::kDesktop, QStringLiteral("Padlark - Export Desktop Notes"));
         break;
     case ID_EXIT: ExitSequence(); break;
     default: break;

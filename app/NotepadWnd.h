@@ -53,8 +53,7 @@ public:
     // The modal guard of the hub, under the name the windows have always used.
     using ModalGuard = NotesHub::ModalGuard;
     bool isModal() const { return m_pHub->isModal(); }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                Platform::Buttons buttons)
+    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons)
     {
         return m_pHub->MessageBox(text, icon, buttons);
     }

@@ -41,8 +41,7 @@ NotesHub::ModalGuard::~ModalGuard()
 }
 
 NotesHub::NotesHub(Platform& platform, MainWindow main)
-    : m_platform(platform), m_main(std::move(main)),
-      m_reporter([this](const QString& text) {
+    : m_platform(platform), m_main(std::move(main)), m_reporter([this](const QString& text) {
           MessageBox(text, Platform::Icon::Warning, Platform::Ok);
       })
 {

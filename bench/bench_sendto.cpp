@@ -133,8 +133,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "cannot write the note files\n");
         return 1;
     }
-    printf("bench_sendto: %d notes in %d named memoboards, %d desktop notes, platform %s\n",
-           kNotes, kMemoboards, kDesktopNotes, qPrintable(QGuiApplication::platformName()));
+    printf("bench_sendto: %d notes in %d named memoboards, %d desktop notes, platform %s\n", kNotes,
+           kMemoboards, kDesktopNotes, qPrintable(QGuiApplication::platformName()));
 
     QtPlatform platform;
     CNotepadWnd wnd(platform);

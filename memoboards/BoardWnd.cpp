@@ -2,8 +2,8 @@
 
 #include "memoboards/FindBar.h"
 #include "memoboards/LoadingDlg.h"
-#include "notes/NoteEdit.h"
 #include "notes/NewNote.h"
+#include "notes/NoteEdit.h"
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteWnd.h"

@@ -1,9 +1,9 @@
 #include "memoboards/MemoboardWnd.h"
 
 #include "controls/EventSounds.h"
-#include "notes/NoteHost.h"
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardRegistry.h"
+#include "notes/NoteHost.h"
 #include "notes/NoteWnd.h"
 #include "notes/Palette.h"
 #include "res/Images.h"

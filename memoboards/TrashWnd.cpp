@@ -1,8 +1,8 @@
 #include "memoboards/TrashWnd.h"
 
 #include "controls/EventSounds.h"
-#include "notes/NoteHost.h"
 #include "memoboards/FindBar.h"
+#include "notes/NoteHost.h"
 #include "notes/NoteWnd.h"
 
 #include <QCloseEvent>

@@ -175,7 +175,8 @@ NoteStore::Result NoteStore::saveFile(int location, File& f)
 {
     const QString path = pathOf(location);
     if (f.readOnly)
-        return Result::failure(path, QStringLiteral("the file could not be read when it was opened"));
+        return Result::failure(path,
+                               QStringLiteral("the file could not be read when it was opened"));
     QString error;
     if (!NoteFile::save(path, f.records, &error))
         return Result::failure(path, error);

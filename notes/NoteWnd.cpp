@@ -20,8 +20,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -46,8 +46,8 @@ protected:
 
 } // namespace
 
-CNoteWnd::CNoteWnd(NoteHost& host, NoteContainer* container, int location, int k, int x,
-                   int y, QWidget* parent)
+CNoteWnd::CNoteWnd(NoteHost& host, NoteContainer* container, int location, int k, int x, int y,
+                   QWidget* parent)
     : QWidget(parent), m_nIndex(k), m_nLocation(location), m_main(host), m_pContainer(container)
 {
     init(x, y, parent);

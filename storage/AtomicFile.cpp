@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 namespace AtomicFile {
 
 namespace {

@@ -74,8 +74,8 @@ void drag(QWidget* note, const QPoint& to)
     const QPoint grip(40, 4);
     const QPoint from = note->pos() + grip;
     auto send = [note](QEvent::Type type, const QPoint& global, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, QPointF(global - note->pos()), QPointF(global), Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+        QMouseEvent e(type, QPointF(global - note->pos()), QPointF(global), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
         QApplication::sendEvent(note, &e);
     };
     send(QEvent::MouseButtonPress, from, Qt::LeftButton);
