@@ -163,37 +163,36 @@ bool writeAt(const QString& path, int fd, const void* data, qint64 size, qint64 
 
 } // namespace
 
-int RecordFile::count(bool* ok, QString* error) const
+// Opens the file for reading. A missing file is a normal state (an empty container has no
+// file), not a failure: false then, with *ok still true and no error.
+static bool openForReading(Fd& f, const QString& path, bool* ok, QString* error)
 {
     if (ok)
         *ok = true;
-    Fd f;
     int err = 0;
-    if (!f.open(m_path, O_RDONLY, error, &err)) {
-        // Missing is a normal state (an empty container has no file), not a failure.
-        if (err == ENOENT && error)
-            error->clear();
-        if (err != ENOENT && ok)
-            *ok = false;
+    if (f.open(path, O_RDONLY, error, &err))
+        return true;
+    if (err == ENOENT && error)
+        error->clear();
+    if (err != ENOENT && ok)
+        *ok = false;
+    return false;
+}
+
+int RecordFile::count(bool* ok, QString* error) const
+{
+    Fd f;
+    if (!openForReading(f, m_path, ok, error))
         return 0;
-    }
     return int(qMin<qint64>(f.size() / m_size, INT_MAX));
 }
 
 qint64 RecordFile::readAll(const std::function<void*(qint64 n)>& room, bool* ok,
                            QString* error) const
 {
-    if (ok)
-        *ok = true;
     Fd f;
-    int err = 0;
-    if (!f.open(m_path, O_RDONLY, error, &err)) {
-        if (err == ENOENT && error)
-            error->clear();
-        if (err != ENOENT && ok)
-            *ok = false;
+    if (!openForReading(f, m_path, ok, error))
         return 0;
-    }
     const qint64 n = qMin<qint64>(f.size() / m_size, INT_MAX);
     if (n == 0)
         return 0;
