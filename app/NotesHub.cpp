@@ -70,17 +70,24 @@ void NotesHub::Start()
                        .arg(r.path, r.error),
                    Platform::Icon::Warning, Platform::Ok);
     m_pDesktop->Load();
-    // Notes that an ended session could not save were kept aside: say where, once.
-    if (const QStringList rescued = RescueFile::untold(); !rescued.isEmpty()) {
-        const QStringList paths = RescueFile::markTold(rescued);
-        MessageBox(QStringLiteral("When Padlark last ended, some notes could not be saved where "
-                                  "they belong. They were kept in:\n%1\nUse Import Memoboard to "
-                                  "get them back.")
-                       .arg(paths.join(QLatin1Char('\n'))),
-                   Platform::Icon::Warning, Platform::Ok);
-    }
+    // Notes that an ended session could not save were kept aside: say where, once. Said from
+    // the event loop, where the end of a session can reach the program.
+    QTimer::singleShot(0, this, &NotesHub::TellRescuedNotes);
     m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
+}
+
+void NotesHub::TellRescuedNotes()
+{
+    const QStringList rescued = RescueFile::untold();
+    if (rescued.isEmpty() || m_bExited)
+        return;
+    const QStringList paths = RescueFile::markTold(rescued);
+    MessageBox(QStringLiteral("When Padlark last ended, some notes could not be saved where they "
+                              "belong. They were kept in:\n%1\nUse Import Memoboard to get them "
+                              "back.")
+                   .arg(paths.join(QLatin1Char('\n'))),
+               Platform::Icon::Warning, Platform::Ok);
 }
 
 // --- the modal guard and the boxes -------------------------------------------------------

@@ -105,6 +105,7 @@ public:
 
 private:
     void OnAutosave();
+    void TellRescuedNotes();
     // Where the focus goes and what follows after note k left location.
     void AfterNoteLeft(int location);
     // Writes what could not be saved to rescue files; false when nothing could be kept.

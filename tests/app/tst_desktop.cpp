@@ -878,11 +878,12 @@ void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
     m_wnd.reset();
     m_platform->answerNext(Platform::Ok);
     start();
-    QCOMPARE(m_platform->boxes.size(), 1);
+    QTRY_COMPARE(m_platform->boxes.size(), 1);
     QVERIFY(m_platform->boxes.first().text.contains(m_env->root() + QStringLiteral("/state/")));
     QVERIFY(RescueFile::untold().isEmpty());
     m_wnd.reset();
     start();
+    QTest::qWait(50);
     QCOMPARE(m_platform->boxes.size(), 1);
     qunsetenv("XDG_STATE_HOME");
 }
