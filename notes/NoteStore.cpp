@@ -230,6 +230,10 @@ NoteStore::Result NoteStore::move(int from, int k, int to,
 {
     if (!isOpen(from) || k < 1 || k > count(from))
         return Result::failure(pathOf(from), QStringLiteral("no such note"));
+    // The removal could never be saved: each try would leave one more copy in the target.
+    if (m_files[from].readOnly)
+        return Result::failure(pathOf(from),
+                               QStringLiteral("the file could not be read when it was opened"));
     NoteRecord rec = record(from, k);
     if (change)
         change(rec);

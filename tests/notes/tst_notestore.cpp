@@ -266,6 +266,17 @@ void TestNoteStore::unreadableFileIsNeverOverwritten()
     QVERIFY(store.addNew(1, note("new")) == 1);
     QVERIFY(!store.saveAll());
     QVERIFY(QFileInfo(NoteFile::memoboardPath(1)).isDir());
+    // Its notes cannot leave it: the removal could never be saved, so every attempt would
+    // leave one more copy behind.
+    QSignalSpy added(&store, &NoteStore::noteAdded);
+    for (const int to : {2, int(NoteStore::kTrash)}) {
+        const NoteStore::Result moved = store.move(1, 1, to);
+        QVERIFY(!moved);
+        QCOMPARE(moved.path, NoteFile::memoboardPath(1));
+        QVERIFY(!QFile::exists(NoteStore::pathOf(to)));
+    }
+    QVERIFY(added.isEmpty());
+    QCOMPARE(textsOf(store, 1), QStringList({"new"}));
 }
 
 void TestNoteStore::rewriteInPlaceKeepsUnsavedTyping()
