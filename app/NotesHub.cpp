@@ -310,6 +310,15 @@ void NotesHub::OnTrashClosed()
 
 void NotesHub::OnMemoboardDeleted(int n)
 {
+    const int count = GetMemoboardCount();
+    if (!RemoveMemoboard(n) && GetMemoboardCount() == count) {
+        // The list could not be rewritten (the settings said why): nothing moved, so the
+        // memoboard keeps its notes and its window, and no other memoboard is renumbered.
+        for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+            if (w->m_nNumber == n)
+                w->showNormal();
+        return;
+    }
     for (int i = 0; i < m_arrMemoboards.size(); ++i) {
         if (m_arrMemoboards[i]->m_nNumber == n) {
             CMemoboardWnd* w = m_arrMemoboards.takeAt(i);
@@ -320,7 +329,6 @@ void NotesHub::OnMemoboardDeleted(int n)
             break;
         }
     }
-    RemoveMemoboard(n);
     m_store.memoboardRemoved(n);
     AfterNoteMoved();
 }

@@ -1,3 +1,4 @@
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "memoboards/FindBar.h"
@@ -91,6 +92,7 @@ private slots:
     void movesBetweenContainers();
     void sendToClosedMemoboardLandsInItsFile();
     void deletingMemoboardRenumbersOpenWindows();
+    void deletionThatCannotBeSavedKeepsEveryMemoboard();
     void memoboardOneCannotBeDeleted();
     void trashAfterReminderShowsOnlyTheNewNote();
     void trashNotesCannotBeTrashedAgain();
@@ -426,6 +428,35 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
         if (a->data().toInt() >= 59156)
             names << a->text();
     QCOMPARE(names, QStringList({"General", "Home", "Trips"}));
+}
+
+void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
+{
+    writeNotes(NoteFile::memoboardPath(2), {"work"});
+    writeNotes(NoteFile::memoboardPath(3), {"home"});
+    start();
+    CMemoboardWnd* work = open(2);
+    CMemoboardWnd* home = open(3);
+    QTest::keyClicks(home->NoteWindow(1)->m_pEdit, QStringLiteral("new "));
+    m_platform->answerNext(Platform::Yes);
+    {
+        // The memoboard list cannot be rewritten: nothing is deleted or renumbered.
+        const QString settings = Settings::filePath();
+        FailDevice::Scope full(0, [settings](const QString& f) { return f == settings; });
+        work->OnCommand(CMemoboardWnd::ID_DELETE);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(GetMemoboardCount(), 4);
+    QCOMPARE(m_wnd->memoboardWindows().size(), 2);
+    QVERIFY(m_wnd->memoboardWindows().contains(work));
+    QVERIFY(work->isVisible());
+    QCOMPARE(work->m_nNumber, 2);
+    QCOMPARE(home->m_nNumber, 3);
+    // Each window still saves into its own file.
+    work->SaveNotes();
+    home->SaveNotes();
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"work"}));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new home"}));
 }
 
 void TestBoards::memoboardOneCannotBeDeleted()
