@@ -422,10 +422,9 @@ bool NotesHub::SaveForExit()
 {
     if (m_bExited)
         return true;
-    for (int location : m_store.dirtyLocations()) {
-        const NoteStore::Result r = m_store.save(location);
-        if (r)
-            continue;
+    // Every file is tried before asking: one that fails must not keep the others from being
+    // saved where they belong.
+    if (const NoteStore::Result r = m_store.saveAll(); !r) {
         const QString text =
             SaveReporter::message(r.path, r.error) +
             QStringLiteral("\nDo you want to exit Padlark anyway?\nThe notes that could not be "
@@ -433,7 +432,6 @@ bool NotesHub::SaveForExit()
         if (MessageBox(text, Platform::Icon::Warning,
                        Platform::Yes | Platform::No | Platform::DefaultNo) != Platform::Yes)
             return false;
-        break;
     }
     RescueUnsaved();
     return true;

@@ -832,6 +832,9 @@ void TestDesktop::exitWithAFailedSaveAsks()
     start();
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("precious"));
+    // A memoboard whose file can be written keeps its typing there, not in a rescue file.
+    CMemoboardWnd* board = m_wnd->OpenMemoboard(CNotepadWnd::ID_MEMOBOARD_FIRST);
+    type(board->AddNewNote(), QStringLiteral("board note"));
     const QString path = NoteFile::desktopPath();
     FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
     // No, the default, keeps the program and the note.
@@ -852,6 +855,7 @@ void TestDesktop::exitWithAFailedSaveAsks()
     QVERIFY(rescued.first().startsWith(m_env->data()));
     QVERIFY(rescued.first().endsWith(QStringLiteral(".zbm")));
     QCOMPARE(textsIn(rescued.first()), QStringList({"precious"}));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"board note"}));
 }
 
 void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
