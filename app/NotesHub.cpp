@@ -180,9 +180,11 @@ void NotesHub::TrashNote(int location, int k)
             return; // the session ended while the question was open: nothing was answered
         const int step = Keys::trashStep(Keys::trashAfterForCommands());
         if (answer == Platform::Yes) {
-            Settings::writeInt("Trash", QStringLiteral("Times"), step);
+            // The reminder starts counting again only once the trash is really empty.
             if (const NoteStore::Result r = m_store.emptyTrash(); !r)
                 m_reporter.failed(r.path, r.error);
+            else
+                Settings::writeInt("Trash", QStringLiteral("Times"), step);
         } else {
             Settings::writeInt("Trash", QStringLiteral("Times"), times + step);
         }
@@ -247,7 +249,11 @@ void NotesHub::ExportNotes(int location, const QString& title)
     if (path.isEmpty() || m_bExited)
         return;
     QString error;
-    if (!NoteFile::copyFile(NoteStore::pathOf(location), path, &error))
+    // Saved: the export is a copy of the file. Not saved (the save failed): what is shown.
+    const bool ok = m_store.isDirty(location)
+                        ? NoteFile::save(path, m_store.records(location), &error)
+                        : NoteFile::copyFile(NoteStore::pathOf(location), path, &error);
+    if (!ok)
         MessageBox(QStringLiteral("The notes could not be exported to %1: %2.").arg(path, error),
                    Platform::Icon::Warning, Platform::Ok);
 }
@@ -429,8 +435,11 @@ bool NotesHub::SaveForExit()
             SaveReporter::message(r.path, r.error) +
             QStringLiteral("\nDo you want to exit Padlark anyway?\nThe notes that could not be "
                            "saved are kept in a rescue file that can be imported as a memoboard.");
-        if (MessageBox(text, Platform::Icon::Warning,
-                       Platform::Yes | Platform::No | Platform::DefaultNo) != Platform::Yes)
+        const Platform::Button answer = MessageBox(
+            text, Platform::Icon::Warning, Platform::Yes | Platform::No | Platform::DefaultNo);
+        if (m_bExited)
+            return true; // the session ended meanwhile and kept what could not be saved
+        if (answer != Platform::Yes)
             return false;
     }
     RescueUnsaved();

@@ -132,6 +132,7 @@ private slots:
     void endOfSessionInsideARealDialogLoop();
     void failedSavesAreToldOnce();
     void exitWithAFailedSaveAsks();
+    void endOfSessionDuringTheFailedSaveQuestion();
     void endOfSessionRescuesWhatCannotBeSaved();
     void sessionSaveKeepsRunning();
     void typingIsSavedSoonAfter();
@@ -272,10 +273,14 @@ void TestDesktop::notesBeyondTheScreenComeBackInside()
     NoteRecord damaged = record("colour", 5, 5, 40);
     damaged.m_nFontColor = 99;
     TestEnv::writeBytes(NoteFile::desktopPath(),
-                        bytesOf({record("far", 5000, 3000), record("near", 1200, 900), damaged}));
+                        bytesOf({record("far", 5000, 3000), record("near", 1200, 900), damaged,
+                                 record("before", -400, -20), record("above", 30, -5000)}));
     start();
     QCOMPARE(note(1)->pos(), QPoint(1280 - 130, 1024 - 130));
     QCOMPARE(note(2)->pos(), QPoint(1200, 900));
+    // Before the left or top edge: pulled back onto the screen too.
+    QCOMPARE(note(4)->pos(), QPoint(0, 0));
+    QCOMPARE(note(5)->pos(), QPoint(30, 0));
     // The record keeps its stored position until the windows are saved at exit.
     QCOMPARE(note(1)->rec().m_nPosX, 5000);
     // A colour outside the palette is shown, and saved, as a usable one.
@@ -858,6 +863,24 @@ void TestDesktop::exitWithAFailedSaveAsks()
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"board note"}));
 }
 
+void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
+{
+    Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("precious"));
+    const QString path = NoteFile::desktopPath();
+    FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
+    // The session ends while the question is open; the answer that comes back changes nothing.
+    m_platform->whileNextBoxOpen([this] { m_platform->endSession(); });
+    m_platform->answerNext(Platform::Yes);
+    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->hasExited());
+    const QStringList rescued = RescueFile::untold();
+    QCOMPARE(rescued.size(), 1); // kept once, not once more for the late answer
+    QCOMPARE(textsIn(rescued.first()), QStringList({"precious"}));
+}
+
 void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
 {
     qputenv("XDG_STATE_HOME", QFile::encodeName(m_env->root() + QStringLiteral("/state")));
@@ -1012,6 +1035,26 @@ void TestDesktop::exportDesktopNotes()
     m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
     QCOMPARE(textsIn(target), QStringList({"exported"}));
     QCOMPARE(TestEnv::readBytes(target), TestEnv::readBytes(NoteFile::desktopPath()));
+
+    // The desktop file cannot be saved: the export still holds what is on screen, after the
+    // one message about the failed save.
+    note(1)->m_pEdit->insertPlainText(QStringLiteral("!"));
+    const QString desk = NoteFile::desktopPath();
+    FailDevice::Scope full(0, [desk](const QString& f) { return f == desk; });
+    m_platform->answerNext(Platform::Ok);
+    m_platform->answerNextFile(target);
+    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(textsIn(target), QStringList({"exported!"}));
+    // A failed export is said too, and leaves the old file.
+    FailDevice::Scope all(0);
+    m_platform->answerNext(Platform::Ok);
+    m_platform->answerNextFile(target);
+    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    QCOMPARE(m_platform->boxes.size(), 2);
+    QVERIFY(m_platform->boxes.last().text.startsWith(
+        QStringLiteral("The notes could not be exported to %1").arg(target)));
+    QCOMPARE(textsIn(target), QStringList({"exported!"}));
 }
 
 void TestDesktop::noTrayShowsNotepad()
