@@ -64,6 +64,7 @@ public:
     void TrashNote(int location, int k) override;
     void EmptyTrash() override;
     void NoteChanged() override;
+    void AlarmsChanged() override { AfterNoteMoved(); }
     void Blink(QWidget* note) override { m_blinker.blink(note); }
     void CancelBlink(QWidget* note) override { m_blinker.cancel(note); }
     QMenu* MemoboardsMenu() override { return m_main.memoboardsMenu(); }

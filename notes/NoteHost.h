@@ -35,6 +35,8 @@ public:
     virtual void EmptyTrash() = 0;
     // Something a user changed waits to be saved.
     virtual void NoteChanged() = 0;
+    // A note's alarm was set, cleared or moved: the alarm list follows.
+    virtual void AlarmsChanged() = 0;
 
     virtual void Blink(QWidget* note) = 0;
     virtual void CancelBlink(QWidget* note) = 0;
