@@ -1,0 +1,399 @@
+#include "alarms/AlarmNotifyDlg.h"
+
+#include "alarms/AlarmHost.h"
+#include "alarms/AlarmList.h"
+#include "controls/DialogUnits.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
+#include "notes/Palette.h"
+#include "res/Images.h"
+#include "settings/FontConvert.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNoteSize = 130;
+
+// The alarm fields as the list last read them; a record that differs was changed since.
+bool holdsAlarm(const NoteRecord& rec, const AlarmEntry& e)
+{
+    const AlarmEntry r = AlarmEntry::fromRecord(rec);
+    return r.bAlarm == e.bAlarm && r.nDay == e.nDay && r.nMonth == e.nMonth && r.nYear == e.nYear &&
+           r.nHour == e.nHour && r.nMinute == e.nMinute && r.bRepeat == e.bRepeat &&
+           r.nRepeatEvery == e.nRepeatEvery && r.nRepeatKind == e.nRepeatKind;
+}
+
+QString alarmText(const AlarmEntry& e)
+{
+    return AlarmRules::alarmDateText(e.nYear, e.nMonth, e.nDay) + QStringLiteral("  ") +
+           AlarmRules::alarmTimeText(e.nHour, e.nMinute);
+}
+
+// A read-only copy of a note: its colour, the title strip and its text in its font. It is
+// not a note window: nothing typed here could reach the store.
+class NotePreview : public QWidget {
+public:
+    NotePreview(const NoteRecord& rec, int dpiY, QWidget* parent)
+        : QWidget(parent), m_color(rec.noteColor()), m_alarm(rec.m_bAlarm != 0)
+    {
+        setFixedSize(kNoteSize, kNoteSize);
+        setAccessibleName(QStringLiteral("Note"));
+        text = new QPlainTextEdit(this);
+        text->setObjectName(QStringLiteral("preview"));
+        text->setAccessibleName(QStringLiteral("Note text"));
+        text->setReadOnly(true);
+        text->setTabChangesFocus(true);
+        text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        text->setFrameShape(QFrame::NoFrame);
+        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->setFont(FontConvert::toQFont(rec.m_lfFont, dpiY));
+        QPalette pal = text->palette();
+        const QColor bg = Palette::color(m_color);
+        pal.setColor(QPalette::Base, bg);
+        pal.setColor(QPalette::Window, bg);
+        pal.setColor(QPalette::Text, Palette::color(rec.fontColor()));
+        pal.setColor(QPalette::Highlight, Palette::color(rec.fontColor()));
+        pal.setColor(QPalette::HighlightedText, bg);
+        text->setPalette(pal);
+        QString t = rec.text();
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text->setPlainText(t);
+        text->setGeometry(QRect(6, 11, 115, 115));
+    }
+    QPlainTextEdit* text = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QColor bg = Palette::color(m_color);
+        p.fillRect(rect(), bg);
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(bg.darker(135));
+        p.drawLine(1, 10, kNoteSize - 2, 10);
+        QFont f(QStringLiteral("Sans"));
+        f.setPixelSize(8);
+        p.setFont(f);
+        p.setPen(Palette::color(Palette::captionColor(m_color)));
+        p.drawText(QRect(31, 1, 86, 9), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Padlark 1.2"));
+        if (m_alarm)
+            p.drawPixmap(QRect(118, 1, 10, 10), Images::alarmIndicator());
+    }
+
+private:
+    int m_color;
+    bool m_alarm;
+};
+
+void drawClock(QPainter& p, const QRectF& r)
+{
+    const QColor red(0xC8, 0x28, 0x28);
+    const qreal d = std::min(r.width(), r.height());
+    const QPointF c = r.center() + QPointF(0, d * 0.06);
+    const qreal rad = d * 0.36;
+    // Bells and legs first, so the face covers their ends.
+    p.setPen(Qt::NoPen);
+    p.setBrush(red.darker(115));
+    p.drawEllipse(c + QPointF(-rad * 0.75, -rad * 0.85), rad * 0.38, rad * 0.38);
+    p.drawEllipse(c + QPointF(rad * 0.75, -rad * 0.85), rad * 0.38, rad * 0.38);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), std::max<qreal>(1.0, d * 0.05), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.drawLine(c + QPointF(-rad * 0.6, rad * 0.8), c + QPointF(-rad * 0.9, rad * 1.2));
+    p.drawLine(c + QPointF(rad * 0.6, rad * 0.8), c + QPointF(rad * 0.9, rad * 1.2));
+    p.setPen(QPen(red.darker(140), std::max<qreal>(1.0, d * 0.04)));
+    p.setBrush(red);
+    p.drawEllipse(c, rad, rad);
+    p.setBrush(QColor(0xFF, 0xFD, 0xF5));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(c, rad * 0.78, rad * 0.78);
+    p.setPen(QPen(QColor(0x2E, 0x3A, 0x4C), std::max<qreal>(1.0, d * 0.045), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -rad * 0.6));
+    p.drawLine(c, c + QPointF(rad * 0.45, 0));
+}
+
+} // namespace
+
+QPixmap alarmBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont, const QString& words)
+{
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(QPointF(0, 0), QSizeF(size));
+    QLinearGradient bg(r.topLeft(), r.bottomLeft());
+    bg.setColorAt(0, QColor(0xFD, 0xFB, 0xF3));
+    bg.setColorAt(1, QColor(0xF3, 0xEC, 0xE4));
+    p.fillRect(r, bg);
+    p.setPen(QPen(QColor(0xC9, 0xCE, 0xD8), 1));
+    p.drawLine(QPointF(0, r.height() - 0.5), QPointF(r.width(), r.height() - 0.5));
+
+    const qreal h = r.height();
+    QFont font = baseFont;
+    font.setBold(true);
+    font.setPixelSize(std::max(8, qRound(h * 0.46)));
+    const QFontMetricsF fm(font);
+    const qreal textWidth = fm.horizontalAdvance(words);
+    const qreal clock = h * 0.95;
+    const qreal gap = h * 0.25;
+    const qreal x = qRound((r.width() - clock - gap - textWidth) / 2);
+    drawClock(p, QRectF(x, (h - clock) / 2, clock, clock));
+    p.setFont(font);
+    p.setPen(QColor(0x2E, 0x3A, 0x4C));
+    p.drawText(QRectF(x + clock + gap, 0, textWidth + 2, h), Qt::AlignLeft | Qt::AlignVCenter,
+               words);
+    return pm;
+}
+
+CAlarmNotifyDlg::CAlarmNotifyDlg(AlarmHost& host, int location, int k, QWidget* parent)
+    : QDialog(parent), m_nMemoboard(location), m_nIndex(k), m_host(host)
+{
+    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    const QFontMetrics fm(font());
+    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
+
+    // What the lines say decides how wide the dialog must be.
+    const AlarmEntry* found = host.alarms().find(location, k);
+    NoteRecord rec;
+    const bool haveNote = readNote(host, location, k, &rec);
+    AlarmEntry entry;
+    if (found)
+        entry = *found;
+    else if (haveNote)
+        entry = AlarmEntry::fromRecord(rec);
+    const bool known = found || (haveNote && rec.m_bAlarm);
+    const QString alarmLine =
+        QStringLiteral("Alarm Time : ") + (known ? alarmText(entry) : QString());
+    const QString nextLine = known ? entry.nextRepeatLine() : QStringLiteral("Next Repeat :");
+    // The widest the ticking line gets: the longest weekday, two-digit numbers.
+    const QString widestNow =
+        AlarmRules::currentDateTimeLine(QDateTime(QDate(2026, 9, 30), QTime(12, 59)));
+
+    const int lineWidth = du(0, 0, 154, 0).width();
+    const int need = std::max({fm.horizontalAdvance(alarmLine), fm.horizontalAdvance(nextLine),
+                               fm.horizontalAdvance(widestNow) + du(0, 0, 4, 0).width()});
+    const int grow = std::max(0, need + 4 - lineWidth);
+    auto wider = [grow](QRect r) { return r.adjusted(0, 0, grow, 0); };
+
+    m_pBanner = new QLabel(this);
+    m_pBanner->setObjectName(QString::number(IDC_BANNER));
+    m_pBanner->setAccessibleName(QStringLiteral("Alarm"));
+    m_pBanner->setAlignment(Qt::AlignCenter);
+    m_pBanner->setGeometry(wider(du(3, 3, 178, 27)));
+
+    auto blackFrame = [this](const QRect& r) {
+        auto* f = new QFrame(this);
+        f->setFrameShape(QFrame::Box);
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        f->setPalette(pal);
+        f->setGeometry(r);
+        return f;
+    };
+    QRect box = wider(du(13, 32, 158, 25));
+    m_pAlarmTime = new QLabel(alarmLine, this);
+    m_pAlarmTime->setObjectName(QString::number(IDC_ALARM_TIME));
+    m_pAlarmTime->setAccessibleName(QStringLiteral("Alarm time"));
+    m_pAlarmTime->setGeometry(wider(du(15, 33, 154, 10)));
+    m_pNextRepeat = new QLabel(nextLine, this);
+    m_pNextRepeat->setObjectName(QString::number(IDC_NEXT_REPEAT));
+    m_pNextRepeat->setAccessibleName(QStringLiteral("Next repeat"));
+    m_pNextRepeat->setGeometry(wider(du(15, 47, 154, 10)));
+    // Two lines of text need more than 25 units in a large font.
+    box.setBottom(std::max(box.bottom(), m_pNextRepeat->geometry().bottom() + 2));
+    blackFrame(box)->lower();
+    QRect rule = wider(du(14, 44, 157, 1));
+    rule.setHeight(1);
+    rule.moveTop((m_pAlarmTime->geometry().bottom() + m_pNextRepeat->geometry().top()) / 2);
+    blackFrame(rule);
+
+    auto* group = new QGroupBox(QStringLiteral("Current Date && Time"), this);
+    group->setObjectName(QString::number(IDC_NOW_GROUP));
+    group->setGeometry(wider(du(7, 61, 173, 18)));
+    group->lower();
+    m_pNow = new QLabel(this);
+    m_pNow->setObjectName(QString::number(IDC_NOW));
+    m_pNow->setAccessibleName(QStringLiteral("Current date and time"));
+    m_pNow->setAlignment(Qt::AlignCenter);
+    m_pNow->setGeometry(wider(du(9, 69, 169, 8)));
+    // The group's title takes more than the template's 8 units in some fonts.
+    const int nowTop = group->y() + group->fontMetrics().height() + 2;
+    if (m_pNow->y() < nowTop)
+        m_pNow->move(m_pNow->x(), nowTop);
+    if (group->geometry().bottom() < m_pNow->geometry().bottom() + 4)
+        group->resize(group->width(), m_pNow->geometry().bottom() + 4 - group->y());
+    const int shiftDown = std::max(0, group->geometry().bottom() + 6 - du(0, 86, 0, 0).y());
+
+    auto* goTo = new QPushButton(QStringLiteral("&Goto Note In :"), this);
+    auto* clear = new QPushButton(QStringLiteral("&Clear Alarm"), this);
+    auto* later = new QPushButton(QStringLiteral("&I'll see later"), this);
+    int buttonWidth = du(0, 0, 50, 0).width();
+    for (QPushButton* b : {goTo, clear, later})
+        buttonWidth = std::max(buttonWidth, b->sizeHint().width());
+    const int buttonShift = buttonWidth - du(0, 0, 50, 0).width();
+    auto placeButton = [&](QPushButton* b, int id, int y, const char* name) {
+        b->setObjectName(QString::number(id));
+        b->setAccessibleName(QString::fromLatin1(name));
+        b->setAutoDefault(true);
+        QRect r = du(13, y, 50, 14).translated(0, shiftDown);
+        r.setWidth(buttonWidth);
+        r.setHeight(std::max(r.height(), b->sizeHint().height()));
+        b->setGeometry(r);
+    };
+    placeButton(goTo, IDC_GOTO, 86, "Goto note in");
+    placeButton(clear, IDC_CLEAR, 108, "Clear alarm");
+    placeButton(later, IDC_SEE_LATER, 131, "I'll see later");
+
+    m_pLocation = new QLineEdit(locationText(location, kNameBufferTitle), this);
+    m_pLocation->setObjectName(QString::number(IDC_LOCATION));
+    m_pLocation->setAccessibleName(QStringLiteral("Note location"));
+    m_pLocation->setReadOnly(true);
+    m_pLocation->setCursorPosition(0);
+    QRect edit = du(68, 89, 110, 11).translated(buttonShift, shiftDown).adjusted(0, 0, grow, 0);
+    edit.setWidth(std::max(edit.width(), du(0, 0, 60, 0).width()));
+    edit.setHeight(std::max(edit.height(), m_pLocation->sizeHint().height()));
+    edit.moveTop(goTo->geometry().center().y() - edit.height() / 2);
+    m_pLocation->setGeometry(edit);
+
+    QSize size = du(0, 0, 186, 196).size() + QSize(grow, shiftDown);
+    if (haveNote) {
+        auto* preview = new NotePreview(rec, host.platform().logicalDpiY(), this);
+        m_pPreview = preview;
+        m_pPreviewText = preview->text;
+        // Below the location, right of the lower buttons.
+        preview->move(edit.x(), std::max(clear->y(), edit.bottom() + du(0, 6, 0, 0).height()));
+        size = size.expandedTo(QSize(preview->geometry().right() + du(0, 0, 8, 0).width() + 1,
+                                     preview->geometry().bottom() + du(0, 0, 0, 8).height() + 1));
+    }
+    size = size.expandedTo(QSize(edit.right() + du(0, 0, 8, 0).width() + 1,
+                                 later->geometry().bottom() + du(0, 0, 0, 10).height()));
+    setFixedSize(size);
+
+    setTabOrder(goTo, m_pLocation);
+    setTabOrder(m_pLocation, clear);
+    setTabOrder(clear, later);
+    if (m_pPreviewText)
+        setTabOrder(later, m_pPreviewText);
+    goTo->setFocus(Qt::OtherFocusReason);
+
+    connect(goTo, &QPushButton::clicked, this, &CAlarmNotifyDlg::onGoto);
+    connect(clear, &QPushButton::clicked, this, &CAlarmNotifyDlg::onClear);
+    connect(later, &QPushButton::clicked, this, &CAlarmNotifyDlg::onSeeLater);
+
+    m_pBanner->setPixmap(
+        alarmBannerPixmap(m_pBanner->size(), devicePixelRatioF(), font(), QStringLiteral("Alarm")));
+    showNow();
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, &CAlarmNotifyDlg::showNow);
+    m_timer.start();
+}
+
+CAlarmNotifyDlg::~CAlarmNotifyDlg() = default;
+
+void CAlarmNotifyDlg::showNow()
+{
+    m_pNow->setText(AlarmRules::currentDateTimeLine(m_host.platform().now()));
+}
+
+void CAlarmNotifyDlg::done(int result)
+{
+    m_timer.stop();
+    QDialog::done(result);
+}
+
+void CAlarmNotifyDlg::onGoto()
+{
+    hide();
+    m_host.GotoNote(m_nMemoboard, m_nIndex);
+    // Going to the note answers the alarm as well.
+    onClear();
+}
+
+void CAlarmNotifyDlg::onClear()
+{
+    hide();
+    ClearAlarm(m_host, m_nMemoboard, m_nIndex);
+    m_host.AlarmAnswered();
+    done(IDCANCEL);
+}
+
+void CAlarmNotifyDlg::onSeeLater()
+{
+    done(IDC_SEE_LATER);
+}
+
+int CAlarmNotifyDlg::ShowFirstFired(AlarmHost& host, QWidget* over)
+{
+    const AlarmEntry* e = host.alarms().firstFired();
+    if (!e)
+        return 0;
+    CAlarmNotifyDlg dlg(host, e->nMemoboard, e->nIndex);
+    const int result = host.RunModal(&dlg, over);
+    if (result == IDC_SEE_LATER)
+        host.alarms().rotate();
+    return result;
+}
+
+bool CAlarmNotifyDlg::ClearAlarm(AlarmHost& host, int location, int k)
+{
+    AlarmEntry* e = host.alarms().find(location, k);
+    if (!e) {
+        host.AlarmsChanged();
+        return true;
+    }
+    const AlarmEntry before = *e;
+    AlarmEntry after = before;
+    if (before.bRepeat) {
+        after = before.movedToNextRepeat();
+        // A damaged record whose repeat goes nowhere would ring again at once for ever.
+        if (after.date() == before.date())
+            after.bAlarm = 0;
+    } else {
+        after.bAlarm = 0;
+    }
+    *e = after;
+    const NoteStore::Result r =
+        host.store().rewriteInPlace(location, k, [&before, &after](NoteRecord& rec) {
+            if (holdsAlarm(rec, before))
+                after.storeInto(rec);
+        });
+    if (!r)
+        host.MessageBox(
+            QStringLiteral("The alarm could not be saved to %1: %2.").arg(r.path, r.error),
+            Platform::Icon::Warning, Platform::Ok);
+    host.AlarmsChanged();
+    return bool(r);
+}
+
+QString CAlarmNotifyDlg::locationText(int location, int nameBuffer)
+{
+    return location == NoteStore::kDesktop ? QStringLiteral("Desktop")
+                                           : GetMemoboardName(location, nameBuffer);
+}
+
+bool CAlarmNotifyDlg::readNote(AlarmHost& host, int location, int k, NoteRecord* out)
+{
+    const NoteStore& store = host.store();
+    if (store.isOpen(location)) {
+        if (k < 1 || k > store.count(location))
+            return false;
+        *out = store.record(location, k);
+        return true;
+    }
+    return k >= 1 && NoteFile::readRecord(NoteStore::pathOf(location), k - 1, out);
+}
