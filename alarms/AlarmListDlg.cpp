@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -49,8 +50,8 @@ CAlarmListDlg::CAlarmListDlg(AlarmHost& host, QWidget* parent) : QDialog(parent)
     const int nowTop = group->y() + group->fontMetrics().height() + 2;
     if (m_pNow->y() < nowTop)
         m_pNow->move(m_pNow->x(), nowTop);
-    if (group->geometry().bottom() < m_pNow->geometry().bottom() + 4)
-        group->resize(group->width(), m_pNow->geometry().bottom() + 4 - group->y());
+    if (group->geometry().bottom() < m_pNow->geometry().bottom() + 6)
+        group->resize(group->width(), m_pNow->geometry().bottom() + 7 - group->y());
     const int down = std::max(0, group->geometry().bottom() + 4 - du(0, 54, 0, 0).y());
 
     m_pList = new QTreeWidget(this);
@@ -70,8 +71,6 @@ CAlarmListDlg::CAlarmListDlg(AlarmHost& host, QWidget* parent) : QDialog(parent)
     m_pList->header()->setSectionsClickable(false);
     m_pList->header()->setSectionsMovable(false);
     m_pList->header()->setStretchLastSection(false);
-    m_pList->setColumnWidth(0, kDateWidth);
-    m_pList->setColumnWidth(1, kTimeWidth);
     m_pList->setGeometry(du(6, 54, 227, 59).translated(0, down));
 
     auto* frame = new QFrame(this);
@@ -179,6 +178,9 @@ void CAlarmListDlg::fill(int selectRow)
     const int timeFormat = Keys::timeFormat();
     const QFontMetrics fm = m_pList->fontMetrics();
     int widest = fm.horizontalAdvance(QStringLiteral("Message"));
+    // 100 pixels held a date in the small dialog font; a larger font widens the column.
+    const int pad = 2 * m_pList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    int dateWidth = kDateWidth, timeWidth = kTimeWidth;
     m_pList->clear();
     for (const AlarmEntry& e : m_host.alarms().entries()) {
         NoteRecord rec;
@@ -194,7 +196,11 @@ void CAlarmListDlg::fill(int selectRow)
         item->setData(0, LocationRole, e.nMemoboard);
         item->setData(0, IndexRole, e.nIndex);
         widest = std::max(widest, fm.horizontalAdvance(text));
+        dateWidth = std::max(dateWidth, fm.horizontalAdvance(item->text(0)) + pad);
+        timeWidth = std::max(timeWidth, fm.horizontalAdvance(item->text(1)) + pad);
     }
+    m_pList->setColumnWidth(0, dateWidth);
+    m_pList->setColumnWidth(1, timeWidth);
     m_pList->setColumnWidth(2, widest + kMessageMargin);
     const int rows = m_pList->topLevelItemCount();
     if (rows == 0) {

@@ -26,6 +26,7 @@ public:
         IDC_NEXT_REPEAT = 1119,
         IDC_LOCATION = 1121,
     };
+    // The least widths of the Date and Time columns; a font too large for them widens them.
     static constexpr int kDateWidth = 100;
     static constexpr int kTimeWidth = 100;
     static constexpr int kMessageMargin = 25;

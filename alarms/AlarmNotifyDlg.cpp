@@ -235,8 +235,8 @@ CAlarmNotifyDlg::CAlarmNotifyDlg(AlarmHost& host, int location, int k, QWidget* 
     const int nowTop = group->y() + group->fontMetrics().height() + 2;
     if (m_pNow->y() < nowTop)
         m_pNow->move(m_pNow->x(), nowTop);
-    if (group->geometry().bottom() < m_pNow->geometry().bottom() + 4)
-        group->resize(group->width(), m_pNow->geometry().bottom() + 4 - group->y());
+    if (group->geometry().bottom() < m_pNow->geometry().bottom() + 6)
+        group->resize(group->width(), m_pNow->geometry().bottom() + 7 - group->y());
     const int shiftDown = std::max(0, group->geometry().bottom() + 6 - du(0, 86, 0, 0).y());
 
     auto* goTo = new QPushButton(QStringLiteral("&Goto Note In :"), this);

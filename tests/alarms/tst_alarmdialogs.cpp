@@ -588,9 +588,12 @@ void TestAlarmDialogs::listRows()
                                       "Board note with a rather longer text than others"}));
         QCOMPARE(row(1), (QStringList{"Mon , 14/12/2026", "09:05 PM", "two  words"}));
         QCOMPARE(row(2), (QStringList{"Sun , 20/12/2026", "12:00 PM", "tab  ere"}));
-        QCOMPARE(list->columnWidth(0), 100);
-        QCOMPARE(list->columnWidth(1), 100);
         const QFontMetrics fm = list->fontMetrics();
+        for (int c : {0, 1}) {
+            QVERIFY(list->columnWidth(c) >= 100);
+            for (int i = 0; i < 3; ++i) // no date or time is cut off
+                QVERIFY(list->columnWidth(c) > fm.horizontalAdvance(row(i).at(c)));
+        }
         QCOMPARE(list->columnWidth(2),
                  fm.horizontalAdvance(row(0).at(2)) + CAlarmListDlg::kMessageMargin);
         QVERIFY(list->columnWidth(2) >= fm.horizontalAdvance("Message") + 25);
