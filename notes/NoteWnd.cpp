@@ -1,5 +1,6 @@
 #include "notes/NoteWnd.h"
 
+#include "alarms/AlarmDlg.h"
 #include "controls/EventSounds.h"
 #include "memoboards/MemoboardMenu.h"
 #include "notes/ColorMenu.h"
@@ -131,6 +132,8 @@ void CNoteWnd::ensureMenus()
     add(m_menuNote, tr("Cu&t\tCtrl+X"), ID_CUT);
     add(m_menuNote, tr("&Copy\tCtrl+C"), ID_COPY);
     add(m_menuNote, tr("&Paste\tCtrl+V"), ID_PASTE);
+    m_menuNote->addSeparator();
+    add(m_menuNote, tr("Set &Alarm..."), ID_SET_ALARM);
     m_menuNote->addSeparator();
     add(m_menuNote, tr("Tra&sh Note"), ID_TRASH_NOTE);
     connect(m_menuNote, &QMenu::aboutToShow, this, &CNoteWnd::UpdateMenus);
@@ -410,6 +413,11 @@ void CNoteWnd::OnCommand(int id)
             OnTrashNote();
         break;
     case ID_NOTE_BUTTON: OpenNoteMenuAtButton(); break;
+    case ID_SET_ALARM:
+    case ID_ALARM_BUTTON:
+        if (m_bCanSetAlarm)
+            OnSetAlarm();
+        break;
     default: break;
     }
 }
@@ -432,6 +440,30 @@ void CNoteWnd::OnFont()
         });
         ApplyFormat();
     }
+    FocusEdit();
+}
+
+void CNoteWnd::OnSetAlarm()
+{
+    CAlarmDlg dlg(m_main.platform(), AlarmEntry::fromRecord(rec()));
+    QPointer<CNoteWnd> self(this);
+    const int result = m_main.RunModal(&dlg, this);
+    if (!self || m_main.hasExited())
+        return; // the session ended while the dialog was open
+    if (result == CAlarmDlg::IDOK) {
+        const AlarmEntry alarm = dlg.alarm();
+        m_main.store().modify(m_nLocation, m_nIndex,
+                              [&alarm](NoteRecord& r) { alarm.storeInto(r); });
+        // Saves the note and rebuilds the alarm list, so the new alarm is watched at once.
+        m_main.AlarmsChanged();
+        if (!self)
+            return;
+    }
+    // The indicator follows the record now, not at the next paint.
+    m_btnAlarm->setVisible(rec().m_bAlarm != 0);
+    update();
+    if (parentWidget())
+        parentWidget()->update();
     FocusEdit();
 }
 

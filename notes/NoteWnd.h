@@ -113,6 +113,7 @@ private:
     void ensureMenus();
     void rebuildSendTo();
     void OnFont();
+    void OnSetAlarm();
     void OnSendToMemoboard(int n);
     void OnSendToDesktop();
     void OnTrashNote();

@@ -1,7 +1,10 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
+#include "alarms/AlarmDlg.h"
+#include "alarms/TimeFieldEdit.h"
 #include "app/NotepadWnd.h"
 #include "memoboards/MemoboardWnd.h"
+#include "memoboards/TrashWnd.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
@@ -18,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -122,6 +126,8 @@ private slots:
     void failedMoveKeepsTheNote();
     void colorCommandRepaints();
     void fontCommand();
+    void setAlarmCommand();
+    void noAlarmInTheTrash();
     void exitQuestion_data();
     void exitQuestion();
     void exitNoLeavesEverythingUntouched();
@@ -614,6 +620,93 @@ void TestDesktop::fontCommand()
     });
     n->OnCommand(CNoteWnd::ID_FONT);
     QCOMPARE(n->rec().m_lfFont.lfWeight, 700);
+}
+
+void TestDesktop::setAlarmCommand()
+{
+    m_platform->setNow(QDateTime(QDate(2026, 12, 14), QTime(21, 5, 30)));
+    TestEnv::writeBytes(NoteFile::desktopPath(),
+                        bytesOf({record("one", 10, 10), record("two", 20, 20)}));
+    start();
+    CNoteWnd* n = note(2);
+    auto* indicator = n->findChild<QWidget*>(QStringLiteral("59149"));
+    QVERIFY(indicator->isHidden());
+    QAction* item = nullptr;
+    for (QAction* a : n->noteMenu()->actions())
+        if (a->data().toInt() == CNoteWnd::ID_SET_ALARM)
+            item = a;
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("Set &Alarm..."));
+    n->UpdateMenus();
+    QVERIFY(item->isEnabled());
+
+    // A weekly alarm at 21:07, set from the note menu.
+    m_platform->handleNextDialog([n](QDialog* d) {
+        [&] { QVERIFY(!n->isEnabled()); }(); // inside the modal guard
+        auto* minute = d->findChild<CTimeFieldEdit*>(QStringLiteral("1058"));
+        minute->setFocus();
+        QTest::keyClick(minute, Qt::Key_Up);
+        QTest::keyClick(minute, Qt::Key_Up);
+        d->findChild<QCheckBox*>(QStringLiteral("1050"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        return d->result();
+    });
+    item->trigger();
+    QVERIFY(n->isEnabled());
+    QVERIFY(!indicator->isHidden());
+    QCOMPARE(m_wnd->alarms().count(), 1);
+    NoteRecord expected = record("two", 20, 20);
+    expected.m_bAlarm = 1;
+    expected.m_nAlarmDay = 14;
+    expected.m_nAlarmMonth = 12;
+    expected.m_nAlarmYear = 2026;
+    expected.m_nAlarmHour = 21;
+    expected.m_nAlarmMinute = 7;
+    expected.m_bRepeat = 1;
+    expected.m_nRepeatEvery = 1;
+    expected.m_nRepeatKind = 1;
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()),
+             bytesOf({record("one", 10, 10), expected}));
+
+    // Cancel from the indicator changes nothing; Remove Alarm hides it again.
+    m_platform->handleNextDialog([](QDialog* d) {
+        d->findChild<QPushButton*>(QStringLiteral("2"))->click();
+        return d->result();
+    });
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    QVERIFY(!indicator->isHidden());
+    QString state;
+    m_platform->handleNextDialog([&state](QDialog* d) {
+        state = d->findChild<QLabel*>(QStringLiteral("1109"))->text();
+        d->findChild<QPushButton*>(QStringLiteral("3"))->click();
+        return d->result();
+    });
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    QCOMPARE(state, QStringLiteral("Repeat Alarm Set"));
+    QVERIFY(indicator->isHidden());
+    QCOMPARE(m_wnd->alarms().count(), 0);
+    expected.m_bAlarm = 0;
+    expected.m_bRepeat = 0;
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()),
+             bytesOf({record("one", 10, 10), expected}));
+}
+
+void TestDesktop::noAlarmInTheTrash()
+{
+    TestEnv::writeBytes(NoteFile::trashPath(), bytesOf({record("gone", 0, 0)}));
+    start();
+    CTrashWnd* trash = m_wnd->ShowTrash();
+    QVERIFY(trash);
+    CNoteWnd* n = trash->NoteWindow(1);
+    n->UpdateMenus();
+    for (QAction* a : n->noteMenu()->actions())
+        if (a->data().toInt() == CNoteWnd::ID_SET_ALARM)
+            QVERIFY(!a->isEnabled());
+    // Neither command opens a dialog: the fake platform fails on an unscripted one.
+    n->OnCommand(CNoteWnd::ID_SET_ALARM);
+    n->OnCommand(CNoteWnd::ID_ALARM_BUTTON);
+    QCOMPARE(m_platform->dialogsRun, 0);
+    QCOMPARE(n->rec().m_bAlarm, uint8_t(0));
 }
 
 void TestDesktop::exitQuestion_data()

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QList>
+#include <QWidget>
+
+class QToolButton;
+
+// One part of a date or time (day, month, year, hour, minute or the AM/PM marker) in a small
+// edit that cannot be typed into. Up and Down step the value and wrap from one end of its
+// range to the other; the field (the characters m_nSelStart..m_nSelEnd, the rest being
+// decoration such as " /") is always selected whole.
+class CTimeFieldEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CTimeFieldEdit(QWidget* parent = nullptr);
+
+    int m_nMin = 0;
+    int m_nMax = 0;
+    int m_nLimit = 0;
+    int m_nSelStart = 0;
+    int m_nSelEnd = 0;
+    bool m_bAmPm = false; // the field reads "AM" or "PM" rather than a number
+
+    void SetRange(int min, int max);
+    void SetLimit(int n);
+    void SetField(int start, int end);
+    void SetAmPm(bool amPm) { m_bAmPm = amPm; }
+    // The value of the field's leading digits; 0 when it starts with none.
+    int GetValue() const;
+    // The field's characters without the decoration, trimmed ("AM", "PM", "Hrs", "07").
+    QString FieldText() const;
+
+    void SelectField();
+    // Up or Down: the next or previous value, wrapping at the ends; a marker swaps AM and PM.
+    void Step(bool up);
+
+signals:
+    // The user stepped the value.
+    void stepped();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+};
+
+// The pair of spin arrows beside a group of fields: a click steps whichever of its fields has
+// the focus, as Up or Down would. The arrows never take the focus themselves, so the field
+// keeps it between clicks.
+class CSpinArrows : public QWidget {
+    Q_OBJECT
+public:
+    explicit CSpinArrows(QWidget* parent = nullptr);
+
+    void SetFields(const QList<CTimeFieldEdit*>& fields) { m_fields = fields; }
+    // Steps the focused field of the group; false when none of them has the focus.
+    bool StepFocused(bool up);
+
+    QToolButton* upButton() const { return m_pUp; }
+    QToolButton* downButton() const { return m_pDown; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QList<CTimeFieldEdit*> m_fields;
+    QToolButton* m_pUp = nullptr;
+    QToolButton* m_pDown = nullptr;
+};
