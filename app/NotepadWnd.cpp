@@ -60,7 +60,6 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
         RebuildMemoboardsMenu();
         return m_menuMemoboards;
     };
-    main.alarmSignalCleared = [this] { ClearAlarmSignal(); };
     m_pHub = new NotesHub(m_platform, std::move(main));
 
     PlayEventSound(m_platform, EVENT_STARTUP);
@@ -87,6 +86,10 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     auto* gotoFirst = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     gotoFirst->setContext(Qt::WindowShortcut);
     connect(gotoFirst, &QShortcut::activated, this, [this] { OnCommand(ID_GOTO_FIRST_NOTE); });
+    // Ctrl+A here shows a signalled alarm; in a note it stays the text's select-all.
+    auto* alarmKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
+    alarmKey->setContext(Qt::WindowShortcut);
+    connect(alarmKey, &QShortcut::activated, this, [this] { OnCommand(ID_SHOW_ALARM); });
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setContext(Qt::WindowShortcut);
     connect(helpKey, &QShortcut::activated, this, [this] { OnCommand(ID_HELP_F1); });
@@ -102,6 +105,7 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     connect(m_pTray, &TrayIcon::contextRequested, this, &CNotepadWnd::OnTrayRight);
     connect(m_pTray, &TrayIcon::availabilityChanged, this, [this] { ApplyDisplay(); });
     m_pTray->show();
+    connect(&m_pHub->watch(), &AlarmWatch::iconChanged, this, &CNotepadWnd::ShowAlarmIcon);
 
     m_pHub->Start();
 
@@ -319,7 +323,10 @@ void CNotepadWnd::OnTrayLeft()
         return;
     m_pHub->desktop().RefreshCascadeEdges();
     activateWindow();
-    NewDesktopNote();
+    if (alarms().AnyAlarmFired())
+        m_pHub->ShowAlarmNotification();
+    else
+        NewDesktopNote();
 }
 
 void CNotepadWnd::OnTrayRight(const QPoint& globalPos)
@@ -360,6 +367,10 @@ void CNotepadWnd::OnCommand(int id)
         break;
     case ID_MENU_BUTTON: OpenMenuAtButton(); break;
     case ID_GOTO_FIRST_NOTE: FocusFirstNote(); break;
+    case ID_SHOW_ALARM:
+        if (!isModal() && alarms().AnyAlarmFired())
+            m_pHub->ShowAlarmNotification();
+        break;
     case ID_ALWAYS_ON_TOP: OnAlwaysOnTop(); break;
     case ID_EXPORT_DESKTOP:
         m_pHub->ExportNotes(NoteStore::kDesktop, QStringLiteral("Padlark - Export Desktop Notes"));
@@ -412,10 +423,12 @@ CTrashWnd* CNotepadWnd::ShowTrash()
     return m_pHub->ShowTrashWindow();
 }
 
-void CNotepadWnd::ClearAlarmSignal()
+void CNotepadWnd::ShowAlarmIcon(int iconId)
 {
-    m_pTray->setIcon(ICON_NORMAL);
+    m_pTray->setIcon(iconId);
     m_pTray->setToolTip(kTitle);
+    m_btnNote->setIcon(iconId == ICON_NORMAL ? QIcon(Images::notePicture())
+                                             : Images::trayIcon(iconId));
 }
 
 // --- leaving ----------------------------------------------------------------------------

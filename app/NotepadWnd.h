@@ -35,6 +35,7 @@ public:
         ID_NEW_NOTE = 40023,
         ID_ALWAYS_ON_TOP = 40043,
         ID_GOTO_FIRST_NOTE = 40045,
+        ID_SHOW_ALARM = 40046,
         ID_PICTURE_BUTTON = 59150,
         ID_MENU_BUTTON = 59151,
         ID_MEMOBOARD_FIRST = 59156,
@@ -77,7 +78,8 @@ public:
     static constexpr int kAutosaveDelayMs = NotesHub::kAutosaveDelayMs;
     bool SaveAll() { return m_pHub->SaveAll(); }
     AlarmList& alarms() { return m_pHub->alarms(); }
-    void ClearAlarmSignal();
+    // The tray icon and the new-note picture while an alarm is signalled (the blink) or not.
+    void ShowAlarmIcon(int iconId);
 
     // Commands and menus.
     void OnCommand(int id);

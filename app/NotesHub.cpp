@@ -50,6 +50,17 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
     m_autosaveTimer.setInterval(kAutosaveDelayMs);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &NotesHub::OnAutosave);
     connect(&m_store, &NoteStore::modified, this, [this] { NoteChanged(); });
+    m_watch.setNoteText([this](int location, int k) -> QString {
+        if (m_store.isOpen(location))
+            return k >= 1 && k <= m_store.count(location) ? m_store.record(location, k).text()
+                                                          : QString();
+        NoteRecord rec;
+        return NoteFile::readRecord(NoteStore::pathOf(location), k - 1, &rec) ? rec.text()
+                                                                              : QString();
+    });
+    // A clock change: what was saved, rebuilt and marked as at any other change.
+    m_watch.setTimeChangeRefresh([this] { AlarmRefresh(); });
+    connect(&m_watch, &AlarmWatch::showRequested, this, &NotesHub::ShowAlarmNotification);
 }
 
 NotesHub::~NotesHub()
@@ -75,6 +86,7 @@ void NotesHub::Start()
     QTimer::singleShot(0, this, &NotesHub::TellRescuedNotes);
     m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
+    m_watch.start();
 }
 
 void NotesHub::TellRescuedNotes()
@@ -413,13 +425,28 @@ void NotesHub::AlarmRefresh()
     SaveAll();
     m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
+    // Marks of alarms still unanswered come back, and the signal stops when none is left.
+    m_watch.listChanged();
 }
 
 void NotesHub::AfterNoteMoved()
 {
     AlarmRefresh();
-    if (!m_alarms.AnyAlarmFired() && m_main.alarmSignalCleared)
-        m_main.alarmSignalCleared();
+}
+
+void NotesHub::ShowAlarmNotification()
+{
+    if (m_bExited || isModal())
+        return;
+    const AlarmEntry* first = m_alarms.firstFired();
+    if (!first)
+        return;
+    // The alarm notification dialog opens from here once it is wired in.
+    if (QWidget* w = m_main.widget; w && w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    }
+    emit alarmNotificationRequested(first->nMemoboard, first->nIndex);
 }
 
 // --- leaving -----------------------------------------------------------------------------
@@ -474,6 +501,7 @@ void NotesHub::RescueUnsaved()
 
 void NotesHub::Close()
 {
+    m_watch.stop();
     m_blinker.stop();
     m_autosaveTimer.stop();
     m_alarms.clear();

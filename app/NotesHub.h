@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alarms/AlarmList.h"
+#include "alarms/AlarmWatch.h"
 #include "app/Blinker.h"
 #include "app/SaveReporter.h"
 #include "notes/NoteHost.h"
@@ -28,10 +29,9 @@ class NotesHub : public QObject, public NoteHost {
 public:
     // What the hub needs of the Notepad window.
     struct MainWindow {
-        QWidget* widget = nullptr;                // parent of message boxes, desktop container
-        std::function<QMenu*()> memoboardsMenu;   // the Memoboards menu, rebuilt
-        std::function<void(bool)> enableButtons;  // the window's own buttons under the guard
-        std::function<void()> alarmSignalCleared; // the tray icon stops blinking
+        QWidget* widget = nullptr;               // parent of message boxes, desktop container
+        std::function<QMenu*()> memoboardsMenu;  // the Memoboards menu, rebuilt
+        std::function<void(bool)> enableButtons; // the window's own buttons under the guard
     };
 
     NotesHub(Platform& platform, MainWindow main);
@@ -90,11 +90,20 @@ public:
     static constexpr int kAutosaveDelayMs = 2000;
     bool autosavePending() const { return m_autosaveTimer.isActive(); }
 
-    // Alarms.
+    // Alarms. The watch signals them (its iconChanged() drives the tray icon).
     AlarmList& alarms() { return m_alarms; }
+    AlarmWatch& watch() { return m_watch; }
     void AlarmRefresh();
     void AfterNoteMoved();
+    // The tray click, Ctrl+A and a desktop notification's "Show" while an alarm is signalled.
+    // For now it brings the Notepad window forward and tells alarmNotificationRequested().
+    void ShowAlarmNotification();
 
+signals:
+    // The first signalled alarm is to be shown (location and 1-based index of its note).
+    void alarmNotificationRequested(int location, int k);
+
+public:
     // Leaving. Exit: false when a save failed and the user chose to stay.
     bool SaveForExit();
     // End of session: nothing can be asked; what cannot be saved goes to a rescue file.
@@ -118,6 +127,7 @@ private:
     Blinker m_blinker;
     SaveReporter m_reporter;
     AlarmList m_alarms;
+    AlarmWatch m_watch{m_platform, m_alarms};
     DesktopNotes* m_pDesktop = nullptr;
     QList<CMemoboardWnd*> m_arrMemoboards;
     QList<QObject*> m_closedWindows;

@@ -179,6 +179,21 @@ bool FakePlatform::playSound(const QString& path)
     return !path.isEmpty() && fi.isFile() && fi.isReadable() && fi.size() > 0;
 }
 
+uint FakePlatform::notify(const QString& summary, const QString& body, const QStringList& actions)
+{
+    if (!notificationService)
+        return 0;
+    const uint handle = uint(notifications.size()) + 1;
+    notifications.append({handle, summary, body, actions, false});
+    return handle;
+}
+
+void FakePlatform::closeNotification(uint handle)
+{
+    if (handle >= 1 && handle <= uint(notifications.size()))
+        notifications[int(handle) - 1].closed = true;
+}
+
 TrayIcon* FakePlatform::createTrayIcon(QObject* parent)
 {
     m_trayIcon = new FakeTrayIcon(trayAvailable, parent);

@@ -30,6 +30,7 @@ public:
     ~FakePlatform() override;
 
     QDateTime now() const override { return m_now; }
+    qint64 monotonicMs() const override { return m_monotonicMs; }
     Button messageBox(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                       Buttons buttons) override;
     int runModal(QDialog* dialog) override;
@@ -50,10 +51,23 @@ public:
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override { helpShown.append(page); }
     void prepareDesktopWindow(QWidget*) override { ++desktopWindowsPrepared; }
+    uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
+    void closeNotification(uint handle) override;
 
-    // The clock.
+    // The clock. setNow() and jumpClock() change the wall clock alone, as a user setting the
+    // clock or a resume from suspend does; advance() lets time pass on both clocks.
     void setNow(const QDateTime& t) { m_now = t; }
-    void advance(int seconds) { m_now = m_now.addSecs(seconds); }
+    void advance(int seconds)
+    {
+        m_now = m_now.addSecs(seconds);
+        m_monotonicMs += qint64(seconds) * 1000;
+    }
+    void advanceMs(qint64 ms)
+    {
+        m_now = m_now.addMSecs(ms);
+        m_monotonicMs += ms;
+    }
+    void jumpClock(int seconds) { m_now = m_now.addSecs(seconds); }
 
     // Scripting.
     // Off (the default): a handler is called directly and its code is the dialog's result.
@@ -98,6 +112,21 @@ public:
     // The tray icon created last (null before the first or after it was deleted).
     FakeTrayIcon* trayIcon() const { return m_trayIcon; }
 
+    // Desktop notifications: every one sent, and a click on one of its actions.
+    struct Notification {
+        uint handle;
+        QString summary;
+        QString body;
+        QStringList actions;
+        bool closed;
+    };
+    QList<Notification> notifications;
+    bool notificationService = true; // false: notify() finds no service and sends nothing
+    void invokeNotificationAction(uint handle, const QString& action)
+    {
+        emit notificationAction(handle, action);
+    }
+
     // What happened.
     QList<Box> boxes;
     QStringList played; // every sound asked for, playable or not
@@ -111,6 +140,7 @@ public:
 
 private:
     QDateTime m_now;
+    qint64 m_monotonicMs = 1000000;
     QRect m_workArea{0, 0, 1280, 984};
     QSize m_screen{1280, 1024};
     bool m_nested = false;

@@ -1,3 +1,23 @@
 #include "platform/Platform.h"
 
+#include <QElapsedTimer>
+
 Platform::~Platform() = default;
+
+qint64 Platform::monotonicMs() const
+{
+    // CLOCK_MONOTONIC on Linux: it stands still while the machine is suspended.
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
+}
+
+uint Platform::notify(const QString&, const QString&, const QStringList&)
+{
+    return 0;
+}
+
+void Platform::closeNotification(uint) {}

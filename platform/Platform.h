@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class QDialog;
@@ -26,6 +27,9 @@ public:
 
     // Local date and time.
     virtual QDateTime now() const = 0;
+    // Milliseconds from a clock that only runs forward and does not count a suspend: compared
+    // with now(), it shows when the wall clock was changed or the machine slept.
+    virtual qint64 monotonicMs() const;
 
     // A modal message box; returns the button pressed (Cancel/No when closed otherwise).
     virtual Button messageBox(QWidget* parent, const QString& caption, const QString& text,
@@ -67,7 +71,15 @@ public:
     // contents), in the one help window.
     virtual void showHelp(const QString& page) = 0;
 
+    // A desktop notification. actions holds pairs of key and label ("show", "Show"). Returns
+    // a handle for closeNotification() and notificationAction(), 0 when none could be sent;
+    // without a notification service nothing is shown and nothing is reported.
+    virtual uint notify(const QString& summary, const QString& body, const QStringList& actions);
+    virtual void closeNotification(uint handle);
+
 signals:
+    // The user chose an action of a notification sent by notify().
+    void notificationAction(uint handle, const QString& action);
     // The desktop session ends (log-out, SIGTERM, SIGHUP, SIGINT): save without asking.
     void sessionEnding();
     // The session manager asks for everything to be saved; the session may still go on.

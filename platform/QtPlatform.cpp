@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/DBusNotifier.h"
 #include "platform/InstanceLock.h"
 #include "platform/QtTrayIcon.h"
 
@@ -307,4 +308,19 @@ TrayIcon* QtPlatform::createTrayIcon(QObject* parent)
 void QtPlatform::showHelp(const QString& page)
 {
     CHelpWnd::show(page);
+}
+
+uint QtPlatform::notify(const QString& summary, const QString& body, const QStringList& actions)
+{
+    if (!m_notifier) {
+        m_notifier = new DBusNotifier(QDBusConnection::sessionBus(), this);
+        connect(m_notifier, &DBusNotifier::actionInvoked, this, &Platform::notificationAction);
+    }
+    return m_notifier->notify(QStringLiteral("Padlark"), summary, body, actions);
+}
+
+void QtPlatform::closeNotification(uint handle)
+{
+    if (m_notifier)
+        m_notifier->close(handle);
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class DBusNotifier;
 class QSoundEffect;
 class QSocketNotifier;
 
@@ -33,6 +34,8 @@ public:
     void prepareDesktopWindow(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;
+    uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
+    void closeNotification(uint handle) override;
 
     // Routes SIGTERM, SIGHUP, SIGINT and the session manager's commit-data request into
     // sessionEnding(), inside the event loop.
@@ -49,4 +52,5 @@ private:
     QSoundEffect* m_sound = nullptr;
     QSocketNotifier* m_signalNotifier = nullptr;
     QObject* m_desktopMarker = nullptr;
+    DBusNotifier* m_notifier = nullptr; // made at the first notification
 };

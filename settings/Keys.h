@@ -78,6 +78,11 @@ inline int everyForPreferences()
 {
     return readIntInRange("Alarm Settings", QStringLiteral("Every"), 10, 1, 60);
 }
+// A signalled alarm is also told through the desktop's notification service.
+inline bool desktopNotification()
+{
+    return readInt("Alarm Settings", QStringLiteral("Desktop Notification"), 1) != 0;
+}
 
 // [Sounds]
 inline bool noSoundForPlayer()

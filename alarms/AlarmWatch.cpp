@@ -1,0 +1,261 @@
+#include "alarms/AlarmWatch.h"
+
+#include "alarms/AlarmList.h"
+#include "controls/EventSounds.h"
+#include "platform/Platform.h"
+#include "settings/Keys.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kSummary = QStringLiteral("Padlark alarm");
+const QString kShowAction = QStringLiteral("show");
+const QString kDefaultAction = QStringLiteral("default");
+
+// Year, month, day, hour and minute as one number that grows with them: alarms are compared
+// with the clock this way every second without building a date for each of them.
+qint64 packMinute(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute)
+{
+    return ((((year * 13 + month) * 32 + day) * 24 + hour) * 60) + minute;
+}
+
+QString firstLine(const QString& text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    const qsizetype end = text.indexOf(lineEnd);
+    return (end < 0 ? text : text.left(end)).trimmed();
+}
+
+} // namespace
+
+AlarmWatch::AlarmWatch(Platform& platform, AlarmList& alarms, QObject* parent)
+    : QObject(parent), m_platform(platform), m_alarms(alarms)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &AlarmWatch::tick);
+    connect(&m_platform, &Platform::notificationAction, this,
+            [this](uint handle, const QString& action) {
+                if (handle == 0 || (action != kShowAction && action != kDefaultAction))
+                    return;
+                for (uint h : std::as_const(m_signalled)) {
+                    if (h == handle) {
+                        emit showRequested();
+                        return;
+                    }
+                }
+            });
+}
+
+AlarmWatch::~AlarmWatch() = default;
+
+AlarmWatch::Key AlarmWatch::keyOf(const AlarmEntry& e)
+{
+    return {e.nMemoboard, e.nIndex, packMinute(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute)};
+}
+
+qint64 AlarmWatch::currentMinuteKey() const
+{
+    const QDateTime local = m_platform.now().toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    return packMinute(d.year(), d.month(), d.day(), t.hour(), t.minute());
+}
+
+void AlarmWatch::start()
+{
+    m_running = true;
+    m_lastWallMs = m_platform.now().toMSecsSinceEpoch();
+    m_lastMonoMs = m_platform.monotonicMs();
+    m_lastMinute = currentMinuteKey();
+    listChanged();
+    signal(); // alarms that passed while the program was not running: at once
+    scheduleNext();
+}
+
+void AlarmWatch::stop()
+{
+    m_running = false;
+    m_timer.stop();
+    for (uint handle : std::as_const(m_signalled))
+        if (handle)
+            m_platform.closeNotification(handle);
+    m_signalled.clear();
+    clearSignal();
+}
+
+void AlarmWatch::scheduleNext()
+{
+    if (!m_running)
+        return;
+    // Just after the next whole second: an alarm fires within a few milliseconds of its minute.
+    const int msec = m_platform.now().time().msec();
+    m_timer.start(1000 - msec + 10);
+}
+
+void AlarmWatch::tick()
+{
+    // A refresh may open a message box whose event loop ticks again: one tick at a time.
+    if (m_inTick || !m_running)
+        return;
+    m_inTick = true;
+    if (checkClockJump()) {
+        if (m_refresh) {
+            m_refresh();
+        } else {
+            m_alarms.MarkPassedAlarms(m_platform.now());
+        }
+        listChanged();
+        // Every alarm up to now was marked by the refresh.
+        m_lastMinute = currentMinuteKey();
+    }
+    if (!m_checkPaused)
+        check();
+    signal();
+    m_inTick = false;
+    scheduleNext();
+}
+
+bool AlarmWatch::checkClockJump()
+{
+    const qint64 wall = m_platform.now().toMSecsSinceEpoch();
+    const qint64 mono = m_platform.monotonicMs();
+    const qint64 drift = (wall - m_lastWallMs) - (mono - m_lastMonoMs);
+    m_lastWallMs = wall;
+    m_lastMonoMs = mono;
+    return qAbs(drift) > kJumpToleranceMs;
+}
+
+void AlarmWatch::check()
+{
+    const qint64 now = currentMinuteKey();
+    if (now < m_lastMinute) {
+        // Set back by less than a jump (a small correction): look from here on. Alarms
+        // signalled meanwhile keep their marks.
+        m_lastMinute = now;
+        return;
+    }
+    if (now == m_lastMinute)
+        return;
+    // Every minute since the last check counts, so a tick that came late (a busy or stopped
+    // event loop, the hour skipped by daylight saving) misses no alarm.
+    bool fired = false;
+    for (int i = 0; i < m_alarms.count(); ++i) {
+        AlarmEntry& e = m_alarms.entry(i);
+        if (e.bAlarm != 1 || e.bFired)
+            continue;
+        const qint64 k = packMinute(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
+        if (k > m_lastMinute && k <= now && e.alarmTime().isValid()) {
+            e.bFired = 1;
+            fired = true;
+        }
+    }
+    m_lastMinute = now;
+    if (fired)
+        updateSignalled();
+}
+
+void AlarmWatch::listChanged()
+{
+    for (int i = 0; i < m_alarms.count(); ++i) {
+        AlarmEntry& e = m_alarms.entry(i);
+        if (e.bAlarm == 1 && !e.bFired && m_signalled.contains(keyOf(e)))
+            e.bFired = 1;
+    }
+    updateSignalled();
+}
+
+void AlarmWatch::updateSignalled()
+{
+    QHash<Key, uint> now;
+    bool fresh = false;
+    for (const AlarmEntry& e : m_alarms.entries()) {
+        if (!e.bFired)
+            continue;
+        const Key key = keyOf(e);
+        if (now.contains(key))
+            continue;
+        const auto it = m_signalled.constFind(key);
+        if (it != m_signalled.constEnd()) {
+            now.insert(key, it.value());
+            continue;
+        }
+        fresh = true;
+        now.insert(key, notifyAlarm(e));
+    }
+    for (auto it = m_signalled.constBegin(); it != m_signalled.constEnd(); ++it)
+        if (it.value() && !now.contains(it.key()))
+            m_platform.closeNotification(it.value());
+    m_signalled = std::move(now);
+    // A new alarm is heard again from the start.
+    if (fresh)
+        m_nAlarmSoundCount = 0;
+    if (m_signalled.isEmpty())
+        clearSignal();
+}
+
+uint AlarmWatch::notifyAlarm(const AlarmEntry& e)
+{
+    if (!Keys::desktopNotification())
+        return 0;
+    const QString body = m_noteText ? firstLine(m_noteText(e.nMemoboard, e.nIndex)) : QString();
+    // "default" is a click on the notification itself.
+    return m_platform.notify(
+        kSummary, body,
+        {kDefaultAction, QStringLiteral("Show"), kShowAction, QStringLiteral("Show")});
+}
+
+void AlarmWatch::signal()
+{
+    if (m_signalled.isEmpty()) {
+        if (m_iconId != NormalIcon || m_bRepeatTimer)
+            clearSignal();
+        return;
+    }
+    setIcon(m_bIconBlink ? BlinkIcon2 : BlinkIcon1);
+    m_bIconBlink = !m_bIconBlink;
+
+    const qint64 mono = m_platform.monotonicMs();
+    if (m_bRepeatTimer && mono - m_lastRepeatMonoMs >= m_repeatEveryMs) {
+        m_lastRepeatMonoMs = mono;
+        PlayEventSound(m_platform, EVENT_ALARM);
+    }
+    if (!m_bRepeatTimer && Keys::repeatSoundForWatch()) {
+        m_bRepeatTimer = true;
+        m_repeatEveryMs = qint64(Keys::everyForWatch()) * 60000;
+        m_lastRepeatMonoMs = mono;
+    }
+    if (m_nAlarmSoundCount < kSoundsAtOnce) {
+        ++m_nAlarmSoundCount;
+        PlayEventSound(m_platform, EVENT_ALARM);
+    }
+}
+
+void AlarmWatch::settingsChanged()
+{
+    if (!m_bRepeatTimer)
+        return;
+    if (!Keys::repeatSoundForWatch()) {
+        m_bRepeatTimer = false;
+        return;
+    }
+    // Restarted: the next repeat is a whole new interval away.
+    m_repeatEveryMs = qint64(Keys::everyForWatch()) * 60000;
+    m_lastRepeatMonoMs = m_platform.monotonicMs();
+}
+
+void AlarmWatch::clearSignal()
+{
+    m_bRepeatTimer = false;
+    m_bIconBlink = false;
+    setIcon(NormalIcon);
+}
+
+void AlarmWatch::setIcon(int id)
+{
+    if (id == m_iconId)
+        return;
+    m_iconId = id;
+    emit iconChanged(id);
+}
