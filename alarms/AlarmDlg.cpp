@@ -130,7 +130,7 @@ CAlarmDlg::CAlarmDlg(Platform& platform, const AlarmEntry& alarm, QWidget* paren
     m_stcState->setObjectName(QString::number(IDC_STATE));
     m_stcState->setAccessibleName(tr("Alarm state"));
     m_stcState->setAlignment(Qt::AlignCenter);
-    m_stcState->setGeometry(tall(du(91, 29, 89, 8), 0));
+    m_stcState->setGeometry(tall(du(6, 29, 193, 8), 0)); // centred under the banner
 
     // The group's title takes a line of its own; the line of the current time sits below it.
     auto* group = new QGroupBox(QStringLiteral("Current Date && Time"), this);
@@ -225,7 +225,7 @@ CAlarmDlg::CAlarmDlg(Platform& platform, const AlarmEntry& alarm, QWidget* paren
         shadow->lower();
         QFrame* white = fieldStrip(this);
         white->setGeometry(strip);
-        white->stackUnder(first);
+        white->stackUnder(m_editDay); // the field made first, below all the others
     };
     backStrip(dateFirst.x(), dateRight);
     backStrip(timeX, timeRight);

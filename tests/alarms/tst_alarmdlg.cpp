@@ -84,6 +84,18 @@ QComboBox* kindList(QWidget* d)
     return d->findChild<QComboBox*>(QString::number(CAlarmDlg::IDC_KIND));
 }
 
+// Every field can be seen and clicked: nothing lies on top of it.
+bool fieldsOnTop(QWidget* d)
+{
+    for (CTimeFieldEdit* f : d->findChildren<CTimeFieldEdit*>()) {
+        if (d->childAt(f->geometry().center()) != f) {
+            qWarning() << "covered:" << f->objectName();
+            return false;
+        }
+    }
+    return true;
+}
+
 // A key as the keyboard delivers it: to whatever has the focus in the dialog.
 void press(QWidget* d, int key, const QString& text = QString())
 {
@@ -295,6 +307,7 @@ void TestAlarmDlg::monthFirstOrder()
     QCOMPARE(text(&dlg, 1054), QStringLiteral("01 /"));
     QCOMPARE(text(&dlg, 1055), QStringLiteral("31 /"));
     QVERIFY(field(&dlg, 1054)->x() < field(&dlg, 1055)->x());
+    QVERIFY(fieldsOnTop(&dlg));
     auto* dateSpin = dlg.findChild<CSpinArrows*>(QStringLiteral("1059"));
     // The left field is the month: February has no 31st.
     field(&dlg, 1054)->setFocus();
@@ -371,6 +384,7 @@ void TestAlarmDlg::initialState()
                           text(&dlg, 1058), text(&dlg, 1063)}),
              fields);
     QCOMPARE(text(&dlg, 1061), QStringLiteral("dd / mm / yyyy"));
+    QVERIFY(fieldsOnTop(&dlg));
     // The first field has the focus, selected.
     QCOMPARE(dlg.focusWidget(), static_cast<QWidget*>(field(&dlg, 1054)));
     QCOMPARE(field(&dlg, 1054)->selectedText(), fields[0].left(2));

@@ -128,6 +128,7 @@ private slots:
     void fontCommand();
     void setAlarmCommand();
     void noAlarmInTheTrash();
+    void endOfSessionDuringSetAlarm();
     void exitQuestion_data();
     void exitQuestion();
     void exitNoLeavesEverythingUntouched();
@@ -707,6 +708,34 @@ void TestDesktop::noAlarmInTheTrash()
     n->OnCommand(CNoteWnd::ID_ALARM_BUTTON);
     QCOMPARE(m_platform->dialogsRun, 0);
     QCOMPARE(n->rec().m_bAlarm, uint8_t(0));
+}
+
+void TestDesktop::endOfSessionDuringSetAlarm()
+{
+    // The session ends while the alarm dialog is open, and Set Alarm is pressed afterwards:
+    // the ended program stores nothing more, and the note is still there to return to.
+    m_platform->runNestedLoops(true);
+    m_platform->setNow(QDateTime(QDate(2026, 12, 14), QTime(21, 5, 30)));
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({record("one", 10, 10)}));
+    start();
+    const QByteArray before = TestEnv::readBytes(NoteFile::desktopPath());
+    QPointer<CNoteWnd> n = note(1);
+    m_platform->handleNextDialog([this](QDialog* d) {
+        m_platform->endSession();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* minute = d->findChild<CTimeFieldEdit*>(QStringLiteral("1058"));
+        minute->setFocus();
+        QTest::keyClick(minute, Qt::Key_Up);
+        d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        return d->result();
+    });
+    n->OnCommand(CNoteWnd::ID_SET_ALARM);
+    QVERIFY(m_wnd->hasExited());
+    QVERIFY(n);
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
+    // Nor does the note show an alarm that was never saved.
+    QCOMPARE(n->rec().m_bAlarm, uint8_t(0));
+    QVERIFY(n->findChild<QWidget*>(QStringLiteral("59149"))->isHidden());
 }
 
 void TestDesktop::exitQuestion_data()
