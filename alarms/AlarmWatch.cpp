@@ -89,9 +89,17 @@ void AlarmWatch::scheduleNext()
 {
     if (!m_running)
         return;
-    // Just after the next whole second: an alarm fires within a few milliseconds of its minute.
-    const int msec = m_platform.now().time().msec();
-    m_timer.start(1000 - msec + 10);
+    // Just after a whole second. While an alarm is signalled the blink needs every second;
+    // otherwise every other second is enough to see a clock change in time, and a tick right
+    // after each whole minute fires an alarm within a few milliseconds of its minute. Every
+    // wake-up costs an idle desktop a little.
+    const QTime t = m_platform.now().time();
+    int ms = 1000 - t.msec() + 10;
+    if (!isSignalled()) {
+        const int toMinute = (59 - t.second()) * 1000 + ms;
+        ms = qMin(ms + 1000, toMinute);
+    }
+    m_timer.start(ms);
 }
 
 void AlarmWatch::tick()

@@ -36,7 +36,7 @@ public:
     void setTimeChangeRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
     // Start-up, after the first build and MarkPassedAlarms: passed alarms are signalled at
-    // once, then the watch ticks every second.
+    // once, then the watch ticks (every second while signalled, every other one otherwise).
     void start();
     // The end: no more ticks, the notifications taken back, the normal icon.
     void stop();
@@ -52,7 +52,7 @@ public:
     // "Repeat Sound"/"Every" may have changed: the repeated sound follows them.
     void settingsChanged();
 
-    // One second: the clock-jump test, the check and the signal. Driven by the timer.
+    // One tick: the clock-jump test, the check and the signal. Driven by the timer.
     void tick();
 
     bool isSignalled() const { return !m_signalled.isEmpty(); }
