@@ -1,5 +1,6 @@
 #include "app/NotepadWnd.h"
 
+#include "alarms/AlarmListDlg.h"
 #include "app/DesktopNotes.h"
 #include "controls/EventSounds.h"
 #include "memoboards/MemoboardDlg.h"
@@ -153,6 +154,7 @@ void CNotepadWnd::buildMenu()
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("E&xit"), ID_EXIT);
 
+    add(m_menu, tr("A&larm List..."), ID_ALARM_LIST);
     m_menuMemoboards = m_menu->addMenu(tr("&Memoboards"));
     add(m_menuMemoboards, tr("&Create Memoboard..."), ID_MEMOBOARDS_CREATE);
     m_menuMemoboards->addSeparator();
@@ -356,6 +358,7 @@ void CNotepadWnd::OnCommand(int id)
     }
     switch (id) {
     case ID_SHOW_TRASH: ShowTrash(); break;
+    case ID_ALARM_LIST: CAlarmListDlg::run(*m_pHub, this); break;
     case ID_HELP:
     case ID_HELP_F1: m_platform.showHelp(QString()); break;
     case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;

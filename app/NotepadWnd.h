@@ -36,6 +36,7 @@ public:
         ID_ALWAYS_ON_TOP = 40043,
         ID_GOTO_FIRST_NOTE = 40045,
         ID_SHOW_ALARM = 40046,
+        ID_ALARM_LIST = 40021,
         ID_PICTURE_BUTTON = 59150,
         ID_MENU_BUTTON = 59151,
         ID_MEMOBOARD_FIRST = 59156,

@@ -1,5 +1,7 @@
 #include "app/NotesHub.h"
 
+#include "alarms/AlarmDlg.h"
+#include "alarms/AlarmNotifyDlg.h"
 #include "app/DesktopNotes.h"
 #include "controls/EventSounds.h"
 #include "memoboards/MemoboardRegistry.h"
@@ -441,12 +443,31 @@ void NotesHub::ShowAlarmNotification()
     const AlarmEntry* first = m_alarms.firstFired();
     if (!first)
         return;
-    // The alarm notification dialog opens from here once it is wired in.
-    if (QWidget* w = m_main.widget; w && w->isVisible()) {
-        w->raise();
-        w->activateWindow();
-    }
     emit alarmNotificationRequested(first->nMemoboard, first->nIndex);
+    // The check rests while the notification is open; minutes that pass are checked after.
+    m_watch.setCheckPaused(true);
+    CAlarmNotifyDlg::ShowFirstFired(*this, m_main.widget);
+    m_watch.setCheckPaused(false);
+}
+
+void NotesHub::EditAlarm(int location, int k, QWidget* over)
+{
+    if (m_bExited)
+        return;
+    CAlarmDlg dlg(m_platform, AlarmEntry::fromRecord(m_store.record(location, k)));
+    const int result = RunModal(&dlg, over);
+    if (m_bExited || result != CAlarmDlg::IDOK)
+        return; // an ending session answered nothing
+    const AlarmEntry alarm = dlg.alarm();
+    m_store.modify(location, k, [&alarm](NoteRecord& r) { alarm.storeInto(r); });
+    // Saves the note and rebuilds the alarm list, so the new alarm is watched at once.
+    AlarmsChanged();
+}
+
+void NotesHub::AlarmAnswered()
+{
+    if (!m_bExited)
+        m_watch.listChanged();
 }
 
 // --- leaving -----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmWatch.h"
 #include "app/Blinker.h"
@@ -24,7 +25,7 @@ class QWidget;
 // trash windows, the desktop notes, the modal guard, the blink, the autosave and the alarm
 // list, and carries out what a note asks for (moves, trash, export). Windows reach it only
 // through NoteHost.
-class NotesHub : public QObject, public NoteHost {
+class NotesHub : public QObject, public NoteHost, public AlarmHost {
     Q_OBJECT
 public:
     // What the hub needs of the Notepad window.
@@ -65,6 +66,7 @@ public:
     void EmptyTrash() override;
     void NoteChanged() override;
     void AlarmsChanged() override { AfterNoteMoved(); }
+    void EditAlarm(int location, int k, QWidget* over) override;
     void Blink(QWidget* note) override { m_blinker.blink(note); }
     void CancelBlink(QWidget* note) override { m_blinker.cancel(note); }
     QMenu* MemoboardsMenu() override { return m_main.memoboardsMenu(); }
@@ -82,7 +84,7 @@ public:
     CTrashWnd* ShowTrashWindow();
     const QList<CMemoboardWnd*>& memoboardWindows() const { return m_arrMemoboards; }
     CTrashWnd* trashWindow() const { return m_pTrashWnd; }
-    void GotoNote(int location, int k);
+    void GotoNote(int location, int k) override;
     void ShowCurrentPageAll();
 
     // Saving: every location with changes; each failure is told once. True when all saved.
@@ -91,7 +93,9 @@ public:
     bool autosavePending() const { return m_autosaveTimer.isActive(); }
 
     // Alarms. The watch signals them (its iconChanged() drives the tray icon).
-    AlarmList& alarms() { return m_alarms; }
+    AlarmList& alarms() override { return m_alarms; }
+    // "I'll see later" or a cleared alarm: the signal follows the list.
+    void AlarmAnswered() override;
     AlarmWatch& watch() { return m_watch; }
     void AlarmRefresh();
     void AfterNoteMoved();

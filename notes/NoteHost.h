@@ -37,6 +37,8 @@ public:
     virtual void NoteChanged() = 0;
     // A note's alarm was set, cleared or moved: the alarm list follows.
     virtual void AlarmsChanged() = 0;
+    // The set-alarm dialog for note k of location, over `over`; what it answers is stored.
+    virtual void EditAlarm(int location, int k, QWidget* over) = 0;
 
     virtual void Blink(QWidget* note) = 0;
     virtual void CancelBlink(QWidget* note) = 0;

@@ -1,6 +1,5 @@
 #include "notes/NoteWnd.h"
 
-#include "alarms/AlarmDlg.h"
 #include "controls/EventSounds.h"
 #include "memoboards/MemoboardMenu.h"
 #include "notes/ColorMenu.h"
@@ -445,20 +444,10 @@ void CNoteWnd::OnFont()
 
 void CNoteWnd::OnSetAlarm()
 {
-    CAlarmDlg dlg(m_main.platform(), AlarmEntry::fromRecord(rec()));
     QPointer<CNoteWnd> self(this);
-    const int result = m_main.RunModal(&dlg, this);
+    m_main.EditAlarm(m_nLocation, m_nIndex, this);
     if (!self || m_main.hasExited())
         return; // the session ended while the dialog was open
-    if (result == CAlarmDlg::IDOK) {
-        const AlarmEntry alarm = dlg.alarm();
-        m_main.store().modify(m_nLocation, m_nIndex,
-                              [&alarm](NoteRecord& r) { alarm.storeInto(r); });
-        // Saves the note and rebuilds the alarm list, so the new alarm is watched at once.
-        m_main.AlarmsChanged();
-        if (!self)
-            return;
-    }
     // The indicator follows the record now, not at the next paint.
     m_btnAlarm->setVisible(rec().m_bAlarm != 0);
     update();

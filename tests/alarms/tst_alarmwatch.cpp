@@ -1,6 +1,7 @@
 #include "AlarmFields.h"
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
+#include "alarms/AlarmNotifyDlg.h"
 #include "alarms/AlarmWatch.h"
 #include "app/NotepadWnd.h"
 #include "notes/NoteEdit.h"
@@ -414,7 +415,17 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     QVERIFY(pictureIs(Images::trayIcon(210)));
 
     QSignalSpy asked(&wnd.hub(), &NotesHub::alarmNotificationRequested);
+    // The alarm notification opens for the signalled note; "I'll see later" keeps the signal.
+    auto seeLater = [](QDialog* d) {
+        auto* n = qobject_cast<CAlarmNotifyDlg*>(d);
+        if (!n || n->m_nMemoboard != 0 || n->m_nIndex != 1)
+            return 0;
+        return int(CAlarmNotifyDlg::IDC_SEE_LATER);
+    };
+    m_platform->handleNextDialog(seeLater);
     tray->clickLeft();
+    QCOMPARE(m_platform->dialogsRun, 1);
+    QVERIFY(watch.isSignalled());
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.at(0).at(0).toInt(), 0);
     QCOMPARE(asked.at(0).at(1).toInt(), 1);
@@ -422,8 +433,10 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
 
     wnd.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&wnd));
+    m_platform->handleNextDialog(seeLater);
     QTest::keyClick(&wnd, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(asked.size(), 2);
+    QCOMPARE(m_platform->dialogsRun, 2);
     // In a note, Ctrl+A selects the text.
     CNoteWnd* note = wnd.desktopNotes().at(0);
     note->m_pEdit->setFocus();
@@ -431,9 +444,11 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     QCOMPARE(asked.size(), 2);
     QCOMPARE(note->m_pEdit->textCursor().selectedText(), QStringLiteral("take the cake out"));
 
+    m_platform->handleNextDialog(seeLater);
     m_platform->invokeNotificationAction(m_platform->notifications.at(0).handle,
                                          QStringLiteral("show"));
     QCOMPARE(asked.size(), 3);
+    QCOMPARE(m_platform->dialogsRun, 3);
 
     // The alarm is answered: the icon and the picture are back, a click makes a note again.
     wnd.store().modify(0, 1, [](NoteRecord& r) { r.m_bAlarm = 0; });

@@ -1,6 +1,7 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
 #include "alarms/AlarmDlg.h"
+#include "alarms/AlarmListDlg.h"
 #include "alarms/TimeFieldEdit.h"
 #include "app/NotepadWnd.h"
 #include "memoboards/MemoboardWnd.h"
@@ -26,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -148,6 +150,7 @@ private slots:
     void modalGuardBlocksInput();
     void exportDesktopNotes();
     void noTrayShowsNotepad();
+    void alarmListFromTheMenu();
 
 private:
     void start();
@@ -1187,6 +1190,43 @@ void TestDesktop::noTrayShowsNotepad()
     QVERIFY(m_wnd->isVisible());
     m_platform->trayIcon()->setAvailable(true);
     QVERIFY(!m_wnd->isVisible());
+}
+
+void TestDesktop::alarmListFromTheMenu()
+{
+    m_platform->setNow(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    start();
+    QAction* item = nullptr;
+    for (QAction* a : m_wnd->mainMenu()->actions())
+        if (a->data().toInt() == CNotepadWnd::ID_ALARM_LIST)
+            item = a;
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("A&larm List..."));
+    // No alarm: the message, and nothing opens.
+    m_platform->answerNext(Platform::Ok);
+    item->trigger();
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->boxes.first().text, CAlarmListDlg::noAlarmsMessage());
+    QCOMPARE(m_platform->dialogsRun, 0);
+    // A note with an alarm: the list shows its row.
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->store().modify(0, 1, [](NoteRecord& r) {
+        r.m_bAlarm = 1;
+        r.m_nAlarmYear = 2027;
+        r.m_nAlarmMonth = 3;
+        r.m_nAlarmDay = 4;
+        r.m_nAlarmHour = 9;
+        r.m_nAlarmMinute = 30;
+    });
+    m_wnd->hub().AlarmsChanged();
+    int rows = -1;
+    m_platform->handleNextDialog([&rows](QDialog* d) {
+        if (auto* list = qobject_cast<CAlarmListDlg*>(d))
+            rows = list->list()->topLevelItemCount();
+        return int(CAlarmListDlg::IDCANCEL);
+    });
+    item->trigger();
+    QCOMPARE(rows, 1);
 }
 
 QTEST_MAIN(TestDesktop)
