@@ -1,5 +1,7 @@
 #include "alarms/AlarmDlg.h"
 
+#include "alarms/AlarmBanner.h"
+
 #include "alarms/AlarmRules.h"
 #include "alarms/TimeFieldEdit.h"
 #include "controls/DialogUnits.h"
@@ -19,63 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-// Bitmap 170: a small alarm clock and the word "Alarm" on a light band.
-QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
-{
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    const QRectF r(QPointF(0, 0), QSizeF(size));
-    QLinearGradient bg(r.topLeft(), r.bottomLeft());
-    bg.setColorAt(0, QColor(0xFD, 0xFB, 0xF3));
-    bg.setColorAt(1, QColor(0xEE, 0xF1, 0xF7));
-    p.fillRect(r, bg);
-    p.setPen(QPen(QColor(0xC9, 0xCE, 0xD8), 1));
-    p.drawLine(QPointF(0, r.height() - 0.5), QPointF(r.width(), r.height() - 0.5));
-
-    const qreal h = r.height();
-    const qreal d = qRound(h * 0.62); // the clock face
-    QFont font = baseFont;
-    font.setBold(true);
-    font.setPixelSize(qMax(8, qRound(h * 0.46)));
-    const QFontMetricsF fm(font);
-    const QString word = QStringLiteral("Alarm");
-    const qreal gap = qRound(d * 0.45);
-    const qreal total = d + gap + fm.horizontalAdvance(word);
-    const qreal x = qRound((r.width() - total) / 2);
-    const QRectF face(x, qRound((h - d) / 2) + 1, d, d);
-
-    const QColor red(0xC8, 0x32, 0x2D);
-    // Bells and feet first, so the face covers their ends.
-    p.setPen(Qt::NoPen);
-    p.setBrush(red.darker(115));
-    const qreal bell = d * 0.32;
-    p.drawEllipse(QRectF(face.left() - bell * 0.25, face.top() - bell * 0.3, bell, bell));
-    p.drawEllipse(QRectF(face.right() - bell * 0.75, face.top() - bell * 0.3, bell, bell));
-    p.setPen(QPen(red.darker(130), qMax<qreal>(1.0, d * 0.08), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(face.left() + d * 0.2, face.bottom() - d * 0.1),
-               QPointF(face.left() + d * 0.05, face.bottom() + d * 0.08));
-    p.drawLine(QPointF(face.right() - d * 0.2, face.bottom() - d * 0.1),
-               QPointF(face.right() - d * 0.05, face.bottom() + d * 0.08));
-    p.setPen(QPen(red, qMax<qreal>(1.0, d * 0.1)));
-    p.setBrush(Qt::white);
-    p.drawEllipse(face);
-    // Hands at ten past ten.
-    const QPointF c = face.center();
-    p.setPen(
-        QPen(QColor(0x2E, 0x3A, 0x4C), qMax<qreal>(1.0, d * 0.08), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, c + QPointF(-d * 0.22, -d * 0.12));
-    p.drawLine(c, c + QPointF(d * 0.2, -d * 0.28));
-
-    p.setFont(font);
-    p.setPen(QColor(0x2E, 0x3A, 0x4C));
-    p.drawText(QRectF(face.right() + gap, 0, fm.horizontalAdvance(word) + 2, h),
-               Qt::AlignLeft | Qt::AlignVCenter, word);
-    return pm;
-}
 
 // A grey block behind a strip of fields reads as its shadow.
 QFrame* shadowBlock(QWidget* parent)
@@ -397,7 +342,8 @@ void CAlarmDlg::initDialog()
 
     showNow();
     UpdateWeekday();
-    m_stcBanner->setPixmap(bannerPixmap(m_stcBanner->size(), devicePixelRatioF(), font()));
+    m_stcBanner->setPixmap(alarmBannerPixmap(m_stcBanner->size(), devicePixelRatioF(), font(),
+                                             QStringLiteral("Alarm")));
     (m_nDateFormat == 0 ? m_editDay : m_editMonth)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -407,7 +353,8 @@ void CAlarmDlg::showEvent(QShowEvent* event)
     if (!m_bInitialised) {
         m_bInitialised = true;
         // The screen is known now: draw the banner for its pixel ratio.
-        m_stcBanner->setPixmap(bannerPixmap(m_stcBanner->size(), devicePixelRatioF(), font()));
+        m_stcBanner->setPixmap(alarmBannerPixmap(m_stcBanner->size(), devicePixelRatioF(), font(),
+                                                 QStringLiteral("Alarm")));
         showNow();
     }
     m_timer.start();

@@ -1,5 +1,7 @@
 #include "alarms/AlarmListDlg.h"
 
+#include "alarms/AlarmBanner.h"
+
 #include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmNotifyDlg.h"

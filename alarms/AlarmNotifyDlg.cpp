@@ -1,5 +1,7 @@
 #include "alarms/AlarmNotifyDlg.h"
 
+#include "alarms/AlarmBanner.h"
+
 #include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
 #include "controls/DialogUnits.h"
@@ -99,65 +101,7 @@ private:
     bool m_alarm;
 };
 
-void drawClock(QPainter& p, const QRectF& r)
-{
-    const QColor red(0xC8, 0x28, 0x28);
-    const qreal d = std::min(r.width(), r.height());
-    const QPointF c = r.center() + QPointF(0, d * 0.06);
-    const qreal rad = d * 0.36;
-    // Bells and legs first, so the face covers their ends.
-    p.setPen(Qt::NoPen);
-    p.setBrush(red.darker(115));
-    p.drawEllipse(c + QPointF(-rad * 0.75, -rad * 0.85), rad * 0.38, rad * 0.38);
-    p.drawEllipse(c + QPointF(rad * 0.75, -rad * 0.85), rad * 0.38, rad * 0.38);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), std::max<qreal>(1.0, d * 0.05), Qt::SolidLine,
-                  Qt::RoundCap));
-    p.drawLine(c + QPointF(-rad * 0.6, rad * 0.8), c + QPointF(-rad * 0.9, rad * 1.2));
-    p.drawLine(c + QPointF(rad * 0.6, rad * 0.8), c + QPointF(rad * 0.9, rad * 1.2));
-    p.setPen(QPen(red.darker(140), std::max<qreal>(1.0, d * 0.04)));
-    p.setBrush(red);
-    p.drawEllipse(c, rad, rad);
-    p.setBrush(QColor(0xFF, 0xFD, 0xF5));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(c, rad * 0.78, rad * 0.78);
-    p.setPen(QPen(QColor(0x2E, 0x3A, 0x4C), std::max<qreal>(1.0, d * 0.045), Qt::SolidLine,
-                  Qt::RoundCap));
-    p.drawLine(c, c + QPointF(0, -rad * 0.6));
-    p.drawLine(c, c + QPointF(rad * 0.45, 0));
-}
-
 } // namespace
-
-QPixmap alarmBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont, const QString& words)
-{
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(QPointF(0, 0), QSizeF(size));
-    QLinearGradient bg(r.topLeft(), r.bottomLeft());
-    bg.setColorAt(0, QColor(0xFD, 0xFB, 0xF3));
-    bg.setColorAt(1, QColor(0xF3, 0xEC, 0xE4));
-    p.fillRect(r, bg);
-    p.setPen(QPen(QColor(0xC9, 0xCE, 0xD8), 1));
-    p.drawLine(QPointF(0, r.height() - 0.5), QPointF(r.width(), r.height() - 0.5));
-
-    const qreal h = r.height();
-    QFont font = baseFont;
-    font.setBold(true);
-    font.setPixelSize(std::max(8, qRound(h * 0.46)));
-    const QFontMetricsF fm(font);
-    const qreal textWidth = fm.horizontalAdvance(words);
-    const qreal clock = h * 0.95;
-    const qreal gap = h * 0.25;
-    const qreal x = qRound((r.width() - clock - gap - textWidth) / 2);
-    drawClock(p, QRectF(x, (h - clock) / 2, clock, clock));
-    p.setFont(font);
-    p.setPen(QColor(0x2E, 0x3A, 0x4C));
-    p.drawText(QRectF(x + clock + gap, 0, textWidth + 2, h), Qt::AlignLeft | Qt::AlignVCenter,
-               words);
-    return pm;
-}
 
 CAlarmNotifyDlg::CAlarmNotifyDlg(AlarmHost& host, int location, int k, QWidget* parent)
     : QDialog(parent), m_nMemoboard(location), m_nIndex(k), m_host(host)

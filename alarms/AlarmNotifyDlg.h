@@ -79,7 +79,3 @@ private:
     QPlainTextEdit* m_pPreviewText = nullptr;
     bool m_bAnswered = false;
 };
-
-// The banner across the top of the alarm dialogs: an alarm clock and words, drawn at size.
-QPixmap alarmBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont,
-                          const QString& words);

@@ -1,5 +1,6 @@
 #include "memoboards/MemoboardDlg.h"
 
+#include "controls/Banner.h"
 #include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/ColorMenu.h"
@@ -36,18 +37,10 @@ private:
 // Bitmap 178: a row of little notes in palette colours and the word "Memoboard".
 QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
 {
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
+    QPixmap pm = bannerBand(size, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-
     const QRectF r(QPointF(0, 0), QSizeF(size));
-    QLinearGradient bg(r.topLeft(), r.bottomLeft());
-    bg.setColorAt(0, QColor(0xFD, 0xFB, 0xF3));
-    bg.setColorAt(1, QColor(0xEE, 0xF1, 0xF7));
-    p.fillRect(r, bg);
-    p.setPen(QPen(QColor(0xC9, 0xCE, 0xD8), 1));
-    p.drawLine(QPointF(0, r.height() - 0.5), QPointF(r.width(), r.height() - 0.5));
 
     const qreal h = r.height();
     const qreal note = qRound(h * 0.56);

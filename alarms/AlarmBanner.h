@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+// The banner of the alarm dialogs: an alarm clock and a word on the light band.
+QPixmap alarmBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont,
+                          const QString& words);
