@@ -425,6 +425,9 @@ void NotesHub::AlarmRefresh()
     // Open files are read from the store, so the list matches what the windows show. Writing
     // a fresh list back would write what was just read: one rebuild is the whole refresh.
     SaveAll();
+    // A failed save's warning runs an event loop, and the session may have ended in it.
+    if (m_bExited)
+        return;
     m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
     // Marks of alarms still unanswered come back, and the signal stops when none is left.

@@ -1,4 +1,5 @@
 #include "AlarmFields.h"
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmNotifyDlg.h"
@@ -72,6 +73,7 @@ private slots:
     // The Notepad window around it.
     void trayBlinksAndClickShowsTheAlarm();
     void endOfSessionStopsTheWatch();
+    void sessionEndingDuringAClockChangeRefresh();
 
 private:
     void writeDesktop(const QVector<NoteRecord>& recs)
@@ -479,6 +481,32 @@ void TestAlarmWatch::endOfSessionStopsTheWatch()
     const qsizetype sounds = m_platform->played.size();
     m_platform->advance(1);
     watch.tick();
+    QCOMPARE(m_platform->played.size(), sounds);
+}
+
+void TestAlarmWatch::sessionEndingDuringAClockChangeRefresh()
+{
+    // The clock change's save fails and its warning is still open when the session ends:
+    // what the refresh does after it must not signal the alarm of a program that has ended.
+    setAlarmSound(*m_env, QStringLiteral("file"));
+    writeDesktop({alarmNote(QStringLiteral("soon"), at(9, 30))});
+    CNotepadWnd wnd(*m_platform);
+    AlarmWatch& watch = wnd.hub().watch();
+    QVERIFY(!watch.isSignalled());
+    wnd.store().modify(0, 1, [](NoteRecord& r) { r.setText(QStringLiteral("soon, edited")); });
+    const QString path = NoteFile::desktopPath();
+    FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
+    m_platform->whileNextBoxOpen([this] { m_platform->endSession(); });
+    m_platform->answerNext(Platform::Ok);
+    const qsizetype sounds = m_platform->played.size();
+    m_platform->jumpClock(60 * 60);
+    m_platform->advance(1);
+    watch.tick();
+    QVERIFY(wnd.hasExited());
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QVERIFY(!watch.isSignalled());
+    QCOMPARE(m_platform->trayIcon()->iconId(), 116);
+    QVERIFY(m_platform->notifications.isEmpty());
     QCOMPARE(m_platform->played.size(), sounds);
 }
 
