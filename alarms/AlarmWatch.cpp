@@ -168,32 +168,56 @@ void AlarmWatch::listChanged()
 {
     for (int i = 0; i < m_alarms.count(); ++i) {
         AlarmEntry& e = m_alarms.entry(i);
-        if (e.bAlarm == 1 && !e.bFired && m_signalled.contains(keyOf(e)))
+        if (e.bAlarm == 1 && !e.bFired && signalledKey(keyOf(e), m_signalled))
             e.bFired = 1;
     }
     updateSignalled();
 }
 
+std::optional<AlarmWatch::Key> AlarmWatch::signalledKey(const Key& key,
+                                                        const QHash<Key, uint>& among)
+{
+    if (among.contains(key))
+        return key;
+    // The same alarm after an earlier note of its file left: its index moved, nothing else.
+    for (auto it = among.constBegin(); it != among.constEnd(); ++it)
+        if (it.key().location == key.location && it.key().minute == key.minute)
+            return it.key();
+    return std::nullopt;
+}
+
 void AlarmWatch::updateSignalled()
 {
     QHash<Key, uint> now;
-    bool fresh = false;
+    QHash<Key, uint> left = m_signalled;
+    QList<const AlarmEntry*> unmatched;
+    // Exact matches first, so a moved alarm cannot take the place of one that stayed.
     for (const AlarmEntry& e : m_alarms.entries()) {
         if (!e.bFired)
             continue;
         const Key key = keyOf(e);
         if (now.contains(key))
             continue;
-        const auto it = m_signalled.constFind(key);
-        if (it != m_signalled.constEnd()) {
-            now.insert(key, it.value());
+        if (left.contains(key)) {
+            now.insert(key, left.take(key));
+            continue;
+        }
+        unmatched.append(&e);
+    }
+    bool fresh = false;
+    for (const AlarmEntry* e : std::as_const(unmatched)) {
+        const Key key = keyOf(*e);
+        if (now.contains(key))
+            continue;
+        if (const auto old = signalledKey(key, left)) {
+            now.insert(key, left.take(*old));
             continue;
         }
         fresh = true;
-        now.insert(key, notifyAlarm(e));
+        now.insert(key, notifyAlarm(*e));
     }
-    for (auto it = m_signalled.constBegin(); it != m_signalled.constEnd(); ++it)
-        if (it.value() && !now.contains(it.key()))
+    for (auto it = left.constBegin(); it != left.constEnd(); ++it)
+        if (it.value())
             m_platform.closeNotification(it.value());
     m_signalled = std::move(now);
     // A new alarm is heard again from the start.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 #include <functional>
 
@@ -102,6 +104,8 @@ private:
     qint64 m_lastMonoMs = 0;
     qint64 m_lastMinute = 0; // every alarm up to this minute has been looked at
 
+    // The key among `among` that stands for the alarm at `key`, if it is signalled.
+    static std::optional<Key> signalledKey(const Key& key, const QHash<Key, uint>& among);
     QHash<Key, uint> m_signalled; // signalled alarms and their desktop notification (or 0)
     int m_iconId = NormalIcon;
     bool m_bIconBlink = false;

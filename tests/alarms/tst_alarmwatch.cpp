@@ -67,6 +67,7 @@ private slots:
     void clockJumpForwardSignalsSkippedMinutes();
     void clockSetBackFiresNothingTwice();
     void answeredAlarmStopsTheSignal();
+    void signalledAlarmWhoseNoteMovesUpIsNotToldAgain();
     void desktopNotification_data();
     void desktopNotification();
 
@@ -344,6 +345,32 @@ void TestAlarmWatch::answeredAlarmStopsTheSignal()
         second();
     QCOMPARE(m_platform->played.size(), sounds);
     QCOMPARE(m_watch->iconId(), 116);
+}
+
+void TestAlarmWatch::signalledAlarmWhoseNoteMovesUpIsNotToldAgain()
+{
+    setAlarmSound(*m_env, QStringLiteral("file"));
+    NoteRecord plain;
+    plain.m_bOnDesktop = 1;
+    plain.setText(QStringLiteral("one"));
+    writeDesktop({plain, alarmNote(QStringLiteral("two"), at(8, 0))});
+    startWatch();
+    for (int i = 0; i < 5; ++i)
+        second();
+    QCOMPARE(m_platform->notifications.size(), 1);
+    const qsizetype sounds = m_platform->played.size();
+    QCOMPARE(sounds, AlarmWatch::kSoundsAtOnce);
+    // The note before it leaves: the signalled alarm is now note 1, and still the same alarm.
+    writeDesktop({alarmNote(QStringLiteral("two"), at(8, 0))});
+    m_list.BuildAlarmList();
+    m_list.MarkPassedAlarms(m_platform->now());
+    m_watch->listChanged();
+    for (int i = 0; i < 5; ++i)
+        second();
+    QCOMPARE(m_platform->notifications.size(), 1);
+    QVERIFY(!m_platform->notifications.at(0).closed);
+    QCOMPARE(m_platform->played.size(), sounds);
+    QVERIFY(m_watch->isSignalled());
 }
 
 void TestAlarmWatch::desktopNotification_data()
