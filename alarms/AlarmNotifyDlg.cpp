@@ -7,25 +7,19 @@
 #include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteFile.h"
+#include "notes/NotePreview.h"
 #include "notes/NoteStore.h"
-#include "notes/Palette.h"
-#include "res/Images.h"
-#include "settings/FontConvert.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kNoteSize = 130;
 
 // The alarm fields as the list last read them; a record that differs was changed since.
 bool holdsAlarm(const NoteRecord& rec, const AlarmEntry& e)
@@ -41,65 +35,6 @@ QString alarmText(const AlarmEntry& e)
     return AlarmRules::alarmDateText(e.nYear, e.nMonth, e.nDay) + QStringLiteral("  ") +
            AlarmRules::alarmTimeText(e.nHour, e.nMinute);
 }
-
-// A read-only copy of a note: its colour, the title strip and its text in its font. It is
-// not a note window: nothing typed here could reach the store.
-class NotePreview : public QWidget {
-public:
-    NotePreview(const NoteRecord& rec, int dpiY, QWidget* parent)
-        : QWidget(parent), m_color(rec.noteColor()), m_alarm(rec.m_bAlarm != 0)
-    {
-        setFixedSize(kNoteSize, kNoteSize);
-        setAccessibleName(QStringLiteral("Note"));
-        text = new QPlainTextEdit(this);
-        text->setObjectName(QStringLiteral("preview"));
-        text->setAccessibleName(QStringLiteral("Note text"));
-        text->setReadOnly(true);
-        text->setTabChangesFocus(true);
-        text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        text->setFrameShape(QFrame::NoFrame);
-        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        text->setFont(FontConvert::toQFont(rec.m_lfFont, dpiY));
-        QPalette pal = text->palette();
-        const QColor bg = Palette::color(m_color);
-        pal.setColor(QPalette::Base, bg);
-        pal.setColor(QPalette::Window, bg);
-        pal.setColor(QPalette::Text, Palette::color(rec.fontColor()));
-        pal.setColor(QPalette::Highlight, Palette::color(rec.fontColor()));
-        pal.setColor(QPalette::HighlightedText, bg);
-        text->setPalette(pal);
-        QString t = rec.text();
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        text->setPlainText(t);
-        text->setGeometry(QRect(6, 11, 115, 115));
-    }
-    QPlainTextEdit* text = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QColor bg = Palette::color(m_color);
-        p.fillRect(rect(), bg);
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(bg.darker(135));
-        p.drawLine(1, 10, kNoteSize - 2, 10);
-        QFont f(QStringLiteral("Sans"));
-        f.setPixelSize(8);
-        p.setFont(f);
-        p.setPen(Palette::color(Palette::captionColor(m_color)));
-        p.drawText(QRect(31, 1, 86, 9), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Padlark 1.2"));
-        if (m_alarm)
-            p.drawPixmap(QRect(118, 1, 10, 10), Images::alarmIndicator());
-    }
-
-private:
-    int m_color;
-    bool m_alarm;
-};
 
 } // namespace
 
@@ -218,7 +153,7 @@ CAlarmNotifyDlg::CAlarmNotifyDlg(AlarmHost& host, int location, int k, QWidget* 
     if (haveNote) {
         auto* preview = new NotePreview(rec, host.platform().logicalDpiY(), this);
         m_pPreview = preview;
-        m_pPreviewText = preview->text;
+        m_pPreviewText = preview->text();
         // Below the location, right of the lower buttons.
         preview->move(edit.x(), std::max(clear->y(), edit.bottom() + du(0, 6, 0, 0).height()));
         size = size.expandedTo(QSize(preview->geometry().right() + du(0, 0, 8, 0).width() + 1,
