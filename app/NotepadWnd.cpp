@@ -11,6 +11,7 @@
 #include "notes/NoteWnd.h"
 #include "platform/TrayIcon.h"
 #include "res/Images.h"
+#include "search/FindNotesDlg.h"
 #include "settings/Keys.h"
 
 #include <QApplication>
@@ -149,6 +150,8 @@ void CNotepadWnd::buildMenu()
     top->setCheckable(true);
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("&Show Trash..."), ID_SHOW_TRASH);
+    m_menuOptions->addSeparator();
+    add(m_menuOptions, tr("&Find Notes..."), ID_FIND_NOTES);
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("&Export Desktop Notes..."), ID_EXPORT_DESKTOP);
     m_menuOptions->addSeparator();
@@ -359,6 +362,7 @@ void CNotepadWnd::OnCommand(int id)
     switch (id) {
     case ID_SHOW_TRASH: ShowTrash(); break;
     case ID_ALARM_LIST: CAlarmListDlg::run(*m_pHub, this); break;
+    case ID_FIND_NOTES: CFindNotesDlg::run(*m_pHub, this); break;
     case ID_HELP:
     case ID_HELP_F1: m_platform.showHelp(QString()); break;
     case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;

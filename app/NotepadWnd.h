@@ -31,6 +31,7 @@ public:
         ID_HELP_F1 = 57670,
         ID_SHOW_TRASH = 40016,
         ID_EXPORT_DESKTOP = 40018,
+        ID_FIND_NOTES = 40020,
         ID_MEMOBOARDS_CREATE = 40022,
         ID_NEW_NOTE = 40023,
         ID_ALWAYS_ON_TOP = 40043,

@@ -50,4 +50,6 @@ public:
     virtual void OnTrashClosed() = 0;
     // Exports the note file of location after saving it; says so when it fails.
     virtual void ExportNotes(int location, const QString& title) = 0;
+    // Brings note k of location into view in its own container.
+    virtual void GotoNote(int location, int k) = 0;
 };

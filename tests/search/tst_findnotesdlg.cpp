@@ -1,0 +1,394 @@
+#include "TestEnv.h"
+#include "app/NotepadWnd.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardWnd.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteFile.h"
+#include "notes/NotePreview.h"
+#include "notes/NoteStore.h"
+#include "notes/NoteWnd.h"
+#include "notes/Palette.h"
+#include "platform/FakePlatform.h"
+#include "search/FindNotesDlg.h"
+#include "settings/Keys.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+NoteRecord note(const QString& text, int color = Palette::Yellow)
+{
+    NoteRecord r;
+    r.setText(text);
+    r.m_nNoteColor = color;
+    return r;
+}
+
+void writeFile(int location, const QVector<NoteRecord>& records)
+{
+    QVERIFY(NoteFile::save(NoteStore::pathOf(location), records));
+}
+
+template <typename T> T* child(QWidget* dlg, int id)
+{
+    return dlg->findChild<T*>(QString::number(id));
+}
+
+QStringList lines(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+} // namespace
+
+class TestFindNotesDlg : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void listsMatchesInOrder();
+    void findsUnsavedTyping();
+    void emptyOrNothingFound_data();
+    void emptyOrNothingFound();
+    void onePreviewForManyMatches();
+    void gotoLandsOnMemoboardPage();
+    void keepsLastSearchedText();
+    void enterSearches_data();
+    void enterSearches();
+    void keyboardOrderAndNames();
+
+private:
+    void start();
+    // Two memoboards, desktop and trash, with matches for "abc" in each.
+    void writeFixture();
+    std::unique_ptr<CFindNotesDlg> dialog();
+    void search(CFindNotesDlg* dlg, const QString& text);
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<CNotepadWnd> m_wnd;
+};
+
+void TestFindNotesDlg::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_platform = std::make_unique<FakePlatform>();
+}
+
+void TestFindNotesDlg::cleanup()
+{
+    m_wnd.reset();
+    QCOMPARE(m_platform->pendingAnswers(), 0);
+    QCOMPARE(m_platform->pendingDialogs(), 0);
+    m_platform.reset();
+    m_env.reset();
+}
+
+void TestFindNotesDlg::start()
+{
+    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+    m_wnd->ApplyDisplay();
+}
+
+void TestFindNotesDlg::writeFixture()
+{
+    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    QCOMPARE(AddMemoboard(QStringLiteral("Work"), Palette::Aqua), 2);
+    writeFile(1, {note(QStringLiteral("milk")), note(QStringLiteral("Buy ABC\r\nsoon")),
+                  note(QStringLiteral("xabcx"))});
+    // Accented letters are compared exactly: no match for "abc".
+    writeFile(2, {note(QStringLiteral("\u00e0bc")), note(QStringLiteral("the abc report"))});
+    writeFile(NoteStore::kDesktop, {note(QStringLiteral("desk aBc"), Palette::Fuchsia)});
+    writeFile(NoteStore::kTrash,
+              {note(QStringLiteral("nothing")), note(QStringLiteral("old\tabc"))});
+}
+
+std::unique_ptr<CFindNotesDlg> TestFindNotesDlg::dialog()
+{
+    return std::make_unique<CFindNotesDlg>(m_wnd->hub());
+}
+
+void TestFindNotesDlg::search(CFindNotesDlg* dlg, const QString& text)
+{
+    child<QLineEdit>(dlg, CFindNotesDlg::IDC_FIND_TEXT)->setText(text);
+    child<QPushButton>(dlg, CFindNotesDlg::IDC_FIND)->click();
+}
+
+void TestFindNotesDlg::listsMatchesInOrder()
+{
+    writeFixture();
+    start();
+    auto dlg = dialog();
+    search(dlg.get(), QStringLiteral("abc"));
+
+    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
+    auto* status = child<QLabel>(dlg.get(), CFindNotesDlg::IDC_STATUS);
+    auto* location = child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_LOCATION);
+    // Memoboards in number order, the desktop, the trash; a line break or tab and the
+    // character after it show as spaces.
+    QCOMPARE(lines(list), QStringList({QStringLiteral("Buy ABC  soon"), QStringLiteral("xabcx"),
+                                       QStringLiteral("the abc report"), QStringLiteral("desk aBc"),
+                                       QStringLiteral("old  bc")}));
+    QList<QPair<int, int>> where;
+    for (const NoteMatch& m : dlg->matches())
+        where.append({m.location, m.index});
+    QCOMPARE(where, (QList<QPair<int, int>>{{1, 2}, {1, 3}, {2, 2}, {0, 1}, {1000, 2}}));
+
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(status->text(), QStringLiteral("Note 1 of 5 containing : abc"));
+    QCOMPARE(location->text(), QStringLiteral("Kitchen"));
+    auto* preview = dlg->findChild<NotePreview*>();
+    QVERIFY(preview && preview->isVisibleTo(dlg.get()));
+    QCOMPARE(preview->text()->toPlainText(), QStringLiteral("Buy ABC\nsoon"));
+    QVERIFY(preview->text()->isReadOnly());
+
+    const struct {
+        int row;
+        const char* status;
+        const char* location;
+        const char* text;
+        int color;
+    } rows[] = {{2, "Note 3 of 5 containing : abc", "Work", "the abc report", Palette::Yellow},
+                {3, "Note 4 of 5 containing : abc", "Desktop", "desk aBc", Palette::Fuchsia},
+                {4, "Note 5 of 5 containing : abc", "Padlark Trash", "old\tabc", Palette::Yellow}};
+    for (const auto& r : rows) {
+        list->setCurrentRow(r.row);
+        QCOMPARE(status->text(), QString::fromUtf8(r.status));
+        QCOMPARE(location->text(), QString::fromUtf8(r.location));
+        QCOMPARE(preview->text()->toPlainText(), QString::fromUtf8(r.text));
+        QCOMPARE(preview->text()->palette().color(QPalette::Base), Palette::color(r.color));
+    }
+
+    const QString grab = qEnvironmentVariable("PADLARK_GRAB_FIND");
+    if (!grab.isEmpty()) {
+        dlg->show();
+        QVERIFY(dlg->grab().save(grab));
+    }
+}
+
+void TestFindNotesDlg::findsUnsavedTyping()
+{
+    start();
+    CNoteWnd* n = m_wnd->NewDesktopNote();
+    QVERIFY(n);
+    QTest::keyClicks(n->m_pEdit, QStringLiteral("call zebra"));
+    auto dlg = dialog();
+    search(dlg.get(), QStringLiteral("ZEBRA"));
+    QCOMPARE(dlg->matches().size(), 1);
+    QCOMPARE(dlg->matches()[0].location, int(NoteStore::kDesktop));
+    QCOMPARE(dlg->matches()[0].index, 1);
+    QCOMPARE(child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST)->item(0)->text(),
+             QStringLiteral("call zebra"));
+}
+
+void TestFindNotesDlg::emptyOrNothingFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("nothing found") << QStringLiteral("qqq") << false;
+}
+
+void TestFindNotesDlg::emptyOrNothingFound()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, warns);
+    writeFixture();
+    start();
+    auto dlg = dialog();
+    search(dlg.get(), QStringLiteral("abc"));
+    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
+    auto* status = child<QLabel>(dlg.get(), CFindNotesDlg::IDC_STATUS);
+    auto* preview = dlg->findChild<NotePreview*>();
+    QCOMPARE(list->count(), 5);
+
+    if (warns)
+        m_platform->answerNext(Platform::Ok);
+    search(dlg.get(), text);
+    if (warns) {
+        QCOMPARE(m_platform->boxes.size(), 1);
+        QCOMPARE(m_platform->boxes[0].caption, QStringLiteral("Padlark Message"));
+        QCOMPARE(m_platform->boxes[0].text, QStringLiteral("Please specify a text to find"));
+        QCOMPARE(m_platform->boxes[0].icon, Platform::Icon::Warning);
+        // Nothing changed: the last search and its results stay.
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(status->text(), QStringLiteral("Note 1 of 5 containing : abc"));
+        QCOMPARE(dlg->lastSearched(), QStringLiteral("abc"));
+    } else {
+        QVERIFY(m_platform->boxes.isEmpty());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(status->text(), QStringLiteral("No notes were found containing :qqq"));
+        QVERIFY(!preview->isVisibleTo(dlg.get()));
+        QVERIFY(child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_LOCATION)->text().isEmpty());
+        // Go to with nothing listed does nothing.
+        child<QPushButton>(dlg.get(), CFindNotesDlg::IDC_GOTO)->click();
+        QVERIFY(m_wnd->memoboardWindows().isEmpty());
+        QVERIFY(!m_wnd->trashWindow());
+    }
+}
+
+void TestFindNotesDlg::onePreviewForManyMatches()
+{
+    const int kCount = 5000;
+    QVector<NoteRecord> many;
+    for (int i = 0; i < kCount; ++i)
+        many.append(note(QStringLiteral("trashed abc %1").arg(i + 1)));
+    writeFile(NoteStore::kTrash, many);
+    start();
+    auto dlg = dialog();
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    search(dlg.get(), QStringLiteral("abc"));
+    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
+    QCOMPARE(list->count(), kCount);
+    list->setCurrentRow(kCount - 1);
+    QCOMPARE(child<QLabel>(dlg.get(), CFindNotesDlg::IDC_STATUS)->text(),
+             QStringLiteral("Note 5000 of 5000 containing : abc"));
+    const auto previews = dlg->findChildren<NotePreview*>();
+    QCOMPARE(previews.size(), 1);
+    QCOMPARE(previews[0]->text()->toPlainText(), QStringLiteral("trashed abc 5000"));
+    // A search makes no window per match.
+    QVERIFY(QApplication::allWidgets().size() - widgetsBefore < 10);
+}
+
+void TestFindNotesDlg::gotoLandsOnMemoboardPage()
+{
+    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    QVector<NoteRecord> board;
+    for (int k = 1; k <= 8; ++k)
+        board.append(note(k == 7 ? QStringLiteral("the needle") : QStringLiteral("hay %1").arg(k)));
+    writeFile(1, board);
+    start();
+
+    // Through the menu item, as a user gets there.
+    QMenu* options = nullptr;
+    for (QAction* a : m_wnd->mainMenu()->actions())
+        if (a->menu() && a->text() == QStringLiteral("&Options"))
+            options = a->menu();
+    QVERIFY(options);
+    const QList<QAction*> actions = options->actions();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        if (actions[i]->data().toInt() == CNotepadWnd::ID_FIND_NOTES)
+            at = i;
+    QVERIFY(at >= 2 && at + 1 < actions.size());
+    QCOMPARE(actions[at]->text(), QStringLiteral("&Find Notes..."));
+    QCOMPARE(actions[at - 2]->data().toInt(), int(CNotepadWnd::ID_SHOW_TRASH));
+    QVERIFY(actions[at - 1]->isSeparator());
+    QVERIFY(actions[at + 1]->isSeparator());
+
+    bool ran = false;
+    m_platform->handleNextDialog([&](QDialog* d) {
+        auto* dlg = qobject_cast<CFindNotesDlg*>(d);
+        if (!dlg)
+            return 0;
+        ran = true;
+        search(dlg, QStringLiteral("NEEDLE"));
+        child<QPushButton>(dlg, CFindNotesDlg::IDC_GOTO)->click();
+        return dlg->result();
+    });
+    actions[at]->trigger();
+    QVERIFY(ran);
+    QCOMPARE(m_wnd->memoboardWindows().size(), 1);
+    CMemoboardWnd* w = m_wnd->memoboardWindows()[0];
+    QCOMPARE(w->Location(), 1);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->m_nScrollPos, CNoteBoardWnd::pageOf(7));
+    QVERIFY(w->existingWindow(7) && w->existingWindow(7)->isVisible());
+    QCOMPARE(Keys::findText(), QStringLiteral("NEEDLE"));
+}
+
+void TestFindNotesDlg::keepsLastSearchedText()
+{
+    writeFixture();
+    start();
+    {
+        // Closed without a search: nothing was searched, so nothing is kept.
+        Keys::setFindText(QStringLiteral("older"));
+        auto dlg = dialog();
+        auto* edit = child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT);
+        QCOMPARE(edit->text(), QStringLiteral("older"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("older"));
+        dlg->reject();
+        QCOMPARE(Keys::findText(), QString());
+    }
+    {
+        auto dlg = dialog();
+        QVERIFY(child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT)->text().isEmpty());
+        search(dlg.get(), QStringLiteral("abc"));
+        child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT)->setText(QStringLiteral("typed"));
+        child<QPushButton>(dlg.get(), CFindNotesDlg::IDCANCEL)->click();
+        QCOMPARE(dlg->result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(Keys::findText(), QStringLiteral("abc"));
+    auto dlg = dialog();
+    auto* edit = child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT);
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
+    QCOMPARE(edit->selectedText(), QStringLiteral("abc"));
+}
+
+void TestFindNotesDlg::enterSearches_data()
+{
+    QTest::addColumn<int>("where");
+    QTest::newRow("text") << int(CFindNotesDlg::IDC_FIND_TEXT);
+    QTest::newRow("list") << int(CFindNotesDlg::IDC_LIST);
+    QTest::newRow("location") << int(CFindNotesDlg::IDC_LOCATION);
+}
+
+void TestFindNotesDlg::enterSearches()
+{
+    QFETCH(int, where);
+    writeFixture();
+    start();
+    auto dlg = dialog();
+    dlg->show();
+    search(dlg.get(), QStringLiteral("milk"));
+    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
+    QCOMPARE(list->count(), 1);
+    child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT)->setText(QStringLiteral("abc"));
+    QWidget* w = dlg->findChild<QWidget*>(QString::number(where));
+    QVERIFY(w);
+    QTest::keyClick(w, Qt::Key_Return);
+    QCOMPARE(list->count(), 5);
+    QCOMPARE(dlg->lastSearched(), QStringLiteral("abc"));
+    QVERIFY(dlg->isVisible());
+}
+
+void TestFindNotesDlg::keyboardOrderAndNames()
+{
+    writeFixture();
+    start();
+    auto dlg = dialog();
+    search(dlg.get(), QStringLiteral("abc"));
+    const int order[] = {CFindNotesDlg::IDC_FIND_TEXT, CFindNotesDlg::IDC_FIND,
+                         CFindNotesDlg::IDC_LIST,      CFindNotesDlg::IDC_GOTO,
+                         CFindNotesDlg::IDC_LOCATION,  CFindNotesDlg::IDCANCEL};
+    QWidget* w = child<QWidget>(dlg.get(), order[0]);
+    for (int id : order) {
+        QCOMPARE(w, child<QWidget>(dlg.get(), id));
+        QVERIFY(!w->accessibleName().isEmpty());
+        QVERIFY(w->focusPolicy() & Qt::TabFocus);
+        w = w->nextInFocusChain();
+        while (w && (w->focusPolicy() & Qt::TabFocus) == 0)
+            w = w->nextInFocusChain();
+    }
+    // Then the preview's text, which can be read but not changed.
+    auto* text = dlg->findChild<NotePreview*>()->text();
+    QCOMPARE(w, static_cast<QWidget*>(text));
+    QVERIFY(!text->accessibleName().isEmpty());
+    QTest::keyClicks(text, QStringLiteral("zz"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Buy ABC\nsoon"));
+}
+
+QTEST_MAIN(TestFindNotesDlg)
+#include "tst_findnotesdlg.moc"
