@@ -155,7 +155,7 @@ CAlarmNotifyDlg::CAlarmNotifyDlg(AlarmHost& host, int location, int k, QWidget* 
         m_pPreview = preview;
         m_pPreviewText = preview->text();
         // Below the location, right of the lower buttons.
-        preview->move(edit.x(), std::max(clear->y(), edit.bottom() + du(0, 6, 0, 0).height()));
+        preview->move(edit.x(), std::max(clear->y(), edit.bottom() + du(0, 6, 0, 0).y()));
         size = size.expandedTo(QSize(preview->geometry().right() + du(0, 0, 8, 0).width() + 1,
                                      preview->geometry().bottom() + du(0, 0, 0, 8).height() + 1));
     }
