@@ -4,6 +4,7 @@
 
 #include "alarms/AlarmRules.h"
 #include "alarms/TimeFieldEdit.h"
+#include "controls/Banner.h"
 #include "controls/DialogUnits.h"
 #include "platform/Platform.h"
 #include "settings/Keys.h"
@@ -66,10 +67,7 @@ CAlarmDlg::CAlarmDlg(Platform& platform, const AlarmEntry& alarm, QWidget* paren
         return r;
     };
 
-    m_stcBanner = new QLabel(this);
-    m_stcBanner->setObjectName(QString::number(IDC_BANNER));
-    m_stcBanner->setAlignment(Qt::AlignCenter);
-    m_stcBanner->setGeometry(du(6, 0, 193, 28));
+    m_stcBanner = bannerLabel(this, IDC_BANNER, QString(), du(6, 0, 193, 28));
 
     m_stcState = new QLabel(this);
     m_stcState->setObjectName(QString::number(IDC_STATE));

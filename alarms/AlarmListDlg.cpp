@@ -5,6 +5,7 @@
 #include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmNotifyDlg.h"
+#include "controls/Banner.h"
 #include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteStore.h"
@@ -34,11 +35,7 @@ CAlarmListDlg::CAlarmListDlg(AlarmHost& host, QWidget* parent) : QDialog(parent)
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
 
-    m_pBanner = new QLabel(this);
-    m_pBanner->setObjectName(QString::number(IDC_BANNER));
-    m_pBanner->setAccessibleName(QStringLiteral("Alarm list"));
-    m_pBanner->setAlignment(Qt::AlignCenter);
-    m_pBanner->setGeometry(du(9, 1, 225, 28));
+    m_pBanner = bannerLabel(this, IDC_BANNER, QStringLiteral("Alarm list"), du(9, 1, 225, 28));
 
     auto* group = new QGroupBox(QStringLiteral("Current Date && Time"), this);
     group->setObjectName(QString::number(IDC_NOW_GROUP));

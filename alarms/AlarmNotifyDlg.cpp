@@ -4,6 +4,7 @@
 
 #include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
+#include "controls/Banner.h"
 #include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteFile.h"
@@ -69,11 +70,7 @@ CAlarmNotifyDlg::CAlarmNotifyDlg(AlarmHost& host, int location, int k, QWidget* 
     const int grow = std::max(0, need + 4 - lineWidth);
     auto wider = [grow](QRect r) { return r.adjusted(0, 0, grow, 0); };
 
-    m_pBanner = new QLabel(this);
-    m_pBanner->setObjectName(QString::number(IDC_BANNER));
-    m_pBanner->setAccessibleName(QStringLiteral("Alarm"));
-    m_pBanner->setAlignment(Qt::AlignCenter);
-    m_pBanner->setGeometry(wider(du(3, 3, 178, 27)));
+    m_pBanner = bannerLabel(this, IDC_BANNER, QStringLiteral("Alarm"), wider(du(3, 3, 178, 27)));
 
     auto blackFrame = [this](const QRect& r) {
         auto* f = new QFrame(this);

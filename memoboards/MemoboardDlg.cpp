@@ -120,10 +120,7 @@ CMemoboardDlg::CMemoboardDlg(Platform& platform, QWidget* parent)
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
 
-    m_pBanner = new QLabel(this);
-    m_pBanner->setObjectName(QString::number(IDC_BANNER));
-    m_pBanner->setAlignment(Qt::AlignCenter);
-    m_pBanner->setGeometry(du(3, 2, 217, 27));
+    m_pBanner = bannerLabel(this, IDC_BANNER, QString(), du(3, 2, 217, 27));
 
     auto* group = new QGroupBox(QStringLiteral("Memoboard"), this);
     group->setGeometry(du(4, 29, 218, 60));

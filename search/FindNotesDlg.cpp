@@ -60,11 +60,7 @@ CFindNotesDlg::CFindNotesDlg(NoteHost& host, QWidget* parent) : QDialog(parent),
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
 
-    m_pBanner = new QLabel(this);
-    m_pBanner->setObjectName(QString::number(IDC_BANNER));
-    m_pBanner->setAccessibleName(QStringLiteral("Find notes"));
-    m_pBanner->setAlignment(Qt::AlignCenter);
-    m_pBanner->setGeometry(du(8, 1, 206, 31));
+    m_pBanner = bannerLabel(this, IDC_BANNER, QStringLiteral("Find notes"), du(8, 1, 206, 31));
 
     auto* label = new QLabel(QStringLiteral("Find Notes &Containing :"), this);
     m_pEdit = new QLineEdit(this);
