@@ -164,17 +164,22 @@ void NotesHub::SendNote(int location, int k, int target)
             r.m_nPosY = at.y();
         }
     };
+    MoveNote(location, k, target, change);
+}
+
+void NotesHub::MoveNote(int location, int k, int target,
+                        const std::function<void(NoteRecord&)>& change)
+{
     const NoteStore::Result r = m_store.move(location, k, target, change);
     if (!r) {
         // A note leaves its place only once it is safely in its new file.
-        if (r.path == NoteStore::pathOf(target))
+        if (r.path == NoteStore::pathOf(target)) {
             MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
                            .arg(QFileInfo(r.path).fileName()),
                        Platform::Icon::Warning, Platform::Ok);
-        else
-            m_reporter.failed(r.path, r.error);
-        if (r.path == NoteStore::pathOf(target))
             return;
+        }
+        m_reporter.failed(r.path, r.error);
     }
     PlayEventSound(m_platform, EVENT_TRASH_NOTE);
     AfterNoteLeft(location);
@@ -204,20 +209,10 @@ void NotesHub::TrashNote(int location, int k)
         }
     }
     // A trashed note never keeps its alarm.
-    const NoteStore::Result r = m_store.move(location, k, NoteStore::kTrash, [](NoteRecord& rec) {
+    MoveNote(location, k, NoteStore::kTrash, [](NoteRecord& rec) {
         rec.m_bAlarm = 0;
         rec.m_bRepeat = 0;
     });
-    if (!r && r.path == NoteStore::pathOf(NoteStore::kTrash)) {
-        MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
-                       .arg(QFileInfo(r.path).fileName()),
-                   Platform::Icon::Warning, Platform::Ok);
-        return;
-    }
-    if (!r)
-        m_reporter.failed(r.path, r.error);
-    PlayEventSound(m_platform, EVENT_TRASH_NOTE);
-    AfterNoteLeft(location);
 }
 
 void NotesHub::AfterNoteLeft(int location)

@@ -120,6 +120,9 @@ public:
 private:
     void OnAutosave();
     void TellRescuedNotes();
+    // Moves note k of location to target: on success the sound and what follows; a note
+    // that could not be written to its new file stays, and the user is told.
+    void MoveNote(int location, int k, int target, const std::function<void(NoteRecord&)>& change);
     // Where the focus goes and what follows after note k left location.
     void AfterNoteLeft(int location);
     // Writes what could not be saved to rescue files; false when nothing could be kept.
