@@ -501,8 +501,7 @@ void NotesHub::SaveForSessionEnd()
 {
     if (m_bExited)
         return;
-    for (int location : m_store.dirtyLocations())
-        m_store.save(location);
+    m_store.saveAll();
     RescueUnsaved();
 }
 

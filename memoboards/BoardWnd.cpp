@@ -203,9 +203,7 @@ void CNoteBoardWnd::LoadNotes()
 
 void CNoteBoardWnd::SaveNotes(bool restartSearch)
 {
-    for (CNoteWnd* w : std::as_const(m_notes))
-        if (w)
-            w->CopyTextToRecord();
+    // The windows hand every change to the store as it happens: only the store saves.
     m_main.store().save(m_nLocation);
     if (restartSearch)
         m_nFindPos = 1;
