@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class Platform;
+
+// One page of the preferences sheet. A page reads its controls from the settings the first
+// time it is shown and writes them back only when the sheet closes with OK; a page that was
+// never shown writes nothing, so its keys stay exactly as they were.
+class CPrefsPage : public QWidget {
+    Q_OBJECT
+public:
+    CPrefsPage(Platform& platform, const QString& tabCaption, QWidget* parent = nullptr)
+        : QWidget(parent), m_platform(platform), m_caption(tabCaption)
+    {
+    }
+
+    const QString& caption() const { return m_caption; }
+    bool wasShown() const { return m_bLoaded; }
+
+    // The sheet calls this when the page becomes current; the first call loads the page.
+    void ensureLoaded()
+    {
+        if (m_bLoaded)
+            return;
+        m_bLoaded = true;
+        OnInitDialog();
+    }
+    // OK on the sheet: writes the page when it was shown. False when the page refuses to
+    // close (a value out of range); the sheet then stays open on this page.
+    bool apply() { return !m_bLoaded || OnOK(); }
+
+protected:
+    virtual void OnInitDialog() = 0;
+    virtual bool OnOK() = 0;
+    Platform& platform() { return m_platform; }
+
+private:
+    Platform& m_platform;
+    QString m_caption;
+    bool m_bLoaded = false;
+};
