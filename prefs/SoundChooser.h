@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Platform;
+class QAbstractButton;
+class QComboBox;
+class QWidget;
+
+// One sound choice on a preferences page: a drop-down list of "No Sound", the WAV files in
+// the program folder and at most one file from elsewhere (the custom entry, always last),
+// with a Browse button that picks any WAV file and a Play button that plays the choice.
+// The widgets belong to the page; the chooser fills and reads them.
+class CSoundChooser : public QObject {
+    Q_OBJECT
+public:
+    // What the settings hold for one sound: Other set means waveFile is a full path,
+    // otherwise a file name in the program folder ("" for no sound).
+    struct Choice {
+        bool other = false;
+        QString waveFile;
+        bool operator==(const Choice&) const = default;
+    };
+    // The pages read a wave file into a buffer of this size.
+    static constexpr int kWaveBuffer = 512;
+
+    // play may be null. The Program Path is read now, as the page is made.
+    CSoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
+                  QAbstractButton* play, QWidget* dialogParent);
+    ~CSoundChooser() override;
+
+    // The custom entry's text: the path's root, "../" and the file name
+    // ("/home/ann/ring.wav" shows as "/../ring.wav").
+    static QString abbreviated(const QString& fullPath);
+    // The *.wav files of a folder, file names only, sorted by name.
+    static QStringList folderSounds(const QString& folder);
+
+    // Fills the list with "No Sound" and the program folder's files and selects the first
+    // entry beginning with waveFile (case-insensitive), or "No Sound".
+    void fill(const QString& waveFile);
+    // With other set: adds and selects the custom entry when waveFile can be opened, or
+    // drops it silently and selects "No Sound". Without: with clearBrowseDir the next
+    // Browse opens in the program folder.
+    void applyOther(bool other, const QString& waveFile, bool clearBrowseDir);
+    // fill() and applyOther() in one step.
+    void load(const Choice& saved, bool clearBrowseDir = false);
+
+    // The current selection as it is to be saved.
+    Choice choice() const;
+
+    // Browse: the open-file dialog in browseDir(); on OK the list is refilled and the chosen
+    // file selected (a plain entry when it lies in the program folder). Cancel changes nothing.
+    void browse();
+    // Plays the selected sound (nothing for "No Sound"); false when it could not be played.
+    bool play();
+
+    // Enables the list and its buttons together.
+    void setEnabled(bool enabled);
+
+    QString customPath() const { return m_strCustomPath; }
+    QString browseDir() const { return m_szBrowseDir; }
+    QString programDir() const { return m_szProgramDir; }
+    QComboBox* list() const { return m_pList; }
+    // Whether the entry at index is the custom one.
+    bool isCustomEntry(int index) const;
+
+private:
+    void refill();
+    void addCustomEntry();
+    void selectByPrefix(const QString& prefix);
+
+    Platform& m_platform;
+    QComboBox* m_pList;
+    QAbstractButton* m_pBrowse;
+    QAbstractButton* m_pPlay;
+    QWidget* m_pDialogParent;
+    QString m_strCustomPath;
+    QString m_szBrowseDir;
+    QString m_szProgramDir; // Program Path without its trailing '/'
+};
