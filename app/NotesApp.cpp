@@ -4,6 +4,7 @@
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/RandomGenerator.h"
 #include "platform/Platform.h"
+#include "res/ShippedSounds.h"
 #include "settings/Settings.h"
 
 #include <QDir>
@@ -45,6 +46,9 @@ bool CNotesApp::InitInstance()
     QDir().mkpath(folder);
     if (problem.isEmpty())
         Settings::writeString("Program", QStringLiteral("Program Path"), folder);
+
+    // The program's own sounds, so that an alarm is heard without any set-up.
+    ShippedSounds::installIfMissing();
 
     // Random colours come in the same order in every run.
     RandomGenerator::instance().seed(0);
