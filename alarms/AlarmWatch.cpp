@@ -95,7 +95,7 @@ void AlarmWatch::scheduleNext()
     // wake-up costs an idle desktop a little.
     const QTime t = m_platform.now().time();
     int ms = 1000 - t.msec() + 10;
-    if (!isSignalled()) {
+    if (!isSignalled() && !m_programStarted) {
         const int toMinute = (59 - t.second()) * 1000 + ms;
         ms = qMin(ms + 1000, toMinute);
     }
@@ -118,8 +118,11 @@ void AlarmWatch::tick()
         // Every alarm up to now was marked by the refresh.
         m_lastMinute = currentMinuteKey();
     }
-    if (!m_checkPaused)
+    m_programStarted = false;
+    if (!m_checkPaused) {
         check();
+        m_programStarted = m_programCheck && m_programCheck();
+    }
     signal();
     m_inTick = false;
     scheduleNext();

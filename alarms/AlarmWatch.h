@@ -36,6 +36,10 @@ public:
     // What a clock change runs: save, rebuild the list, mark passed alarms. It must end in
     // listChanged(); without it the watch only marks passed alarms itself.
     void setTimeChangeRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
+    // The program list's due check, run after the alarm check of every tick (and resting
+    // with it). True when it started a program: the next tick then comes a second later, as
+    // others may be due in the same minute.
+    void setProgramCheck(std::function<bool()> check) { m_programCheck = std::move(check); }
 
     // Start-up, after the first build and MarkPassedAlarms: passed alarms are signalled at
     // once, then the watch ticks (every second while signalled, every other one otherwise).
@@ -95,6 +99,8 @@ private:
     AlarmList& m_alarms;
     NoteText m_noteText;
     std::function<void()> m_refresh;
+    std::function<bool()> m_programCheck;
+    bool m_programStarted = false;
     QTimer m_timer;
     bool m_running = false;
     bool m_checkPaused = false;

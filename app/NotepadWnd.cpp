@@ -157,6 +157,7 @@ void CNotepadWnd::buildMenu()
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("E&xit"), ID_EXIT);
 
+    add(m_menu, tr("&Program List..."), ID_PROGRAM_LIST);
     add(m_menu, tr("A&larm List..."), ID_ALARM_LIST);
     m_menuMemoboards = m_menu->addMenu(tr("&Memoboards"));
     add(m_menuMemoboards, tr("&Create Memoboard..."), ID_MEMOBOARDS_CREATE);
@@ -362,6 +363,7 @@ void CNotepadWnd::OnCommand(int id)
     switch (id) {
     case ID_SHOW_TRASH: ShowTrash(); break;
     case ID_ALARM_LIST: CAlarmListDlg::run(*m_pHub, this); break;
+    case ID_PROGRAM_LIST: m_pHub->ShowProgramList(this); break;
     case ID_FIND_NOTES: CFindNotesDlg::run(*m_pHub, this); break;
     case ID_HELP:
     case ID_HELP_F1: m_platform.showHelp(QString()); break;

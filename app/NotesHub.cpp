@@ -10,6 +10,7 @@
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "notes/RescueFile.h"
+#include "programs/ProgramListDlg.h"
 #include "settings/Keys.h"
 
 #include <QApplication>
@@ -63,6 +64,11 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
     // A clock change: what was saved, rebuilt and marked as at any other change.
     m_watch.setTimeChangeRefresh([this] { AlarmRefresh(); });
     connect(&m_watch, &AlarmWatch::showRequested, this, &NotesHub::ShowAlarmNotification);
+    m_launcher.setErrorBox([this](const QString& text) {
+        if (!m_bExited)
+            MessageBox(text, Platform::Icon::Information, Platform::Ok);
+    });
+    m_watch.setProgramCheck([this] { return m_launcher.check(); });
 }
 
 NotesHub::~NotesHub()
@@ -88,6 +94,7 @@ void NotesHub::Start()
     QTimer::singleShot(0, this, &NotesHub::TellRescuedNotes);
     m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
+    m_launcher.LoadProgramAlarms();
     m_watch.start();
 }
 
@@ -446,6 +453,14 @@ void NotesHub::ShowAlarmNotification()
     m_watch.setCheckPaused(true);
     CAlarmNotifyDlg::ShowFirstFired(*this, m_main.widget);
     m_watch.setCheckPaused(false);
+}
+
+void NotesHub::ShowProgramList(QWidget* over)
+{
+    if (m_bExited)
+        return;
+    if (CProgramListDlg::run(*this, over) == CProgramListDlg::IDOK && !m_bExited)
+        m_launcher.LoadProgramAlarms();
 }
 
 void NotesHub::EditAlarm(int location, int k, QWidget* over)

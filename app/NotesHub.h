@@ -7,6 +7,7 @@
 #include "app/SaveReporter.h"
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
+#include "programs/ProgramLauncher.h"
 
 #include <QList>
 #include <QObject>
@@ -103,6 +104,11 @@ public:
     // For now it brings the Notepad window forward and tells alarmNotificationRequested().
     void ShowAlarmNotification();
 
+    // The program list: its alarms start programs from the watch's tick.
+    ProgramLauncher& launcher() { return m_launcher; }
+    // "&Program List...": the program alarms are reloaded when it was closed with OK.
+    void ShowProgramList(QWidget* over);
+
 signals:
     // The first signalled alarm is to be shown (location and 1-based index of its note).
     void alarmNotificationRequested(int location, int k);
@@ -135,6 +141,7 @@ private:
     SaveReporter m_reporter;
     AlarmList m_alarms;
     AlarmWatch m_watch{m_platform, m_alarms};
+    ProgramLauncher m_launcher{m_platform};
     DesktopNotes* m_pDesktop = nullptr;
     QList<CMemoboardWnd*> m_arrMemoboards;
     QList<QObject*> m_closedWindows;

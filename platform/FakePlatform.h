@@ -50,6 +50,14 @@ public:
     bool acquireInstanceLock() override { return !lockHeldElsewhere; }
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override { helpShown.append(page); }
+    QString getProgramFileName(QWidget*, const QString& title) override { return nextFile(title); }
+    QString getFolderName(QWidget*, const QString& title, const QString&) override
+    {
+        return nextFile(title);
+    }
+    // Records the request; answers with the next scripted error number, 0 when none is left.
+    int launch(const QString& path, const QString& arguments,
+               const QString& workingFolder) override;
     void prepareDesktopWindow(QWidget*) override { ++desktopWindowsPrepared; }
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
     void closeNotification(uint handle) override;
@@ -99,6 +107,12 @@ public:
         noteScripted();
         m_files.append(path);
     }
+    // The error number the next launch() answers with (0 = started).
+    void answerNextLaunch(int error)
+    {
+        noteScripted();
+        m_launchAnswers.append(error);
+    }
     int pendingAnswers() const { return int(m_answers.size()); }
     int pendingDialogs() const { return int(m_dialogs.size()); }
     int pendingFiles() const { return int(m_files.size()); }
@@ -128,6 +142,13 @@ public:
     }
 
     // What happened.
+    struct Launch {
+        QString path;
+        QString arguments;
+        QString workingFolder;
+        friend bool operator==(const Launch&, const Launch&) = default;
+    };
+    QList<Launch> launches;
     QList<Box> boxes;
     QStringList played; // every sound asked for, playable or not
     QStringList fileDialogTitles;
@@ -148,6 +169,7 @@ private:
     QList<DialogHandler> m_dialogs;
     std::function<void()> m_whileBox;
     QStringList m_files;
+    QList<int> m_launchAnswers;
     QString m_scriptedIn; // the test that scripted last, for the report of unused answers
     void noteScripted();
     QString nextFile(const QString& title);

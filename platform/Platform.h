@@ -71,6 +71,19 @@ public:
     // contents), in the one help window.
     virtual void showHelp(const QString& page) = 0;
 
+    // The program list's file dialogs. The chosen program need not exist; the folder
+    // chooser returns a file-system folder. Empty when cancelled.
+    virtual QString getProgramFileName(QWidget* parent, const QString& title) = 0;
+    virtual QString getFolderName(QWidget* parent, const QString& title, const QString& start) = 0;
+
+    // Starts a program of the program list, never through a shell: an executable file runs
+    // detached with arguments split as a command line (whitespace separates, double quotes
+    // group) in workingFolder (its own folder when empty); any other file opens with the
+    // desktop's application for it. 0 when it started; otherwise 2 no such file, 3 no such
+    // folder, 5 not allowed, 8 out of resources, 31 no application for the file, -1 else.
+    virtual int launch(const QString& path, const QString& arguments,
+                       const QString& workingFolder) = 0;
+
     // A desktop notification. actions holds pairs of key and label ("show", "Show"). Returns
     // a handle for closeNotification() and notificationAction(), 0 when none could be sent;
     // without a notification service nothing is shown and nothing is reported.

@@ -7,16 +7,22 @@
 #include "controls/HelpWnd.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHash>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QSoundEffect>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <QGuiApplication>
@@ -24,10 +30,12 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -323,4 +331,136 @@ void QtPlatform::closeNotification(uint handle)
 {
     if (m_notifier)
         m_notifier->close(handle);
+}
+
+namespace {
+
+const QString kProgramsFilter = QStringLiteral("Programs (*)");
+const QString kDesktopFilter = QStringLiteral("Desktop entries (*.desktop)");
+const QString kAllFilter = QStringLiteral("All files (*)");
+
+// Under the "Programs" filter only folders and files we may execute are listed: Linux
+// programs carry no extension a name filter could match.
+class ExecutableFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setOn(bool on)
+    {
+        m_on = on;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        if (!m_on)
+            return true;
+        const auto* model = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!model)
+            return true;
+        const QFileInfo fi = model->fileInfo(model->index(row, 0, parent));
+        return fi.isDir() || fi.isExecutable();
+    }
+
+private:
+    bool m_on = true;
+};
+
+// stat() of a path: 0 when it exists, else the errno.
+int statError(const QString& path, struct stat* st)
+{
+    return ::stat(QFile::encodeName(path).constData(), st) == 0 ? 0 : errno;
+}
+
+// A missing path: 3 when a folder on the way is missing too, 5 when one may not be looked
+// into, else 2.
+int missingPathError(int error, const QString& path)
+{
+    if (error == EACCES)
+        return 5;
+    if (error == ENOTDIR)
+        return 3;
+    if (error == ENOMEM)
+        return 8;
+    if (error != ENOENT)
+        return -1;
+    struct stat st;
+    const QString parent = QFileInfo(path).absolutePath();
+    return statError(parent, &st) == 0 && S_ISDIR(st.st_mode) ? 2 : 3;
+}
+
+} // namespace
+
+QString QtPlatform::getProgramFileName(QWidget* parent, const QString& title)
+{
+    QFileDialog dlg(parent, title, QDir::homePath());
+    // The file-system model behind the filter exists only in Qt's own dialog.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::AnyFile); // the chosen name need not exist
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    dlg.setNameFilters({kProgramsFilter, kAllFilter, kDesktopFilter});
+    auto* filter = new ExecutableFilter(&dlg);
+    dlg.setProxyModel(filter);
+    connect(&dlg, &QFileDialog::filterSelected, filter,
+            [filter](const QString& f) { filter->setOn(f == kProgramsFilter); });
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
+}
+
+QString QtPlatform::getFolderName(QWidget* parent, const QString& title, const QString& start)
+{
+    return QFileDialog::getExistingDirectory(parent, title,
+                                             start.isEmpty() ? QDir::homePath() : start);
+}
+
+int QtPlatform::launch(const QString& path, const QString& arguments,
+                       const QString& workingFolder)
+{
+    QString file = path;
+    if (file.startsWith(QLatin1String("~/")))
+        file = QDir::homePath() + file.mid(1);
+    else if (!file.isEmpty() && !file.contains(u'/'))
+        file = QStandardPaths::findExecutable(file); // a bare command name, as typed
+    if (file.isEmpty())
+        return 2;
+    struct stat st;
+    if (const int error = statError(file, &st))
+        return missingPathError(error, file);
+    const QFileInfo fi(file);
+
+    QString folder = workingFolder;
+    if (!folder.isEmpty()) {
+        struct stat dir;
+        if (const int error = statError(folder, &dir))
+            return error == EACCES ? 5 : (error == ENOMEM ? 8 : 3);
+        if (!S_ISDIR(dir.st_mode))
+            return 3;
+    } else {
+        folder = fi.absolutePath();
+    }
+
+    if (S_ISREG(st.st_mode) && ::access(QFile::encodeName(file).constData(), X_OK) == 0) {
+        // Started directly: the arguments reach the program as the user wrote them, and no
+        // shell ever sees the name or the arguments.
+        QProcess process;
+        process.setProgram(fi.absoluteFilePath());
+        process.setArguments(QProcess::splitCommand(arguments));
+        process.setWorkingDirectory(folder);
+        process.setStandardInputFile(QProcess::nullDevice());
+        errno = 0;
+        if (process.startDetached())
+            return 0;
+        const int error = errno;
+        if (error == ENOMEM || error == EAGAIN)
+            return 8;
+        if (::access(QFile::encodeName(folder).constData(), X_OK) != 0)
+            return 5;
+        return -1;
+    }
+    if (::access(QFile::encodeName(file).constData(), R_OK) != 0)
+        return 5;
+    // A document, a picture, a .desktop entry, a folder: what a double click would open.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath())) ? 0 : 31;
 }

@@ -34,6 +34,10 @@ public:
     void prepareDesktopWindow(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;
+    QString getProgramFileName(QWidget* parent, const QString& title) override;
+    QString getFolderName(QWidget* parent, const QString& title, const QString& start) override;
+    int launch(const QString& path, const QString& arguments,
+               const QString& workingFolder) override;
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
     void closeNotification(uint handle) override;
 

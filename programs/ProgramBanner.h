@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+// The banner of the program list dialogs: a program window and a word on the light band.
+QPixmap programBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont,
+                            const QString& words);

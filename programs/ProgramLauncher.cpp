@@ -1,0 +1,93 @@
+#include "programs/ProgramLauncher.h"
+
+#include "alarms/AlarmRules.h"
+#include "platform/Platform.h"
+
+#include <QTimer>
+
+namespace {
+
+qint64 minuteKey(const QDateTime& t)
+{
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return ((((qint64(d.year()) * 13 + d.month()) * 32 + d.day()) * 24 + h.hour()) * 60) +
+           h.minute();
+}
+
+} // namespace
+
+ProgramLauncher::ProgramLauncher(Platform& platform, QObject* parent)
+    : QObject(parent), m_platform(platform)
+{
+}
+
+void ProgramLauncher::LoadProgramAlarms()
+{
+    m_list.LoadProgramAlarms();
+    m_due.clear();
+    for (const ProgramAlarmEntry& e : m_list.entries()) {
+        if (e.m_bAlarm != 1)
+            continue;
+        // A date the calendar lacks never comes due.
+        const QDateTime at = AlarmRules::alarmDateTime(
+            e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay, e.m_nAlarmHour, e.m_nAlarmMinute);
+        if (at.isValid())
+            m_due.append({minuteKey(at), e.m_nRecord});
+    }
+}
+
+bool ProgramLauncher::check()
+{
+    if (m_bProgramAlarmBusy || m_due.isEmpty())
+        return false;
+    const QDateTime now = AlarmRules::currentMinute(m_platform.now());
+    if (!now.isValid())
+        return false;
+    const qint64 key = minuteKey(now);
+    for (const auto& [minute, record] : std::as_const(m_due)) {
+        if (minute == key) {
+            LaunchProgram(record);
+            return true;
+        }
+    }
+    return false;
+}
+
+int ProgramLauncher::LaunchProgram(int record)
+{
+    m_bProgramAlarmBusy = true;
+    ProgramRecord rec;
+    if (!ProgramList::readRecord(record, &rec)) {
+        // The file changed under the list: look again rather than start the wrong program.
+        LoadProgramAlarms();
+        m_bProgramAlarmBusy = false;
+        return -2;
+    }
+    // The window state is kept in the record, but on Linux the started program's window
+    // manager decides how it opens.
+    const int error = m_platform.launch(rec.programPath(), rec.arguments(), rec.startupPath());
+    const QString name = rec.programName();
+    // Rewritten before anything is shown, so an ending session cannot start it twice.
+    const bool rewritten = ProgramList::recordLaunchResult(record, rec, error == 0);
+    LoadProgramAlarms();
+    if (!rewritten) // not started again and again in this minute
+        m_due.removeIf([record](const QPair<qint64, int>& d) { return d.second == record; });
+    if (error == 0) {
+        m_bProgramAlarmBusy = false;
+        return 0;
+    }
+    // Told from the event loop, so the tick that launched finishes (the alarm blink goes on
+    // meanwhile); nothing else is launched until the message is answered.
+    QTimer::singleShot(0, this, [this, name, error] {
+        ShowLaunchError(name, error);
+        m_bProgramAlarmBusy = false;
+    });
+    return error;
+}
+
+void ProgramLauncher::ShowLaunchError(const QString& name, int error)
+{
+    if (m_errorBox)
+        m_errorBox(ProgramList::launchErrorMessage(name, error));
+}
