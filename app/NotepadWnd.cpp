@@ -152,6 +152,7 @@ void CNotepadWnd::buildMenu()
     add(m_menuOptions, tr("&Show Trash..."), ID_SHOW_TRASH);
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("&Find Notes..."), ID_FIND_NOTES);
+    add(m_menuOptions, tr("&Import Memoboard..."), ID_IMPORT_MEMOBOARD);
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("&Export Desktop Notes..."), ID_EXPORT_DESKTOP);
     m_menuOptions->addSeparator();
@@ -365,6 +366,7 @@ void CNotepadWnd::OnCommand(int id)
     case ID_ALARM_LIST: CAlarmListDlg::run(*m_pHub, this); break;
     case ID_PROGRAM_LIST: m_pHub->ShowProgramList(this); break;
     case ID_FIND_NOTES: CFindNotesDlg::run(*m_pHub, this); break;
+    case ID_IMPORT_MEMOBOARD: m_pHub->ImportMemoboard(this); break;
     case ID_HELP:
     case ID_HELP_F1: m_platform.showHelp(QString()); break;
     case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;

@@ -30,6 +30,7 @@ public:
         ID_HELP = 40014,
         ID_HELP_F1 = 57670,
         ID_SHOW_TRASH = 40016,
+        ID_IMPORT_MEMOBOARD = 40017,
         ID_EXPORT_DESKTOP = 40018,
         ID_FIND_NOTES = 40020,
         ID_MEMOBOARDS_CREATE = 40022,

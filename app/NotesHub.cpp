@@ -4,6 +4,7 @@
 #include "alarms/AlarmNotifyDlg.h"
 #include "app/DesktopNotes.h"
 #include "controls/EventSounds.h"
+#include "memoboards/ImportDlg.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
@@ -373,6 +374,16 @@ void NotesHub::GotoNote(int location, int k)
     } else {
         OpenMemoboard(location, k);
     }
+}
+
+void NotesHub::ImportMemoboard(QWidget* over)
+{
+    if (m_bExited)
+        return;
+    ModalGuard guard(*this);
+    m_pDesktop->RefreshCascadeEdges();
+    CImportDlg::run(*this, over, [this](int n) { return m_pDesktop->CascadePosition(n); });
+    AlarmsChanged();
 }
 
 void NotesHub::ShowCurrentPageAll()

@@ -87,6 +87,9 @@ public:
     CTrashWnd* trashWindow() const { return m_pTrashWnd; }
     void GotoNote(int location, int k) override;
     void ShowCurrentPageAll();
+    // Import Memoboard: the file and import dialogs under the modal guard, then the alarm
+    // refresh, whatever the user chose, so alarms that came in are watched at once.
+    void ImportMemoboard(QWidget* over);
 
     // Saving: every location with changes; each failure is told once. True when all saved.
     bool SaveAll();

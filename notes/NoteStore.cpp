@@ -208,6 +208,41 @@ NoteStore::Result NoteStore::append(int location, const NoteRecord& rec)
     return {};
 }
 
+NoteStore::Result NoteStore::appendAll(int location, const QVector<NoteRecord>& recs)
+{
+    if (recs.isEmpty())
+        return {};
+    const QString path = pathOf(location);
+    auto it = m_files.find(location);
+    if (it == m_files.end()) {
+        // Closed: the file is rewritten whole, so a failure leaves it exactly as it was.
+        bool ok = true;
+        QString error;
+        QVector<NoteRecord> all = NoteFile::readAll(path, &ok, &error);
+        if (!ok)
+            return Result::failure(path, error);
+        all += recs;
+        if (!NoteFile::save(path, all, &error))
+            return Result::failure(path, error);
+        return {};
+    }
+    File& f = *it;
+    const int first = int(f.records.size()) + 1;
+    f.records.reserve(first - 1 + recs.size());
+    for (NoteRecord r : recs) {
+        fitTo(location, r, true);
+        f.records.append(r);
+    }
+    layout(location, first);
+    if (Result res = saveFile(location, f); !res) {
+        f.records.resize(first - 1);
+        return res;
+    }
+    for (int k = first; k <= f.records.size(); ++k)
+        emit noteAdded(location, k);
+    return {};
+}
+
 NoteStore::Result NoteStore::remove(int location, int k)
 {
     auto it = m_files.find(location);

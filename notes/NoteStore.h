@@ -69,6 +69,9 @@ public:
     int addNew(int location, const NoteRecord& rec);
     // Appends rec to the file of location at once (and to memory when it is open).
     Result append(int location, const NoteRecord& rec);
+    // Appends every record in one write (an import), then tells noteAdded for each in order.
+    // On failure none of them was added.
+    Result appendAll(int location, const QVector<NoteRecord>& recs);
     // Removes note k from an open location and writes the file.
     Result remove(int location, int k);
     // Moves note k of an open location to the end of another location: appended there

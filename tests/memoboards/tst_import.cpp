@@ -1,0 +1,676 @@
+#include "AlarmFields.h"
+#include "FailDevice.h"
+#include "TestEnv.h"
+#include "app/DesktopNotes.h"
+#include "app/NotepadWnd.h"
+#include "memoboards/ImportDlg.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardWnd.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
+#include "notes/NoteWnd.h"
+#include "notes/Palette.h"
+#include "platform/FakePlatform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace {
+
+using Mode = CImportDlg::Mode;
+
+NoteRecord note(const QString& text)
+{
+    NoteRecord r;
+    r.setText(text);
+    r.m_nNoteColor = Palette::Aqua;
+    return r;
+}
+
+// An alarm on 5 June 2031 at 07:08 repeating every 2 weeks.
+NoteRecord alarmNote(const QString& text)
+{
+    NoteRecord r = note(text);
+    setAlarmFields(r, 1, 2031, 6, 5, 7, 8, 1, 2, 1);
+    return r;
+}
+
+QByteArray bytesOf(const QVector<NoteRecord>& recs)
+{
+    return QByteArray(reinterpret_cast<const char*>(recs.constData()),
+                      qsizetype(recs.size()) * NoteRecord::kSize);
+}
+
+QStringList textsIn(const QVector<NoteRecord>& recs)
+{
+    QStringList out;
+    for (const NoteRecord& r : recs)
+        out << r.text();
+    return out;
+}
+
+QStringList textsIn(const QString& path)
+{
+    return textsIn(NoteFile::readAll(path));
+}
+
+template <typename T> T* child(QDialog* dlg, int id)
+{
+    T* w = dlg->findChild<T*>(QString::number(id));
+    if (!w)
+        qWarning("no control %d", id);
+    return w;
+}
+
+QAbstractButton* modeRadio(QDialog* dlg, Mode mode)
+{
+    const int id = mode == Mode::NewMemoboard        ? CImportDlg::IDC_NEW
+                   : mode == Mode::ExistingMemoboard ? CImportDlg::IDC_EXISTING
+                                                     : CImportDlg::IDC_DESKTOP;
+    return child<QRadioButton>(dlg, id);
+}
+
+// Chooses the mode as a user does and presses its button.
+void submit(QDialog* dlg, Mode mode, int memoboardIndex = 0)
+{
+    modeRadio(dlg, mode)->click();
+    if (mode == Mode::ExistingMemoboard)
+        child<QComboBox>(dlg, CImportDlg::IDC_MEMOBOARDS)->setCurrentIndex(memoboardIndex);
+    const int button =
+        mode == Mode::NewMemoboard ? CImportDlg::IDC_IMPORT : CImportDlg::IDC_ADD_NOTES;
+    child<QPushButton>(dlg, button)->click();
+}
+
+} // namespace
+
+// Import Memoboard from the main menu, the file dialog and the import dialog answered by the
+// fake platform, over real files in a temporary data folder.
+class TestImport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void importsAsNewMemoboard();
+    void proposedName_data();
+    void proposedName();
+    void nameRefused_data();
+    void nameRefused();
+    void modesEnableTheirControls();
+    void alarmSettings_data();
+    void alarmSettings();
+    void addsToOpenMemoboardWindow();
+    void sendsToDesktopAtCascade();
+    void damagedFieldsGetSafeValues_data();
+    void damagedFieldsGetSafeValues();
+    void sourceRefused_data();
+    void sourceRefused();
+    void partialRecordLeftOut_data();
+    void partialRecordLeftOut();
+    void failedWriteRegistersNothing();
+    void refuses257thMemoboard();
+    void staleFileOfNextNumberKept();
+
+private:
+    void start();
+    QString source(const QString& name, const QVector<NoteRecord>& recs);
+    // Import Memoboard from the menu with path as the chosen file; handler works the dialog,
+    // and what the dialog ended with is kept in lastResult() (Rejected while it is open).
+    void importFile(const QString& path, const std::function<void(QDialog*)>& handler);
+    // Chooses mode and presses its button; returns the dialog's result to the fake.
+    int importAs(const QString& path, Mode mode, bool keepAlarms = true, int memoboardIndex = 0);
+    int lastResult() const { return m_lastResult; }
+    QStringList boxTexts() const;
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<CNotepadWnd> m_wnd;
+    int m_lastResult = -1;
+};
+
+void TestImport::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_platform = std::make_unique<FakePlatform>();
+    m_platform->setNow(QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
+    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    m_lastResult = -1;
+}
+
+void TestImport::cleanup()
+{
+    m_wnd.reset();
+    QCOMPARE(m_platform->unusedAnswers(), QStringList());
+    m_platform.reset();
+    m_env.reset();
+}
+
+void TestImport::start()
+{
+    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+    m_wnd->ApplyDisplay();
+}
+
+QString TestImport::source(const QString& name, const QVector<NoteRecord>& recs)
+{
+    const QString dir = m_env->root() + QStringLiteral("/elsewhere/");
+    QDir().mkpath(dir);
+    TestEnv::writeBytes(dir + name, bytesOf(recs));
+    return dir + name;
+}
+
+void TestImport::importFile(const QString& path, const std::function<void(QDialog*)>& handler)
+{
+    m_platform->answerNextFile(path);
+    m_platform->handleNextDialog([this, handler](QDialog* dlg) {
+        handler(dlg);
+        m_lastResult = dlg->isVisible() ? int(QDialog::Rejected) : dlg->result();
+        return m_lastResult;
+    });
+    m_wnd->OnCommand(CNotepadWnd::ID_IMPORT_MEMOBOARD);
+}
+
+int TestImport::importAs(const QString& path, Mode mode, bool keepAlarms, int memoboardIndex)
+{
+    importFile(path, [=](QDialog* dlg) {
+        child<QCheckBox>(dlg, CImportDlg::IDC_ALARMS)->setChecked(keepAlarms);
+        submit(dlg, mode, memoboardIndex);
+    });
+    return m_lastResult;
+}
+
+QStringList TestImport::boxTexts() const
+{
+    QStringList out;
+    for (const FakePlatform::Box& b : m_platform->boxes)
+        out << b.text;
+    return out;
+}
+
+void TestImport::importsAsNewMemoboard()
+{
+    const QString path =
+        source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("tickets")), alarmNote("pack")});
+    start();
+
+    // The item sits right after Find Notes in the Options menu.
+    QMenu* options = nullptr;
+    for (QAction* a : m_wnd->mainMenu()->actions())
+        if (a->menu() && a->menu()->actions().size() > 3)
+            for (QAction* b : a->menu()->actions())
+                if (b->data().toInt() == CNotepadWnd::ID_FIND_NOTES)
+                    options = a->menu();
+    QVERIFY(options);
+    const QList<QAction*> items = options->actions();
+    int find = -1;
+    for (int i = 0; i < items.size(); ++i)
+        if (items[i]->data().toInt() == CNotepadWnd::ID_FIND_NOTES)
+            find = i;
+    QVERIFY(find >= 0 && find + 1 < items.size());
+    QCOMPARE(items[find + 1]->text(), QStringLiteral("&Import Memoboard..."));
+    QCOMPARE(items[find + 1]->data().toInt(), 40017);
+
+    bool guarded = false;
+    importFile(path, [&](QDialog* dlg) {
+        guarded = m_wnd->isModal();
+        // What the dialog starts with: the file's title, selected; alarms on; the new mode.
+        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
+        QCOMPARE(name->text(), QStringLiteral("Trip"));
+        QCOMPARE(name->selectedText(), QStringLiteral("Trip"));
+        QVERIFY(child<QCheckBox>(dlg, CImportDlg::IDC_ALARMS)->isChecked());
+        QVERIFY(child<QRadioButton>(dlg, CImportDlg::IDC_NEW)->isChecked());
+        auto* list = child<QComboBox>(dlg, CImportDlg::IDC_MEMOBOARDS);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->currentText(), QStringLiteral("Kitchen"));
+        // Enter in the name imports.
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QVERIFY(guarded);
+    QVERIFY(!m_wnd->isModal());
+    QCOMPARE(m_platform->fileDialogTitles,
+             QStringList{QStringLiteral("Padlark - Import Memoboard")});
+    QCOMPARE(lastResult(), int(CImportDlg::IDC_IMPORT));
+    QCOMPARE(boxTexts(), QStringList());
+
+    QCOMPARE(GetMemoboardCount(), 2);
+    QCOMPARE(GetMemoboardName(2), QStringLiteral("Trip"));
+    QCOMPARE(GetMemoboardColor(2, -1), 15); // the default colour of an imported memoboard
+    const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::memoboardPath(2));
+    QCOMPARE(textsIn(recs), (QStringList{QStringLiteral("tickets"), QStringLiteral("pack")}));
+    QCOMPARE(recs[1].m_bAlarm, uint8_t(1));
+    // The alarm that came in is watched at once.
+    const AlarmEntry* e = m_wnd->alarms().find(2, 2);
+    QVERIFY(e);
+    QCOMPARE(e->nYear, 2031);
+    // The new memoboard is not opened, and it is in the Memoboards menu.
+    QVERIFY(m_wnd->memoboardWindows().isEmpty());
+    m_wnd->UpdateMenu();
+    QStringList names;
+    for (QAction* a : m_wnd->memoboardsMenu()->actions())
+        names << a->text();
+    QVERIFY(names.contains(QStringLiteral("Trip")));
+}
+
+void TestImport::proposedName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("title") << "Trip.zbm"
+                           << "Trip";
+    QTest::newRow("dots in the title") << "plans.2024.zbm"
+                                       << "plans.2024";
+    QTest::newRow("cut to 60") << QString(70, QLatin1Char('x')) + ".zbm" << QString(60, 'x');
+    // 60 bytes of UTF-8: an accented letter takes two.
+    QTest::newRow("cut to 60 bytes")
+        << QString(40, QChar(0xE9)) + ".zbm" << QString(30, QChar(0xE9));
+}
+
+void TestImport::proposedName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, proposed);
+    const QString path = source(file, {note(QStringLiteral("a"))});
+    start();
+    importFile(path, [&](QDialog* dlg) {
+        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
+        QCOMPARE(name->text(), proposed);
+        // Typing goes no further than the limit either.
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("zz"));
+        QVERIFY(name->text().toUtf8().size() <= 60);
+        name->setText(proposed);
+        submit(dlg, Mode::NewMemoboard);
+    });
+    QCOMPARE(GetMemoboardName(2), proposed);
+}
+
+void TestImport::nameRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("typed"); // null: the proposed name stays
+    QTest::addColumn<QString>("message");
+    QTest::newRow("title clashes ignoring case")
+        << "KITCHEN.zbm" << QString() << "The specified Memoboard Name already exists";
+    QTest::newRow("typed clash") << "Trip.zbm"
+                                 << "kitchen"
+                                 << "The specified Memoboard Name already exists";
+    QTest::newRow("empty") << "Trip.zbm"
+                           << ""
+                           << "Memoboard Name not specified";
+}
+
+void TestImport::nameRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const QString path = source(file, {note(QStringLiteral("a"))});
+    start();
+    m_platform->answerNext(Platform::Ok);
+    importFile(path, [&](QDialog* dlg) {
+        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
+        if (!typed.isNull())
+            name->setText(typed);
+        submit(dlg, Mode::NewMemoboard);
+        // Refused: the dialog stays for another name.
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(boxTexts(), QStringList{message});
+        QCOMPARE(GetMemoboardCount(), 1);
+        name->setText(QStringLiteral("Kitchen 2"));
+        submit(dlg, Mode::NewMemoboard);
+    });
+    QCOMPARE(lastResult(), int(CImportDlg::IDC_IMPORT));
+    QCOMPARE(GetMemoboardName(2), QStringLiteral("Kitchen 2"));
+    QCOMPARE(m_platform->boxes.first().caption, QStringLiteral("Padlark Message"));
+    QCOMPARE(m_platform->boxes.first().icon, Platform::Icon::Warning);
+}
+
+void TestImport::modesEnableTheirControls()
+{
+    const QString path = source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a"))});
+    start();
+    importFile(path, [&](QDialog* dlg) {
+        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
+        auto* import = child<QPushButton>(dlg, CImportDlg::IDC_IMPORT);
+        auto* list = child<QComboBox>(dlg, CImportDlg::IDC_MEMOBOARDS);
+        auto* add = child<QPushButton>(dlg, CImportDlg::IDC_ADD_NOTES);
+        // The fields can be reached by their labels' mnemonics and are named for readers.
+        for (QWidget* field : std::initializer_list<QWidget*>{name, list}) {
+            bool labelled = false;
+            for (QLabel* l : dlg->findChildren<QLabel*>())
+                labelled = labelled || l->buddy() == field;
+            QVERIFY(labelled);
+            QVERIFY(!field->accessibleName().isEmpty());
+        }
+        struct Expect {
+            Mode mode;
+            bool name, list;
+            QString addText;
+            QWidget* focus;
+        };
+        // The arrow keys move between the modes, as in any radio group.
+        const std::initializer_list<std::pair<Qt::Key, Expect>> steps{
+            {Qt::Key_Down, {Mode::ExistingMemoboard, false, true, "&Add Notes", list}},
+            {Qt::Key_Down, {Mode::Desktop, false, false, "&Send Notes", add}},
+            {Qt::Key_Up, {Mode::ExistingMemoboard, false, true, "&Add Notes", list}},
+            {Qt::Key_Up, {Mode::NewMemoboard, true, false, "&Add Notes", name}}};
+        dlg->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dlg));
+        Mode at = Mode::NewMemoboard;
+        for (const auto& [key, e] : steps) {
+            modeRadio(dlg, at)->setFocus();
+            QTest::keyClick(modeRadio(dlg, at), key);
+            QVERIFY(modeRadio(dlg, e.mode)->isChecked());
+            QCOMPARE(name->isEnabled(), e.name);
+            QCOMPARE(import->isEnabled(), e.name);
+            QCOMPARE(list->isEnabled(), e.list);
+            QCOMPARE(add->isEnabled(), !e.name);
+            QCOMPARE(add->text(), e.addText);
+            // The focus stays with the modes, so that the next arrow goes on.
+            QCOMPARE(dlg->focusWidget(), modeRadio(dlg, e.mode));
+            // Enter presses the button of the mode chosen.
+            QCOMPARE(import->isDefault(), e.name);
+            QCOMPARE(add->isDefault(), !e.name);
+            at = e.mode;
+        }
+        // A click on a mode takes the focus to its field or button.
+        for (const auto& [key, e] : steps) {
+            QTest::mouseClick(modeRadio(dlg, e.mode), Qt::LeftButton);
+            QCOMPARE(dlg->focusWidget(), e.focus);
+        }
+    });
+    QCOMPARE(GetMemoboardCount(), 1);
+}
+
+void TestImport::alarmSettings_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("new, kept") << int(Mode::NewMemoboard) << true;
+    QTest::newRow("new, dropped") << int(Mode::NewMemoboard) << false;
+    QTest::newRow("existing, dropped") << int(Mode::ExistingMemoboard) << false;
+    QTest::newRow("desktop, dropped") << int(Mode::Desktop) << false;
+}
+
+void TestImport::alarmSettings()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, keep);
+    const NoteRecord in = alarmNote(QStringLiteral("dentist"));
+    const QString path = source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a")), in});
+    start();
+    importAs(path, Mode(mode), keep);
+    const int location = mode == Mode::NewMemoboard        ? 2
+                         : mode == Mode::ExistingMemoboard ? 1
+                                                           : NoteStore::kDesktop;
+    // Read from the file: the hub saved everything before the alarm list was rebuilt.
+    const QVector<NoteRecord> recs = NoteFile::readAll(NoteStore::pathOf(location));
+    QCOMPARE(recs.size(), 2);
+    const NoteRecord& out = recs[1];
+    QCOMPARE(out.text(), QStringLiteral("dentist"));
+    QCOMPARE(out.m_bAlarm, uint8_t(keep ? 1 : 0));
+    QCOMPARE(out.m_bRepeat, uint8_t(keep ? 1 : 0));
+    // The rest of the alarm stays as it was.
+    QCOMPARE(out.m_nAlarmYear, 2031);
+    QCOMPARE(out.m_nAlarmMonth, 6);
+    QCOMPARE(out.m_nAlarmDay, 5);
+    QCOMPARE(out.m_nAlarmHour, 7);
+    QCOMPARE(out.m_nAlarmMinute, 8);
+    QCOMPARE(out.m_nRepeatEvery, 2);
+    QCOMPARE(out.m_nRepeatKind, 1);
+    QCOMPARE(m_wnd->alarms().find(location, 2) != nullptr, keep);
+}
+
+void TestImport::addsToOpenMemoboardWindow()
+{
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(1),
+                           {note(QStringLiteral("one")), note(QStringLiteral("two"))}));
+    QVERIFY(AddMemoboard(QStringLiteral("Work"), Palette::Aqua) == 2);
+    const QString path =
+        source(QStringLiteral("More.zbm"),
+               {note(QStringLiteral("three")), note("four"), note(QStringLiteral("five"))});
+    start();
+    CMemoboardWnd* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
+    QVERIFY(w);
+    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->noteCount(), 2);
+
+    // Each note arrives on its own, in order, and the window turns to its page.
+    QList<int> pages;
+    connect(&m_wnd->store(), &NoteStore::noteAdded, w, [&](int location, int) {
+        if (location == 1)
+            pages << w->m_nScrollPos;
+    });
+    QSignalSpy added(&m_wnd->store(), &NoteStore::noteAdded);
+    importAs(path, Mode::ExistingMemoboard, true, 0);
+    QCOMPARE(lastResult(), int(CImportDlg::IDC_ADD_NOTES));
+    QCOMPARE(added.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(added[i], (QVariantList{1, i + 3}));
+    QCOMPARE(pages, (QList<int>{0, 1, 1})); // notes 3, 4 and 5
+
+    QCOMPARE(w->noteCount(), 5);
+    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(w->NoteWindow(5)->rec().text(), QStringLiteral("five"));
+    QVERIFY(w->NoteWindow(5)->isVisible());
+    QVERIFY(w->isEnabled()); // the guard is down again
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)),
+             (QStringList{"one", "two", "three", "four", "five"}));
+    QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
+}
+
+void TestImport::sendsToDesktopAtCascade()
+{
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {note(QStringLiteral("here"))}));
+    NoteRecord far = note(QStringLiteral("b"));
+    far.m_nPosX = 99999; // placed on another, larger screen
+    far.m_nPosY = -400;
+    const QString path = source(QStringLiteral("Desk.zbm"),
+                                {note(QStringLiteral("a")), far, note(QStringLiteral("c"))});
+    m_platform->setWorkArea(QRect(0, 0, 1280, 984));
+    start();
+    importAs(path, Mode::Desktop);
+    QCOMPARE(lastResult(), int(CImportDlg::IDC_ADD_NOTES));
+
+    // Notes 2, 3 and 4 of the desktop: columns 2, 3 and then 1 again, 150 above the bottom.
+    const QList<QPoint> expected{{1100, 834}, {1150, 834}, {1050, 834}};
+    const QList<CNoteWnd*>& notes = m_wnd->desktopNotes();
+    QCOMPARE(notes.size(), 4);
+    const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
+    QCOMPARE(textsIn(recs), (QStringList{"here", "a", "b", "c"}));
+    for (int k = 2; k <= 4; ++k) {
+        QCOMPARE(notes[k - 1]->pos(), expected[k - 2]);
+        QCOMPARE(QPoint(recs[k - 1].m_nPosX, recs[k - 1].m_nPosY), expected[k - 2]);
+        QCOMPARE(recs[k - 1].m_bOnDesktop, uint8_t(1));
+        QVERIFY(notes[k - 1]->isVisible());
+        QVERIFY(notes[k - 1]->isEnabled());
+    }
+}
+
+void TestImport::damagedFieldsGetSafeValues_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new memoboard") << int(Mode::NewMemoboard);
+    QTest::newRow("desktop") << int(Mode::Desktop);
+}
+
+void TestImport::damagedFieldsGetSafeValues()
+{
+    QFETCH(int, mode);
+    NoteRecord bad;
+    bad.m_nNoteColor = 99;
+    bad.m_nFontColor = -3;
+    memset(bad.m_szText, 'x', sizeof bad.m_szText); // no end to the text
+    bad.m_nPosX = -70000;
+    bad.m_nPosY = 123456;
+    bad.m_bOnDesktop = 7;
+    bad.m_nMemoboard = 4242;
+    const QString path = source(QStringLiteral("Odd.zbm"), {bad});
+    start();
+    importAs(path, Mode(mode));
+    const int location = mode == Mode::NewMemoboard ? 2 : NoteStore::kDesktop;
+    const QVector<NoteRecord> recs = NoteFile::readAll(NoteStore::pathOf(location));
+    QCOMPARE(recs.size(), 1);
+    const NoteRecord& r = recs[0];
+    QCOMPARE(r.m_nNoteColor, 0);
+    QCOMPARE(r.m_nFontColor, 12);
+    QCOMPARE(r.text(), QString(NoteRecord::kMaxTextBytes, QLatin1Char('x')));
+    QCOMPARE(r.m_szText[NoteRecord::kMaxTextBytes], '\0');
+    const QRect screen(QPoint(0, 0), m_platform->screenSize());
+    QVERIFY(screen.contains(QRect(r.m_nPosX, r.m_nPosY, CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE)));
+    QCOMPARE(r.m_bOnDesktop, uint8_t(location == NoteStore::kDesktop ? 1 : 0));
+    QCOMPARE(r.m_nMemoboard, location);
+    if (location == NoteStore::kDesktop) {
+        QCOMPARE(m_wnd->desktopNotes().size(), 1);
+        QVERIFY(screen.contains(m_wnd->desktopNotes().first()->geometry()));
+    } else {
+        CMemoboardWnd* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME + 1);
+        QVERIFY(w);
+        QCOMPARE(w->noteCount(), 1);
+        QCOMPARE(w->NoteWindow(1)->rec().text().size(), NoteRecord::kMaxTextBytes);
+    }
+}
+
+void TestImport::sourceRefused_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("content"); // null: no such file
+    QTest::addColumn<QString>("message");
+    const QString unreadable = QStringLiteral("Error accessing Import Source File");
+    const QString empty = QStringLiteral("Trip.zbm holds no notes: nothing was imported.");
+    const QByteArray none;
+    const QByteArray nothing("");
+    const QByteArray shortOne(NoteRecord::kSize - 1, 'a');
+    QTest::newRow("missing, new") << int(Mode::NewMemoboard) << none << unreadable;
+    QTest::newRow("missing, existing") << int(Mode::ExistingMemoboard) << none << unreadable;
+    QTest::newRow("missing, desktop") << int(Mode::Desktop) << none << unreadable;
+    QTest::newRow("empty, new") << int(Mode::NewMemoboard) << nothing << empty;
+    QTest::newRow("empty, existing") << int(Mode::ExistingMemoboard) << nothing << empty;
+    QTest::newRow("short, new") << int(Mode::NewMemoboard) << shortOne << empty;
+    QTest::newRow("short, desktop") << int(Mode::Desktop) << shortOne << empty;
+}
+
+void TestImport::sourceRefused()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(1), {note(QStringLiteral("kept"))}));
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {note(QStringLiteral("desk"))}));
+    const QString path = m_env->root() + QStringLiteral("/Trip.zbm");
+    if (!content.isNull())
+        TestEnv::writeBytes(path, content);
+    start();
+    m_platform->answerNext(Platform::Ok);
+    importAs(path, Mode(mode));
+    QCOMPARE(lastResult(), int(QDialog::Rejected));
+    QCOMPARE(boxTexts(), QStringList{message});
+    QCOMPARE(m_platform->boxes.first().icon, Platform::Icon::Warning);
+    QCOMPARE(GetMemoboardCount(), 1);
+    QCOMPARE(GetMemoboardName(2), QString());
+    QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList{"kept"});
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList{"desk"});
+    QCOMPARE(m_wnd->desktopNotes().size(), 1);
+}
+
+void TestImport::partialRecordLeftOut_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("new") << int(Mode::NewMemoboard);
+    QTest::newRow("existing") << int(Mode::ExistingMemoboard);
+}
+
+void TestImport::partialRecordLeftOut()
+{
+    QFETCH(int, mode);
+    const QString path =
+        source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a")), note(QStringLiteral("b"))});
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(QByteArray(500, 'z'));
+    }
+    start();
+    importAs(path, Mode(mode));
+    const int location = mode == Mode::NewMemoboard ? 2 : 1;
+    QCOMPARE(QFileInfo(NoteStore::pathOf(location)).size(), qint64(2 * NoteRecord::kSize));
+    QCOMPARE(textsIn(NoteStore::pathOf(location)), (QStringList{"a", "b"}));
+}
+
+void TestImport::failedWriteRegistersNothing()
+{
+    const QString path = source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a"))});
+    start();
+    importFile(path, [&](QDialog* dlg) {
+        {
+            // A full disk for the new memoboard's file only.
+            FailDevice::Scope full(100, [](const QString& file) {
+                return QFileInfo(file).fileName().startsWith(QStringLiteral("MB2.mbd"));
+            });
+            m_platform->answerNext(Platform::Ok);
+            submit(dlg, Mode::NewMemoboard);
+            QVERIFY(full.failures > 0);
+        }
+        // Nothing changed, and the dialog stays for another try.
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(GetMemoboardCount(), 1);
+        QCOMPARE(GetMemoboardName(2), QString());
+        QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
+        child<QPushButton>(dlg, CImportDlg::IDCANCEL)->click();
+    });
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral(
+                             "The memoboard could not be imported: No space left on device.")});
+    QCOMPARE(lastResult(), int(QDialog::Rejected));
+    QCOMPARE(GetMemoboardCount(), 1);
+    QVERIFY(QDir(m_env->data()).entryList({QStringLiteral("MB2*")}, QDir::Files).isEmpty());
+}
+
+void TestImport::refuses257thMemoboard()
+{
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), kMaxMemoboards);
+    const QString path = source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a"))});
+    start();
+    m_platform->answerNext(Platform::Ok);
+    importFile(path, [&](QDialog* dlg) {
+        submit(dlg, Mode::NewMemoboard);
+        // The other modes still work: add the notes to memoboard 1 instead.
+        submit(dlg, Mode::ExistingMemoboard, 0);
+    });
+    QCOMPARE(boxTexts(), QStringList{MemoboardLimitMessage()});
+    QCOMPARE(GetMemoboardCount(), kMaxMemoboards);
+    QCOMPARE(GetMemoboardName(kMaxMemoboards + 1), QString());
+    QVERIFY(!QFile::exists(NoteFile::memoboardPath(kMaxMemoboards + 1)));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList{"a"});
+}
+
+void TestImport::staleFileOfNextNumberKept()
+{
+    // MB2.mbd left behind by a renumbering that stopped: it holds notes nobody else has.
+    const QByteArray stale = bytesOf({note(QStringLiteral("orphan"))});
+    TestEnv::writeBytes(NoteFile::memoboardPath(2), stale);
+    const QString path = source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a"))});
+    start();
+    m_platform->answerNext(Platform::Ok);
+    importFile(path, [&](QDialog* dlg) {
+        submit(dlg, Mode::NewMemoboard);
+        QVERIFY(dlg->isVisible());
+    });
+    QCOMPARE(boxTexts().size(), 1);
+    QVERIFY(boxTexts().first().startsWith(QStringLiteral("The memoboard could not be imported: ")));
+    QCOMPARE(GetMemoboardCount(), 1);
+    QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), stale);
+}
+
+QTEST_MAIN(TestImport)
+#include "tst_import.moc"
