@@ -23,13 +23,15 @@ DesktopNotes::~DesktopNotes()
     qDeleteAll(m_closed);
 }
 
-void DesktopNotes::Load()
+void DesktopNotes::Load(const std::function<void(int, int)>& progress)
 {
     const int n = m_host.store().count(NoteStore::kDesktop);
     for (int k = 1; k <= n; ++k) {
         CNoteWnd* w = makeWindow(k);
         w->show();
         w->lower();
+        if (progress)
+            progress(k, n);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include <functional>
+
 class CNoteWnd;
 class NoteHost;
 class QWidget;
@@ -19,8 +21,8 @@ public:
     DesktopNotes(NoteHost& host, QWidget* containerWidget);
     ~DesktopNotes() override;
 
-    // A window for every note the store holds for the desktop.
-    void Load();
+    // A window for every note the store holds for the desktop; progress(k, n) after each.
+    void Load(const std::function<void(int, int)>& progress = {});
     // A new note at the next cascade place; color -1 takes the colour from the settings.
     CNoteWnd* NewNote(int color = -1);
     const QList<CNoteWnd*>& notes() const { return m_notes; }

@@ -2,6 +2,7 @@
 
 #include "alarms/AlarmListDlg.h"
 #include "app/DesktopNotes.h"
+#include "controls/AboutDlg.h"
 #include "controls/EventSounds.h"
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardMenu.h"
@@ -34,6 +35,8 @@ const QRect kMenuButton(1, 1, 8, 5);
 
 CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(platform)
 {
+    // Shown only if loading turns out slow; gone when this window is ready, whatever happens.
+    StartupSplash splash(m_platform);
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("NotepadWnd"));
     setAccessibleName(QStringLiteral("Padlark"));
@@ -109,7 +112,8 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     m_pTray->show();
     connect(&m_pHub->watch(), &AlarmWatch::iconChanged, this, &CNotepadWnd::ShowAlarmIcon);
 
-    m_pHub->Start();
+    m_pHub->Start([&splash](int k, int n) { splash.tick(k, n); });
+    splash.finish();
 
     connect(&m_platform, &Platform::sessionEnding, this, &CNotepadWnd::OnEndSession);
     connect(&m_platform, &Platform::saveRequested, this, [this] {
@@ -143,6 +147,7 @@ void CNotepadWnd::buildMenu()
         return a;
     };
     m_menu = new QMenu(tr("&Menu"), this);
+    add(m_menu, tr("&About..."), ID_ABOUT);
     add(m_menu, tr("&Help..."), ID_HELP);
     m_menu->addSeparator();
     m_menuOptions = m_menu->addMenu(tr("&Options"));
@@ -367,6 +372,7 @@ void CNotepadWnd::OnCommand(int id)
     case ID_PROGRAM_LIST: m_pHub->ShowProgramList(this); break;
     case ID_FIND_NOTES: CFindNotesDlg::run(*m_pHub, this); break;
     case ID_IMPORT_MEMOBOARD: m_pHub->ImportMemoboard(this); break;
+    case ID_ABOUT: CAboutDlg::run(*m_pHub, this); break;
     case ID_HELP:
     case ID_HELP_F1: m_platform.showHelp(QString()); break;
     case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;

@@ -27,6 +27,7 @@ public:
 
     enum {
         ID_EXIT = 40012,
+        ID_ABOUT = 40013,
         ID_HELP = 40014,
         ID_HELP_F1 = 57670,
         ID_SHOW_TRASH = 40016,

@@ -81,7 +81,7 @@ NotesHub::~NotesHub()
     qDeleteAll(m_closedWindows);
 }
 
-void NotesHub::Start()
+void NotesHub::Start(const std::function<void(int, int)>& progress)
 {
     const NoteStore::Result r = m_store.open(NoteStore::kDesktop);
     if (!r)
@@ -89,7 +89,9 @@ void NotesHub::Start()
                                   "saved over until the file can be read.")
                        .arg(r.path, r.error),
                    Platform::Icon::Warning, Platform::Ok);
-    m_pDesktop->Load();
+    m_pDesktop->Load(progress);
+    if (progress)
+        progress(0, 0);
     // Notes that an ended session could not save were kept aside: say where, once. Said from
     // the event loop, where the end of a session can reach the program.
     QTimer::singleShot(0, this, &NotesHub::TellRescuedNotes);

@@ -77,7 +77,8 @@ public:
     void ExportNotes(int location, const QString& title) override;
 
     // Start-up: the desktop file into the store and onto the screen, then the alarms.
-    void Start();
+    // progress(k, n) follows the loading of the notes, and (0, 0) the steps after it.
+    void Start(const std::function<void(int, int)>& progress = {});
     DesktopNotes& desktop() { return *m_pDesktop; }
 
     // Memoboard and trash windows.

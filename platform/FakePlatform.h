@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -50,6 +51,11 @@ public:
     bool acquireInstanceLock() override { return !lockHeldElsewhere; }
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override { helpShown.append(page); }
+    bool openUrl(const QUrl& url) override
+    {
+        urlsOpened.append(url);
+        return openUrlResult;
+    }
     QString getProgramFileName(QWidget*, const QString& title) override { return nextFile(title); }
     QString getFolderName(QWidget*, const QString& title, const QString&) override
     {
@@ -153,6 +159,8 @@ public:
     QStringList played; // every sound asked for, playable or not
     QStringList fileDialogTitles;
     QStringList helpShown; // every help page asked for, "" for the contents
+    QList<QUrl> urlsOpened; // every address given to openUrl()
+    bool openUrlResult = true; // what openUrl() answers
     int beeps = 0;
     int dialogsRun = 0;
     int desktopWindowsPrepared = 0;

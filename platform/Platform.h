@@ -10,6 +10,7 @@
 class QWidget;
 class QDialog;
 class TrayIcon;
+class QUrl;
 
 // Everything the program needs from the desktop, behind one interface: windows get a
 // Platform& through their constructors and never reach the desktop directly, so every
@@ -70,6 +71,10 @@ public:
     // Shows the program's help at page ("memoboards.html", "trash.html#empty"; empty = the
     // contents), in the one help window.
     virtual void showHelp(const QString& page) = 0;
+
+    // Opens an address with the desktop's own program for it (browser, mail program); the
+    // help's own pages (qrc:/help/...) open in the help window. False when nothing opened it.
+    virtual bool openUrl(const QUrl& url) = 0;
 
     // The program list's file dialogs. The chosen program need not exist; the folder
     // chooser returns a file-system folder. Empty when cancelled.

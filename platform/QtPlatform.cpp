@@ -318,6 +318,19 @@ void QtPlatform::showHelp(const QString& page)
     CHelpWnd::show(page);
 }
 
+bool QtPlatform::openUrl(const QUrl& url)
+{
+    const QString help = QStringLiteral("/help/");
+    if (url.scheme() == QLatin1String("qrc") && url.path().startsWith(help)) {
+        QString page = url.path().mid(help.size());
+        if (url.hasFragment())
+            page += QLatin1Char('#') + url.fragment();
+        showHelp(page);
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
 uint QtPlatform::notify(const QString& summary, const QString& body, const QStringList& actions)
 {
     if (!m_notifier) {

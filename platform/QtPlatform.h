@@ -34,6 +34,7 @@ public:
     void prepareDesktopWindow(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;
+    bool openUrl(const QUrl& url) override;
     QString getProgramFileName(QWidget* parent, const QString& title) override;
     QString getFolderName(QWidget* parent, const QString& title, const QString& start) override;
     int launch(const QString& path, const QString& arguments,

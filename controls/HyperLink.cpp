@@ -1,0 +1,266 @@
+#include "controls/HyperLink.h"
+
+#include "platform/Platform.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QUrl>
+
+const QColor CHyperLink::kLinkColor(0, 0, 238);
+const QColor CHyperLink::kVisitedColor(85, 26, 139);
+
+namespace {
+
+// Room around the text for the focus frame, so that it never touches the letters.
+constexpr int kPadX = 2;
+constexpr int kPadY = 1;
+
+// What screen readers see: a link named by its text that can be pressed.
+class AccessibleLink : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(CHyperLink* w) : QAccessibleWidget(w, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto* w = static_cast<CHyperLink*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            return w->accessibleName().isEmpty() ? w->text() : w->accessibleName();
+        case QAccessible::Description:
+            return w->accessibleDescription().isEmpty() ? w->link() : w->accessibleDescription();
+        case QAccessible::Value: return w->link();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        s.traversed = static_cast<CHyperLink*>(widget())->isVisited();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            static_cast<CHyperLink*>(widget())->Activate();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* linkFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CHyperLink") && object && object->isWidgetType())
+        return new AccessibleLink(static_cast<CHyperLink*>(object));
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(linkFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+CHyperLink::CHyperLink(Platform& platform, QWidget* parent)
+    : CHyperLink(platform, QString(), parent)
+{
+}
+
+CHyperLink::CHyperLink(Platform& platform, const QString& text, QWidget* parent)
+    : QLabel(text, parent), m_platform(platform)
+{
+    installAccessibleFactory();
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(kPadX, kPadY, kPadX, kPadY);
+}
+
+void CHyperLink::SetLink(const QString& link)
+{
+    m_strLink = link;
+    if (text().isEmpty())
+        setText(link);
+    setToolTip(link);
+    FitToText();
+    update();
+}
+
+void CHyperLink::SetLinkColors(const QColor& link, const QColor& visited)
+{
+    m_clrLink = link;
+    m_clrVisited = visited;
+    update();
+}
+
+void CHyperLink::MarkVisited(bool visited)
+{
+    m_bVisited = visited;
+    update();
+}
+
+void CHyperLink::SetUnderlined(bool underline)
+{
+    m_bUnderline = underline;
+    update();
+}
+
+void CHyperLink::SetFitToText(bool fit)
+{
+    m_bFitToText = fit;
+    FitToText();
+}
+
+void CHyperLink::FitToText()
+{
+    if (!m_bFitToText || text().isEmpty())
+        return;
+    const QFontMetrics fm(font());
+    const int w = fm.horizontalAdvance(text()) + 2 * kPadX;
+    const int h = fm.height() + 2 * kPadY;
+    QRect r = geometry();
+    const Qt::Alignment a = alignment();
+    if (a & Qt::AlignVCenter)
+        r.setTop(r.top() + (r.height() - h) / 2);
+    r.setHeight(h);
+    if (a & Qt::AlignHCenter)
+        r.setLeft(r.left() + (r.width() - w) / 2);
+    else if (a & Qt::AlignRight)
+        r.setLeft(r.right() + 1 - w);
+    r.setWidth(w);
+    setGeometry(r);
+}
+
+void CHyperLink::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QFont f = font();
+    f.setUnderline(m_bUnderline);
+    p.setFont(f);
+    p.setPen(currentColor());
+    const QRect inner = contentsRect();
+    p.drawText(inner, int(alignment()) | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = rect();
+        opt.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    }
+}
+
+void CHyperLink::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton) {
+        m_bPressed = true;
+        e->accept();
+        return;
+    }
+    QLabel::mousePressEvent(e);
+}
+
+void CHyperLink::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click =
+        m_bPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_bPressed = false;
+    if (click) {
+        e->accept();
+        Activate();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent* e)
+{
+    if (!e->modifiers() || e->modifiers() == Qt::KeypadModifier) {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            e->accept();
+            Activate();
+            return;
+        default: break;
+        }
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void CHyperLink::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        FitToText();
+}
+
+void CHyperLink::Activate()
+{
+    if (m_strLink.isEmpty())
+        return;
+    if (OpenLink(m_strLink)) {
+        MarkVisited(true);
+        emit opened(m_strLink);
+        return;
+    }
+    m_platform.beep();
+    // Our desktop only says whether something opened the address: report it as having no
+    // program that handles it.
+    ShowOpenError(31);
+}
+
+bool CHyperLink::OpenLink(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && m_platform.openUrl(url);
+}
+
+QString CHyperLink::openErrorText(int error)
+{
+    switch (error) {
+    case 0: return QStringLiteral("The operating system is out\nof memory or resources.");
+    case 2: return QStringLiteral("The specified file was not found.");
+    case 3: return QStringLiteral("The specified path was not found.");
+    case 5: return QStringLiteral("The operating system denied\naccess to the specified file.");
+    case 8: return QStringLiteral("There was not enough memory to complete the operation.");
+    case 11:
+        return QStringLiteral("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
+    case 26: return QStringLiteral("A sharing violation occurred. ");
+    case 27: return QStringLiteral("The filename association is\nincomplete or invalid.");
+    case 28:
+        return QStringLiteral(
+            "The DDE transaction could not\nbe completed because the request timed out.");
+    case 29: return QStringLiteral("The DDE transaction failed.");
+    case 30:
+        return QStringLiteral("The DDE transaction could not\nbe completed because other DDE "
+                              "transactions\nwere being processed.");
+    case 31:
+        return QStringLiteral(
+            "There is no application associated\nwith the given filename extension.");
+    case 32: return QStringLiteral("The specified dynamic-link library was not found.");
+    default: break;
+    }
+    return QStringLiteral("Unknown Error (%1) occurred.").arg(error);
+}
+
+void CHyperLink::ShowOpenError(int error)
+{
+    m_platform.messageBox(window(), QStringLiteral("Padlark"),
+                          QStringLiteral("Unable to open hyperlink:\n\n") + openErrorText(error),
+                          Platform::Icon::Warning, Platform::Ok);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QLabel>
+#include <QString>
+
+class Platform;
+
+// A text that is a link: drawn in link colours, optionally underlined, with the address as
+// its tooltip. A click, Enter or Space opens the address through the platform; once opened
+// it keeps the visited colour. Tab reaches it, and screen readers see a link.
+class CHyperLink : public QLabel {
+    Q_OBJECT
+public:
+    static const QColor kLinkColor;    // (0, 0, 238)
+    static const QColor kVisitedColor; // (85, 26, 139)
+
+    CHyperLink(Platform& platform, QWidget* parent = nullptr);
+    CHyperLink(Platform& platform, const QString& text, QWidget* parent = nullptr);
+
+    // The address to open; the tooltip shows it. An empty text shows the address instead.
+    void SetLink(const QString& link);
+    QString link() const { return m_strLink; }
+    void SetLinkColors(const QColor& link, const QColor& visited);
+    void MarkVisited(bool visited = true);
+    bool isVisited() const { return m_bVisited; }
+    void SetUnderlined(bool underline);
+    bool isUnderlined() const { return m_bUnderline; }
+    // When set, the control takes the size of its text, keeping its alignment's anchor.
+    void SetFitToText(bool fit);
+    void setLinkCursor(const QCursor& cursor) { setCursor(cursor); }
+    // The colour the text is drawn in now.
+    QColor currentColor() const { return m_bVisited ? m_clrVisited : m_clrLink; }
+
+    // Opens the link as a click does: visited on success, a beep and a message otherwise.
+    void Activate();
+    // Opens address through the platform; false when nothing could open it.
+    bool OpenLink(const QString& address);
+    // The message shown when opening failed with the given error number.
+    static QString openErrorText(int error);
+
+signals:
+    void opened(const QString& link);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void updateLook();
+    void FitToText();
+    void ShowOpenError(int error);
+
+    Platform& m_platform;
+    QString m_strLink;
+    QColor m_clrLink = kLinkColor;
+    QColor m_clrVisited = kVisitedColor;
+    bool m_bVisited = false;
+    bool m_bUnderline = true;
+    bool m_bFitToText = true;
+    bool m_bPressed = false;
+    bool m_bUpdating = false;
+};
