@@ -1,6 +1,7 @@
-// The alarm watch's one-second check with 1,000 alarms in 20 memoboards: the cost of an
-// ordinary tick and of the tick that starts a new minute (the only one that looks at every
-// alarm), measured in this process with the fake clocks.
+// The alarm watch's one-second check with 1,000 alarms in 20 memoboards and 1,000 program
+// list entries with alarms: the cost of an ordinary tick and of the tick that starts a new
+// minute (the only one that looks at every note alarm), measured in this process with the
+// fake clocks.
 
 #include "AlarmFields.h"
 #include "BenchUtil.h"
@@ -9,6 +10,8 @@
 #include "alarms/AlarmWatch.h"
 #include "notes/NoteFile.h"
 #include "platform/FakePlatform.h"
+#include "programs/ProgramLauncher.h"
+#include "programs/ProgramList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,6 +24,7 @@ namespace {
 
 constexpr int kMemoboards = 20;
 constexpr int kAlarms = 1000;
+constexpr int kPrograms = 1000;
 constexpr int kTicks = 6000; // 100 minutes of seconds
 constexpr double kTargetMs = 0.1;
 
@@ -40,7 +44,15 @@ bool writeAlarms()
         if (!NoteFile::save(NoteFile::memoboardPath(n), recs))
             return false;
     }
-    return true;
+    // Program alarms later than the measured span too: every tick compares all of them.
+    QList<ProgramRecord> programs(kPrograms);
+    for (int i = 0; i < kPrograms; ++i) {
+        programs[i].setProgramPath(QStringLiteral("/usr/bin/tool%1").arg(i));
+        programs[i].setProgramName(QStringLiteral("Tool %1").arg(i));
+        setAlarmFields(programs[i], 1, 2027 + gen.bounded(3), 1 + gen.bounded(12),
+                       1 + gen.bounded(28), gen.bounded(24), gen.bounded(60), 1, 1, 0);
+    }
+    return ProgramList::save(programs);
 }
 
 } // namespace
@@ -59,6 +71,9 @@ int main(int argc, char** argv)
     list.MarkPassedAlarms(platform.now());
     // No event loop runs here: the ticks are driven by hand, one per second of the fake clock.
     AlarmWatch measured(platform, list);
+    ProgramLauncher launcher(platform);
+    launcher.LoadProgramAlarms();
+    measured.setProgramCheck([&launcher] { return launcher.check(); });
     measured.start();
 
     std::vector<double> ordinary, minuteChange;
@@ -78,10 +93,13 @@ int main(int argc, char** argv)
         return n;
     }();
     const double worst = Bench::maxOf(minuteChange);
-    printf("alarm watch, %d alarms in %d memoboards, %d ticks (%d fired)\n", list.count(),
-           kMemoboards, kTicks, fired);
-    printf("  ordinary tick:     median %.4f ms, max %.4f ms\n", Bench::median(ordinary),
-           Bench::maxOf(ordinary));
+    printf("alarm watch, %d alarms in %d memoboards and %d program alarms, %d ticks (%d fired, "
+           "%d programs started)\n",
+           list.count(), kMemoboards, launcher.programAlarms().count(), kTicks, fired,
+           int(platform.launches.size()));
+    printf("  ordinary tick:     median %.4f ms, max %.4f ms (target < %.1f ms) %s\n",
+           Bench::median(ordinary), Bench::maxOf(ordinary), kTargetMs,
+           Bench::verdict(Bench::median(ordinary) < kTargetMs));
     printf("  new-minute tick:   median %.4f ms, max %.4f ms (target < %.1f ms) %s\n",
            Bench::median(minuteChange), worst, kTargetMs,
            Bench::verdict(Bench::median(minuteChange) < kTargetMs));

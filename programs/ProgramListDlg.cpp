@@ -80,14 +80,18 @@ CProgramListDlg::CProgramListDlg(Platform& platform, QWidget* parent)
     m_pList->header()->setSectionsClickable(false);
     m_pList->header()->setSectionsMovable(false);
     m_pList->header()->setStretchLastSection(false);
-    m_pList->setColumnWidth(NameColumn, 90);
-    // The date and time columns hold their widest text in any font.
+    // The headers stay whole in any font.
     const int pad = 16;
+    const int headerPad = 2 * pad;
+    m_pList->setColumnWidth(
+        NameColumn, std::max(90, fm.horizontalAdvance(QStringLiteral("Program Name")) + headerPad));
+    // The date and time columns hold their widest text in any font.
     m_pList->setColumnWidth(
         DateColumn, std::max(100, fm.horizontalAdvance(QStringLiteral("Wed , 28/12/2026")) + pad));
     m_pList->setColumnWidth(TimeColumn,
                             std::max(75, fm.horizontalAdvance(QStringLiteral("00:00 Hrs")) + pad));
-    m_pList->setColumnWidth(PathColumn, 75);
+    m_pList->setColumnWidth(
+        PathColumn, std::max(75, fm.horizontalAdvance(QStringLiteral("Program Path")) + headerPad));
     m_pList->setGeometry(du(0, 64, 248, 62).translated(0, down).adjusted(4, 0, -4, 0));
 
     auto* frame = new QFrame(this);
@@ -271,7 +275,8 @@ void CProgramListDlg::fitColumns()
         int widest = 0;
         for (int i = 0; i < m_pList->topLevelItemCount(); ++i)
             widest = std::max(widest, fm.horizontalAdvance(m_pList->topLevelItem(i)->text(column)));
-        if (widest > kFitFrom)
+        // Beyond the fitting rule, a name narrower than the column's start is never cut off.
+        if (widest > kFitFrom || widest + kFitMargin > m_pList->columnWidth(column))
             m_pList->setColumnWidth(column, widest + kFitMargin);
     }
 }
