@@ -1,10 +1,12 @@
 #include "app/DesktopNotes.h"
 
 #include "controls/EventSounds.h"
+#include "controls/ScreenFit.h"
 #include "notes/NewNote.h"
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteWnd.h"
+#include "platform/Platform.h"
 #include "settings/Keys.h"
 
 DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
@@ -15,6 +17,10 @@ DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
     connect(&store, &NoteStore::noteRemoved, this, &DesktopNotes::onNoteRemoved);
     connect(&store, &NoteStore::noteChanged, this, &DesktopNotes::onNoteChanged);
     RefreshCascadeEdges();
+    connect(&m_host.platform(), &Platform::screensChanged, this, [this] {
+        RefreshCascadeEdges();
+        PlaceAll();
+    });
 }
 
 DesktopNotes::~DesktopNotes()
@@ -25,34 +31,53 @@ DesktopNotes::~DesktopNotes()
 
 void DesktopNotes::Load(const std::function<void(int, int)>& progress)
 {
-    const int n = m_host.store().count(NoteStore::kDesktop);
-    for (int k = 1; k <= n; ++k) {
-        CNoteWnd* w = makeWindow(k);
+    // All at once: notes pulled in from beyond a screen are spread in the order they lay.
+    const QList<QPoint> at =
+        ScreenFit::placeAll(storedPositions(), QSize(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE),
+                            m_host.platform().screenAreas());
+    for (int k = 1; k <= at.size(); ++k) {
+        CNoteWnd* w = makeWindow(k, at[k - 1]);
         w->show();
         w->lower();
         if (progress)
-            progress(k, n);
+            progress(k, int(at.size()));
     }
+}
+
+QList<QPoint> DesktopNotes::storedPositions() const
+{
+    const NoteStore& store = m_host.store();
+    QList<QPoint> stored;
+    const int n = store.count(NoteStore::kDesktop);
+    for (int k = 1; k <= n; ++k) {
+        const NoteRecord& r = store.record(NoteStore::kDesktop, k);
+        stored.append(QPoint(r.m_nPosX, r.m_nPosY));
+    }
+    return stored;
 }
 
 QPoint DesktopNotes::PlaceOnScreen(const QPoint& stored) const
 {
-    const QSize screen = m_host.platform().screenSize();
-    int x = stored.x();
-    int y = stored.y();
-    if (x > screen.width())
-        x = screen.width() - CNoteWnd::NOTE_SIZE;
-    if (y > screen.height())
-        y = screen.height() - CNoteWnd::NOTE_SIZE;
-    x = qMax(x, 0);
-    y = qMax(y, 0);
-    return QPoint(x, y);
+    QList<QPoint> taken;
+    for (const CNoteWnd* w : m_notes)
+        taken.append(w->pos());
+    return ScreenFit::placeAll({stored}, QSize(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE),
+                               m_host.platform().screenAreas(), taken)
+        .first();
 }
 
-CNoteWnd* DesktopNotes::makeWindow(int k)
+void DesktopNotes::PlaceAll()
 {
-    const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
-    const QPoint at = PlaceOnScreen(QPoint(r.m_nPosX, r.m_nPosY));
+    const QList<QPoint> at =
+        ScreenFit::placeAll(storedPositions(), QSize(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE),
+                            m_host.platform().screenAreas());
+    // Moves made here are not the user's: the records keep their positions.
+    for (int i = 0; i < at.size() && i < m_notes.size(); ++i)
+        m_notes[i]->move(at[i]);
+}
+
+CNoteWnd* DesktopNotes::makeWindow(int k, const QPoint& at)
+{
     auto* w = new CNoteWnd(m_host, this, NoteStore::kDesktop, k, at.x(), at.y(), nullptr);
     m_notes.insert(k - 1, w);
     for (int i = k; i < m_notes.size(); ++i)
@@ -101,7 +126,8 @@ void DesktopNotes::onNoteAdded(int location, int k)
 {
     if (location != NoteStore::kDesktop)
         return;
-    CNoteWnd* w = makeWindow(k);
+    const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
+    CNoteWnd* w = makeWindow(k, PlaceOnScreen(QPoint(r.m_nPosX, r.m_nPosY)));
     if (!m_bNewNote) {
         // A note sent here from elsewhere stands among the others, not over them.
         w->show();

@@ -34,9 +34,13 @@ public:
     void RefreshCascadeEdges();
     int m_nCascadeColumn = 0;
 
-    // Where a stored position is shown: a note beyond the screen, or before its left or top
-    // edge, comes back inside it. The record keeps its position until the user moves it.
+    // Where a stored position is shown: inside the usable part of the screen that holds it,
+    // or of the nearest screen, so that a note beyond a screen, under a panel or on a screen
+    // that is gone comes back into view. A note pulled in never lands on a spot another note
+    // already takes. The record keeps its position until the user moves the note.
     QPoint PlaceOnScreen(const QPoint& stored) const;
+    // Every note placed again from its stored position (the screens changed).
+    void PlaceAll();
 
     void FocusFirstNote();
     void setEnabled(bool enable);
@@ -53,7 +57,8 @@ private:
     void onNoteAdded(int location, int k);
     void onNoteRemoved(int location, int k);
     void onNoteChanged(int location, int k);
-    CNoteWnd* makeWindow(int k);
+    CNoteWnd* makeWindow(int k, const QPoint& at);
+    QList<QPoint> storedPositions() const;
 
     NoteHost& m_host;
     QWidget* m_pContainerWidget;

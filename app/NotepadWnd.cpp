@@ -4,6 +4,7 @@
 #include "app/DesktopNotes.h"
 #include "controls/AboutDlg.h"
 #include "controls/EventSounds.h"
+#include "controls/ScreenFit.h"
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardMenu.h"
 #include "memoboards/MemoboardWnd.h"
@@ -46,18 +47,17 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
 
-    // Where it was left, but never beyond the right or bottom edge of the work area.
-    const QRect work = m_platform.workArea();
-    int x = Keys::notepadPosX();
-    int y = Keys::notepadPosY();
-    const int right = work.x() + work.width();
-    const int bottom = work.y() + work.height();
-    if (x > right)
-        x = right - 36;
-    if (y > bottom)
-        y = bottom - 43;
+    // Where it was left, inside the screen it was left on (or the nearest one). The stored
+    // place is kept until the user moves the window: a screen that is gone now may be back
+    // at the next start.
+    m_storedPos = QPoint(Keys::notepadPosX(), Keys::notepadPosY());
     m_bDisplay = Keys::notepadDisplay();
-    move(PlaceInWorkArea(QPoint(x, y)));
+    m_shownAt = PlaceInWorkArea(m_storedPos);
+    move(m_shownAt);
+    connect(&m_platform, &Platform::screensChanged, this, [this] {
+        m_shownAt = PlaceInWorkArea(m_storedPos);
+        move(m_shownAt);
+    });
 
     NotesHub::MainWindow main;
     main.widget = this;
@@ -222,20 +222,8 @@ void CNotepadWnd::OpenMenuAtButton()
 
 QPoint CNotepadWnd::PlaceInWorkArea(const QPoint& p) const
 {
-    const QRect work = m_platform.workArea();
-    int x = p.x();
-    int y = p.y();
-    const int right = work.x() + work.width();
-    const int bottom = work.y() + work.height();
-    if (x < work.x())
-        x = work.x();
-    if (y < work.y())
-        y = work.y();
-    if (x + kWidth > right)
-        x = right - kWidth;
-    if (y + kHeight > bottom)
-        y = bottom - kHeight;
-    return QPoint(x, y);
+    const QRect area = ScreenFit::areaFor(p, m_platform.screenAreas());
+    return area.isNull() ? p : ScreenFit::clampInto(p, QSize(kWidth, kHeight), area);
 }
 
 const QList<CNoteWnd*>& CNotepadWnd::desktopNotes() const
@@ -306,8 +294,13 @@ void CNotepadWnd::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     const QPoint placed = PlaceInWorkArea(pos());
-    if (placed != pos())
+    if (placed != pos()) {
         move(placed);
+        return;
+    }
+    // Moved away from where it was put for display: the new place is the one to keep.
+    if (pos() != m_shownAt)
+        m_storedPos = m_shownAt = pos();
 }
 
 void CNotepadWnd::contextMenuEvent(QContextMenuEvent* e)
@@ -494,8 +487,8 @@ void CNotepadWnd::SaveWindowStatus()
 {
     Settings::writeString("Window Status", QStringLiteral("Always On Top"),
                           m_bAlwaysOnTop ? QStringLiteral("1") : QStringLiteral("0"));
-    Settings::writeInt("Window Status", QStringLiteral("PosX"), pos().x());
-    Settings::writeInt("Window Status", QStringLiteral("PosY"), pos().y());
+    Settings::writeInt("Window Status", QStringLiteral("PosX"), m_storedPos.x());
+    Settings::writeInt("Window Status", QStringLiteral("PosY"), m_storedPos.y());
 }
 
 void CNotepadWnd::Close()

@@ -106,7 +106,8 @@ public:
     void SaveForSession();
     bool hasExited() const { return m_pHub->hasExited(); }
 
-    // Where the window may stand: inside the work area.
+    // Where the window may stand: inside the usable part of the screen that holds p, or of
+    // the nearest screen.
     QPoint PlaceInWorkArea(const QPoint& p) const;
     // Shows or hides the window by the settings and the presence of a tray.
     void ApplyDisplay();
@@ -141,4 +142,7 @@ private:
     QToolButton* m_btnNote = nullptr;
     TrayIcon* m_pTray = nullptr;
     WindowDrag m_drag;
+    // The place kept in the settings, and where the window was put to show it.
+    QPoint m_storedPos;
+    QPoint m_shownAt;
 };

@@ -4,6 +4,7 @@
 #include "alarms/AlarmNotifyDlg.h"
 #include "app/DesktopNotes.h"
 #include "controls/EventSounds.h"
+#include "controls/WindowFit.h"
 #include "memoboards/ImportDlg.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
@@ -146,10 +147,9 @@ int NotesHub::RunModal(QDialog* dialog, QWidget* over)
         dialog->adjustSize();
         QRect r(QPoint(0, 0), dialog->size());
         r.moveCenter(over->window()->frameGeometry().center());
-        const QRect work = m_platform.workArea();
-        r.moveLeft(qBound(work.left(), r.left(), qMax(work.left(), work.right() - r.width())));
-        r.moveTop(qBound(work.top(), r.top(), qMax(work.top(), work.bottom() - r.height())));
         dialog->move(r.topLeft());
+        // Inside the screen of the window it belongs to, and no larger than that screen.
+        FitWindowOnScreen(dialog, m_platform.screenAreas());
     }
     return m_platform.runModal(dialog);
 }

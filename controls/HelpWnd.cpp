@@ -1,5 +1,7 @@
 #include "controls/HelpWnd.h"
 
+#include "controls/WindowFit.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -111,12 +113,14 @@ CHelpWnd* CHelpWnd::instance()
     return g_helpWnd.data();
 }
 
-CHelpWnd* CHelpWnd::show(const QString& page)
+CHelpWnd* CHelpWnd::show(const QString& page, const QList<QRect>& areas)
 {
     if (!g_helpWnd)
         g_helpWnd = new CHelpWnd;
     CHelpWnd* w = g_helpWnd.data();
     w->showPage(page);
+    // Its size is made for a common screen; a small screen, or a large scale, takes less.
+    FitWindowOnScreen(w, areas);
     if (w->isMinimized())
         w->showNormal();
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -14,8 +16,9 @@ class CHelpWnd : public QWidget {
 public:
     // Opens page ("notes.html", "memoboards.html#find"; empty = contents) in the help
     // window, creating the window the first time and raising it afterwards. A page the
-    // help does not have shows the contents.
-    static CHelpWnd* show(const QString& page);
+    // help does not have shows the contents. With areas (the usable part of each screen),
+    // the window is made to fit into its screen whenever it is shown.
+    static CHelpWnd* show(const QString& page, const QList<QRect>& areas = {});
     using QWidget::show;
 
     // The open help window, or null.

@@ -1,5 +1,6 @@
 #include "memoboards/BoardWnd.h"
 
+#include "controls/WindowFit.h"
 #include "memoboards/FindBar.h"
 #include "memoboards/LoadingDlg.h"
 #include "notes/NewNote.h"
@@ -550,6 +551,14 @@ void CNoteBoardWnd::keyPressEvent(QKeyEvent* e)
         return;
     default: QMainWindow::keyPressEvent(e);
     }
+}
+
+void CNoteBoardWnd::showEvent(QShowEvent* e)
+{
+    // Every time: the screens may have changed while the window was hidden.
+    if (!e->spontaneous())
+        FitWindowOnScreen(this, m_main.platform().screenAreas());
+    QMainWindow::showEvent(e);
 }
 
 void CNoteBoardWnd::mousePressEvent(QMouseEvent* e)

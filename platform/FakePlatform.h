@@ -47,6 +47,10 @@ public:
     void beep() override { ++beeps; }
     QRect workArea() const override { return m_workArea; }
     QSize screenSize() const override { return m_screen; }
+    QList<QRect> screenAreas() const override
+    {
+        return m_screenAreas.isEmpty() ? QList<QRect>{m_workArea} : m_screenAreas;
+    }
     int logicalDpiY() const override { return 96; }
     bool acquireInstanceLock() override { return !lockHeldElsewhere; }
     TrayIcon* createTrayIcon(QObject* parent) override;
@@ -125,8 +129,22 @@ public:
     // What is scripted and not used yet, one line each; empty when everything was used.
     QStringList unusedAnswers() const;
 
-    void setWorkArea(const QRect& r) { m_workArea = r; }
+    void setWorkArea(const QRect& r)
+    {
+        m_workArea = r;
+        if (!m_screenAreas.isEmpty())
+            m_screenAreas.first() = r;
+    }
     void setScreenSize(const QSize& s) { m_screen = s; }
+    // Several screens by their usable parts, the primary first (which becomes the work area);
+    // empty: the work area alone. Tells the program as a change of screens does.
+    void setScreenAreas(const QList<QRect>& areas)
+    {
+        m_screenAreas = areas;
+        if (!areas.isEmpty())
+            m_workArea = areas.first();
+        emit screensChanged();
+    }
     void endSession() { emit sessionEnding(); }
     void requestSave() { emit saveRequested(); }
     // The tray icon created last (null before the first or after it was deleted).
@@ -172,6 +190,7 @@ private:
     qint64 m_monotonicMs = 1000000;
     QRect m_workArea{0, 0, 1280, 984};
     QSize m_screen{1280, 1024};
+    QList<QRect> m_screenAreas;
     bool m_nested = false;
     QList<Button> m_answers;
     QList<DialogHandler> m_dialogs;

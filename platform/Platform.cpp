@@ -15,6 +15,11 @@ qint64 Platform::monotonicMs() const
     return started.elapsed();
 }
 
+QList<QRect> Platform::screenAreas() const
+{
+    return {workArea()};
+}
+
 uint Platform::notify(const QString&, const QString&, const QStringList&)
 {
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -54,6 +55,8 @@ public:
     // Geometry of the primary screen and its usable part (without panels).
     virtual QRect workArea() const = 0;
     virtual QSize screenSize() const = 0;
+    // The usable part of every screen, the primary first. The base has the work area alone.
+    virtual QList<QRect> screenAreas() const;
     // Vertical pixels per logical inch of the screen: font heights are stored in pixels.
     virtual int logicalDpiY() const = 0;
 
@@ -102,6 +105,8 @@ signals:
     void sessionEnding();
     // The session manager asks for everything to be saved; the session may still go on.
     void saveRequested();
+    // A screen came or went, or a screen's usable part changed.
+    void screensChanged();
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Platform::Buttons)

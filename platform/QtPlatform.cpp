@@ -61,7 +61,27 @@ bool looksPlayable(const QString& path)
 
 } // namespace
 
-QtPlatform::QtPlatform(QObject* parent) : Platform(parent) {}
+QtPlatform::QtPlatform(QObject* parent) : Platform(parent)
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    // Queued: the list of screens is up to date by the time the windows look at it again.
+    auto watch = [this](QScreen* s) {
+        connect(s, &QScreen::availableGeometryChanged, this, &Platform::screensChanged,
+                Qt::QueuedConnection);
+    };
+    for (QScreen* s : QGuiApplication::screens())
+        watch(s);
+    connect(app, &QGuiApplication::screenAdded, this, [this, watch](QScreen* s) {
+        watch(s);
+        QMetaObject::invokeMethod(this, &Platform::screensChanged, Qt::QueuedConnection);
+    });
+    connect(app, &QGuiApplication::screenRemoved, this, &Platform::screensChanged,
+            Qt::QueuedConnection);
+    connect(app, &QGuiApplication::primaryScreenChanged, this, &Platform::screensChanged,
+            Qt::QueuedConnection);
+}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -161,6 +181,15 @@ QRect QtPlatform::workArea() const
 {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QList<QRect> QtPlatform::screenAreas() const
+{
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens())
+        areas.append(s->availableGeometry());
+    // screens() has the primary screen first.
+    return areas.isEmpty() ? QList<QRect>{workArea()} : areas;
 }
 
 QSize QtPlatform::screenSize() const
@@ -315,7 +344,7 @@ TrayIcon* QtPlatform::createTrayIcon(QObject* parent)
 
 void QtPlatform::showHelp(const QString& page)
 {
-    CHelpWnd::show(page);
+    CHelpWnd::show(page, screenAreas());
 }
 
 bool QtPlatform::openUrl(const QUrl& url)

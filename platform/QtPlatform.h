@@ -31,6 +31,7 @@ public:
     QSize screenSize() const override;
     int logicalDpiY() const override;
     bool acquireInstanceLock() override;
+    QList<QRect> screenAreas() const override;
     void prepareDesktopWindow(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;

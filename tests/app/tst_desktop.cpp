@@ -286,12 +286,14 @@ void TestDesktop::notesBeyondTheScreenComeBackInside()
                         bytesOf({record("far", 5000, 3000), record("near", 1200, 900), damaged,
                                  record("before", -400, -20), record("above", 30, -5000)}));
     start();
-    QCOMPARE(note(1)->pos(), QPoint(1280 - 130, 1024 - 130));
-    QCOMPARE(note(2)->pos(), QPoint(1200, 900));
+    // Into the work area, not only the screen: nothing hides under the panel.
+    QCOMPARE(note(1)->pos(), QPoint(1280 - 130, 984 - 130));
+    // Pulled to the same corner, the nearer note stands just inside the farther one.
+    QCOMPARE(note(2)->pos(), QPoint(1280 - 130 - 16, 984 - 130 - 16));
     // Before the left or top edge: pulled back onto the screen too.
     QCOMPARE(note(4)->pos(), QPoint(0, 0));
     QCOMPARE(note(5)->pos(), QPoint(30, 0));
-    // The record keeps its stored position until the windows are saved at exit.
+    // The record keeps its stored position until the user moves the note.
     QCOMPARE(note(1)->rec().m_nPosX, 5000);
     // A colour outside the palette is shown, and saved, as a usable one.
     QCOMPARE(note(3)->rec().m_nNoteColor, 0);
@@ -304,7 +306,7 @@ void TestDesktop::notepadStaysInsideWorkArea_data()
     QTest::addColumn<int>("posY");
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("where it was left") << 300 << 200 << QPoint(300, 200);
-    QTest::newRow("beyond the right and bottom") << 5000 << 5000 << QPoint(1280 - 36, 984 - 43);
+    QTest::newRow("beyond the right and bottom") << 5000 << 5000 << QPoint(1280 - 35, 984 - 42);
     QTest::newRow("partly past the right edge") << 1270 << 10 << QPoint(1280 - 35, 10);
     QTest::newRow("negative") << -50 << -9 << QPoint(0, 0);
 }
