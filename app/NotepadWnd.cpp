@@ -47,6 +47,7 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
 
+    setFocusPolicy(Qt::ClickFocus);
     // Where it was left, inside the screen it was left on (or the nearest one). The stored
     // place is kept until the user moves the window: a screen that is gone now may be back
     // at the next start.
@@ -270,10 +271,14 @@ void CNotepadWnd::mousePressEvent(QMouseEvent* e)
     const QPoint pt = e->position().toPoint();
     if (e->button() == Qt::LeftButton && kMenuButton.contains(pt)) {
         OpenMenuAtButton();
+    // A frameless window is not always activated by the window manager on a click: take the
+    // keyboard, so that Ctrl+G and the other keys of this window work after a click on it.
+    activateWindow();
+    setFocus(Qt::MouseFocusReason);
         return;
     }
     if (e->button() == Qt::LeftButton && kBar.contains(pt)) {
-        m_drag.start(this, e);
+        m_drag.press(this, e);
         return;
     }
     QWidget::mousePressEvent(e);
@@ -281,13 +286,13 @@ void CNotepadWnd::mousePressEvent(QMouseEvent* e)
 
 void CNotepadWnd::mouseMoveEvent(QMouseEvent* e)
 {
-    if (const auto to = m_drag.target(e); to && !isModal())
+    if (const auto to = m_drag.move(this, e); to && !isModal())
         move(PlaceInWorkArea(*to));
 }
 
 void CNotepadWnd::mouseReleaseEvent(QMouseEvent*)
 {
-    m_drag.stop();
+    m_drag.release();
 }
 
 void CNotepadWnd::moveEvent(QMoveEvent* e)

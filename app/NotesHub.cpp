@@ -4,6 +4,7 @@
 #include "alarms/AlarmNotifyDlg.h"
 #include "app/DesktopNotes.h"
 #include "controls/EventSounds.h"
+#include "controls/FocusReturn.h"
 #include "controls/WindowFit.h"
 #include "memoboards/ImportDlg.h"
 #include "memoboards/MemoboardRegistry.h"
@@ -130,10 +131,12 @@ void NotesHub::EnableAllWindows(bool enable)
 }
 
 Platform::Button NotesHub::MessageBox(const QString& text, Platform::Icon icon,
-                                      Platform::Buttons buttons)
+                                      Platform::Buttons buttons, QWidget* over)
 {
     ModalGuard guard(*this);
-    return m_platform.messageBox(m_main.widget, kCaption, text, icon, buttons);
+    // Over the window whose command asked; one that is not on screen cannot hold it.
+    QWidget* parent = over && over->window()->isVisible() ? over->window() : m_main.widget;
+    return m_platform.messageBox(parent, kCaption, text, icon, buttons);
 }
 
 int NotesHub::RunModal(QDialog* dialog, QWidget* over)
@@ -156,9 +159,10 @@ int NotesHub::RunModal(QDialog* dialog, QWidget* over)
 
 QString NotesHub::ExportFileName(const QString& title)
 {
+    const FocusReturn back(m_main.widget); // undone after the guard
     ModalGuard guard(*this);
-    return m_platform.getSaveFileName(nullptr, title, QStringLiteral("Padlark Memoboard (*.zbm)"),
-                                      QStringLiteral("zbm"));
+    return m_platform.getSaveFileName(
+        back.window(), title, QStringLiteral("Padlark Memoboard (*.zbm)"), QStringLiteral("zbm"));
 }
 
 // --- notes that move ---------------------------------------------------------------------
@@ -180,13 +184,14 @@ void NotesHub::SendNote(int location, int k, int target)
 void NotesHub::MoveNote(int location, int k, int target,
                         const std::function<void(NoteRecord&)>& change)
 {
+    QWidget* const from = windowOf(location, k);
     const NoteStore::Result r = m_store.move(location, k, target, change);
     if (!r) {
         // A note leaves its place only once it is safely in its new file.
         if (r.path == NoteStore::pathOf(target)) {
             MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
                            .arg(QFileInfo(r.path).fileName()),
-                       Platform::Icon::Warning, Platform::Ok);
+                       Platform::Icon::Warning, Platform::Ok, from);
             return;
         }
         m_reporter.failed(r.path, r.error);
@@ -202,9 +207,11 @@ void NotesHub::TrashNote(int location, int k)
     const int count = m_store.count(NoteStore::kTrash);
     const int times = Keys::trashTimes();
     if (count >= times) {
+        // Yes erases the trashed notes: Enter must not.
         const Platform::Button answer = MessageBox(
             QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
-            Platform::Icon::Question, Platform::Yes | Platform::No);
+            Platform::Icon::Question, Platform::Yes | Platform::No | Platform::DefaultNo,
+            windowOf(location, k));
         if (m_bExited)
             return; // the session ended while the question was open: nothing was answered
         const int step = Keys::trashStep(Keys::trashAfterForCommands());
@@ -223,6 +230,18 @@ void NotesHub::TrashNote(int location, int k)
         rec.m_bAlarm = 0;
         rec.m_bRepeat = 0;
     });
+}
+
+QWidget* NotesHub::windowOf(int location, int k) const
+{
+    if (location == NoteStore::kDesktop)
+        return m_pDesktop->note(k);
+    if (location == NoteStore::kTrash)
+        return m_pTrashWnd;
+    for (CMemoboardWnd* w : m_arrMemoboards)
+        if (w->Location() == location)
+            return w;
+    return nullptr;
 }
 
 void NotesHub::AfterNoteLeft(int location)
@@ -248,7 +267,8 @@ void NotesHub::EmptyTrash()
         return;
     if (Keys::askBeforeEmptyTrash() &&
         MessageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
-                   Platform::Yes | Platform::No) != Platform::Yes)
+                   Platform::Yes | Platform::No | Platform::DefaultNo,
+                   m_pTrashWnd) != Platform::Yes)
         return;
     if (m_bExited)
         return;

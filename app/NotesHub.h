@@ -58,8 +58,14 @@ public:
     NoteStore& store() override { return m_store; }
     bool isModal() const override { return m_nModalDepth > 0; }
     bool hasExited() const override { return m_bExited; }
+    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
+                                QWidget* over) override;
+    // The alarm dialogs' boxes, over the Notepad window.
     Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                Platform::Buttons buttons) override;
+                                Platform::Buttons buttons) override
+    {
+        return MessageBox(text, icon, buttons, nullptr);
+    }
     int RunModal(QDialog* dialog, QWidget* over) override;
     QString ExportFileName(const QString& title) override;
     void SendNote(int location, int k, int target) override;
@@ -133,6 +139,9 @@ private:
     // Moves note k of location to target: on success the sound and what follows; a note
     // that could not be written to its new file stays, and the user is told.
     void MoveNote(int location, int k, int target, const std::function<void(NoteRecord&)>& change);
+    // The window that shows note k of location: the desktop note itself, or the memoboard or
+    // trash window; null when none is open.
+    QWidget* windowOf(int location, int k) const;
     // Where the focus goes and what follows after note k left location.
     void AfterNoteLeft(int location);
     // Writes what could not be saved to rescue files; false when nothing could be kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -7,26 +8,58 @@
 #include <optional>
 
 // Drags a frameless top-level window by a part of its own: the window manager moves it where
-// it can, and the window follows the mouse by hand where it cannot.
+// it can, and the window follows the mouse by hand where it cannot. A press alone moves
+// nothing: the drag starts once the button is held and the pointer went the platform's drag
+// distance, so a click or a touchpad tap never leaves the window glued to the pointer.
 class WindowDrag {
 public:
-    void start(QWidget* w, const QMouseEvent* e)
+    // A left press on the grip: the drag waits for the pointer to move.
+    void press(const QWidget* w, const QMouseEvent* e)
     {
-        if (w->windowHandle() && w->windowHandle()->startSystemMove())
+        if (e->button() != Qt::LeftButton)
             return;
-        m_active = true;
-        m_offset = e->globalPosition().toPoint() - w->pos();
+        m_state = State::Pending;
+        m_bStarted = false;
+        m_pressedAt = e->globalPosition().toPoint();
+        m_offset = m_pressedAt - w->pos();
     }
-    // Where the window goes for this mouse move during a drag by hand.
-    std::optional<QPoint> target(const QMouseEvent* e) const
+
+    // A mouse move: starts the drag once the pointer went far enough. Returns where the
+    // window goes when it follows the mouse by hand, nothing when it stays where it is.
+    std::optional<QPoint> move(QWidget* w, const QMouseEvent* e)
     {
-        if (!m_active)
+        if (m_state == State::Idle)
             return std::nullopt;
-        return e->globalPosition().toPoint() - m_offset;
+        // The release went elsewhere (a grab, a menu): the drag is over.
+        if (!(e->buttons() & Qt::LeftButton)) {
+            release();
+            return std::nullopt;
+        }
+        const QPoint at = e->globalPosition().toPoint();
+        if (m_state == State::Pending) {
+            if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+                return std::nullopt;
+            m_bStarted = true;
+            if (w->windowHandle() && w->windowHandle()->startSystemMove()) {
+                // The window manager carries the move out and sees the release itself.
+                m_state = State::Idle;
+                return std::nullopt;
+            }
+            m_state = State::ByHand;
+        }
+        return at - m_offset;
     }
-    void stop() { m_active = false; }
+
+    void release() { m_state = State::Idle; }
+
+    // Whether the last press turned into a drag (the pointer went the drag distance).
+    bool started() const { return m_bStarted; }
+    bool pending() const { return m_state == State::Pending; }
 
 private:
-    bool m_active = false;
+    enum class State { Idle, Pending, ByHand };
+    State m_state = State::Idle;
+    bool m_bStarted = false;
+    QPoint m_pressedAt;
     QPoint m_offset;
 };

@@ -191,7 +191,7 @@ void CNoteBoardWnd::LoadNotes()
                                              "shown as far as they could be read and are not "
                                              "saved over.")
                                   .arg(r.path, r.error),
-                              Platform::Icon::Warning, Platform::Ok);
+                              Platform::Icon::Warning, Platform::Ok, this);
     }
     m_notes = QList<CNoteWnd*>(store.count(m_nLocation), nullptr);
     m_nScrollPos = 0;
@@ -476,7 +476,7 @@ void CNoteBoardWnd::searchStep()
             if (!m_bFoundInPass || wrapped) {
                 m_bFoundInPass = false;
                 m_main.MessageBox(QStringLiteral("The specified text was not found"),
-                                  Platform::Icon::Information, Platform::Ok);
+                                  Platform::Icon::Information, Platform::Ok, this);
                 setFocus();
                 return;
             }
@@ -484,7 +484,7 @@ void CNoteBoardWnd::searchStep()
             wrapped = true;
         }
         if (m_strFindText.isEmpty()) {
-            m_main.MessageBox(emptyFindTextMessage(), Platform::Icon::Warning, Platform::Ok);
+            m_main.MessageBox(emptyFindTextMessage(), Platform::Icon::Warning, Platform::Ok, this);
             return;
         }
         const int k = m_nFindPos;

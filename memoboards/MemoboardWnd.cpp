@@ -99,9 +99,10 @@ void CMemoboardWnd::OnProperties()
 
 void CMemoboardWnd::OnDelete()
 {
-    if (m_main.MessageBox(QStringLiteral("Do you want to delete this memoboard ?"),
-                          Platform::Icon::Question,
-                          Platform::Yes | Platform::No) != Platform::Yes ||
+    // Yes deletes the memoboard and every note on it: Enter must not.
+    if (m_main.MessageBox(
+            QStringLiteral("Do you want to delete this memoboard ?"), Platform::Icon::Question,
+            Platform::Yes | Platform::No | Platform::DefaultNo, this) != Platform::Yes ||
         m_main.hasExited())
         return;
     const int n = m_nNumber;

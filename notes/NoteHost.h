@@ -20,9 +20,10 @@ public:
     virtual bool isModal() const = 0;
     // The program has ended (exit or end of session): nothing more is saved or shown.
     virtual bool hasExited() const = 0;
-    // A message box captioned "Padlark Message", inside the modal guard.
+    // A message box captioned "Padlark Message", inside the modal guard, centred over the
+    // window of `over` (the Notepad window when null).
     virtual Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                        Platform::Buttons buttons) = 0;
+                                        Platform::Buttons buttons, QWidget* over = nullptr) = 0;
     // Runs one of the program's dialogs inside the modal guard, centred over `over`.
     virtual int RunModal(QDialog* dialog, QWidget* over) = 0;
     // The save dialog for exporting a note file, inside the modal guard.

@@ -99,6 +99,11 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
     m_userMoveEnd.setInterval(1000);
     connect(&m_userMoveEnd, &QTimer::timeout, this, [this] { m_bUserMove = false; });
     connect(m_btnAlarm, &QAbstractButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
+    // Activation changes come as focus changes too: the focus mark follows both.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
+        if (was == m_pEdit || now == m_pEdit)
+            update();
+    });
 
     ApplyFormat();
     m_bCanTrash = m_bCanSetAlarm = m_bInteractive = true;
@@ -229,6 +234,12 @@ bool CNoteWnd::SearchRequest()
     return m_bFound;
 }
 
+bool CNoteWnd::hasFocusMark() const
+{
+    // The window's focus child, not QApplication's: an open note menu keeps the mark.
+    return isActiveWindow() && window()->focusWidget() == m_pEdit;
+}
+
 void CNoteWnd::FocusEdit()
 {
     if (isWindow()) {
@@ -247,6 +258,11 @@ void CNoteWnd::paintEvent(QPaintEvent*)
     // The 1-pixel border of the window.
     p.setPen(QColor(0x40, 0x40, 0x40));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocusMark()) {
+        // The keyboard is here: a frame inside the border, in the colour of the caption.
+        p.setPen(Palette::color(Palette::captionColor(r.noteColor())));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 
     p.translate(clientOrigin());
     // The lower edge of the title strip.
@@ -287,11 +303,8 @@ void CNoteWnd::mousePressEvent(QMouseEvent* e)
         return;
     }
     if (e->button() == Qt::LeftButton && isDesktopNote() && isWindow() && pt.y() < kStripHeight) {
-        // Only desktop notes move. The moves that follow are the user's, whether the window
-        // manager carries them out or the note follows the mouse itself.
-        m_bUserMove = true;
-        m_userMoveEnd.start();
-        m_drag.start(this, e);
+        // Only desktop notes move, and only once the pointer moves with the button held.
+        m_drag.press(this, e);
         return;
     }
     QWidget::mousePressEvent(e);
@@ -299,15 +312,23 @@ void CNoteWnd::mousePressEvent(QMouseEvent* e)
 
 void CNoteWnd::mouseMoveEvent(QMouseEvent* e)
 {
-    if (const auto to = m_drag.target(e))
+    const bool waiting = m_drag.pending();
+    const auto to = m_drag.move(this, e);
+    if (waiting && m_drag.started()) {
+        // The moves that follow are the user's, whether the window manager carries them out
+        // or the note follows the mouse itself.
+        m_bUserMove = true;
+        m_userMoveEnd.start();
+    }
+    if (to)
         move(*to);
-    else
+    else if (!waiting)
         QWidget::mouseMoveEvent(e);
 }
 
 void CNoteWnd::mouseReleaseEvent(QMouseEvent* e)
 {
-    m_drag.stop();
+    m_drag.release();
     QWidget::mouseReleaseEvent(e);
 }
 

@@ -77,6 +77,8 @@ public:
     void ApplyFormat();
     // Gives the text the focus, activating a top-level note.
     void FocusEdit();
+    // The keyboard is in this note's text: the note shows its focus mark.
+    bool hasFocusMark() const;
 
     // Carries out a command of the note's menus.
     void OnCommand(int id);

@@ -87,8 +87,8 @@ QStringList FakePlatform::unusedAnswers() const
     return out;
 }
 
-Platform::Button FakePlatform::messageBox(QWidget*, const QString& caption, const QString& text,
-                                          Icon icon, Buttons buttons)
+Platform::Button FakePlatform::messageBox(QWidget* parent, const QString& caption,
+                                          const QString& text, Icon icon, Buttons buttons)
 {
     Button answer = Ok;
     bool answered = false;
@@ -104,7 +104,7 @@ Platform::Button FakePlatform::messageBox(QWidget*, const QString& caption, cons
     }
     if (!answered) // direct mode, or the loop came back at once as the application quits
         answer = answerBox(text, buttons);
-    boxes.append({caption, text, icon, buttons, answer});
+    boxes.append({caption, text, icon, buttons, answer, parent});
     return answer;
 }
 

@@ -24,6 +24,7 @@ public:
         Icon icon;
         Buttons buttons;
         Button answer;
+        const QWidget* parent; // the window it stood over (compare only: it may be gone)
     };
     using DialogHandler = std::function<int(QDialog*)>;
 

@@ -16,6 +16,7 @@
 #include <QFileSystemModel>
 #include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSessionManager>
@@ -24,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>
@@ -90,10 +92,46 @@ QDateTime QtPlatform::now() const
     return QDateTime::currentDateTime();
 }
 
+namespace {
+
+// A dialog that stands above the window of `over` and is centred on it, inside the usable part
+// of that screen. Not a child of it: the modal guard disables the windows a dialog is shown
+// over, and a child would be disabled with them.
+template <class Dialog> class OwnedDialog : public Dialog {
+public:
+    explicit OwnedDialog(QWidget* over) : m_over(over ? over->window() : nullptr)
+    {
+        if (m_over && m_over->windowHandle()) {
+            this->winId();
+            this->windowHandle()->setTransientParent(m_over->windowHandle());
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        Dialog::showEvent(e); // a message box takes its size here
+        if (!m_over || !m_over->isVisible())
+            return;
+        QRect r(QPoint(0, 0), this->size());
+        r.moveCenter(m_over->frameGeometry().center());
+        const QScreen* screen = QGuiApplication::screenAt(r.center());
+        const QRect work = (screen ? screen : m_over->screen())->availableGeometry();
+        r.moveLeft(qBound(work.left(), r.left(), qMax(work.left(), work.right() - r.width())));
+        r.moveTop(qBound(work.top(), r.top(), qMax(work.top(), work.bottom() - r.height())));
+        this->move(r.topLeft());
+    }
+
+private:
+    QPointer<QWidget> m_over;
+};
+
+} // namespace
+
 Platform::Button QtPlatform::messageBox(QWidget* parent, const QString& caption,
                                         const QString& text, Icon icon, Buttons buttons)
 {
-    QMessageBox box(parent);
+    OwnedDialog<QMessageBox> box(parent);
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
@@ -135,7 +173,10 @@ namespace {
 QString runFileDialog(QWidget* parent, const QString& title, const QString& filter,
                       const QString& defaultSuffix, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dlg(parent, title, QDir::homePath(), filter);
+    OwnedDialog<QFileDialog> dlg(parent);
+    dlg.setWindowTitle(title);
+    dlg.setDirectory(QDir::homePath());
+    dlg.setNameFilter(filter);
     dlg.setAcceptMode(mode);
     dlg.setDefaultSuffix(defaultSuffix);
     dlg.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile

@@ -196,7 +196,7 @@ void CFindNotesDlg::OnFind()
     const QString text = m_pEdit->text();
     if (text.isEmpty()) {
         // The last search and its results stay as they were.
-        m_host.MessageBox(emptyTextMessage(), Platform::Icon::Warning, Platform::Ok);
+        m_host.MessageBox(emptyTextMessage(), Platform::Icon::Warning, Platform::Ok, this);
         return;
     }
     m_strFindText = text;

@@ -9,6 +9,7 @@
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
+#include "notes/Palette.h"
 #include "notes/RandomGenerator.h"
 #include "notes/RescueFile.h"
 #include "platform/FakePlatform.h"
@@ -148,6 +149,10 @@ private slots:
     void closingANoteKeepsIt();
     void hiddenNotepadWithTray();
     void modalGuardBlocksInput();
+    void clickNeverMoves_data();
+    void clickNeverMoves();
+    void focusMarkFollowsTheKeyboard();
+    void notepadTakesTheKeyboardOnClick();
     void exportDesktopNotes();
     void noTrayShowsNotepad();
     void alarmListFromTheMenu();
@@ -497,6 +502,7 @@ void TestDesktop::trashReminder()
     start();
     if (answer)
         m_platform->answerNext(Platform::Button(answer));
+    const QWidget* trashed = note(1);
     note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
     QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     if (answer) {
@@ -505,7 +511,9 @@ void TestDesktop::trashReminder()
         QCOMPARE(b.text,
                  QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"));
         QCOMPARE(b.icon, Platform::Icon::Question);
-        QCOMPARE(b.buttons, Platform::Yes | Platform::No);
+        // Yes erases the trash: Enter answers No. The box stands over the note that asked.
+        QCOMPARE(b.buttons, Platform::Yes | Platform::No | Platform::DefaultNo);
+        QCOMPARE(b.parent, static_cast<const QWidget*>(trashed));
     }
     QCOMPARE(Keys::trashTimes(), expectedTimes);
     QCOMPARE(NoteFile::count(NoteFile::trashPath()), expectedInTrash);
@@ -1136,6 +1144,88 @@ void TestDesktop::modalGuardBlocksInput()
     QVERIFY(note(1)->isEnabled());
     m_platform->trayIcon()->clickLeft();
     QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
+}
+
+void TestDesktop::clickNeverMoves_data()
+{
+    QTest::addColumn<bool>("onNote"); // the note's title strip, or the Notepad window's bar
+    QTest::newRow("note") << true;
+    QTest::newRow("Notepad window") << false;
+}
+
+void TestDesktop::clickNeverMoves()
+{
+    QFETCH(bool, onNote);
+    start();
+    m_wnd->show();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    QWidget* w = onNote ? static_cast<QWidget*>(note(1)) : m_wnd.get();
+    const QPoint grip = onNote ? QPoint(40, 4) : QPoint(20, 3);
+    const QPoint start = w->pos();
+    auto send = [w](QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+                    Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(global - w->pos()), QPointF(global), button, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    // A tap, then the pointer goes on its way: nothing follows it.
+    send(QEvent::MouseButtonPress, start + grip, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + grip, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, start + grip + QPoint(200, 150), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(w->pos(), start);
+    // A hand that shakes a little while clicking moves nothing either.
+    const int d = QApplication::startDragDistance();
+    send(QEvent::MouseButtonPress, start + grip, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + grip + QPoint(d - 1, 0), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + grip, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(w->pos(), start);
+    if (onNote)
+        QCOMPARE(QPoint(note(1)->rec().m_nPosX, note(1)->rec().m_nPosY), start);
+    // The drag distance held down is a drag.
+    send(QEvent::MouseButtonPress, start + grip, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + grip + QPoint(0, d), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start + grip + QPoint(0, d), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(w->pos(), start + QPoint(0, d));
+    if (onNote)
+        QCOMPARE(QPoint(note(1)->rec().m_nPosX, note(1)->rec().m_nPosY), start + QPoint(0, d));
+}
+
+void TestDesktop::focusMarkFollowsTheKeyboard()
+{
+    const QVector<NoteRecord> recs = {record("light", 100, 100, 0), record("dark", 300, 100, 1)};
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
+    start();
+    // The left edge, inside the border: the mark there, the note's colour otherwise.
+    auto edge = [](CNoteWnd* n) { return n->grab().toImage().pixelColor(1, 64); };
+    auto mark = [](int color) { return Palette::color(Palette::captionColor(color)); };
+    QVERIFY(mark(0) != mark(1)); // black on light notes, yellow on dark ones
+    for (int k : {1, 2, 1}) {
+        note(k)->FocusEdit();
+        QVERIFY(QTest::qWaitForWindowActive(note(k)));
+        CNoteWnd* other = note(3 - k);
+        QCOMPARE(edge(note(k)), mark(recs[k - 1].m_nNoteColor));
+        QCOMPARE(edge(other), Palette::color(recs[2 - k].m_nNoteColor));
+        QVERIFY(note(k)->hasFocusMark());
+        QVERIFY(!other->hasFocusMark());
+    }
+}
+
+void TestDesktop::notepadTakesTheKeyboardOnClick()
+{
+    const QVector<NoteRecord> recs = {record("first", 100, 100), record("second", 300, 100)};
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
+    start();
+    m_wnd->show();
+    note(2)->FocusEdit();
+    QVERIFY(QTest::qWaitForWindowActive(note(2)));
+    QTest::mouseClick(m_wnd.get(), Qt::LeftButton, {}, QPoint(20, 3));
+    QTRY_COMPARE(QApplication::activeWindow(), m_wnd.get());
+    QCOMPARE(QApplication::focusWidget(), m_wnd.get());
+    QVERIFY(!note(2)->hasFocusMark());
+    // The window's own keys now work: Ctrl+G goes to the first note.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_pEdit);
+    QVERIFY(note(1)->hasFocusMark());
 }
 
 void TestDesktop::exportDesktopNotes()

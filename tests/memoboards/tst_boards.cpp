@@ -98,6 +98,9 @@ private slots:
     void trashNotesCannotBeTrashedAgain();
     void emptyTrash_data();
     void emptyTrash();
+    void destructiveQuestionsDefaultToNo_data();
+    void destructiveQuestionsDefaultToNo();
+    void fileDialogGivesTheFocusBack();
     void findSequenceAcrossPages();
     void findMessages();
     void createMemoboardOpensItsWindow();
@@ -541,6 +544,74 @@ void TestBoards::emptyTrash()
     QCOMPARE(m_wnd->ShowTrash()->noteCount(), emptied ? 0 : 5);
 }
 
+void TestBoards::destructiveQuestionsDefaultToNo_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("delete memoboard")
+        << int(CMemoboardWnd::ID_DELETE) << "Do you want to delete this memoboard ?";
+    QTest::newRow("empty trash") << int(CTrashWnd::ID_EMPTY_TRASH)
+                                 << "Do you want to empty trash ?";
+    QTest::newRow("trash reminder")
+        << int(CNoteWnd::ID_TRASH_NOTE)
+        << "\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?";
+}
+
+void TestBoards::destructiveQuestionsDefaultToNo()
+{
+    QFETCH(int, command);
+    QFETCH(QString, text);
+    Settings::writeInt("Trash", QStringLiteral("Times"), 2);
+    writeNotes(NoteFile::trashPath(), {"old1", "old2"});
+    writeNotes(NoteFile::memoboardPath(2), {"w1", "w2"});
+    start();
+    CTrashWnd* trash = m_wnd->ShowTrash();
+    CMemoboardWnd* board = open(2);
+    // Each question stands over the window whose command asked it.
+    QWidget* asking = board;
+    m_platform->answerNext(Platform::No);
+    if (command == CMemoboardWnd::ID_DELETE) {
+        board->OnCommand(command);
+    } else if (command == CTrashWnd::ID_EMPTY_TRASH) {
+        asking = trash;
+        trash->OnCommand(command);
+    } else {
+        board->NoteWindow(2)->OnCommand(command);
+    }
+    QCOMPARE(m_platform->boxes.size(), 1);
+    const FakePlatform::Box& b = m_platform->boxes.first();
+    QCOMPARE(b.text, text);
+    QCOMPARE(b.buttons, Platform::Yes | Platform::No | Platform::DefaultNo);
+    QCOMPARE(b.parent, static_cast<const QWidget*>(asking));
+    // No keeps every note.
+    QCOMPARE(GetMemoboardCount(), 4);
+    QCOMPARE(textsIn(NoteFile::trashPath()).mid(0, 2), QStringList({"old1", "old2"}));
+}
+
+void TestBoards::fileDialogGivesTheFocusBack()
+{
+    writeNotes(NoteFile::memoboardPath(2), {"w1"});
+    start();
+    const QString target = m_env->root() + QStringLiteral("/out.zbm");
+    // From a memoboard: back to the note the user was typing in.
+    CMemoboardWnd* w = open(2);
+    CNoteWnd* n = w->NoteWindow(1);
+    n->FocusEdit();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    m_platform->answerNextFile(target);
+    w->OnCommand(CMemoboardWnd::ID_EXPORT);
+    QCOMPARE(QApplication::activeWindow(), w);
+    QCOMPARE(QApplication::focusWidget(), n->m_pEdit);
+    // From the main menu while a desktop note had the keyboard: back to that note.
+    CNoteWnd* desk = m_wnd->NewDesktopNote();
+    QVERIFY(QTest::qWaitForWindowActive(desk));
+    QCOMPARE(QApplication::focusWidget(), desk->m_pEdit);
+    m_platform->answerNextFile(QString()); // cancelled
+    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    QCOMPARE(QApplication::activeWindow(), desk);
+    QCOMPARE(QApplication::focusWidget(), desk->m_pEdit);
+}
+
 void TestBoards::findSequenceAcrossPages()
 {
     writeNotes(NoteFile::memoboardPath(2), {"a", "buy Milk", "c", "d", "more milk, milk", "f"});
@@ -576,9 +647,11 @@ void TestBoards::findMessages()
     QTest::keyClick(w, Qt::Key_F3);
     QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Please specify the text to find"));
     QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Warning);
+    QCOMPARE(m_platform->boxes.last().parent, static_cast<const QWidget*>(w));
     m_platform->answerNext(Platform::Ok);
     QTest::keyClick(m_wnd->ShowTrash(), Qt::Key_F3);
     QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Please enter the text to find"));
+    QCOMPARE(m_platform->boxes.last().parent, static_cast<const QWidget*>(m_wnd->trashWindow()));
 
     auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("1080"));
     edit->setText(QStringLiteral("   "));
@@ -588,6 +661,8 @@ void TestBoards::findMessages()
     m_platform->answerNext(Platform::Ok);
     w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"))->click();
     QCOMPARE(m_platform->boxes.last().text, QStringLiteral("The specified text was not found"));
+    // Over the memoboard, not over the Notepad window in its corner.
+    QCOMPARE(m_platform->boxes.last().parent, static_cast<const QWidget*>(w));
     QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Information);
     QCOMPARE(m_platform->boxes.last().caption, QStringLiteral("Padlark Message"));
     // Only the notes shown got windows: the search looked at the others without making any.

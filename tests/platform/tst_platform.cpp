@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -88,6 +91,9 @@ private slots:
 
     void misuseFailsTheTest_data();
     void misuseFailsTheTest();
+
+    void realBoxOverItsWindow_data();
+    void realBoxOverItsWindow();
 };
 
 void TestPlatform::lockFolder_data()
@@ -436,6 +442,53 @@ void TestPlatform::misuseFailsTheTest()
     QCOMPARE(fails.size(), 1);
     QVERIFY2(fails[0].contains(last), qPrintable(fails[0]));
     QVERIFY2(fails[0].contains(failure), qPrintable(fails[0]));
+}
+
+void TestPlatform::realBoxOverItsWindow_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("enterAnswers");
+    QTest::newRow("Yes/No") << int(Platform::Yes | Platform::No) << int(Platform::Yes);
+    QTest::newRow("Yes/No, default No")
+        << int(Platform::Yes | Platform::No | Platform::DefaultNo) << int(Platform::No);
+}
+
+void TestPlatform::realBoxOverItsWindow()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, enterAnswers);
+    QtPlatform platform;
+    // The window that asks, away from the middle of the screen and disabled, as the modal
+    // guard leaves it while a box is open.
+    QWidget owner(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    owner.setGeometry(
+        QRect(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(150, 150),
+              QSize(260, 200)));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    owner.setEnabled(false);
+    QRect shown;
+    bool enabled = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        shown = box->geometry();
+        enabled = box->isEnabled();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const Platform::Button answer =
+        platform.messageBox(&owner, QStringLiteral("Padlark Message"), QStringLiteral("Sure ?"),
+                            Platform::Icon::Question, Platform::Buttons(buttons));
+    QCOMPARE(int(answer), enterAnswers);
+    QVERIFY(enabled); // the guard's disabled window did not take the box with it
+    // Over the window, not in the middle of the screen (rounding of odd sizes aside).
+    QVERIFY2((shown.center() - owner.geometry().center()).manhattanLength() <= 6,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
 }
 
 QTEST_MAIN(TestPlatform)
