@@ -180,7 +180,7 @@ CImportDlg::CImportDlg(NoteHost& host, const QString& sourcePath, MemoboardImpor
     m_pImport = new QPushButton(QStringLiteral("&Import"), this);
     m_pImport->setObjectName(QString::number(IDC_IMPORT));
 
-    auto* listLabel = new QLabel(QStringLiteral("Memoboard Nam&e :"), this);
+    auto* listLabel = new QLabel(QStringLiteral("Mem&oboard Name :"), this);
     m_pList = new QComboBox(this);
     m_pList->setObjectName(QString::number(IDC_MEMOBOARDS));
     m_pList->setAccessibleName(QStringLiteral("Existing memoboard"));

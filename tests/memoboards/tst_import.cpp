@@ -118,6 +118,7 @@ private slots:
     void partialRecordLeftOut_data();
     void partialRecordLeftOut();
     void failedWriteRegistersNothing();
+    void failedAddChangesNothing();
     void refuses257thMemoboard();
     void staleFileOfNextNumberKept();
 
@@ -634,6 +635,31 @@ void TestImport::failedWriteRegistersNothing()
     QCOMPARE(lastResult(), int(QDialog::Rejected));
     QCOMPARE(GetMemoboardCount(), 1);
     QVERIFY(QDir(m_env->data()).entryList({QStringLiteral("MB2*")}, QDir::Files).isEmpty());
+}
+
+void TestImport::failedAddChangesNothing()
+{
+    const QVector<NoteRecord> before{note(QStringLiteral("one")), note(QStringLiteral("two"))};
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(1), before));
+    const QString path = source(QStringLiteral("More.zbm"), {note(QStringLiteral("three"))});
+    start();
+    CMemoboardWnd* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
+    QSignalSpy added(&m_wnd->store(), &NoteStore::noteAdded);
+    m_platform->answerNext(Platform::Ok);
+    {
+        FailDevice::Scope full(0, [](const QString& file) {
+            return QFileInfo(file).fileName().startsWith(QStringLiteral("MB1.mbd"));
+        });
+        importAs(path, Mode::ExistingMemoboard, true, 0);
+    }
+    QCOMPARE(lastResult(), int(QDialog::Rejected));
+    QCOMPARE(boxTexts(), QStringList{QStringLiteral("The notes could not be imported into MB1.mbd: "
+                                                    "No space left on device.\nNothing was "
+                                                    "imported.")});
+    QCOMPARE(added.size(), 0);
+    QCOMPARE(w->noteCount(), 2);
+    QCOMPARE(m_wnd->store().count(1), 2);
+    QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(1)), bytesOf(before));
 }
 
 void TestImport::refuses257thMemoboard()
