@@ -12,6 +12,7 @@
 #include "notes/ColorMenu.h"
 #include "notes/NoteWnd.h"
 #include "platform/TrayIcon.h"
+#include "prefs/PrefsSheet.h"
 #include "res/Images.h"
 #include "search/FindNotesDlg.h"
 #include "settings/Keys.h"
@@ -46,8 +47,8 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     // those while another program is active.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(kWidth, kHeight);
-
     setFocusPolicy(Qt::ClickFocus);
+
     // Where it was left, inside the screen it was left on (or the nearest one). The stored
     // place is kept until the user moves the window: a screen that is gone now may be back
     // at the next start.
@@ -154,6 +155,8 @@ void CNotepadWnd::buildMenu()
     m_menuOptions = m_menu->addMenu(tr("&Options"));
     QAction* top = add(m_menuOptions, tr("Always on &Top"), ID_ALWAYS_ON_TOP);
     top->setCheckable(true);
+    m_menuOptions->addSeparator();
+    add(m_menuOptions, tr("P&references..."), ID_PREFERENCES);
     m_menuOptions->addSeparator();
     add(m_menuOptions, tr("&Show Trash..."), ID_SHOW_TRASH);
     m_menuOptions->addSeparator();
@@ -268,13 +271,13 @@ void CNotepadWnd::mousePressEvent(QMouseEvent* e)
 {
     if (isModal())
         return;
-    const QPoint pt = e->position().toPoint();
-    if (e->button() == Qt::LeftButton && kMenuButton.contains(pt)) {
-        OpenMenuAtButton();
     // A frameless window is not always activated by the window manager on a click: take the
     // keyboard, so that Ctrl+G and the other keys of this window work after a click on it.
     activateWindow();
     setFocus(Qt::MouseFocusReason);
+    const QPoint pt = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && kMenuButton.contains(pt)) {
+        OpenMenuAtButton();
         return;
     }
     if (e->button() == Qt::LeftButton && kBar.contains(pt)) {
@@ -387,6 +390,7 @@ void CNotepadWnd::OnCommand(int id)
             m_pHub->ShowAlarmNotification();
         break;
     case ID_ALWAYS_ON_TOP: OnAlwaysOnTop(); break;
+    case ID_PREFERENCES: OnPreferences(); break;
     case ID_EXPORT_DESKTOP:
         m_pHub->ExportNotes(NoteStore::kDesktop, QStringLiteral("Padlark - Export Desktop Notes"));
         break;
@@ -409,6 +413,21 @@ void CNotepadWnd::OnAlwaysOnTop()
         setWindowFlags(flags);
     }
     show();
+}
+
+void CNotepadWnd::OnPreferences()
+{
+    {
+        CPrefsSheet sheet(m_platform, nullptr);
+        RunModal(&sheet, this);
+    }
+    if (hasExited())
+        return;
+    // Whatever the answer: the repeated alarm sound and this window follow the settings now;
+    // every other value is read where it is used.
+    m_pHub->watch().settingsChanged();
+    m_bDisplay = Keys::notepadDisplay();
+    ApplyDisplay();
 }
 
 void CNotepadWnd::OnCreateMemoboard()

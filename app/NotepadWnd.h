@@ -37,6 +37,7 @@ public:
         ID_MEMOBOARDS_CREATE = 40022,
         ID_NEW_NOTE = 40023,
         ID_ALWAYS_ON_TOP = 40043,
+        ID_PREFERENCES = 40015,
         ID_GOTO_FIRST_NOTE = 40045,
         ID_SHOW_ALARM = 40046,
         ID_ALARM_LIST = 40021,
@@ -127,6 +128,7 @@ private:
     void OnTrayRight(const QPoint& globalPos);
     void OnCreateMemoboard();
     void OnAlwaysOnTop();
+    void OnPreferences();
     // Window status to the settings, every note to its file.
     void SaveWindowStatus();
     void Close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Settings.h"
+
 #include <QWidget>
 
 class Platform;
@@ -28,15 +30,46 @@ public:
     }
     // OK on the sheet: writes the page when it was shown. False when the page refuses to
     // close (a value out of range); the sheet then stays open on this page.
-    bool apply() { return !m_bLoaded || OnOK(); }
+    bool apply()
+    {
+        Settings::Batch own;
+        if (!apply(own))
+            return false;
+        if (!own.isEmpty())
+            own.commit();
+        applied();
+        return true;
+    }
+    // The same, with the settings the page puts into batch() collected in the sheet's batch:
+    // the sheet writes the values of every page in one rewrite, and only when no page refused.
+    // The sheet calls applied() after its commit.
+    bool apply(Settings::Batch& batch)
+    {
+        if (!m_bLoaded)
+            return true;
+        m_pBatch = &batch;
+        const bool ok = OnOK();
+        m_pBatch = nullptr;
+        return ok;
+    }
+    void applied()
+    {
+        if (m_bLoaded)
+            OnApplied();
+    }
 
 protected:
     virtual void OnInitDialog() = 0;
     virtual bool OnOK() = 0;
+    // After the settings were written: files of the page's own.
+    virtual void OnApplied() {}
     Platform& platform() { return m_platform; }
+    // Where OnOK() may put its settings instead of writing each at once.
+    Settings::Batch& batch() { return *m_pBatch; }
 
 private:
     Platform& m_platform;
     QString m_caption;
     bool m_bLoaded = false;
+    Settings::Batch* m_pBatch = nullptr;
 };

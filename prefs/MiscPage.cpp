@@ -1,0 +1,88 @@
+#include "prefs/MiscPage.h"
+
+#include "prefs/PageLayout.h"
+#include "settings/Keys.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+CMiscPage::CMiscPage(Platform& platform, QWidget* parent)
+    : CPrefsPage(platform, QStringLiteral("Miscellaneous"), parent)
+{
+    setObjectName(QString::number(IDD));
+    PageLayout l(this);
+
+    l.group(QStringLiteral("Exit warning"), 0, 0, 241, 63);
+    m_pWarning = new QButtonGroup(this);
+    const struct {
+        int id;
+        const char* text;
+        int y;
+    } warnings[] = {{IDC_WARN_ALWAYS, "Always show confirmation on exit", 15},
+                    {IDC_WARN_ALARMS, "Only show confirmation on exit when alarms are set", 30},
+                    {IDC_WARN_NEVER, "Never show confirmation on exit", 44}};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = new QRadioButton(QString::fromLatin1(warnings[i].text));
+        radio->setObjectName(QString::number(warnings[i].id));
+        l.place(radio, 19, warnings[i].y, 206, 12);
+        m_pWarning->addButton(radio, i); // the id is the stored value
+    }
+
+    l.group(QStringLiteral("Trash"), 0, 67, 241, 57);
+    m_pEmptyTrash = new QCheckBox(QStringLiteral("Show confirmation before emptying trash"));
+    m_pEmptyTrash->setObjectName(QString::number(IDC_EMPTY_TRASH));
+    l.place(m_pEmptyTrash, 37, 83, 145, 10);
+    auto* before = new QLabel(QStringLiteral("Show empty trash reminder after "));
+    l.place(before, 28, 105, 112, 9);
+    m_pAfter = new QComboBox;
+    m_pAfter->setObjectName(QString::number(IDC_TRASH_AFTER));
+    for (int step = 5; step <= 25; step += 5)
+        m_pAfter->addItem(QString::number(step));
+    m_pAfter->setAccessibleName(QStringLiteral("Show empty trash reminder after this many notes"));
+    before->setBuddy(m_pAfter);
+    // The list's template height includes its drop-down; the closed box is one row.
+    l.place(m_pAfter, 144, 104, 25, 12, l.rightOf(before));
+    auto* after = new QLabel(QStringLiteral("notes"));
+    l.place(after, 172, 105, 30, 10, l.rightOf(m_pAfter));
+    after->setBuddy(m_pAfter);
+
+    l.group(QStringLiteral("Notepad Display"), 1, 127, 240, 44);
+    m_pDisplayBoth = new QRadioButton(QStringLiteral("Both desktop and taskbar notification area"));
+    m_pDisplayBoth->setObjectName(QString::number(IDC_DISPLAY_BOTH));
+    l.place(m_pDisplayBoth, 24, 140, 179, 9);
+    m_pDisplayTray = new QRadioButton(QStringLiteral("Taskbar notification area only"));
+    m_pDisplayTray->setObjectName(QString::number(IDC_DISPLAY_TRAY));
+    l.place(m_pDisplayTray, 24, 153, 179, 9);
+    auto* display = new QButtonGroup(this);
+    display->addButton(m_pDisplayBoth);
+    display->addButton(m_pDisplayTray);
+    l.finish();
+}
+
+void CMiscPage::OnInitDialog()
+{
+    // A value no radio stands for checks none; OK then writes 0 (always ask).
+    if (QAbstractButton* b = m_pWarning->button(Keys::exitWarning()))
+        b->setChecked(true);
+    m_pEmptyTrash->setChecked(Keys::askBeforeEmptyTrash());
+    m_pAfter->setCurrentIndex(Keys::trashAfterForPreferences());
+    (Keys::notepadDisplay() ? m_pDisplayBoth : m_pDisplayTray)->setChecked(true);
+}
+
+bool CMiscPage::OnOK()
+{
+    const int after = m_pAfter->currentIndex();
+    batch()
+        .setInt("Exit Warning", QStringLiteral("Warning"), std::max(0, m_pWarning->checkedId()))
+        .setString("Trash", QStringLiteral("Empty Trash"),
+                   m_pEmptyTrash->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
+        .setInt("Trash", QStringLiteral("After"), after)
+        .setInt("Trash", QStringLiteral("Times"), Keys::trashStep(after))
+        .setString("NotePad", QStringLiteral("Display"),
+                   m_pDisplayBoth->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "prefs/PrefsPage.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+// The "Miscellaneous" page: when leaving asks first, the trash's confirmation and reminder,
+// and whether the Notepad window is shown besides the tray icon.
+class CMiscPage : public CPrefsPage {
+    Q_OBJECT
+public:
+    enum {
+        IDD = 110,
+        IDC_WARN_ALWAYS = 1029,
+        IDC_WARN_ALARMS = 1030,
+        IDC_WARN_NEVER = 1031,
+        IDC_EMPTY_TRASH = 1032,
+        IDC_TRASH_AFTER = 1035,
+        IDC_DISPLAY_BOTH = 1148,
+        IDC_DISPLAY_TRAY = 1149,
+    };
+
+    explicit CMiscPage(Platform& platform, QWidget* parent = nullptr);
+
+protected:
+    void OnInitDialog() override;
+    bool OnOK() override;
+
+private:
+    QButtonGroup* m_pWarning = nullptr;
+    QCheckBox* m_pEmptyTrash = nullptr;
+    QComboBox* m_pAfter = nullptr;
+    QRadioButton* m_pDisplayBoth = nullptr;
+    QRadioButton* m_pDisplayTray = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "prefs/PageLayout.h"
+
+#include "controls/DialogUnits.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+
+#include <algorithm>
+
+PageLayout::PageLayout(QWidget* page) : m_page(page)
+{
+    // The sheet's margin round the template.
+    m_origin = du(6, 5, 0, 0).topLeft();
+}
+
+QRect PageLayout::du(int x, int y, int w, int h) const
+{
+    return dialogRect(QFontMetrics(m_page->font()), x, y, w, h);
+}
+
+QGroupBox* PageLayout::group(const QString& title, int x, int y, int w, int h)
+{
+    if (m_group)
+        fitGroup();
+    m_group = new QGroupBox(title, m_page);
+    m_groupDu = QRect(x, y, w, h);
+    QRect r = du(x, y, w, h).translated(m_origin);
+    r.moveTop(r.top() + m_shift);
+    m_group->setGeometry(r);
+    m_groups.append(m_group);
+    return m_group;
+}
+
+QRect PageLayout::place(QWidget* w, int x, int y, int cx, int cy, int minLeft, Grow grow)
+{
+    QRect r = du(x - m_groupDu.x(), y - m_groupDu.y(), cx, cy);
+    QSize need = r.size();
+    if (grow == ToSizeHint) {
+        need = w->sizeHint();
+    } else if (grow == ToText) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            need = QSize(w->fontMetrics().horizontalAdvance(b->text()) + du(0, 0, 6, 0).width(),
+                         w->fontMetrics().height() + 4);
+    }
+    if (need.width() > r.width())
+        r.setWidth(need.width());
+    if (need.height() > r.height()) {
+        const int centre = r.center().y();
+        r.setHeight(need.height());
+        r.moveTop(std::max(0, centre - need.height() / 2));
+    }
+    if (r.left() < minLeft)
+        r.moveLeft(minLeft);
+    w->setParent(m_group);
+    w->setGeometry(r);
+    return r;
+}
+
+int PageLayout::rightOf(const QWidget* w) const
+{
+    return w->geometry().right() + 1 + du(3, 0, 0, 0).x();
+}
+
+void PageLayout::fitGroup()
+{
+    const QRect kids = m_group->childrenRect();
+    QRect r = m_group->geometry();
+    const QRect margin = du(6, 4, 0, 0);
+    r.setWidth(std::max(r.width(), kids.right() + 1 + margin.x()));
+    r.setHeight(std::max(r.height(), kids.bottom() + 1 + margin.y()));
+    m_shift += r.height() - m_group->height();
+    m_group->setGeometry(r);
+}
+
+void PageLayout::finish()
+{
+    if (m_group)
+        fitGroup();
+    int right = 0;
+    int bottom = 0;
+    for (QGroupBox* g : m_groups) {
+        right = std::max(right, g->geometry().right());
+        bottom = std::max(bottom, g->geometry().bottom());
+    }
+    for (QGroupBox* g : m_groups) {
+        QRect r = g->geometry();
+        r.setRight(right);
+        g->setGeometry(r);
+    }
+    m_page->setMinimumSize(right + 1 + m_origin.x(), bottom + 1 + m_origin.y());
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+class QGroupBox;
+class QString;
+class QWidget;
+
+// Places the controls of a preferences page by the dialog units of its template, in group
+// boxes, and lets a control grow when its text needs more room than the template gave it.
+// Whatever stands right of a grown control moves along, and a group that grew pushes the
+// groups below it down, so no text is ever cut off.
+class PageLayout {
+public:
+    explicit PageLayout(QWidget* page);
+
+    // Dialog units of the template to pixels of the page's font.
+    QRect du(int x, int y, int w, int h) const;
+
+    // Starts a group box at the template's rectangle (page coordinates); the controls placed
+    // next belong to it.
+    QGroupBox* group(const QString& title, int x, int y, int w, int h);
+
+    enum Grow { ToSizeHint, ToText, Fixed };
+    // Places w in the current group at the template's rectangle (page coordinates), no further
+    // left than minLeft (group pixels). Returns its geometry.
+    QRect place(QWidget* w, int x, int y, int cx, int cy, int minLeft = 0, Grow grow = ToSizeHint);
+    // The group pixel x right of w with the template's gap.
+    int rightOf(const QWidget* w) const;
+
+    // Fits the last group, gives every group the same right edge and sets the page's
+    // minimum size.
+    void finish();
+
+private:
+    void fitGroup();
+
+    QWidget* m_page;
+    QPoint m_origin;
+    QGroupBox* m_group = nullptr;
+    QRect m_groupDu;
+    int m_shift = 0; // how far the current group stands below its template place
+    QList<QGroupBox*> m_groups;
+};

@@ -1,0 +1,567 @@
+#include "FailDevice.h"
+#include "TestEnv.h"
+#include "app/NotepadWnd.h"
+#include "notes/ColorMenu.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteWnd.h"
+#include "notes/Palette.h"
+#include "platform/FakePlatform.h"
+#include "prefs/MiscPage.h"
+#include "prefs/NMPage.h"
+#include "prefs/PrefsSheet.h"
+#include "settings/DefaultFont.h"
+#include "settings/Keys.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Every key of the four pages set away from its default, a comment and a foreign section:
+// an OK may change only the keys of the pages that were shown.
+const char kStored[] = "; kept as it is\n"
+                       "[Notes]\nDefault Note Color=4\nRandom Note Color=1\n"
+                       "[Memoboards]\nDefault Memoboard Color=9\nRandom Memoboard Color=0\n"
+                       "[Font]\nDefault Font Color=6\n"
+                       "[Exit Warning]\nWarning=1\n"
+                       "[Trash]\nEmpty Trash=0\nAfter=3\nTimes=7\n"
+                       "[NotePad]\nDisplay=0\n"
+                       "[Alarm Settings]\nRepeat Sound=1\nEvery=7\nDate Format=1\n"
+                       "[Sounds]\nNo Sound=0\n"
+                       "[Elsewhere]\nKey=value\n";
+
+LOGFONTA serifFont()
+{
+    LOGFONTA lf;
+    memset(&lf, 0, sizeof lf);
+    lf.lfHeight = -16; // 12 points at 96 dpi
+    lf.lfWeight = 700;
+    lf.lfItalic = 1;
+    lf.lfCharSet = 1;
+    strncpy(lf.lfFaceName, "DejaVu Serif", sizeof lf.lfFaceName);
+    return lf;
+}
+
+QByteArray bytesOf(const LOGFONTA& lf)
+{
+    return QByteArray(reinterpret_cast<const char*>(&lf), int(sizeof lf));
+}
+
+QByteArray settingsBytes()
+{
+    return TestEnv::readBytes(Settings::filePath());
+}
+
+void writeSettings(const QByteArray& bytes)
+{
+    TestEnv::writeBytes(Settings::filePath(), bytes);
+}
+
+template <typename T> T* control(QWidget* parent, int id)
+{
+    T* w = parent->findChild<T*>(QString::number(id));
+    if (!w)
+        qFatal("no control %d", id);
+    return w;
+}
+
+// The colour a swatch shows in its middle.
+QColor shown(QWidget* swatch)
+{
+    const QImage img = swatch->grab().toImage();
+    return img.pixelColor(img.rect().center());
+}
+
+void clickOk(QDialog* d)
+{
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+void clickCancel(QDialog* d)
+{
+    d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+}
+
+// Chooses palette colour index from the page's colour menu after pressing button id.
+void chooseColor(CNMPage* page, int buttonId, int index)
+{
+    auto* button = control<QPushButton>(page, buttonId);
+    QTest::mouseClick(button, Qt::LeftButton);
+    CColorMenu* menu = page->colorMenu();
+    QVERIFY(menu->isVisible());
+    // It opens at the button's top-right corner.
+    QCOMPARE(menu->pos(), button->mapToGlobal(QPoint(button->width(), 0)));
+    menu->actions().at(index)->trigger();
+    menu->hide();
+}
+
+// The Miscellaneous page, the last tab, shown.
+QWidget* showMisc(CPrefsSheet& sheet)
+{
+    sheet.tabs()->setCurrentIndex(sheet.tabs()->count() - 1);
+    return sheet.pages().last();
+}
+
+QAction* menuItem(QMenu* menu, int id)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->data().toInt() == id && !a->isSeparator())
+            return a;
+        if (a->menu() && !qobject_cast<CColorMenu*>(a->menu()))
+            if (QAction* found = menuItem(a->menu(), id))
+                return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestPrefsSheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void sheetHasFourTabsInOrder();
+    void pagesLoadFromSettings_data();
+    void pagesLoadFromSettings();
+    void okWritesOnlyTheShownPages_data();
+    void okWritesOnlyTheShownPages();
+    void cancelWritesNothing();
+    void colorButtonsChangeOnlyTheirSwatch_data();
+    void colorButtonsChangeOnlyTheirSwatch();
+    void fontChooser_data();
+    void fontChooser();
+    void warningOutsideTheRadiosIsWrittenAsZero_data();
+    void warningOutsideTheRadiosIsWrittenAsZero();
+    void failedWritesAreToldOnce();
+    void textsFitAndControlsAreNamed();
+
+    void menuItemOpensTheSheetUnderTheGuard();
+    void notepadFollowsTheDisplaySetting();
+    void repeatSoundFollowsAfterTheSheet();
+
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<FakePlatform> m_platform;
+};
+
+void TestPrefsSheet::init()
+{
+    m_env = std::make_unique<TestEnv>();
+    m_platform = std::make_unique<FakePlatform>();
+}
+
+void TestPrefsSheet::cleanup()
+{
+    QCOMPARE(m_platform->pendingAnswers(), 0);
+    QCOMPARE(m_platform->pendingDialogs(), 0);
+    m_platform.reset();
+    m_env.reset();
+}
+
+void TestPrefsSheet::sheetHasFourTabsInOrder()
+{
+    CPrefsSheet sheet(*m_platform);
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("Preferences"));
+    QStringList tabs;
+    for (int i = 0; i < sheet.tabs()->count(); ++i)
+        tabs << sheet.tabs()->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Notes & Memoboards"), QStringLiteral("Alarm"),
+                                QStringLiteral("Sounds"), QStringLiteral("Miscellaneous")}));
+    QCOMPARE(sheet.tabs()->currentIndex(), 0);
+    auto* box = sheet.findChild<QDialogButtonBox*>();
+    QCOMPARE(box->buttons().size(), 2); // OK and Cancel, no Apply
+    QVERIFY(!box->button(QDialogButtonBox::Apply));
+    // Only the page on show has loaded.
+    QVERIFY(sheet.pages().at(0)->wasShown());
+    for (int i = 1; i < sheet.pages().size(); ++i)
+        QVERIFY(!sheet.pages().at(i)->wasShown());
+}
+
+void TestPrefsSheet::pagesLoadFromSettings_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("defaults") << false;
+    QTest::newRow("stored") << true;
+}
+
+void TestPrefsSheet::pagesLoadFromSettings()
+{
+    QFETCH(bool, stored);
+    if (stored) {
+        writeSettings(settingsBytes() + kStored);
+        QVERIFY(DefaultFont::write(serifFont()));
+    }
+    CPrefsSheet sheet(*m_platform);
+    auto* nm = qobject_cast<CNMPage*>(sheet.pages().at(0));
+    QVERIFY(nm);
+    QCOMPARE(control<QRadioButton>(nm, 1008)->isChecked(), stored);
+    QCOMPARE(control<QRadioButton>(nm, 1007)->isChecked(), !stored);
+    QVERIFY(control<QRadioButton>(nm, 1014)->isChecked());
+    QCOMPARE(shown(control<QWidget>(nm, 1044)), Palette::color(stored ? 4 : 0));
+    QCOMPARE(shown(control<QWidget>(nm, 1045)), Palette::color(stored ? 9 : 15));
+    QCOMPARE(control<QLineEdit>(nm, 1046)->text(),
+             stored ? QStringLiteral("DejaVu Serif 12 pts Bold Italic Color:Blue")
+                    : QStringLiteral("DejaVu Sans 10 pts Color:Black"));
+
+    auto* misc = qobject_cast<CMiscPage*>(showMisc(sheet));
+    QVERIFY(misc && misc->wasShown());
+    QCOMPARE(control<QRadioButton>(misc, 1029)->isChecked(), !stored);
+    QCOMPARE(control<QRadioButton>(misc, 1030)->isChecked(), stored);
+    QVERIFY(!control<QRadioButton>(misc, 1031)->isChecked());
+    QCOMPARE(control<QCheckBox>(misc, 1032)->isChecked(), !stored);
+    QCOMPARE(control<QComboBox>(misc, 1035)->currentText(),
+             stored ? QStringLiteral("20") : QStringLiteral("15"));
+    QCOMPARE(control<QComboBox>(misc, 1035)->count(), 5);
+    QCOMPARE(control<QRadioButton>(misc, 1148)->isChecked(), !stored);
+    QCOMPARE(control<QRadioButton>(misc, 1149)->isChecked(), stored);
+}
+
+void TestPrefsSheet::okWritesOnlyTheShownPages_data()
+{
+    QTest::addColumn<bool>("withMisc");
+    QTest::addColumn<bool>("fontFile");
+    QTest::newRow("first page alone") << false << true;
+    QTest::newRow("first page, no font file yet") << false << false;
+    QTest::newRow("first and last page") << true << true;
+}
+
+void TestPrefsSheet::okWritesOnlyTheShownPages()
+{
+    QFETCH(bool, withMisc);
+    QFETCH(bool, fontFile);
+    const QByteArray before = settingsBytes() + kStored;
+    writeSettings(before);
+    if (fontFile)
+        QVERIFY(DefaultFont::write(serifFont()));
+
+    CPrefsSheet sheet(*m_platform);
+    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    control<QRadioButton>(nm, 1007)->click();
+    control<QRadioButton>(nm, 1015)->click();
+    chooseColor(nm, 1018, Palette::Lime);
+    if (withMisc) {
+        QWidget* misc = showMisc(sheet);
+        control<QRadioButton>(misc, 1031)->click();
+        control<QCheckBox>(misc, 1032)->click();
+        control<QComboBox>(misc, 1035)->setCurrentIndex(1); // "10"
+        control<QRadioButton>(misc, 1148)->click();
+    }
+    clickOk(&sheet);
+    QCOMPARE(sheet.result(), int(QDialog::Accepted));
+    const QByteArray after = settingsBytes();
+
+    // The same keys written one by one onto the old file give the same bytes: nothing else
+    // changed, and values left alone are written back as they were.
+    writeSettings(before);
+    Settings::Batch expected;
+    expected.setString("Notes", QStringLiteral("Default Note Color"), QStringLiteral("4"))
+        .setString("Memoboards", QStringLiteral("Default Memoboard Color"), QStringLiteral("10"))
+        .setString("Font", QStringLiteral("Default Font Color"), QStringLiteral("6"))
+        .setString("Notes", QStringLiteral("Random Note Color"), QStringLiteral("0"))
+        .setString("Memoboards", QStringLiteral("Random Memoboard Color"), QStringLiteral("1"));
+    if (withMisc)
+        // After 1 is the step of 10 notes, however many the trash holds now.
+        expected.setString("Exit Warning", QStringLiteral("Warning"), QStringLiteral("2"))
+            .setString("Trash", QStringLiteral("Empty Trash"), QStringLiteral("1"))
+            .setString("Trash", QStringLiteral("After"), QStringLiteral("1"))
+            .setString("Trash", QStringLiteral("Times"), QStringLiteral("10"))
+            .setString("NotePad", QStringLiteral("Display"), QStringLiteral("1"));
+    QVERIFY(expected.commit());
+    QCOMPARE(QString::fromUtf8(after), QString::fromUtf8(settingsBytes()));
+
+    // The font file is rewritten with the page's copy, unchanged bytes included.
+    QCOMPARE(TestEnv::readBytes(DefaultFont::path()),
+             bytesOf(fontFile ? serifFont() : DefaultFont::builtIn()));
+}
+
+void TestPrefsSheet::cancelWritesNothing()
+{
+    writeSettings(settingsBytes() + kStored);
+    const QByteArray before = settingsBytes();
+    CPrefsSheet sheet(*m_platform);
+    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    chooseColor(nm, 1016, Palette::Navy);
+    control<QRadioButton>(nm, 1007)->click();
+    m_platform->handleNextDialog([](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("underline"))->setChecked(true);
+        d->accept();
+        return d->result();
+    });
+    control<QPushButton>(nm, 1013)->click();
+    for (int i = 1; i < sheet.tabs()->count(); ++i)
+        sheet.tabs()->setCurrentIndex(i);
+    control<QRadioButton>(sheet.pages().last(), 1149)->click();
+    control<QComboBox>(sheet.pages().last(), 1035)->setCurrentIndex(4);
+    clickCancel(&sheet);
+    QCOMPARE(sheet.result(), int(QDialog::Rejected));
+    QCOMPARE(settingsBytes(), before);
+    QVERIFY(!QFile::exists(DefaultFont::path()));
+}
+
+void TestPrefsSheet::colorButtonsChangeOnlyTheirSwatch_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<int>("unchanged");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("note") << 1016 << 1044 << 1045 << QStringLiteral("Current note color: ");
+    QTest::newRow("memoboard") << 1018 << 1045 << 1044
+                               << QStringLiteral("Current memoboard color: ");
+}
+
+void TestPrefsSheet::colorButtonsChangeOnlyTheirSwatch()
+{
+    QFETCH(int, button);
+    QFETCH(int, changed);
+    QFETCH(int, unchanged);
+    QFETCH(QString, name);
+    CPrefsSheet sheet(*m_platform);
+    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    QWidget* target = control<QWidget>(nm, changed);
+    QWidget* other = control<QWidget>(nm, unchanged);
+    const QColor otherBefore = shown(other);
+    const QString otherName = other->accessibleName();
+
+    for (int index : {int(Palette::Purple), int(Palette::Gray)}) {
+        chooseColor(nm, button, index);
+        QCOMPARE(shown(target), Palette::color(index));
+        QCOMPARE(target->accessibleName(), name + Palette::name(index));
+        QCOMPARE(shown(other), otherBefore);
+        QCOMPARE(other->accessibleName(), otherName);
+    }
+    // The menu is the one behind "Colors" of the page's own menu, shared by both buttons.
+    QVERIFY(
+        control<QPushButton>(nm, button)->accessibleName().startsWith(QStringLiteral("Choose")));
+    QCOMPARE(nm->colorMenu()->title(), QStringLiteral("Colors"));
+}
+
+void TestPrefsSheet::fontChooser_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("color"); // what the chooser answers; 16 is no palette colour
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("saved");
+    QTest::newRow("palette colour")
+        << true << int(Palette::Red) << QStringLiteral("DejaVu Sans 10 pts Bold Color:Red") << 2;
+    QTest::newRow("no palette colour")
+        << true << 16 << QStringLiteral("DejaVu Sans 10 pts Bold Color:") << 12;
+    QTest::newRow("cancel") << false << int(Palette::Red)
+                            << QStringLiteral("DejaVu Sans 10 pts Color:Black") << 12;
+}
+
+void TestPrefsSheet::fontChooser()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, color);
+    QFETCH(QString, description);
+    QFETCH(int, saved);
+    CPrefsSheet sheet(*m_platform);
+    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    int presetColor = -1;
+    m_platform->handleNextDialog([&](QDialog* d) {
+        auto* colors = d->findChild<QComboBox*>(QStringLiteral("color"));
+        presetColor = colors->currentIndex();
+        d->findChild<QCheckBox*>(QStringLiteral("bold"))->setChecked(true);
+        // A chooser that offers more than the palette answers an index beyond it.
+        if (color >= colors->count())
+            colors->addItem(QStringLiteral("Orange"));
+        colors->setCurrentIndex(color);
+        accept ? d->accept() : d->reject();
+        return d->result();
+    });
+    QTest::mouseClick(control<QPushButton>(nm, 1013), Qt::LeftButton);
+    QCOMPARE(presetColor, int(Palette::Black));
+    QCOMPARE(control<QLineEdit>(nm, 1046)->text(), description);
+    clickOk(&sheet);
+    QCOMPARE(Keys::defaultFontColor(), saved);
+    QCOMPARE(DefaultFont::read().lfWeight, accept ? 700 : 400);
+}
+
+void TestPrefsSheet::warningOutsideTheRadiosIsWrittenAsZero_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("checked"); // the radio checked on loading, 0 for none
+    QTest::addColumn<int>("written");
+    QTest::newRow("2") << QByteArray("2") << 1031 << 2;
+    QTest::newRow("3") << QByteArray("3") << 0 << 0;
+    QTest::newRow("-1") << QByteArray("-1") << 0 << 0;
+    QTest::newRow("not a number") << QByteArray("never") << 1029 << 0;
+}
+
+void TestPrefsSheet::warningOutsideTheRadiosIsWrittenAsZero()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, checked);
+    QFETCH(int, written);
+    writeSettings(settingsBytes() + "[Exit Warning]\nWarning=" + stored + "\n");
+    CPrefsSheet sheet(*m_platform);
+    QWidget* misc = showMisc(sheet);
+    for (int id : {1029, 1030, 1031})
+        QCOMPARE(control<QRadioButton>(misc, id)->isChecked(), id == checked);
+    clickOk(&sheet);
+    QCOMPARE(Settings::readString("Exit Warning", QStringLiteral("Warning"), 16),
+             QString::number(written));
+}
+
+void TestPrefsSheet::failedWritesAreToldOnce()
+{
+    QStringList told;
+    Settings::setFailureHandler([&told](const QString& m) { told << m; });
+    writeSettings(settingsBytes() + kStored);
+    const QByteArray before = settingsBytes();
+    CPrefsSheet sheet(*m_platform);
+    showMisc(sheet);
+    {
+        FailDevice::Scope full(0);
+        m_platform->answerNext(Platform::Ok); // the font file's own message
+        clickOk(&sheet);
+    }
+    Settings::setFailureHandler({});
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().startsWith(QStringLiteral("The settings could not be saved to ")));
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QVERIFY(m_platform->boxes.first().text.startsWith(
+        QStringLiteral("The default font could not be saved to ")));
+    QCOMPARE(settingsBytes(), before);
+    QVERIFY(!QFile::exists(DefaultFont::path()));
+}
+
+void TestPrefsSheet::textsFitAndControlsAreNamed()
+{
+    CPrefsSheet sheet(*m_platform);
+    sheet.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+    const QString shots = qEnvironmentVariable("PADLARK_SHOTS");
+    for (int i = 0; i < sheet.tabs()->count(); ++i) {
+        sheet.tabs()->setCurrentIndex(i);
+        QWidget* page = sheet.pages().at(i);
+        if (!shots.isEmpty())
+            sheet.grab().save(QStringLiteral("%1/prefs-%2.png").arg(shots).arg(i));
+        if (!qobject_cast<CNMPage*>(page) && !qobject_cast<CMiscPage*>(page))
+            continue; // the other pages are checked where they are made
+        const QRect inside = page->rect();
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->inherits("QComboBoxPrivateContainer") ||
+                !w->parentWidget()->isVisible())
+                continue;
+            const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+            QVERIFY2(inside.contains(r), qPrintable(w->objectName()));
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) ||
+                qobject_cast<QCheckBox*>(w) || w->objectName() == QLatin1String("1013")) {
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+                QVERIFY2(w->height() >= w->sizeHint().height(), qPrintable(w->objectName()));
+            }
+            if (qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->buddy() == nullptr)
+                QFAIL(qPrintable(QStringLiteral("label without buddy: ") +
+                                 static_cast<QLabel*>(w)->text()));
+            const bool named = !w->accessibleName().isEmpty() ||
+                               qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                               w->inherits("QGroupBox") || w->objectName().isEmpty();
+            QVERIFY2(named, qPrintable(w->objectName()));
+        }
+    }
+    // The description field holds the longest description of its face.
+    auto* text = control<QLineEdit>(sheet.pages().at(0), 1046);
+    LOGFONTA all = DefaultFont::builtIn();
+    all.lfWeight = 700;
+    all.lfItalic = all.lfUnderline = all.lfStrikeOut = 1;
+    QVERIFY(text->width() > text->fontMetrics().horizontalAdvance(
+                                DefaultFont::describe(all, Palette::Fuchsia, 96)));
+}
+
+// --- from the Notepad window -----------------------------------------------------------------
+
+void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
+{
+    CNotepadWnd wnd(*m_platform);
+    wnd.ApplyDisplay();
+    wnd.OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    CNoteWnd* note = wnd.desktopNotes().first();
+    QAction* item = menuItem(wnd.mainMenu(), CNotepadWnd::ID_PREFERENCES);
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("P&references..."));
+    // After "Always on Top" and its separator, then a separator of its own.
+    const QList<QAction*> options =
+        item->associatedObjects().isEmpty()
+            ? QList<QAction*>()
+            : qobject_cast<QMenu*>(item->associatedObjects().first())->actions();
+    const qsizetype at = options.indexOf(item);
+    QVERIFY(at >= 2);
+    QCOMPARE(options.at(at - 2)->data().toInt(), int(CNotepadWnd::ID_ALWAYS_ON_TOP));
+    QVERIFY(options.at(at - 1)->isSeparator());
+    QVERIFY(options.at(at + 1)->isSeparator());
+
+    bool guarded = false;
+    m_platform->handleNextDialog([&](QDialog* d) {
+        guarded = qobject_cast<CPrefsSheet*>(d) && wnd.isModal() && !note->isEnabled();
+        clickCancel(d);
+        return d->result();
+    });
+    item->trigger();
+    QVERIFY(guarded);
+    QVERIFY(!wnd.isModal());
+    QVERIFY(note->isEnabled());
+}
+
+void TestPrefsSheet::notepadFollowsTheDisplaySetting()
+{
+    CNotepadWnd wnd(*m_platform);
+    wnd.ApplyDisplay();
+    QVERIFY(wnd.isVisible());
+    for (int id : {1149, 1148}) {
+        m_platform->handleNextDialog([id](QDialog* d) {
+            auto* sheet = static_cast<CPrefsSheet*>(d);
+            control<QRadioButton>(showMisc(*sheet), id)->click();
+            clickOk(d);
+            return d->result();
+        });
+        wnd.OnCommand(CNotepadWnd::ID_PREFERENCES);
+        QCOMPARE(wnd.m_bDisplay, id == 1148);
+        QCOMPARE(wnd.isVisible(), id == 1148);
+        wnd.UpdateMenu(); // Always on Top is offered only while the window is shown
+        QCOMPARE(menuItem(wnd.mainMenu(), CNotepadWnd::ID_ALWAYS_ON_TOP)->isEnabled(), id == 1148);
+    }
+}
+
+void TestPrefsSheet::repeatSoundFollowsAfterTheSheet()
+{
+    // A passed alarm is signalled at start, and its sound repeats.
+    NoteRecord r;
+    r.m_bOnDesktop = 1;
+    r.m_bAlarm = 1;
+    r.m_nAlarmYear = 2026;
+    r.m_nAlarmMonth = 12;
+    r.m_nAlarmDay = 14;
+    r.m_nAlarmHour = 8;
+    r.m_nAlarmMinute = 30;
+    r.setText(QStringLiteral("ring"));
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), {r}));
+    CNotepadWnd wnd(*m_platform);
+    wnd.hub().watch().tick();
+    QVERIFY(wnd.hub().watch().repeatSoundRunning());
+    // Repeat Sound turned off while the sheet is open (as the Alarm page does): it stops as
+    // soon as the sheet closes, even with Cancel.
+    m_platform->handleNextDialog([](QDialog* d) {
+        Settings::writeInt("Alarm Settings", QStringLiteral("Repeat Sound"), 0);
+        clickCancel(d);
+        return d->result();
+    });
+    wnd.OnCommand(CNotepadWnd::ID_PREFERENCES);
+    QVERIFY(!wnd.hub().watch().repeatSoundRunning());
+}
+
+QTEST_MAIN(TestPrefsSheet)
+#include "tst_prefsheet.moc"
