@@ -190,10 +190,11 @@ void CNMPage::showDescription(const QString& text)
         m_pFontText->resize(need, m_pFontText->height());
         auto* group = m_pFontText->parentWidget();
         const int right = m_pFontText->geometry().right() + fm.averageCharWidth() * 2;
-        if (right > group->width()) {
-            const int grow = right - group->width();
-            for (QWidget* g : {group, m_pMemoboardSwatch->parentWidget()})
-                g->resize(g->width() + grow, g->height());
+        if (const int grow = right - group->minimumWidth(); grow > 0) {
+            for (QWidget* g : {group, m_pMemoboardSwatch->parentWidget()}) {
+                g->setMinimumWidth(g->minimumWidth() + grow);
+                g->resize(std::max(g->width(), g->minimumWidth()), g->height());
+            }
             setMinimumWidth(minimumWidth() + grow);
             if (QWidget* sheet = window(); sheet != this && sheet->isVisible())
                 sheet->adjustSize();

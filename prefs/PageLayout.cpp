@@ -3,9 +3,39 @@
 #include "controls/DialogUnits.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGroupBox>
 
 #include <algorithm>
+
+namespace {
+
+// The groups reach across the page as the sheet sizes it, whichever page set its width.
+class StretchGroups : public QObject {
+public:
+    StretchGroups(QWidget* page, QList<QGroupBox*> groups, int margin)
+        : QObject(page), m_groups(std::move(groups)), m_margin(margin)
+    {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int right = static_cast<QWidget*>(watched)->width() - m_margin;
+            for (QGroupBox* g : m_groups)
+                g->resize(std::max(g->minimumWidth(), right - g->x()), g->height());
+        }
+        return false;
+    }
+
+private:
+    QList<QGroupBox*> m_groups;
+    int m_margin;
+};
+
+} // namespace
 
 PageLayout::PageLayout(QWidget* page) : m_page(page)
 {
@@ -86,6 +116,8 @@ void PageLayout::finish()
         QRect r = g->geometry();
         r.setRight(right);
         g->setGeometry(r);
+        g->setMinimumWidth(r.width());
     }
     m_page->setMinimumSize(right + 1 + m_origin.x(), bottom + 1 + m_origin.y());
+    new StretchGroups(m_page, m_groups, m_origin.x());
 }

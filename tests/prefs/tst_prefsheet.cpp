@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <cstring>
@@ -100,8 +101,11 @@ void chooseColor(CNMPage* page, int buttonId, int index)
     QTest::mouseClick(button, Qt::LeftButton);
     CColorMenu* menu = page->colorMenu();
     QVERIFY(menu->isVisible());
-    // It opens at the button's top-right corner.
-    QCOMPARE(menu->pos(), button->mapToGlobal(QPoint(button->width(), 0)));
+    // It opens at the button's top-right corner, or higher where the screen ends below it.
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
+    QCOMPARE(menu->pos().x(), corner.x());
+    const QRect screen = button->screen()->availableGeometry();
+    QCOMPARE(menu->pos().y(), std::min(corner.y(), screen.bottom() + 1 - menu->height()));
     menu->actions().at(index)->trigger();
     menu->hide();
 }
