@@ -44,6 +44,12 @@ public:
     {
         return nextFile(title);
     }
+    QString getOpenFileNameIn(QWidget*, const QString& title, const QString&,
+                              const QString& folder) override
+    {
+        fileDialogFolders.append(folder);
+        return nextFile(title);
+    }
     bool playSound(const QString& path) override;
     void beep() override { ++beeps; }
     QRect workArea() const override { return m_workArea; }
@@ -177,6 +183,7 @@ public:
     QList<Box> boxes;
     QStringList played; // every sound asked for, playable or not
     QStringList fileDialogTitles;
+    QStringList fileDialogFolders; // the start folder of each getOpenFileNameIn()
     QStringList helpShown; // every help page asked for, "" for the contents
     QList<QUrl> urlsOpened; // every address given to openUrl()
     bool openUrlResult = true; // what openUrl() answers

@@ -15,6 +15,12 @@ qint64 Platform::monotonicMs() const
     return started.elapsed();
 }
 
+QString Platform::getOpenFileNameIn(QWidget* parent, const QString& title, const QString& filter,
+                                    const QString&)
+{
+    return getOpenFileName(parent, title, filter, QString());
+}
+
 QList<QRect> Platform::screenAreas() const
 {
     return {workArea()};

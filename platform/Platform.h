@@ -46,6 +46,10 @@ public:
                                     const QString& defaultSuffix) = 0;
     virtual QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& defaultSuffix) = 0;
+    // The open-file dialog starting in folder (the default folder when empty). The base
+    // ignores the folder.
+    virtual QString getOpenFileNameIn(QWidget* parent, const QString& title,
+                                      const QString& filter, const QString& folder);
 
     // Starts playing a sound file without waiting for it; a new sound cuts off the old one.
     // Returns false when the file is missing or cannot be played.

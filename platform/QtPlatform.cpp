@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -171,11 +173,12 @@ int QtPlatform::runModal(QDialog* dialog)
 namespace {
 
 QString runFileDialog(QWidget* parent, const QString& title, const QString& filter,
-                      const QString& defaultSuffix, QFileDialog::AcceptMode mode)
+                      const QString& defaultSuffix, QFileDialog::AcceptMode mode,
+                      const QString& folder = QString())
 {
     OwnedDialog<QFileDialog> dlg(parent);
     dlg.setWindowTitle(title);
-    dlg.setDirectory(QDir::homePath());
+    dlg.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
     dlg.setNameFilter(filter);
     dlg.setAcceptMode(mode);
     dlg.setDefaultSuffix(defaultSuffix);
@@ -201,9 +204,19 @@ QString QtPlatform::getOpenFileName(QWidget* parent, const QString& title, const
     return runFileDialog(parent, title, filter, defaultSuffix, QFileDialog::AcceptOpen);
 }
 
+QString QtPlatform::getOpenFileNameIn(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& folder)
+{
+    return runFileDialog(parent, title, filter, QString(), QFileDialog::AcceptOpen, folder);
+}
+
 bool QtPlatform::playSound(const QString& path)
 {
     if (!looksPlayable(path))
+        return false;
+    // Without an audio output (no sound server) nothing would be heard: the alarm then
+    // beeps instead of staying silent.
+    if (QMediaDevices::defaultAudioOutput().isNull())
         return false;
     if (!m_sound)
         m_sound = new QSoundEffect(this);

@@ -25,13 +25,15 @@ public:
                             const QString& defaultSuffix) override;
     QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                             const QString& defaultSuffix) override;
+    QString getOpenFileNameIn(QWidget* parent, const QString& title, const QString& filter,
+                              const QString& folder) override;
     bool playSound(const QString& path) override;
     void beep() override;
     QRect workArea() const override;
     QSize screenSize() const override;
+    QList<QRect> screenAreas() const override;
     int logicalDpiY() const override;
     bool acquireInstanceLock() override;
-    QList<QRect> screenAreas() const override;
     void prepareDesktopWindow(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;

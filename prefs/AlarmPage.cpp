@@ -1,0 +1,240 @@
+#include "prefs/AlarmPage.h"
+
+#include "controls/DialogUnits.h"
+#include "platform/Platform.h"
+#include "prefs/SoundChooser.h"
+#include "settings/Keys.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kSection = "Alarm Settings";
+
+// Leading decimal digits of the text, 0 when there are none.
+int leadingNumber(const QString& text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > '9')
+            break;
+        n = std::min(n * 10 + (c.unicode() - '0'), 1000);
+    }
+    return n;
+}
+
+template <typename W> W* named(W* w, int id, const QString& accessibleName)
+{
+    w->setObjectName(QString::number(id));
+    if (!accessibleName.isEmpty())
+        w->setAccessibleName(accessibleName);
+    return w;
+}
+
+} // namespace
+
+CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
+    : CPrefsPage(platform, QStringLiteral("Alarm"), parent)
+{
+    const QFontMetrics fm(font());
+    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
+    auto fit = [](QWidget* w, QRect r) {
+        r.setWidth(std::max(r.width(), w->sizeHint().width()));
+        r.setHeight(std::max(r.height(), w->sizeHint().height()));
+        return r;
+    };
+    // Centres each widget of a row on the row's height; the row starts at top.
+    auto placeRow = [](int top, std::initializer_list<std::pair<QWidget*, QRect>> row) {
+        int height = 0;
+        for (const auto& [w, r] : row)
+            height = std::max(height, r.height());
+        for (const auto& [w, r] : row) {
+            QRect g = r;
+            g.moveTop(top + (height - r.height()) / 2);
+            w->setGeometry(g);
+        }
+        return top + height;
+    };
+
+    auto* frame = new QGroupBox(QStringLiteral("Alarms Settings"), this);
+
+    // The alarm sound.
+    auto* soundLabel = new QLabel(QStringLiteral("Alarm &sound:"), this);
+    m_pSound = named(new QComboBox(this), IDC_ALARM_SOUND, QStringLiteral("Alarm sound"));
+    soundLabel->setBuddy(m_pSound);
+    m_pBrowse = named(new QPushButton(QStringLiteral("&Browse..."), this), IDC_BROWSE,
+                      QStringLiteral("Browse for the alarm sound"));
+    m_pPlay = named(new QToolButton(this), IDC_PLAY, QStringLiteral("Play the alarm sound"));
+    m_pPlay->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_pPlay->setToolTip(QStringLiteral("Play"));
+    m_pPlay->setFocusPolicy(Qt::StrongFocus);
+
+    QRect labelRect = fit(soundLabel, du(11, 44, 55, 8));
+    QRect listRect = fit(m_pSound, du(74, 41, 90, 12));
+    listRect.moveLeft(std::max(listRect.left(), labelRect.right() + 6));
+    QRect browseRect = fit(m_pBrowse, du(170, 42, 45, 12));
+    browseRect.moveLeft(std::max(browseRect.left(), listRect.right() + 6));
+    QRect playRect = fit(m_pPlay, QRect(0, 0, 0, browseRect.height()));
+    playRect.setWidth(std::max(playRect.width(), playRect.height()));
+    playRect.moveLeft(browseRect.right() + 4);
+    int bottom = placeRow(du(0, 40, 0, 0).y(), {{soundLabel, labelRect},
+                                                {m_pSound, listRect},
+                                                {m_pBrowse, browseRect},
+                                                {m_pPlay, playRect}});
+    int right = playRect.right();
+
+    // How often a signalled alarm sounds again.
+    m_pRepeat =
+        named(new QCheckBox(QStringLiteral("&Repeat sound every:"), this), IDC_REPEAT, QString());
+    m_pEvery = named(new QLineEdit(this), IDC_EVERY, QStringLiteral("Repeat sound every minutes"));
+    m_pEvery->setMaxLength(2);
+    auto* minutes = new QLabel(QStringLiteral("minutes"), this);
+    QRect repeatRect = fit(m_pRepeat, du(25, 81, 78, 10));
+    QRect everyRect = du(107, 81, 17, 10);
+    everyRect.setWidth(
+        std::max(everyRect.width(), fm.horizontalAdvance(QStringLiteral("000")) + 10));
+    everyRect.setHeight(std::max(everyRect.height(), m_pEvery->minimumSizeHint().height()));
+    everyRect.moveLeft(std::max(everyRect.left(), repeatRect.right() + 4));
+    QRect minutesRect = fit(minutes, du(127, 82, 25, 10));
+    minutesRect.moveLeft(std::max(minutesRect.left(), everyRect.right() + 4));
+    bottom = placeRow(std::max(du(0, 80, 0, 0).y(), bottom + du(0, 8, 0, 0).height()),
+                      {{m_pRepeat, repeatRect}, {m_pEvery, everyRect}, {minutes, minutesRect}});
+    right = std::max(right, minutesRect.right());
+
+    // Also told through the desktop's notifications.
+    m_pNotify = named(new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), this),
+                      IDC_NOTIFY, QString());
+    QRect notifyRect = fit(m_pNotify, du(25, 97, 150, 10));
+    notifyRect.moveTop(std::max(notifyRect.top(), bottom + du(0, 4, 0, 0).height()));
+    m_pNotify->setGeometry(notifyRect);
+    bottom = notifyRect.bottom();
+    right = std::max(right, notifyRect.right());
+
+    // The two format groups, side by side.
+    auto makeGroup = [&](const QString& title, int x, QRadioButton* first, QRadioButton* second) {
+        auto* group = new QGroupBox(title, this);
+        first->setParent(group);
+        second->setParent(group);
+        const int inset = du(6, 0, 0, 0).x();
+        QRect a = fit(first, du(0, 0, 65, 9));
+        QRect b = fit(second, du(0, 0, 64, 8));
+        const int titleHeight = du(0, 11, 0, 0).y();
+        a.moveTopLeft(QPoint(inset, std::max(titleHeight, fm.height() + 2)));
+        b.moveTopLeft(QPoint(inset, a.bottom() + 1 + du(0, 2, 0, 0).y()));
+        first->setGeometry(a);
+        second->setGeometry(b);
+        QRect g = du(x, 119, 89, 37);
+        g.setWidth(std::max(g.width(), std::max(a.right(), b.right()) + inset));
+        g.setHeight(std::max(g.height(), b.bottom() + du(0, 5, 0, 0).y()));
+        g.moveTop(std::max(g.top(), bottom + du(0, 12, 0, 0).y()));
+        group->setGeometry(g);
+        return group;
+    };
+    m_pDateDmy = named(new QRadioButton(QStringLiteral("dd/mm/yyyy")), IDC_DATE_DMY,
+                       QStringLiteral("Date format dd/mm/yyyy"));
+    m_pDateMdy = named(new QRadioButton(QStringLiteral("mm/dd/yyyy")), IDC_DATE_MDY,
+                       QStringLiteral("Date format mm/dd/yyyy"));
+    m_pTime12 = named(new QRadioButton(QStringLiteral("hh:MM AM/PM")), IDC_TIME_12,
+                      QStringLiteral("Time format hh:MM AM/PM"));
+    m_pTime24 = named(new QRadioButton(QStringLiteral("HH:MM ")), IDC_TIME_24,
+                      QStringLiteral("Time format HH:MM"));
+    QGroupBox* dateGroup = makeGroup(QStringLiteral("Date Format"), 26, m_pDateDmy, m_pDateMdy);
+    QGroupBox* timeGroup = makeGroup(QStringLiteral("Time Format"), 128, m_pTime12, m_pTime24);
+    QRect tg = timeGroup->geometry();
+    tg.moveLeft(std::max(tg.left(), dateGroup->geometry().right() + du(13, 0, 0, 0).x()));
+    tg.moveTop(dateGroup->geometry().top());
+    timeGroup->setGeometry(tg);
+    right = std::max(right, tg.right());
+    bottom = std::max(dateGroup->geometry().bottom(), tg.bottom());
+
+    QRect frameRect = du(0, 0, 241, 169);
+    frameRect.setRight(std::max(frameRect.right(), right + du(8, 0, 0, 0).x()));
+    frameRect.setBottom(std::max(frameRect.bottom(), bottom + du(0, 8, 0, 0).y()));
+    frame->setGeometry(frameRect);
+    frame->lower();
+    setMinimumSize(frameRect.size() + QSize(du(2, 0, 0, 0).x(), du(0, 4, 0, 0).y()));
+
+    setTabOrder(m_pSound, m_pBrowse);
+    setTabOrder(m_pBrowse, m_pPlay);
+    setTabOrder(m_pPlay, m_pRepeat);
+    setTabOrder(m_pRepeat, m_pEvery);
+    setTabOrder(m_pEvery, m_pNotify);
+    setTabOrder(m_pNotify, m_pDateDmy);
+    setTabOrder(m_pDateDmy, m_pDateMdy);
+    setTabOrder(m_pDateMdy, m_pTime12);
+    setTabOrder(m_pTime12, m_pTime24);
+
+    m_pChooser = new CSoundChooser(platform, m_pSound, m_pBrowse, m_pPlay, this);
+    connect(m_pRepeat, &QCheckBox::clicked, this, &CAlarmPage::OnRepeatClicked);
+    connect(m_pEvery, &QLineEdit::textChanged, this, &CAlarmPage::OnEveryChanged);
+}
+
+CAlarmPage::~CAlarmPage() = default;
+
+QString CAlarmPage::rangeMessage()
+{
+    return QStringLiteral("Please enter \"Repeat Sound\" duration between 1 and 60");
+}
+
+void CAlarmPage::OnInitDialog()
+{
+    m_pRepeat->setChecked(Keys::repeatSoundForPreferences());
+    {
+        const QSignalBlocker quiet(m_pEvery);
+        m_pEvery->setText(QString::number(Keys::everyForPreferences()));
+    }
+    m_pEvery->setEnabled(m_pRepeat->isChecked());
+
+    m_pChooser->load({Settings::readInt(kSection, QStringLiteral("Alarm Other"), 0) != 0,
+                      Settings::readString(kSection, QStringLiteral("Alarm Wave File"),
+                                           CSoundChooser::kWaveBuffer)});
+
+    (Keys::dateFormat() == 0 ? m_pDateDmy : m_pDateMdy)->setChecked(true);
+    (Keys::timeFormat() == 0 ? m_pTime12 : m_pTime24)->setChecked(true);
+    m_pNotify->setChecked(Keys::desktopNotification());
+}
+
+bool CAlarmPage::OnOK()
+{
+    const CSoundChooser::Choice sound = m_pChooser->choice();
+    const QString every = m_pEvery->text().isEmpty()
+                              ? QStringLiteral("10")
+                              : QString::number(std::clamp(leadingNumber(m_pEvery->text()), 1, 60));
+    batch()
+        .setString(kSection, QStringLiteral("Alarm Other"), sound.other ? "1" : "0")
+        .setString(kSection, QStringLiteral("Alarm Wave File"), sound.waveFile)
+        .setString(kSection, QStringLiteral("Repeat Sound"), m_pRepeat->isChecked() ? "1" : "0")
+        .setString(kSection, QStringLiteral("Every"), every)
+        .setString(kSection, QStringLiteral("Date Format"), m_pDateDmy->isChecked() ? "0" : "1")
+        .setString(kSection, QStringLiteral("Time Format"), m_pTime12->isChecked() ? "0" : "1")
+        .setString(kSection, QStringLiteral("Desktop Notification"),
+                   m_pNotify->isChecked() ? "1" : "0");
+    return true;
+}
+
+void CAlarmPage::OnRepeatClicked()
+{
+    m_pEvery->setEnabled(m_pRepeat->isChecked());
+}
+
+void CAlarmPage::OnEveryChanged(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const int minutes = leadingNumber(text);
+    if (minutes >= 1 && minutes <= 60)
+        return;
+    platform().messageBox(this, QStringLiteral("Padlark Message"), rangeMessage(),
+                          Platform::Icon::Warning, Platform::Ok);
+    m_pEvery->clear();
+}

@@ -1,0 +1,174 @@
+#include "prefs/SoundsPage.h"
+
+#include "controls/DialogUnits.h"
+#include "prefs/SoundChooser.h"
+#include "settings/Keys.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kSection = "Sounds";
+
+struct EventRow {
+    const char* label;
+    const char* accessible; // what the event is, for screen readers
+    const char* other;
+    const char* waveFile;
+    int labelX;
+    int labelWidth;
+};
+
+constexpr EventRow kRows[CSoundsPage::kEvents] = {
+    {"S&tartup:", "start-up", "Startup Other", "Startup Wave File", 23, 48},
+    {"Create &note:", "creating a note", "Create Note Other", "Create Note Wave File", 23, 48},
+    {"Send/Trash n&ote:", "sending or trashing a note", "Trash Note Other", "Trash Note Wave File",
+     12, 59},
+    {"&Empty trash:", "emptying the trash", "Empty Trash Other", "Empty Trash Wave File", 23, 48},
+    {"&Goto note:", "going to a note", "Goto Note Other", "Goto Note Wave File", 23, 48},
+};
+
+} // namespace
+
+CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
+    : CPrefsPage(platform, QStringLiteral("Sounds"), parent)
+{
+    const QFontMetrics fm(font());
+    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
+    auto fit = [](QWidget* w, QRect r) {
+        r.setWidth(std::max(r.width(), w->sizeHint().width()));
+        r.setHeight(std::max(r.height(), w->sizeHint().height()));
+        return r;
+    };
+
+    auto* frame = new QGroupBox(QStringLiteral("Sounds"), this);
+    m_pNoSound = new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), this);
+    m_pNoSound->setObjectName(QString::number(IDC_NO_SOUND));
+    m_pCustom = new QRadioButton(QStringLiteral("&Custom sounds:"), this);
+    m_pCustom->setObjectName(QString::number(IDC_CUSTOM));
+    QRect noSoundRect = fit(m_pNoSound, du(18, 23, 129, 10));
+    m_pNoSound->setGeometry(noSoundRect);
+    QRect customRect = fit(m_pCustom, du(18, 39, 120, 12));
+    customRect.moveTop(std::max(customRect.top(), noSoundRect.bottom() + 4));
+    m_pCustom->setGeometry(customRect);
+    int right = std::max(noSoundRect.right(), customRect.right());
+
+    // One row per event: label, list, Browse, Play. The labels share one right edge.
+    QList<QLabel*> labels;
+    QList<QComboBox*> lists;
+    QList<QPushButton*> browses;
+    QList<QToolButton*> plays;
+    int labelRight = du(71, 0, 0, 0).x();
+    for (const EventRow& row : kRows) {
+        auto* label = new QLabel(QString::fromLatin1(row.label), this);
+        labelRight = std::max(labelRight, du(row.labelX, 0, 0, 0).x() + label->sizeHint().width());
+        labels.append(label);
+    }
+    int listLeft = std::max(du(75, 0, 0, 0).x(), labelRight + 4);
+    int listWidth = du(0, 0, 77, 0).width();
+    int browseWidth = du(0, 0, 45, 0).width();
+    for (int i = 0; i < kEvents; ++i) {
+        const QString what = QString::fromLatin1(kRows[i].accessible);
+        auto* list = new QComboBox(this);
+        list->setObjectName(QString::number(IDC_FIRST_LIST + i));
+        list->setAccessibleName(QStringLiteral("Sound for ") + what);
+        labels[i]->setBuddy(list);
+        auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
+        browse->setObjectName(QString::number(IDC_FIRST_BROWSE + i));
+        browse->setAccessibleName(QStringLiteral("Browse for the sound for ") + what);
+        auto* play = new QToolButton(this);
+        play->setObjectName(QString::number(IDC_FIRST_PLAY + i));
+        play->setAccessibleName(QStringLiteral("Play the sound for ") + what);
+        play->setToolTip(QStringLiteral("Play"));
+        play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        play->setFocusPolicy(Qt::StrongFocus);
+        listWidth = std::max(listWidth, list->minimumSizeHint().width());
+        browseWidth = std::max(browseWidth, browse->sizeHint().width());
+        lists.append(list);
+        browses.append(browse);
+        plays.append(play);
+        m_choosers[size_t(i)] = new CSoundChooser(platform, list, browse, play, this);
+    }
+    const int rowHeight = std::max(
+        {du(0, 0, 0, 12).height(), lists[0]->sizeHint().height(), browses[0]->sizeHint().height()});
+    const int rowStep = std::max(du(0, 20, 0, 0).y(), rowHeight + 4);
+    int top = std::max(du(0, 61, 0, 0).y(), customRect.bottom() + du(0, 8, 0, 0).y());
+    const int browseLeft = std::max(du(163, 0, 0, 0).x(), listLeft + listWidth + 6);
+    for (int i = 0; i < kEvents; ++i) {
+        const int labelHeight = labels[i]->sizeHint().height();
+        labels[i]->setGeometry(labelRight - labels[i]->sizeHint().width(),
+                               top + (rowHeight - labelHeight) / 2, labels[i]->sizeHint().width(),
+                               labelHeight);
+        lists[i]->setGeometry(listLeft, top, browseLeft - 6 - listLeft, rowHeight);
+        browses[i]->setGeometry(browseLeft, top, browseWidth, rowHeight);
+        plays[i]->setGeometry(browseLeft + browseWidth + 4, top, rowHeight, rowHeight);
+        right = std::max(right, plays[i]->geometry().right());
+        top += rowStep;
+    }
+
+    QRect frameRect = du(0, 0, 241, 169);
+    frameRect.setRight(std::max(frameRect.right(), right + du(8, 0, 0, 0).x()));
+    frameRect.setBottom(
+        std::max(frameRect.bottom(), top - rowStep + rowHeight + du(0, 8, 0, 0).y()));
+    frame->setGeometry(frameRect);
+    frame->lower();
+    setMinimumSize(frameRect.size() + QSize(du(2, 0, 0, 0).x(), du(0, 4, 0, 0).y()));
+
+    QWidget* previous = m_pCustom;
+    setTabOrder(m_pNoSound, m_pCustom);
+    for (int i = 0; i < kEvents; ++i) {
+        setTabOrder(previous, lists[i]);
+        setTabOrder(lists[i], browses[i]);
+        setTabOrder(browses[i], plays[i]);
+        previous = plays[i];
+    }
+
+    connect(m_pNoSound, &QRadioButton::clicked, this, [this] { enableChoosers(false); });
+    connect(m_pCustom, &QRadioButton::clicked, this, [this] { enableChoosers(true); });
+}
+
+CSoundsPage::~CSoundsPage() = default;
+
+void CSoundsPage::enableChoosers(bool enabled)
+{
+    for (CSoundChooser* c : m_choosers)
+        c->setEnabled(enabled);
+}
+
+void CSoundsPage::OnInitDialog()
+{
+    const bool noSound = Keys::noSoundForPreferences();
+    (noSound ? m_pNoSound : m_pCustom)->setChecked(true);
+    enableChoosers(!noSound);
+
+    std::array<CSoundChooser::Choice, kEvents> saved;
+    for (int i = 0; i < kEvents; ++i) {
+        saved[size_t(i)] = {Settings::readInt(kSection, QLatin1String(kRows[i].other), 0) != 0,
+                            Settings::readString(kSection, QLatin1String(kRows[i].waveFile),
+                                                 CSoundChooser::kWaveBuffer)};
+        m_choosers[size_t(i)]->fill(saved[size_t(i)].waveFile);
+    }
+    for (int i = 0; i < kEvents; ++i)
+        m_choosers[size_t(i)]->applyOther(saved[size_t(i)].other, saved[size_t(i)].waveFile, true);
+}
+
+bool CSoundsPage::OnOK()
+{
+    Settings::Batch& batch = this->batch();
+    batch.setString(kSection, QStringLiteral("No Sound"), m_pNoSound->isChecked() ? "1" : "0");
+    // The choices are kept while "No sound" is checked, ready for when sounds come back on.
+    for (int i = 0; i < kEvents; ++i) {
+        const CSoundChooser::Choice c = m_choosers[size_t(i)]->choice();
+        batch.setString(kSection, QLatin1String(kRows[i].other), c.other ? "1" : "0");
+        batch.setString(kSection, QLatin1String(kRows[i].waveFile), c.waveFile);
+    }
+    return true;
+}
