@@ -285,7 +285,7 @@ void TestFindNotesDlg::gotoLandsOnMemoboardPage()
     QCOMPARE(actions[at]->text(), QStringLiteral("&Find Notes..."));
     QCOMPARE(actions[at - 2]->data().toInt(), int(CNotepadWnd::ID_SHOW_TRASH));
     QVERIFY(actions[at - 1]->isSeparator());
-    QVERIFY(actions[at + 1]->isSeparator());
+    QCOMPARE(actions[at + 1]->data().toInt(), int(CNotepadWnd::ID_IMPORT_MEMOBOARD));
 
     bool ran = false;
     m_platform->handleNextDialog([&](QDialog* d) {
