@@ -3,6 +3,7 @@
 #include "controls/Banner.h"
 #include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
+#include "memoboards/NameValidator.h"
 #include "notes/NoteHost.h"
 #include "notes/Palette.h"
 #include "settings/Settings.h"
@@ -19,24 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QValidator>
 
 #include <algorithm>
 
 namespace {
-
-// The registry's readers take at most 60 bytes of a name (UTF-8 on disk).
-class Utf8LengthValidator : public QValidator {
-public:
-    Utf8LengthValidator(int maxBytes, QObject* parent) : QValidator(parent), m_max(maxBytes) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.toUtf8().size() <= m_max ? Acceptable : Invalid;
-    }
-
-private:
-    int m_max;
-};
 
 // Bitmap 169: a file sheet with an arrow into a little stack of notes, and the word "Import".
 QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
@@ -174,8 +161,7 @@ CImportDlg::CImportDlg(NoteHost& host, const QString& sourcePath, MemoboardImpor
     m_pNameEdit = new QLineEdit(this);
     m_pNameEdit->setObjectName(QString::number(IDC_NAME));
     m_pNameEdit->setAccessibleName(QStringLiteral("New memoboard name"));
-    m_pNameEdit->setMaxLength(kMaxNameLength);
-    m_pNameEdit->setValidator(new Utf8LengthValidator(kMaxNameLength, m_pNameEdit));
+    limitMemoboardName(m_pNameEdit, kMaxNameLength);
     nameLabel->setBuddy(m_pNameEdit);
     m_pImport = new QPushButton(QStringLiteral("&Import"), this);
     m_pImport->setObjectName(QString::number(IDC_IMPORT));

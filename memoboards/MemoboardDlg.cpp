@@ -3,6 +3,7 @@
 #include "controls/Banner.h"
 #include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
+#include "memoboards/NameValidator.h"
 #include "notes/ColorMenu.h"
 #include "notes/Palette.h"
 #include "notes/RandomGenerator.h"
@@ -16,23 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QValidator>
 
 namespace {
-
-// The registry's readers take at most 60 bytes of a name (UTF-8 on disk): a longer name would
-// be cut on the way back, so the edit refuses it up front.
-class Utf8LengthValidator : public QValidator {
-public:
-    Utf8LengthValidator(int maxBytes, QObject* parent) : QValidator(parent), m_max(maxBytes) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.toUtf8().size() <= m_max ? Acceptable : Invalid;
-    }
-
-private:
-    int m_max;
-};
 
 // Bitmap 178: a row of little notes in palette colours and the word "Memoboard".
 QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
@@ -138,8 +124,7 @@ CMemoboardDlg::CMemoboardDlg(Platform& platform, QWidget* parent)
 
     m_pNameEdit = new QLineEdit(this);
     m_pNameEdit->setObjectName(QString::number(IDC_NAME));
-    m_pNameEdit->setMaxLength(kMaxNameLength);
-    m_pNameEdit->setValidator(new Utf8LengthValidator(kMaxNameLength, m_pNameEdit));
+    limitMemoboardName(m_pNameEdit, kMaxNameLength);
     QRect edit = du(39, 48, 172, 9);
     edit.setHeight(qMax(edit.height(), fm.height() + 6)); // room for the text and the frame
     m_pNameEdit->setGeometry(edit);
