@@ -2,8 +2,6 @@
 
 #include "controls/Banner.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 
 namespace {
@@ -39,24 +37,6 @@ void drawClock(QPainter& p, const QRectF& r)
 
 QPixmap alarmBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont, const QString& words)
 {
-    QPixmap pm = bannerBand(size, dpr);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(QPointF(0, 0), QSizeF(size));
-
-    const qreal h = r.height();
-    QFont font = baseFont;
-    font.setBold(true);
-    font.setPixelSize(std::max(8, qRound(h * 0.46)));
-    const QFontMetricsF fm(font);
-    const qreal textWidth = fm.horizontalAdvance(words);
-    const qreal clock = h * 0.95;
-    const qreal gap = h * 0.25;
-    const qreal x = qRound((r.width() - clock - gap - textWidth) / 2);
-    drawClock(p, QRectF(x, (h - clock) / 2, clock, clock));
-    p.setFont(font);
-    p.setPen(QColor(0x2E, 0x3A, 0x4C));
-    p.drawText(QRectF(x + clock + gap, 0, textWidth + 2, h), Qt::AlignLeft | Qt::AlignVCenter,
-               words);
-    return pm;
+    const qreal clock = size.height() * 0.95;
+    return iconWordBanner(size, dpr, baseFont, words, clock, clock, drawClock);
 }
