@@ -1,20 +1,53 @@
 #include "app/NotesApp.h"
 
+#include "app/BusRequests.h"
+#include "app/DesktopNotes.h"
 #include "app/NotepadWnd.h"
+#include "app/RequestChannel.h"
+#include "app/RequestHandler.h"
 #include "memoboards/MemoboardRegistry.h"
+#include "notes/NewNote.h"
 #include "notes/RandomGenerator.h"
+#include "platform/Autostart.h"
 #include "platform/Platform.h"
 #include "res/ShippedSounds.h"
 #include "settings/Settings.h"
 
+#include <QDBusConnection>
 #include <QDir>
+#include <QFileInfo>
 
 CNotesApp::CNotesApp(Platform& platform) : m_platform(platform) {}
 
 CNotesApp::~CNotesApp()
 {
     Settings::setFailureHandler({}); // the handler shows boxes through this object's platform
+    delete m_pBus;
+    delete m_pServer;
+    delete m_pRequests;
     delete m_pNotepadWnd;
+}
+
+void CNotesApp::setRequestChannels(const QString& socketPath, bool sessionBus)
+{
+    m_socketPath = socketPath;
+    m_bSessionBus = sessionBus;
+}
+
+QString CNotesApp::welcomeText()
+{
+    return QStringLiteral(
+        "Welcome! Padlark lives in the tray icon and the small Notepad window.\r\n"
+        "Right-click a note, the icon or the window for the menu.\r\n"
+        "F1 opens the help.");
+}
+
+void CNotesApp::takeRequest(const StartRequest& request)
+{
+    if (m_pRequests)
+        m_pRequests->post(request);
+    else
+        m_early.append(request);
 }
 
 QString CNotesApp::dataFolder()
@@ -22,11 +55,21 @@ QString CNotesApp::dataFolder()
     return Settings::dataFolder();
 }
 
-bool CNotesApp::InitInstance()
+bool CNotesApp::InitInstance(const StartRequest& request)
 {
-    // One copy per desktop session: a second start ends silently.
-    if (!m_platform.acquireInstanceLock())
+    // One copy per desktop session: a second start hands its request over and ends silently.
+    if (!m_platform.acquireInstanceLock()) {
+        RequestChannel::send(m_socketPath, request);
         return false;
+    }
+    // Listening from the start: a request that comes while the notes load waits for them.
+    if (!m_socketPath.isEmpty()) {
+        m_pServer = new RequestServer([this](const StartRequest& r) { takeRequest(r); });
+        m_pServer->listen(m_socketPath);
+    }
+    // Looked at before this start makes either of them.
+    const bool firstStart =
+        !QFileInfo::exists(Settings::filePath()) && !QFileInfo::exists(dataFolder());
 
     // A settings file that failed to save is told once; the program goes on without it.
     Settings::setFailureHandler([this](const QString& message) {
@@ -55,7 +98,42 @@ bool CNotesApp::InitInstance()
     // Memoboard 1 always exists; give it a name the menus can show.
     EnsureFirstMemoboardName();
 
+    // Sticky notes that do not come back after a reboot look lost: the first start asks to
+    // be started with the session. Remembered before the entry is written, and only when
+    // that could be stored, so an entry the user removed is never written again.
+    if (problem.isEmpty() &&
+        Settings::readInt("Window Status", QStringLiteral("Autostart Offered"), 0) == 0 &&
+        Settings::writeString("Window Status", QStringLiteral("Autostart Offered"),
+                              QStringLiteral("1")) &&
+        !Autostart::isEnabled())
+        Autostart::enable(Autostart::currentProgram());
+
     m_pNotepadWnd = new CNotepadWnd(m_platform);
     m_pNotepadWnd->ApplyDisplay();
+
+    // The very first start shows where things are, in an ordinary note that can be trashed.
+    if (firstStart) {
+        NoteStore& store = m_pNotepadWnd->store();
+        DesktopNotes& desktop = m_pNotepadWnd->hub().desktop();
+        desktop.RefreshCascadeEdges();
+        const QPoint at = desktop.CascadePosition(desktop.count() + 1);
+        NoteRecord rec = NewNoteRecord(at.x(), at.y());
+        rec.setText(welcomeText());
+        store.addNew(NoteStore::kDesktop, rec); // its window shows itself
+    }
+
+    m_pRequests = new RequestHandler(*m_pNotepadWnd);
+    if (request.kind != StartRequest::Kind::Show)
+        m_pRequests->post(request);
+    for (const StartRequest& r : std::as_const(m_early))
+        m_pRequests->post(r);
+    m_early.clear();
+    if (m_bSessionBus) {
+        m_pBus = new BusRequests([this](const StartRequest& r) { takeRequest(r); });
+        if (!m_pBus->registerOn(QDBusConnection::sessionBus())) {
+            delete m_pBus; // no bus, or another session's name: the socket still serves
+            m_pBus = nullptr;
+        }
+    }
     return true;
 }

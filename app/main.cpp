@@ -1,8 +1,12 @@
+#include "app/CommandLine.h"
 #include "app/NotesApp.h"
+#include "app/RequestChannel.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -25,6 +29,25 @@ void preferX11(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Before any window system is touched: --help works over a plain terminal.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine cl = CommandLine::parse(args);
+    switch (cl.action) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(CommandLine::helpText()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("%s\n", qPrintable(CommandLine::versionText()));
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "padlark: %s\nTry 'padlark --help' for the options.\n",
+                     qPrintable(cl.error));
+        return CommandLine::kErrorStatus;
+    case CommandLine::Action::Run: break;
+    }
+
     preferX11(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("padlark"));
@@ -32,7 +55,10 @@ int main(int argc, char** argv)
 
     QtPlatform platform;
     CNotesApp notes(platform);
-    if (!notes.InitInstance())
+    const QString lock = QtPlatform::lockFilePath();
+    if (!lock.isEmpty())
+        notes.setRequestChannels(RequestChannel::socketPath(QFileInfo(lock).path()), true);
+    if (!notes.InitInstance(cl.request))
         return 0;
     platform.installSessionHandlers();
     QObject::connect(&platform, &Platform::sessionEnding, &app, &QApplication::quit);

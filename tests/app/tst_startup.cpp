@@ -4,8 +4,17 @@
 #include "platform/FakePlatform.h"
 #include "settings/Keys.h"
 
+#include "app/DesktopNotes.h"
+#include "app/NotepadWnd.h"
+#include "notes/NoteWnd.h"
+#include "platform/Autostart.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -18,6 +27,13 @@ private slots:
     void unreadableSettingsAreLeftAlone();
     void longDataFolderIsKeptWhole();
     void builtProgramRunsOnceAndEndsOnSignal();
+    void welcomeNoteAtFirstStartOnly_data();
+    void welcomeNoteAtFirstStartOnly();
+    void autostartOfferedOnce();
+    void builtProgramCommandLine_data();
+    void builtProgramCommandLine();
+    void secondStartHandsOverItsRequest();
+    void sessionBusRequests();
 
 private:
     static QProcessEnvironment envFor(const TestEnv& env);
@@ -89,7 +105,12 @@ QProcessEnvironment TestStartup::envFor(const TestEnv& env)
     pe.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     pe.insert(QStringLiteral("XDG_CONFIG_HOME"), env.root() + QStringLiteral("/config"));
     pe.insert(QStringLiteral("XDG_DATA_HOME"), env.root() + QStringLiteral("/data"));
-    pe.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.root() + QStringLiteral("/runtime"));
+    // A runtime folder only we can reach, as a session makes it: the lock and the request
+    // socket stay in it, apart from any other test's.
+    const QString runtime = env.root() + QStringLiteral("/runtime");
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    pe.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    pe.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // never the desktop's own bus
     return pe;
 }
 
@@ -132,6 +153,193 @@ void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
     QCOMPARE(TestEnv::readBytes(env.file(QStringLiteral("desktop.mbd"))), file + "tail");
     // The window state was written on the way out.
     QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("PosX="));
+}
+
+void TestStartup::welcomeNoteAtFirstStartOnly_data()
+{
+    QTest::addColumn<bool>("settingsBefore");
+    QTest::addColumn<bool>("dataBefore");
+    QTest::addColumn<bool>("welcome");
+    QTest::newRow("very first start") << false << false << true;
+    QTest::newRow("settings were there") << true << false << false;
+    QTest::newRow("data folder was there") << false << true << false;
+}
+
+void TestStartup::welcomeNoteAtFirstStartOnly()
+{
+    QFETCH(bool, settingsBefore);
+    QFETCH(bool, dataBefore);
+    QFETCH(bool, welcome);
+    TestEnv env(false);
+    if (!dataBefore)
+        QVERIFY(QDir(env.data()).removeRecursively());
+    if (settingsBefore)
+        Settings::writeString("NotePad", QStringLiteral("Display"), QStringLiteral("1"));
+    {
+        FakePlatform platform;
+        CNotesApp app(platform);
+        QVERIFY(app.InitInstance());
+        DesktopNotes& desktop = app.m_pNotepadWnd->hub().desktop();
+        QCOMPARE(desktop.count(), welcome ? 1 : 0);
+        if (!welcome)
+            return;
+        const QString text = app.m_pNotepadWnd->store().record(0, 1).text();
+        QCOMPARE(text, CNotesApp::welcomeText());
+        QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 3);
+        QVERIFY(text.contains(QStringLiteral("tray icon")) && text.contains(QStringLiteral("F1")));
+        QVERIFY(desktop.note(1)->isVisible());
+        QVERIFY(app.m_pNotepadWnd->SaveAll()); // an ordinary note in the desktop file
+    }
+    // The next start has settings and a data folder: no second welcome.
+    FakePlatform platform;
+    CNotesApp app(platform);
+    QVERIFY(app.InitInstance());
+    QCOMPARE(app.m_pNotepadWnd->hub().desktop().count(), 1);
+}
+
+void TestStartup::autostartOfferedOnce()
+{
+    TestEnv env(false);
+    const QString entry = Autostart::entryPath();
+    QCOMPARE(entry, env.root() + QStringLiteral("/config/autostart/org.padlark.Padlark.desktop"));
+    {
+        FakePlatform platform;
+        CNotesApp app(platform);
+        QVERIFY(app.InitInstance());
+    }
+    const QByteArray written = TestEnv::readBytes(entry);
+    QVERIFY(written.startsWith("[Desktop Entry]\n"));
+    QVERIFY(written.contains("\nExec=padlark\n")); // this test is not the program itself
+    QVERIFY(written.contains("\nX-GNOME-Autostart-enabled=true\n"));
+    QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("Autostart Offered=1"));
+
+    // The user removed it: it stays removed.
+    QVERIFY(QFile::remove(entry));
+    {
+        FakePlatform platform;
+        CNotesApp app(platform);
+        QVERIFY(app.InitInstance());
+    }
+    QVERIFY(!QFile::exists(entry));
+}
+
+void TestStartup::builtProgramCommandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("padlark 1.2\n")
+                             << QByteArray();
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << 2 << QByteArray()
+        << QByteArray("padlark: Unknown option 'bogus'.\nTry 'padlark --help' for the options.\n");
+}
+
+void TestStartup::builtProgramCommandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    TestEnv env(false);
+    // No display at all: these answers never need one.
+    QProcessEnvironment pe = envFor(env);
+    pe.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    pe.remove(QStringLiteral("DISPLAY"));
+    pe.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess p;
+    p.setProcessEnvironment(pe);
+    p.start(QStringLiteral(PADLARK_BIN), args);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), status);
+    QCOMPARE(p.readAllStandardOutput(), out);
+    QCOMPARE(p.readAllStandardError(), err);
+    QVERIFY(!QFile::exists(Settings::filePath())); // nothing started
+}
+
+namespace {
+
+bool desktopFileHolds(const TestEnv& env, const QByteArray& text)
+{
+    return TestEnv::readBytes(env.file(QStringLiteral("desktop.mbd"))).contains(text);
+}
+
+} // namespace
+
+void TestStartup::secondStartHandsOverItsRequest()
+{
+    TestEnv env(false);
+    QProcess first;
+    first.setProcessEnvironment(envFor(env));
+    // A first start given a request carries it out itself.
+    first.start(QStringLiteral(PADLARK_BIN),
+                {QStringLiteral("--new-note"), QStringLiteral("first")});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(desktopFileHolds(env, "first"), 15000);
+
+    QProcess second;
+    second.setProcessEnvironment(envFor(env));
+    second.start(QStringLiteral(PADLARK_BIN),
+                 {QStringLiteral("--new-note"), QStringLiteral("hello")});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+    QCOMPARE(first.state(), QProcess::Running);
+    // The running instance made the note; its autosave writes it.
+    QTRY_VERIFY_WITH_TIMEOUT(desktopFileHolds(env, "hello"), 10000);
+
+    // The first start offered the login start, naming itself.
+    const QByteArray entry = TestEnv::readBytes(
+        env.root() + QStringLiteral("/config/autostart/org.padlark.Padlark.desktop"));
+    QVERIFY2(entry.contains("\nExec=" + QByteArray(PADLARK_BIN) + "\n"), entry.constData());
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitCode(), 0);
+}
+
+void TestStartup::sessionBusRequests()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty())
+        QSKIP("dbus-daemon is not installed");
+    TestEnv env(false);
+    QProcess bus;
+    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address")});
+    QVERIFY(bus.waitForReadyRead(5000));
+    const QString address = QString::fromUtf8(bus.readLine().trimmed());
+    QVERIFY(!address.isEmpty());
+    auto stopBus = qScopeGuard([&bus] {
+        bus.terminate();
+        bus.waitForFinished(5000);
+    });
+
+    QProcessEnvironment pe = envFor(env);
+    pe.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    QProcess first;
+    first.setProcessEnvironment(pe);
+    first.start(QStringLiteral(PADLARK_BIN), {});
+    QVERIFY(first.waitForStarted());
+
+    QDBusConnection conn = QDBusConnection::connectToBus(address, QStringLiteral("tst-startup"));
+    QVERIFY(conn.isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        conn.interface()->isServiceRegistered(QStringLiteral("org.padlark.Padlark")), 15000);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.padlark.Padlark"), QStringLiteral("/org/padlark/Padlark"),
+        QStringLiteral("org.padlark.Padlark"), QStringLiteral("NewNote"));
+    call << QStringLiteral("from the bus");
+    const QDBusMessage reply = conn.call(call, QDBus::Block, 5000);
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(desktopFileHolds(env, "from the bus"), 10000);
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
+    QDBusConnection::disconnectFromBus(QStringLiteral("tst-startup"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,0 +1,170 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("padlark-request 1");
+
+struct KindName {
+    StartRequest::Kind kind;
+    const char* name;
+};
+constexpr KindName kKinds[] = {{StartRequest::Kind::Show, "show"},
+                               {StartRequest::Kind::NewNote, "new-note"},
+                               {StartRequest::Kind::ShowMemoboard, "show-memoboard"},
+                               {StartRequest::Kind::Find, "find"}};
+
+// Qt's own options stay on the command line until QApplication takes them: they are known
+// here so that they are not refused, and hidden from the help.
+void addQtOptions(QCommandLineParser& parser)
+{
+    for (const char* name : {"platform",      "platformpluginpath",
+                             "platformtheme", "plugin",
+                             "qmljsdebugger", "qwindowgeometry",
+                             "qwindowicon",   "qwindowtitle",
+                             "session",       "display",
+                             "geometry",      "title",
+                             "icon",          "name",
+                             "style",         "stylesheet",
+                             "visual",        "ncols",
+                             "cmap",          "im"}) {
+        QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"}) {
+        QCommandLineOption o(QString::fromLatin1(name));
+        o.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(o);
+    }
+}
+
+CommandLine failure(const QString& error)
+{
+    CommandLine c;
+    c.action = CommandLine::Action::Error;
+    c.error = error;
+    return c;
+}
+
+} // namespace
+
+QByteArray StartRequest::toMessage() const
+{
+    QByteArray name;
+    for (const KindName& k : kKinds)
+        if (k.kind == kind)
+            name = k.name;
+    return kMagic + '\n' + name + '\n' + text.toUtf8();
+}
+
+std::optional<StartRequest> StartRequest::fromMessage(const QByteArray& message)
+{
+    const int first = int(message.indexOf('\n'));
+    if (first < 0 || message.left(first) != kMagic)
+        return std::nullopt;
+    const int second = int(message.indexOf('\n', first + 1));
+    const QByteArray name =
+        second < 0 ? message.mid(first + 1) : message.mid(first + 1, second - first - 1);
+    for (const KindName& k : kKinds) {
+        if (name == k.name) {
+            StartRequest r;
+            r.kind = k.kind;
+            if (second >= 0)
+                r.text = QString::fromUtf8(message.mid(second + 1));
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+QString CommandLine::versionText()
+{
+    return QStringLiteral("padlark 1.2");
+}
+
+QString CommandLine::helpText()
+{
+    return QStringLiteral(
+        "Usage: padlark [OPTION]\n"
+        "Sticky notes on the desktop. Started while Padlark runs, it hands the request to\n"
+        "the running Padlark and ends.\n"
+        "\n"
+        "  (no option)            show Padlark: the Notepad window and the first note\n"
+        "  --new-note [TEXT]      a new desktop note, holding TEXT when given\n"
+        "  --show-memoboard NAME  open the memoboard called NAME\n"
+        "  --find TEXT            open Find Notes with TEXT searched\n"
+        "  -h, --help             show this help and end\n"
+        "  -v, --version          show the version and end\n");
+}
+
+CommandLine CommandLine::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options have one dash (-platform); ours take one or two.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption newNote(QStringLiteral("new-note"), QString());
+    const QCommandLineOption memoboard(QStringLiteral("show-memoboard"), QString(),
+                                       QStringLiteral("NAME"));
+    const QCommandLineOption find(QStringLiteral("find"), QString(), QStringLiteral("TEXT"));
+    for (const QCommandLineOption& o : {help, version, newNote, memoboard, find})
+        parser.addOption(o);
+    addQtOptions(parser);
+
+    // --new-note=TEXT: the option's text is optional, so the parser takes it as a flag.
+    QStringList args = arguments.isEmpty() ? QStringList{QStringLiteral("padlark")} : arguments;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--"))
+            break;
+        for (const QString prefix : {QStringLiteral("--new-note="), QStringLiteral("-new-note=")}) {
+            if (args[i].startsWith(prefix)) {
+                const QString text = args[i].mid(prefix.size());
+                args[i] = QStringLiteral("--new-note");
+                args.insert(i + 1, text);
+                ++i;
+                break;
+            }
+        }
+    }
+
+    if (!parser.parse(args))
+        return failure(parser.errorText());
+
+    CommandLine c;
+    if (parser.isSet(help)) {
+        c.action = Action::Help;
+        return c;
+    }
+    if (parser.isSet(version)) {
+        c.action = Action::Version;
+        return c;
+    }
+    const int requests =
+        int(parser.isSet(newNote)) + int(parser.isSet(memoboard)) + int(parser.isSet(find));
+    if (requests > 1 || parser.values(memoboard).size() > 1 || parser.values(find).size() > 1)
+        return failure(QStringLiteral(
+            "Only one of --new-note, --show-memoboard and --find can be given at a time."));
+    const QStringList words = parser.positionalArguments();
+    if (!parser.isSet(newNote) && !words.isEmpty())
+        return failure(QStringLiteral("Unexpected argument '%1'.").arg(words.first()));
+
+    if (parser.isSet(newNote)) {
+        c.request.kind = StartRequest::Kind::NewNote;
+        // Unquoted words make one text: `padlark --new-note buy milk`.
+        c.request.text = words.join(QLatin1Char(' '));
+    } else if (parser.isSet(memoboard)) {
+        c.request.kind = StartRequest::Kind::ShowMemoboard;
+        c.request.text = parser.value(memoboard).trimmed();
+        if (c.request.text.isEmpty())
+            return failure(QStringLiteral("--show-memoboard needs the name of a memoboard."));
+    } else if (parser.isSet(find)) {
+        c.request.kind = StartRequest::Kind::Find;
+        c.request.text = parser.value(find);
+        if (c.request.text.isEmpty())
+            return failure(QStringLiteral("--find needs a text to find."));
+    }
+    return c;
+}

@@ -1,0 +1,123 @@
+#include "app/RequestHandler.h"
+
+#include "app/DesktopNotes.h"
+#include "app/NotepadWnd.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteWnd.h"
+#include "search/FindNotesDlg.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextCursor>
+
+RequestHandler::RequestHandler(CNotepadWnd& wnd, QObject* parent) : QObject(parent), m_wnd(wnd)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(300);
+    connect(&m_retry, &QTimer::timeout, this, &RequestHandler::runQueue);
+    m_hideAgain.setSingleShot(true);
+    m_hideAgain.setInterval(kShowMs);
+    connect(&m_hideAgain, &QTimer::timeout, this, [this] {
+        // Not while the user is in its menu: it would close under the pointer.
+        if (QApplication::activePopupWidget() || m_wnd.isModal()) {
+            m_hideAgain.start();
+            return;
+        }
+        m_wnd.ApplyDisplay();
+    });
+}
+
+void RequestHandler::post(const StartRequest& request)
+{
+    m_queue.append(request);
+    if (!m_retry.isActive())
+        m_retry.start(0);
+}
+
+void RequestHandler::runQueue()
+{
+    while (!m_queue.isEmpty()) {
+        if (m_wnd.hasExited()) {
+            m_queue.clear();
+            return;
+        }
+        if (m_wnd.isModal()) {
+            m_retry.start(300);
+            return;
+        }
+        carryOut(m_queue.takeFirst());
+    }
+}
+
+void RequestHandler::carryOut(const StartRequest& request)
+{
+    if (m_wnd.hasExited())
+        return;
+    switch (request.kind) {
+    case StartRequest::Kind::Show: show(); break;
+    case StartRequest::Kind::NewNote: newNote(request.text); break;
+    case StartRequest::Kind::ShowMemoboard: showMemoboard(request.text); break;
+    case StartRequest::Kind::Find: find(request.text); break;
+    }
+}
+
+void RequestHandler::show()
+{
+    if (m_wnd.isHidden()) {
+        m_wnd.show();
+        m_hideAgain.start();
+    }
+    m_wnd.raise();
+    if (m_wnd.m_nDesktopNotes() > 0)
+        m_wnd.FocusFirstNote();
+    else
+        newNote(QString());
+}
+
+CNoteWnd* RequestHandler::newNote(const QString& text)
+{
+    m_wnd.hub().desktop().RefreshCascadeEdges();
+    CNoteWnd* note = m_wnd.NewDesktopNote();
+    if (!note || text.isEmpty())
+        return note;
+    // Through the text control, as if typed: the store follows it, and a long text is cut
+    // at the note's limit without splitting a character.
+    note->m_pEdit->setStoredText(text);
+    note->m_pEdit->moveCursor(QTextCursor::End);
+    return note;
+}
+
+int RequestHandler::memoboardNamed(const QString& name)
+{
+    const QString wanted = name.trimmed();
+    const int count = GetMemoboardCount();
+    for (int n = 1; n <= count; ++n)
+        if (GetMemoboardName(n).compare(wanted, Qt::CaseInsensitive) == 0)
+            return n;
+    return 0;
+}
+
+QString RequestHandler::unknownMemoboardMessage(const QString& name)
+{
+    return QStringLiteral("There is no memoboard named \"%1\".").arg(name);
+}
+
+void RequestHandler::showMemoboard(const QString& name)
+{
+    const int n = memoboardNamed(name);
+    if (n == 0) {
+        m_wnd.MessageBox(unknownMemoboardMessage(name), Platform::Icon::Warning, Platform::Ok);
+        return;
+    }
+    m_wnd.hub().OpenMemoboard(n);
+}
+
+void RequestHandler::find(const QString& text)
+{
+    CFindNotesDlg dlg(m_wnd.hub());
+    if (auto* edit = dlg.findChild<QLineEdit*>(QString::number(CFindNotesDlg::IDC_FIND_TEXT)))
+        edit->setText(text.left(CFindNotesDlg::kMaxText));
+    dlg.OnFind();
+    m_wnd.RunModal(&dlg, &m_wnd);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+class CNotepadWnd;
+class CNoteWnd;
+
+// Carries out what a start of the program asks for, whichever way the request came: the
+// command line of a first start, a second start's socket message, or the session bus.
+class RequestHandler : public QObject {
+    Q_OBJECT
+public:
+    explicit RequestHandler(CNotepadWnd& wnd, QObject* parent = nullptr);
+
+    // From the event loop, in order, once no dialog of the program is open: a request never
+    // ends up under a modal dialog, and none is dropped.
+    void post(const StartRequest& request);
+
+    // At once.
+    void carryOut(const StartRequest& request);
+
+    // How long a hidden Notepad window stays up after a show request.
+    static constexpr int kShowMs = 5000;
+    static QString unknownMemoboardMessage(const QString& name);
+
+    // Memoboard number of name (letter case ignored), 0 when there is none.
+    static int memoboardNamed(const QString& name);
+
+private:
+    void runQueue();
+    void show();
+    CNoteWnd* newNote(const QString& text);
+    void showMemoboard(const QString& name);
+    void find(const QString& text);
+
+    CNotepadWnd& m_wnd;
+    QList<StartRequest> m_queue;
+    QTimer m_retry;
+    QTimer m_hideAgain;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Starting with the desktop session: an XDG autostart entry
+// $XDG_CONFIG_HOME/autostart/org.padlark.Padlark.desktop.
+namespace Autostart {
+
+QString entryPath();
+// The entry is there (whatever it holds: the user may have edited it).
+bool isEnabled();
+// Writes the entry for program (an absolute path, or a name looked up in PATH); on failure
+// false, with the reason in plain words in *error.
+bool enable(const QString& program, QString* error = nullptr);
+// Removes the entry; false with the reason when it stays.
+bool disable(QString* error = nullptr);
+// The program to name in Exec=: this binary when it is padlark, else "padlark".
+QString currentProgram();
+// Exec= value for program, quoted as desktop entries want when it needs it.
+QString execValue(const QString& program);
+
+} // namespace Autostart

@@ -1,0 +1,293 @@
+#include "TestEnv.h"
+#include "app/CommandLine.h"
+#include "app/DesktopNotes.h"
+#include "app/NotepadWnd.h"
+#include "app/RequestChannel.h"
+#include "app/RequestHandler.h"
+#include "memoboards/MemoboardRegistry.h"
+#include "memoboards/MemoboardWnd.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteWnd.h"
+#include "platform/Autostart.h"
+#include "platform/FakePlatform.h"
+#include "search/FindNotesDlg.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QSignalSpy>
+
+using Kind = StartRequest::Kind;
+using Action = CommandLine::Action;
+
+// The command line, the request message between two starts, and carrying requests out.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void message_data();
+    void message();
+    void socketCarriesOneRequest();
+    void execValue_data();
+    void execValue();
+
+    void newNoteHoldsTextAndFocus();
+    void showFocusesFirstNoteOrMakesOne();
+    void showMemoboardByName();
+    void findOpensDialogWithTextSearched();
+    void requestWaitsForOpenDialog();
+};
+
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error"); // part of the message
+
+    const auto row = [](const char* name, QStringList args, Action a, Kind k = Kind::Show,
+                        const QString& text = {}, const QString& error = {}) {
+        args.prepend(QStringLiteral("padlark"));
+        QTest::newRow(name) << args << int(a) << int(k) << text << error;
+    };
+    const QString run;
+    row("plain", {}, Action::Run);
+    row("new note", {"--new-note"}, Action::Run, Kind::NewNote);
+    row("new note text", {"--new-note", "hello"}, Action::Run, Kind::NewNote, "hello");
+    row("new note =text", {"--new-note=a=b c"}, Action::Run, Kind::NewNote, "a=b c");
+    row("new note words", {"--new-note", "buy", "milk"}, Action::Run, Kind::NewNote, "buy milk");
+    row("new note dash text", {"--new-note", "--", "-5 degrees"}, Action::Run, Kind::NewNote,
+        "-5 degrees");
+    row("memoboard", {"--show-memoboard", "Work"}, Action::Run, Kind::ShowMemoboard, "Work");
+    row("memoboard =", {"--show-memoboard= Work "}, Action::Run, Kind::ShowMemoboard, "Work");
+    row("find", {"--find", "milk"}, Action::Run, Kind::Find, "milk");
+    row("qt option kept", {"-platform", "offscreen", "--find", "x"}, Action::Run, Kind::Find, "x");
+    row("help", {"--help"}, Action::Help);
+    row("help short", {"-h"}, Action::Help);
+    row("help wins", {"--find", "x", "--help"}, Action::Help);
+    row("version", {"--version"}, Action::Version);
+    row("version short", {"-v"}, Action::Version);
+    row("unknown", {"--frobnicate"}, Action::Error, Kind::Show, {}, "frobnicate");
+    row("find no value", {"--find"}, Action::Error, Kind::Show, {}, "--find");
+    row("find empty", {"--find", ""}, Action::Error, Kind::Show, {}, "--find");
+    row("memoboard blank", {"--show-memoboard", "  "}, Action::Error, Kind::Show, {},
+        "--show-memoboard");
+    row("two requests", {"--new-note", "--find", "x"}, Action::Error, Kind::Show, {}, "Only one");
+    row("find twice", {"--find", "x", "--find", "y"}, Action::Error, Kind::Show, {}, "Only one");
+    row("stray word", {"hello"}, Action::Error, Kind::Show, {}, "'hello'");
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, action);
+    const CommandLine c = CommandLine::parse(args);
+    QCOMPARE(int(c.action), action);
+    if (c.action == Action::Error) {
+        QFETCH(QString, error);
+        QVERIFY2(c.error.contains(error), qPrintable(c.error));
+        return;
+    }
+    QVERIFY(c.error.isEmpty());
+    if (c.action == Action::Run) {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QCOMPARE(int(c.request.kind), kind);
+        QCOMPARE(c.request.text, text);
+    }
+}
+
+void TestCommandLine::message_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    for (const StartRequest& r :
+         {StartRequest{Kind::Show, {}}, StartRequest{Kind::NewNote, {}},
+          StartRequest{Kind::NewNote, QStringLiteral("two\nlines \u00e9\u20ac")},
+          StartRequest{Kind::ShowMemoboard, QStringLiteral("Work")},
+          StartRequest{Kind::Find, QStringLiteral("padlark-request 1\nfind\nx")}})
+        QTest::newRow(qPrintable(QString::fromLatin1(r.toMessage().toHex().left(60))))
+            << r.toMessage() << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no header") << QByteArray("new-note\nhello") << false;
+    QTest::newRow("other version") << QByteArray("padlark-request 2\nshow\n") << false;
+    QTest::newRow("unknown kind") << QByteArray("padlark-request 1\nexit\n") << false;
+}
+
+void TestCommandLine::message()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    const auto r = StartRequest::fromMessage(bytes);
+    QCOMPARE(r.has_value(), valid);
+    if (valid)
+        QCOMPARE(r->toMessage(), bytes);
+}
+
+void TestCommandLine::socketCarriesOneRequest()
+{
+    TestEnv env;
+    const QString path = RequestChannel::socketPath(env.root() + QStringLiteral("/runtime"));
+    // Nobody listening: the sender gives up within its time and says so.
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!RequestChannel::send(path, {Kind::Show, {}}, 300));
+    QVERIFY(t.elapsed() < 2000);
+
+    // A socket file left by an instance that died is replaced.
+    TestEnv::writeBytes(path, "stale");
+    QList<StartRequest> got;
+    RequestServer server([&got](const StartRequest& r) { got.append(r); });
+    QVERIFY(server.listen(path));
+    const StartRequest sent{Kind::NewNote, QString(5000, QLatin1Char('x'))};
+    QVERIFY(RequestChannel::send(path, sent, 3000));
+    QTRY_COMPARE(got.size(), 1);
+    QCOMPARE(got[0], sent);
+
+    // Garbage and an oversized message are no requests.
+    QLocalSocket raw;
+    raw.connectToServer(path);
+    QVERIFY(raw.waitForConnected(1000));
+    raw.write(QByteArray(RequestServer::kMaxMessage + 10, 'a'));
+    raw.waitForBytesWritten(1000);
+    raw.disconnectFromServer();
+    QVERIFY(RequestChannel::send(path, {Kind::Find, QStringLiteral("after")}, 3000));
+    QTRY_COMPARE(got.size(), 2);
+    QCOMPARE(got[1].text, QStringLiteral("after"));
+}
+
+void TestCommandLine::execValue_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/usr/bin/padlark"
+                           << "/usr/bin/padlark";
+    QTest::newRow("name") << "padlark"
+                          << "padlark";
+    QTest::newRow("space") << "/opt/my apps/padlark"
+                           << "\"/opt/my apps/padlark\"";
+    QTest::newRow("reserved") << "/a$b\"c/padlark"
+                              << "\"/a\\$b\\\"c/padlark\"";
+    QTest::newRow("backslash") << "/a\\b/padlark"
+                               << "\"/a\\\\\\\\b/padlark\"";
+    QTest::newRow("percent") << "/100%/padlark"
+                             << "/100%%/padlark";
+}
+
+void TestCommandLine::execValue()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    QCOMPARE(Autostart::execValue(program), exec);
+}
+
+namespace {
+
+// The program's main window over the fake platform, in fresh folders.
+struct Fixture {
+    TestEnv env;
+    FakePlatform platform;
+    std::unique_ptr<CNotepadWnd> wnd{new CNotepadWnd(platform)};
+    RequestHandler handler{*wnd};
+    DesktopNotes& desktop() { return wnd->hub().desktop(); }
+};
+
+} // namespace
+
+void TestCommandLine::newNoteHoldsTextAndFocus()
+{
+    Fixture f;
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("hello\nworld")});
+    QCOMPARE(f.desktop().count(), 1);
+    // The store has it as typed (CR LF), and the note is the one the keyboard is in.
+    QCOMPARE(f.wnd->store().record(0, 1).text(), QStringLiteral("hello\r\nworld"));
+    QTRY_VERIFY(f.desktop().note(1)->m_pEdit->hasFocus());
+
+    // Too long for a note: cut at the limit, never inside a character.
+    f.handler.carryOut({Kind::NewNote, QString(600, QChar(0x00e9))});
+    QCOMPARE(f.desktop().count(), 2);
+    QCOMPARE(f.wnd->store().record(0, 2).text(), QString(511, QChar(0x00e9)));
+    // The second stands at the next cascade place, not on the first.
+    QVERIFY(f.desktop().note(2)->pos() != f.desktop().note(1)->pos());
+}
+
+void TestCommandLine::showFocusesFirstNoteOrMakesOne()
+{
+    Fixture f;
+    f.wnd->m_bDisplay = false; // the Notepad window only in the tray
+    f.wnd->ApplyDisplay();
+    QVERIFY(f.wnd->isHidden());
+
+    f.handler.carryOut({Kind::Show, {}});
+    QCOMPARE(f.desktop().count(), 1); // none there: a new one
+    QVERIFY(f.wnd->isVisible());
+    // Hidden again after a while, as the settings say.
+    QTRY_VERIFY_WITH_TIMEOUT(f.wnd->isHidden(), RequestHandler::kShowMs + 3000);
+
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("second")});
+    f.handler.carryOut({Kind::Show, {}});
+    QCOMPARE(f.desktop().count(), 2); // no further note
+    QTRY_VERIFY(f.desktop().note(1)->m_pEdit->hasFocus());
+}
+
+void TestCommandLine::showMemoboardByName()
+{
+    Fixture f;
+    const int n = AddMemoboard(QStringLiteral("Work Things"), 3);
+    QVERIFY(n >= 2);
+    QCOMPARE(RequestHandler::memoboardNamed(QStringLiteral(" work things ")), n);
+
+    f.handler.carryOut({Kind::ShowMemoboard, QStringLiteral("WORK THINGS")});
+    QCOMPARE(f.wnd->memoboardWindows().size(), 1);
+    QVERIFY(f.platform.boxes.isEmpty());
+
+    f.platform.answerNext(Platform::Ok);
+    f.handler.carryOut({Kind::ShowMemoboard, QStringLiteral("Holidays")});
+    QCOMPARE(f.platform.boxes.size(), 1);
+    QCOMPARE(f.platform.boxes[0].text, RequestHandler::unknownMemoboardMessage("Holidays"));
+    QVERIFY(f.platform.boxes[0].text.contains(QStringLiteral("\"Holidays\"")));
+    QCOMPARE(f.wnd->memoboardWindows().size(), 1);
+}
+
+void TestCommandLine::findOpensDialogWithTextSearched()
+{
+    Fixture f;
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("buy milk")});
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("call Anna")});
+    int matches = -1;
+    QString shown;
+    f.platform.handleNextDialog([&](QDialog* d) {
+        auto* dlg = qobject_cast<CFindNotesDlg*>(d);
+        if (!dlg)
+            return 0;
+        matches = int(dlg->matches().size());
+        shown = dlg->findChild<QLineEdit*>(QString::number(CFindNotesDlg::IDC_FIND_TEXT))->text();
+        return int(CFindNotesDlg::IDCANCEL);
+    });
+    f.handler.carryOut({Kind::Find, QStringLiteral("MILK")});
+    QCOMPARE(shown, QStringLiteral("MILK"));
+    QCOMPARE(matches, 1);
+}
+
+void TestCommandLine::requestWaitsForOpenDialog()
+{
+    Fixture f;
+    f.platform.runNestedLoops(true);
+    // While Find Notes is open, a new note asked for from outside waits for it to close.
+    int notesWhileOpen = -1;
+    f.platform.handleNextDialog([&](QDialog*) {
+        f.handler.post({Kind::NewNote, QStringLiteral("later")});
+        QTest::qWait(800);
+        notesWhileOpen = f.desktop().count();
+        return int(CFindNotesDlg::IDCANCEL);
+    });
+    f.handler.carryOut({Kind::Find, QStringLiteral("x")});
+    QCOMPARE(notesWhileOpen, 0);
+    QTRY_COMPARE(f.desktop().count(), 1);
+    QCOMPARE(f.wnd->store().record(0, 1).text(), QStringLiteral("later"));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
