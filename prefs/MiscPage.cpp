@@ -1,5 +1,8 @@
 #include "prefs/MiscPage.h"
 
+#include "platform/Autostart.h"
+#include "platform/Platform.h"
+
 #include "prefs/PageLayout.h"
 #include "settings/Keys.h"
 
@@ -60,6 +63,11 @@ CMiscPage::CMiscPage(Platform& platform, QWidget* parent)
     auto* display = new QButtonGroup(this);
     display->addButton(m_pDisplayBoth);
     display->addButton(m_pDisplayTray);
+
+    l.group(QStringLiteral("Login"), 1, 175, 240, 27);
+    m_pAutostart = new QCheckBox(QStringLiteral("Start Padlark when I log in"));
+    m_pAutostart->setObjectName(QString::number(IDC_AUTOSTART));
+    l.place(m_pAutostart, 24, 188, 179, 10);
     l.finish();
 }
 
@@ -71,6 +79,8 @@ void CMiscPage::OnInitDialog()
     m_pEmptyTrash->setChecked(Keys::askBeforeEmptyTrash());
     m_pAfter->setCurrentIndex(Keys::trashAfterForPreferences());
     (Keys::notepadDisplay() ? m_pDisplayBoth : m_pDisplayTray)->setChecked(true);
+    m_bAutostartLoaded = Autostart::isEnabled();
+    m_pAutostart->setChecked(m_bAutostartLoaded);
 }
 
 bool CMiscPage::OnOK()
@@ -85,4 +95,21 @@ bool CMiscPage::OnOK()
         .setString("NotePad", QStringLiteral("Display"),
                    m_pDisplayBoth->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     return true;
+}
+
+void CMiscPage::OnApplied()
+{
+    // Only a change is written: an entry the user edited by hand stays as it is.
+    const bool wanted = m_pAutostart->isChecked();
+    if (wanted == m_bAutostartLoaded)
+        return;
+    QString error;
+    const bool ok = wanted ? Autostart::enable(Autostart::currentProgram(), &error)
+                           : Autostart::disable(&error);
+    if (ok) {
+        m_bAutostartLoaded = wanted;
+        return;
+    }
+    platform().messageBox(this, QStringLiteral("Padlark Message"), error + QLatin1Char('.'),
+                          Platform::Icon::Warning, Platform::Ok);
 }

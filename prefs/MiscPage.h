@@ -21,6 +21,7 @@ public:
         IDC_TRASH_AFTER = 1035,
         IDC_DISPLAY_BOTH = 1148,
         IDC_DISPLAY_TRAY = 1149,
+        IDC_AUTOSTART = 1150,
     };
 
     explicit CMiscPage(Platform& platform, QWidget* parent = nullptr);
@@ -28,6 +29,7 @@ public:
 protected:
     void OnInitDialog() override;
     bool OnOK() override;
+    void OnApplied() override;
 
 private:
     QButtonGroup* m_pWarning = nullptr;
@@ -35,4 +37,6 @@ private:
     QComboBox* m_pAfter = nullptr;
     QRadioButton* m_pDisplayBoth = nullptr;
     QRadioButton* m_pDisplayTray = nullptr;
+    QCheckBox* m_pAutostart = nullptr; // the autostart entry is a file, not a setting
+    bool m_bAutostartLoaded = false;
 };

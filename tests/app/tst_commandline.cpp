@@ -10,8 +10,10 @@
 #include "notes/NoteWnd.h"
 #include "platform/Autostart.h"
 #include "platform/FakePlatform.h"
+#include "prefs/MiscPage.h"
 #include "search/FindNotesDlg.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -31,6 +33,7 @@ private slots:
     void socketCarriesOneRequest();
     void execValue_data();
     void execValue();
+    void loginCheckBox();
 
     void newNoteHoldsTextAndFocus();
     void showFocusesFirstNoteOrMakesOne();
@@ -181,6 +184,48 @@ void TestCommandLine::execValue()
     QFETCH(QString, program);
     QFETCH(QString, exec);
     QCOMPARE(Autostart::execValue(program), exec);
+}
+
+void TestCommandLine::loginCheckBox()
+{
+    TestEnv env;
+    FakePlatform platform;
+    const QString entry = Autostart::entryPath();
+    {
+        CMiscPage page(platform);
+        page.ensureLoaded();
+        auto* box = page.findChild<QCheckBox*>(QString::number(CMiscPage::IDC_AUTOSTART));
+        QVERIFY(box && !box->isChecked());
+        box->setChecked(true);
+        QVERIFY(page.apply());
+        QVERIFY(TestEnv::readBytes(entry).contains("X-GNOME-Autostart-enabled=true"));
+    }
+    {
+        // An entry the user edited stays as it is when the box is left alone.
+        TestEnv::writeBytes(entry, "[Desktop Entry]\nExec=padlark --new-note\n");
+        CMiscPage page(platform);
+        page.ensureLoaded();
+        auto* box = page.findChild<QCheckBox*>(QString::number(CMiscPage::IDC_AUTOSTART));
+        QVERIFY(box->isChecked());
+        QVERIFY(page.apply());
+        QCOMPARE(TestEnv::readBytes(entry),
+                 QByteArray("[Desktop Entry]\nExec=padlark --new-note\n"));
+        box->setChecked(false);
+        QVERIFY(page.apply());
+        QVERIFY(!QFile::exists(entry));
+    }
+    // The folder cannot be made (a file stands in its place): said in plain words.
+    QVERIFY(QDir(QFileInfo(entry).path()).removeRecursively());
+    TestEnv::writeBytes(QFileInfo(entry).path(), "not a folder");
+    CMiscPage page(platform);
+    page.ensureLoaded();
+    page.findChild<QCheckBox*>(QString::number(CMiscPage::IDC_AUTOSTART))->setChecked(true);
+    platform.answerNext(Platform::Ok);
+    QVERIFY(page.apply());
+    QCOMPARE(platform.boxes.size(), 1);
+    QVERIFY2(platform.boxes[0].text.startsWith(QStringLiteral("Padlark could not write ") + entry),
+             qPrintable(platform.boxes[0].text));
+    QCOMPARE(platform.boxes[0].icon, Platform::Icon::Warning);
 }
 
 namespace {
