@@ -114,6 +114,7 @@ CAlarmDlg::CAlarmDlg(Platform& platform, const AlarmEntry& alarm, QWidget* paren
     CTimeFieldEdit* first = m_nDateFormat == 0 ? m_editDay : m_editMonth;
     CTimeFieldEdit* second = m_nDateFormat == 0 ? m_editMonth : m_editDay;
     first->setObjectName(QString::number(IDC_DATE_FIRST));
+    m_stcDateOrder->setBuddy(first); // the order of the date fields, read with the first
     second->setObjectName(QString::number(IDC_DATE_SECOND));
     m_editYear->setObjectName(QString::number(IDC_YEAR));
     m_editHour->setObjectName(QString::number(IDC_HOUR));

@@ -4,6 +4,7 @@
 #include "app/DesktopNotes.h"
 #include "controls/AboutDlg.h"
 #include "controls/EventSounds.h"
+#include "controls/HotSpot.h"
 #include "controls/ScreenFit.h"
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardMenu.h"
@@ -85,6 +86,8 @@ CNotepadWnd::CNotepadWnd(Platform& platform) : QWidget(nullptr), m_platform(plat
     m_btnNote->setFocusPolicy(Qt::NoFocus);
     m_btnNote->setToolTip(tr("New note"));
     m_btnNote->setAccessibleName(tr("New note"));
+    // The menu button is painted into the bar; this gives it a name and a press action.
+    new HotSpot(tr("Menu"), kMenuButton, this, [this] { OnCommand(ID_MENU_BUTTON); });
     m_btnNote->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_btnNote, &QToolButton::clicked, this, [this] { OnCommand(ID_PICTURE_BUTTON); });
     connect(m_btnNote, &QWidget::customContextMenuRequested, this, [this] { OpenMenuAtButton(); });

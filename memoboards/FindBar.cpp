@@ -29,6 +29,8 @@ CFindBar::CFindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_pTa
     m_pEdit = new QLineEdit(this);
     m_pEdit->setObjectName(QString::number(IDC_FIND_EDIT));
     m_pEdit->setGeometry(dialogRect(fm, 12, 1, 81, 10));
+    // No label beside it in the toolbar row: the name says what it is for.
+    m_pEdit->setAccessibleName(QStringLiteral("Text to find"));
 
     m_pFindButton = new QPushButton(QStringLiteral("Find"), this);
     m_pFindButton->setObjectName(QString::number(IDC_FIND_BUTTON));

@@ -146,6 +146,10 @@ CMemoboardDlg::CMemoboardDlg(Platform& platform, QWidget* parent)
     m_pColorButton->setObjectName(QString::number(IDC_COLOR_BUTTON));
     m_pColorButton->setAutoDefault(false);
     m_pColorButton->setGeometry(du(59, 66, 17, 12));
+    m_pColorButton->setAccessibleName(QStringLiteral("Choose the memoboard color"));
+    m_pColorButton->setToolTip(m_pColorButton->accessibleName());
+    nameLabel->setBuddy(m_pNameEdit);
+    colorLabel->setBuddy(m_pColorButton); // the swatch itself takes no focus
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QString::number(IDC_OK));
@@ -214,6 +218,9 @@ void CMemoboardDlg::initDialog()
 void CMemoboardDlg::showSwatch()
 {
     m_pSwatch->setPixmap(swatchPixmap(m_pSwatch->size(), devicePixelRatioF(), m_nColorIndex));
+    m_pSwatch->setAccessibleName(QStringLiteral("Memoboard color: ") +
+                                 Palette::name(m_nColorIndex));
+    m_pSwatch->setToolTip(Palette::name(m_nColorIndex));
 }
 
 void CMemoboardDlg::onColorButton()

@@ -1,6 +1,7 @@
 #include "notes/NoteWnd.h"
 
 #include "controls/EventSounds.h"
+#include "controls/HotSpot.h"
 #include "memoboards/MemoboardMenu.h"
 #include "notes/ColorMenu.h"
 #include "notes/FontDlg.h"
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTextBlock>
 #include <QWindow>
 
 namespace {
@@ -54,6 +56,7 @@ CNoteWnd::CNoteWnd(NoteHost& host, NoteContainer* container, int location, int k
     m_pEdit->setStoredText(rec().text());
     m_pEdit->document()->clearUndoRedoStacks();
     watchChanges();
+    UpdateAccessibleName();
 }
 
 const NoteRecord& CNoteWnd::rec() const
@@ -67,6 +70,42 @@ void CNoteWnd::watchChanges()
     // the typing stops.
     connect(m_pEdit->document(), &QTextDocument::contentsChanged, this,
             &CNoteWnd::CopyTextToRecord);
+    // Notes coming and going renumber the others; the container has set m_nIndex by then,
+    // as it connected to the store before any of its notes did.
+    auto renumbered = [this](int location, int) {
+        if (location == m_nLocation)
+            UpdateAccessibleName();
+    };
+    connect(&m_main.store(), &NoteStore::noteAdded, this, renumbered);
+    connect(&m_main.store(), &NoteStore::noteRemoved, this, renumbered);
+}
+
+QString CNoteWnd::accessibleNoteName() const
+{
+    // The text as typed so far: the record follows it, but this needs no conversion.
+    QString line = m_pEdit->document()->firstBlock().text().trimmed();
+    // A whole paragraph can be one line: the name stays short, the text is read anyway.
+    constexpr int kMaxChars = 60;
+    if (line.size() > kMaxChars) {
+        int cut = kMaxChars;
+        if (line.at(cut - 1).isHighSurrogate())
+            --cut;
+        line = line.left(cut).trimmed() + QChar(0x2026);
+    }
+    const int n = m_main.store().count(m_nLocation);
+    const QString colour = Palette::name(rec().noteColor());
+    return line.isEmpty() ? tr("Note %1 of %2, %3").arg(m_nIndex).arg(n).arg(colour)
+                          : tr("Note %1 of %2, %3: %4").arg(m_nIndex).arg(n).arg(colour, line);
+}
+
+void CNoteWnd::UpdateAccessibleName()
+{
+    // A window about to be deleted may outlive its note for a moment.
+    if (!m_pEdit || m_nIndex < 1 || m_nIndex > m_main.store().count(m_nLocation))
+        return;
+    const QString name = accessibleNoteName();
+    if (name != m_pEdit->accessibleName())
+        m_pEdit->setAccessibleName(name); // tells assistive tools of the change
 }
 
 CNoteWnd::~CNoteWnd() = default;
@@ -87,7 +126,10 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
 
     setAccessibleName(tr("Note"));
     m_pEdit = new CNoteEdit(this);
-    m_pEdit->setAccessibleName(tr("Note text"));
+    // The painted note button, pressable from assistive tools; Shift+F10 is its key.
+    auto* noteButton = new HotSpot(tr("Note menu"), noteButtonRect().translated(clientOrigin()),
+                                   this, [this] { OnCommand(ID_NOTE_BUTTON); });
+    noteButton->setObjectName(QString::number(ID_NOTE_BUTTON));
     m_pEdit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
 
     m_btnAlarm = new AlarmIndicator(this);
@@ -202,12 +244,14 @@ void CNoteWnd::ApplyFormat()
     pal.setColor(QPalette::Highlight, Palette::color(r.fontColor()));
     pal.setColor(QPalette::HighlightedText, bg);
     m_pEdit->setPalette(pal);
+    UpdateAccessibleName(); // the colour is part of it
     update();
 }
 
 void CNoteWnd::CopyTextToRecord()
 {
     m_main.store().setText(m_nLocation, m_nIndex, m_pEdit->storedText());
+    UpdateAccessibleName();
 }
 
 int CNoteWnd::FindInText(const QString& text, const QString& find)

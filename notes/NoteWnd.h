@@ -75,6 +75,11 @@ public:
     static int FindInText(const QString& text, const QString& find);
     // Applies the record's font and font colour to the text.
     void ApplyFormat();
+    // What a screen reader says when the keyboard enters the note: "Note k of n, <colour>:
+    // <first line>", k and n counted in the note's location.
+    QString accessibleNoteName() const;
+    // Sets that name on the text when it changed; cheap enough for every keystroke.
+    void UpdateAccessibleName();
     // Gives the text the focus, activating a top-level note.
     void FocusEdit();
     // The keyboard is in this note's text: the note shows its focus mark.

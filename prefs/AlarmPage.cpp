@@ -99,6 +99,7 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
     m_pEvery = named(new QLineEdit(this), IDC_EVERY, QStringLiteral("Repeat sound every minutes"));
     m_pEvery->setMaxLength(2);
     auto* minutes = new QLabel(QStringLiteral("minutes"), this);
+    minutes->setBuddy(m_pEvery);
     QRect repeatRect = fit(m_pRepeat, du(25, 81, 78, 10));
     QRect everyRect = du(107, 81, 17, 10);
     everyRect.setWidth(
