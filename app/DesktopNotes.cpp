@@ -36,9 +36,9 @@ void DesktopNotes::Load(const std::function<void(int, int)>& progress)
         ScreenFit::placeAll(storedPositions(), QSize(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE),
                             m_host.platform().screenAreas());
     for (int k = 1; k <= at.size(); ++k) {
-        CNoteWnd* w = makeWindow(k, at[k - 1]);
-        w->show();
-        w->lower();
+        // Placed, and asked to stand below, before the map: the window manager then handles
+        // each note once instead of restacking every window after each one.
+        m_host.platform().showDesktopWindowBelow(makeWindow(k, at[k - 1]));
         if (progress)
             progress(k, int(at.size()));
     }
@@ -130,8 +130,7 @@ void DesktopNotes::onNoteAdded(int location, int k)
     CNoteWnd* w = makeWindow(k, PlaceOnScreen(QPoint(r.m_nPosX, r.m_nPosY)));
     if (!m_bNewNote) {
         // A note sent here from elsewhere stands among the others, not over them.
-        w->show();
-        w->lower();
+        m_host.platform().showDesktopWindowBelow(w);
     }
 }
 

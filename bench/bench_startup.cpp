@@ -4,6 +4,13 @@
 //     knows it is being measured);
 //  2. the start-up sequence inside this process, where the moment every note has been
 //     painted can be seen exactly.
+//
+// Under an X server (DISPLAY set) it also times the windows being mapped. `--wm openbox`
+// runs it under a window manager: the one already on DISPLAY, or else a fresh Xvfb with that
+// window manager started here (`--wm none`: a fresh Xvfb alone). It then reports the CPU time
+// the X server, the window manager and the program spend during start-up: the utime+stime of
+// /proc/<pid>/stat, read at nanosecond resolution from the threads' schedstat. The window
+// manager must be installed (Debian: `apt-get install openbox`); Xvfb comes with the tests.
 
 #include "BenchUtil.h"
 #include "TestEnv.h"
@@ -25,8 +32,12 @@
 #include <set>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #ifdef BENCH_HAVE_XCB
@@ -47,6 +58,9 @@ constexpr int kNotes = 50;
 constexpr int kProcessRuns = 5;
 constexpr int kInProcessRuns = 7;
 constexpr double kTargetMs = 300.0;
+// Under a window manager.
+constexpr double kMappedTargetMs = 350.0;
+constexpr double kXServerCpuTargetMs = 100.0;
 constexpr long kTargetKb = 80 * 1024;
 // The program's main thread counts as idle after this long without running. The only timer
 // left running after start-up is the tray look-up every 2 s.
@@ -82,6 +96,223 @@ long long mainThreadCpuNs(qint64 pid)
     return ns;
 }
 
+// Nanoseconds all threads of pid have spent on a CPU so far; -1 when pid is gone. The
+// threads' schedstat: the process's utime+stime, without the 10 ms steps of /proc/<pid>/stat.
+long long processCpuNs(qint64 pid)
+{
+    if (pid <= 0)
+        return -1;
+    char path[80];
+    snprintf(path, sizeof path, "/proc/%lld/task", qlonglong(pid));
+    DIR* dir = opendir(path);
+    if (!dir)
+        return -1;
+    long long total = 0;
+    while (const dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.')
+            continue;
+        char stat[400];
+        snprintf(stat, sizeof stat, "%s/%s/schedstat", path, e->d_name);
+        if (FILE* f = fopen(stat, "r")) {
+            long long ns = 0;
+            if (fscanf(f, "%lld", &ns) == 1)
+                total += ns;
+            fclose(f);
+        }
+    }
+    closedir(dir);
+    return total;
+}
+
+// The first process whose name (comm) is name and whose command line holds arg (when given).
+qint64 findProcess(const QByteArray& name, const QByteArray& arg = {})
+{
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return -1;
+    qint64 found = -1;
+    while (const dirent* e = readdir(proc)) {
+        const qint64 pid = atoll(e->d_name);
+        if (pid <= 0 || pid == getpid())
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!arg.isEmpty() &&
+            (!cmd.open(QIODevice::ReadOnly) || !cmd.readAll().split('\0').contains(arg)))
+            continue;
+        found = pid;
+        break;
+    }
+    closedir(proc);
+    return found;
+}
+
+#ifdef BENCH_HAVE_XCB
+// Whether a window manager runs on DISPLAY: it has announced itself on the root window
+// (asked without taking the root's redirection, which a starting one would then miss).
+bool windowManagerRunning()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    bool running = false;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        auto* a = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(sizeof name - 1), name),
+                                        nullptr);
+        if (a) {
+            auto* p = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, root, a->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            running = p && xcb_get_property_value_length(p) == 4;
+            free(p);
+            free(a);
+        }
+    }
+    xcb_disconnect(c);
+    return running;
+}
+#endif
+
+// The X server and window manager the runs go to, and their processes; what is started here
+// ends with this object, after the QApplication.
+class XSession {
+public:
+    ~XSession()
+    {
+        for (pid_t pid : {m_wmStarted, m_serverStarted}) {
+            if (pid > 0) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    }
+
+    // Nothing to do without --wm. False when the session cannot be had.
+    bool setUp(const QByteArray& wm)
+    {
+        m_wm = wm;
+        if (wm.isEmpty())
+            return true;
+#ifndef BENCH_HAVE_XCB
+        fprintf(stderr, "--wm needs the benchmark built with libxcb\n");
+        return false;
+#else
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        const QByteArray display = qgetenv("DISPLAY");
+        if (!display.isEmpty() && (wm == "none" || windowManagerRunning())) {
+            // Already there: its X server is the one listening as this display.
+            const QByteArray number = display.mid(display.indexOf(':')).split('.').first();
+            for (const char* server : {"Xvfb", "Xorg", "Xephyr", "X"})
+                if ((m_serverPid = findProcess(server, number)) > 0)
+                    break;
+            if (wm != "none")
+                m_wmPid = findProcess(wm);
+            m_own = false;
+            return true;
+        }
+        if (!startServer() || (wm != "none" && !startWindowManager()))
+            return false;
+        m_own = true;
+        return true;
+#endif
+    }
+
+    QByteArray wm() const
+    {
+        return m_wm;
+    }
+    bool own() const
+    {
+        return m_own;
+    }
+    qint64 serverPid() const
+    {
+        return m_serverPid;
+    }
+    qint64 wmPid() const
+    {
+        return m_wmPid;
+    }
+
+private:
+    static pid_t spawn(const std::vector<const char*>& argv)
+    {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, 0);
+            dup2(null, 1);
+            dup2(null, 2);
+            execvp(argv[0], const_cast<char* const*>(argv.data()));
+            _exit(127);
+        }
+        return pid;
+    }
+
+    bool startServer()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        // -displayfd: the server picks a free display and writes its number once it listens.
+        // -noreset: a server that resets when its last client leaves would turn away the
+        // window manager connecting just after this program's first look.
+        const QByteArray fd = QByteArray::number(fds[1]);
+        m_serverStarted = spawn({"Xvfb", "-displayfd", fd.constData(), "-screen", "0",
+                                 "1280x800x24", "-nolisten", "tcp", "-noreset", nullptr});
+        close(fds[1]);
+        QByteArray number;
+        pollfd p{fds[0], POLLIN, 0};
+        char buf[32];
+        while (!number.endsWith('\n') && poll(&p, 1, 10'000) > 0) {
+            const ssize_t got = read(fds[0], buf, sizeof buf);
+            if (got <= 0)
+                break;
+            number.append(buf, got);
+        }
+        close(fds[0]);
+        if (m_serverStarted <= 0 || number.trimmed().isEmpty()) {
+            fprintf(stderr, "cannot start Xvfb\n");
+            return false;
+        }
+        m_serverPid = m_serverStarted;
+        qputenv("DISPLAY", ":" + number.trimmed());
+        for (int i = 0; i < 1000; ++i) {
+            xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+            const int error = xcb_connection_has_error(c);
+            xcb_disconnect(c);
+            if (!error)
+                return true;
+            usleep(10'000);
+        }
+        fprintf(stderr, "cannot connect to Xvfb\n");
+        return false;
+    }
+
+    bool startWindowManager()
+    {
+        m_wmStarted = spawn({m_wm.constData(), "--sm-disable", nullptr});
+        m_wmPid = m_wmStarted;
+        for (int i = 0; i < 1000; ++i) {
+            if (windowManagerRunning())
+                return true;
+            if (waitpid(m_wmStarted, nullptr, WNOHANG) == m_wmStarted) {
+                m_wmStarted = m_wmPid = -1;
+                break;
+            }
+            usleep(10'000);
+        }
+        fprintf(stderr, "cannot start the window manager %s\n", m_wm.constData());
+        return false;
+    }
+
+    QByteArray m_wm;
+    bool m_own = false;
+    pid_t m_serverStarted = -1, m_wmStarted = -1;
+    qint64 m_serverPid = -1, m_wmPid = -1;
+};
+
 // 50 desktop notes of a few lines each, in mixed colours, spread over the screen.
 void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
 {
@@ -104,7 +335,10 @@ void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
 }
 
 #ifdef BENCH_HAVE_XCB
-// Top-level windows of the X server that are mapped and were not there before.
+// Top-level windows that appear and are mapped, seen through the root window's events, with
+// no request of its own to the server while the program starts. Under a reparenting window
+// manager these are its frames, mapped once the note inside is. A configure notice of such a
+// window after its map is a move or restack by the window manager.
 class MappedWindows {
 public:
     MappedWindows()
@@ -116,6 +350,14 @@ public:
             return;
         }
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
+        // Windows there before the selection took effect are not the program's.
+        if (auto* t = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr)) {
+            const xcb_window_t* w = xcb_query_tree_children(t);
+            m_old.insert(w, w + xcb_query_tree_children_length(t));
+            free(t);
+        }
     }
     ~MappedWindows()
     {
@@ -123,46 +365,49 @@ public:
             xcb_disconnect(m_c);
     }
     bool ok() const { return m_c != nullptr; }
-    void takeBaseline()
+    int mapped() const { return int(m_mapped.size()); }
+    int configuresAfterMap() const { return m_configures; }
+
+    // Takes in the events that have come.
+    void update()
     {
-        m_baseline.clear();
-        for (xcb_window_t w : children())
-            m_baseline.insert(w);
-    }
-    int countNewViewable()
-    {
-        std::vector<xcb_window_t> fresh;
-        for (xcb_window_t w : children())
-            if (!m_baseline.count(w))
-                fresh.push_back(w);
-        std::vector<xcb_get_window_attributes_cookie_t> cookies;
-        for (xcb_window_t w : fresh)
-            cookies.push_back(xcb_get_window_attributes(m_c, w));
-        int viewable = 0;
-        for (auto& c : cookies) {
-            if (auto* a = xcb_get_window_attributes_reply(m_c, c, nullptr)) {
-                viewable += a->map_state == XCB_MAP_STATE_VIEWABLE;
-                free(a);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(m_c)) {
+            switch (e->response_type & 0x7f) {
+            case XCB_MAP_NOTIFY: {
+                const auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                if (m->event == m_root && !m_old.count(m->window))
+                    m_mapped.insert(m->window);
+                break;
             }
+            case XCB_UNMAP_NOTIFY:
+                m_mapped.erase(reinterpret_cast<xcb_unmap_notify_event_t*>(e)->window);
+                break;
+            case XCB_DESTROY_NOTIFY:
+                m_mapped.erase(reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window);
+                break;
+            case XCB_REPARENT_NOTIFY: {
+                const auto* r = reinterpret_cast<xcb_reparent_notify_event_t*>(e);
+                if (r->parent != m_root)
+                    m_mapped.erase(r->window);
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto* c = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                if (c->event == m_root && m_mapped.count(c->window))
+                    ++m_configures;
+                break;
+            }
+            default: break;
+            }
+            free(e);
         }
-        return viewable;
     }
 
 private:
-    std::vector<xcb_window_t> children()
-    {
-        std::vector<xcb_window_t> out;
-        auto* t = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr);
-        if (t) {
-            const xcb_window_t* w = xcb_query_tree_children(t);
-            out.assign(w, w + xcb_query_tree_children_length(t));
-            free(t);
-        }
-        return out;
-    }
     xcb_connection_t* m_c = nullptr;
     xcb_window_t m_root = 0;
-    std::set<xcb_window_t> m_baseline;
+    std::set<xcb_window_t> m_old, m_mapped;
+    int m_configures = 0;
 };
 #endif
 
@@ -170,12 +415,21 @@ struct ProcessRun {
     double lockMs = -1;   // launch -> instance lock file created (QApplication is up)
     double idleMs = -1;   // launch -> last time the main thread ran before going quiet
     double mappedMs = -1; // launch -> every note window mapped on the X server
+    int configures = -1;  // moves and restacks of mapped windows until idle
+    // CPU time from launch until idle: the X server, the window manager, the program.
+    double serverCpuMs = -1, wmCpuMs = -1, programCpuMs = -1;
     long rssIdleKb = -1, hwmIdleKb = -1, rss2sKb = -1, hwm2sKb = -1;
     int exitCode = -1;
     bool ok = false;
 };
 
-ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11)
+double cpuMsSince(qint64 pid, long long before)
+{
+    const long long now = processCpuNs(pid);
+    return before >= 0 && now >= 0 ? (now - before) / 1e6 : -1;
+}
+
+ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11, const XSession& xs)
 {
     ProcessRun run;
     TestEnv env; // fresh XDG folders; this process's environment now points at them
@@ -188,9 +442,7 @@ ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11)
 
 #ifdef BENCH_HAVE_XCB
     MappedWindows mapped;
-    if (x11 && mapped.ok())
-        mapped.takeBaseline();
-    else
+    if (!x11 || !mapped.ok())
         x11 = false;
 #else
     x11 = false;
@@ -203,6 +455,8 @@ ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11)
     proc.setProcessEnvironment(pe);
     proc.setProcessChannelMode(QProcess::ForwardedOutputChannel);
 
+    const long long serverCpu = processCpuNs(xs.serverPid());
+    const long long wmCpu = processCpuNs(xs.wmPid());
     QElapsedTimer clock;
     clock.start();
     proc.start(QStringLiteral(PADLARK_EXE), {});
@@ -215,7 +469,6 @@ ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11)
 
     long long lastCpu = -1;
     qint64 lastCpuAt = 0;
-    [[maybe_unused]] qint64 lastXQuery = -1'000'000'000;
     char buf[4096];
     while (clock.nsecsElapsed() < 10'000'000'000LL) {
         const qint64 now = clock.nsecsElapsed();
@@ -238,16 +491,24 @@ ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11)
             lastCpuAt = now;
         }
 #ifdef BENCH_HAVE_XCB
-        // Every 2 ms only: asking the X server more often would slow the program down.
-        if (x11 && run.mappedMs < 0 && now - lastXQuery >= 2'000'000) {
-            lastXQuery = now;
-            if (mapped.countNewViewable() >= kNotes + 1)
+        if (x11) {
+            mapped.update();
+            if (run.mappedMs < 0 && mapped.mapped() >= kNotes + 1)
                 run.mappedMs = now / 1e6;
         }
 #endif
         if (run.lockMs >= 0 && now - lastCpuAt > kQuietNs && (!x11 || run.mappedMs >= 0)) {
             run.idleMs = lastCpuAt / 1e6;
             run.ok = true;
+            run.serverCpuMs = cpuMsSince(xs.serverPid(), serverCpu);
+            run.wmCpuMs = cpuMsSince(xs.wmPid(), wmCpu);
+            run.programCpuMs = cpuMsSince(pid, 0);
+#ifdef BENCH_HAVE_XCB
+            if (x11) {
+                mapped.update();
+                run.configures = mapped.configuresAfterMap();
+            }
+#endif
             break;
         }
         usleep(250);
@@ -361,6 +622,18 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
 
 int main(int argc, char** argv)
 {
+    QByteArray wm;
+    for (int i = 1; i < argc; ++i) {
+        if (!strcmp(argv[i], "--wm") && i + 1 < argc) {
+            wm = argv[++i];
+        } else {
+            fprintf(stderr, "usage: %s [--wm <window manager>|none]\n", argv[0]);
+            return 2;
+        }
+    }
+    XSession xs; // ends after the QApplication: its X server must outlive Qt's connection
+    if (!xs.setUp(wm))
+        return 1;
     Bench::choosePlatform();
     Bench::countStackingWarnings();
     TestEnv own; // this process's own runtime folder; each run below makes fresh ones
@@ -374,6 +647,11 @@ int main(int argc, char** argv)
 
     printf("bench_startup: %d desktop notes, platform %s, screen %dx%d\n", kNotes,
            qPrintable(QGuiApplication::platformName()), screen.width(), screen.height());
+    if (!xs.wm().isEmpty())
+        printf("window manager: %s (%s), X server pid %lld, window manager pid %lld\n",
+               xs.wm().constData(),
+               xs.own() ? "with a fresh Xvfb started here" : "already running on DISPLAY",
+               xs.serverPid(), xs.wmPid());
 
     // 1. The program as a process.
     printf("\n1. the built program as a process (%s), %d runs in fresh folders\n", PADLARK_EXE,
@@ -388,24 +666,38 @@ int main(int argc, char** argv)
         printf("   mapped  = launch -> %d new top-level windows mapped on the X server (%d notes "
                "+ the Notepad window)\n",
                kNotes + 1, kNotes);
+    if (x11)
+        printf("   moves   = configure notices of those windows after their map, until idle "
+               "(restacks and moves by the window manager)\n"
+               "   CPU     = CPU time from launch until idle of the X server, the window "
+               "manager and the program\n");
 #endif
     printf("   memory  = VmRSS / VmHWM of the program when idle and 2 s after launch\n");
     std::vector<double> lock, idle, mapped;
-    std::vector<double> rss2s, hwm2s;
+    std::vector<double> rss2s, hwm2s, configures, serverCpu, wmCpu, programCpu;
     for (int i = 0; i < kProcessRuns; ++i) {
-        const ProcessRun r = runProcess(rng, screen, x11);
+        const ProcessRun r = runProcess(rng, screen, x11, xs);
         printf("   run %d: lock %6.1f ms, idle %6.1f ms", i + 1, r.lockMs, r.idleMs);
         if (x11)
-            printf(", mapped %6.1f ms", r.mappedMs);
+            printf(", mapped %6.1f ms, moves %d", r.mappedMs, r.configures);
         printf("; idle VmRSS %ld kB VmHWM %ld kB; at 2 s VmRSS %ld kB VmHWM %ld kB; exit %d%s\n",
                r.rssIdleKb, r.hwmIdleKb, r.rss2sKb, r.hwm2sKb, r.exitCode,
                r.ok ? "" : "  (FAILED)");
+        if (x11)
+            printf("          CPU: X server %6.1f ms, window manager %6.1f ms, program %6.1f ms\n",
+                   r.serverCpuMs, r.wmCpuMs, r.programCpuMs);
         if (!r.ok)
             continue;
         lock.push_back(r.lockMs);
         idle.push_back(r.idleMs);
         if (r.mappedMs >= 0)
             mapped.push_back(r.mappedMs);
+        if (x11) {
+            configures.push_back(r.configures);
+            serverCpu.push_back(r.serverCpuMs);
+            wmCpu.push_back(r.wmCpuMs);
+            programCpu.push_back(r.programCpuMs);
+        }
         rss2s.push_back(r.rss2sKb);
         hwm2s.push_back(r.hwm2sKb);
     }
@@ -420,6 +712,21 @@ int main(int argc, char** argv)
            procIdle, kTargetMs, procIdle >= 0 ? verdict(procIdle < kTargetMs) : "NOT MEASURED");
     printf("   resident memory (process, at 2 s): %.1f MB, target < %ld MB: %s\n", procRss / 1024,
            kTargetKb / 1024, procRss >= 0 ? verdict(procRss < kTargetKb) : "NOT MEASURED");
+    if (x11) {
+        const double mappedMs = median(mapped);
+        const double server = xs.serverPid() > 0 ? median(serverCpu) : -1;
+        printf("   median CPU during start-up: X server %.1f ms, window manager %.1f ms, program "
+               "%.1f ms; moves after map %.0f\n",
+               server, xs.wmPid() > 0 ? median(wmCpu) : -1, median(programCpu), median(configures));
+        if (!xs.wm().isEmpty()) {
+            printf("   under %s, every note mapped: %.1f ms, target < %.0f ms: %s\n",
+                   xs.wm().constData(), mappedMs, kMappedTargetMs,
+                   mappedMs >= 0 ? verdict(mappedMs < kMappedTargetMs) : "NOT MEASURED");
+            printf("   under %s, X server CPU during start-up: %.1f ms, target < %.0f ms: %s\n",
+                   xs.wm().constData(), server, kXServerCpuTargetMs,
+                   server >= 0 ? verdict(server < kXServerCpuTargetMs) : "NOT MEASURED");
+        }
+    }
 
     // 2. The start-up sequence in this process.
     printf("\n2. in this process: CNotesApp::InitInstance() until every desktop note is "

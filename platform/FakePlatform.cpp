@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
@@ -188,6 +189,12 @@ uint FakePlatform::notify(const QString& summary, const QString& body, const QSt
     const uint handle = uint(notifications.size()) + 1;
     notifications.append({handle, summary, body, actions, false});
     return handle;
+}
+
+void FakePlatform::showDesktopWindowBelow(QWidget* window)
+{
+    belowShows.append({window, window->isVisible(), window->pos()});
+    window->show();
 }
 
 void FakePlatform::closeNotification(uint handle)

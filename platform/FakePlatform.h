@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -75,7 +76,13 @@ public:
     // Records the request; answers with the next scripted error number, 0 when none is left.
     int launch(const QString& path, const QString& arguments,
                const QString& workingFolder) override;
-    void prepareDesktopWindow(QWidget*) override { ++desktopWindowsPrepared; }
+    void prepareDesktopWindow(QWidget* window) override
+    {
+        ++desktopWindowsPrepared;
+        preparedWindows.append(window);
+    }
+    // Records the window and whether it was already visible, then shows it.
+    void showDesktopWindowBelow(QWidget* window) override;
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
     void closeNotification(uint handle) override;
 
@@ -190,6 +197,14 @@ public:
     int beeps = 0;
     int dialogsRun = 0;
     int desktopWindowsPrepared = 0;
+    QList<QWidget*> preparedWindows; // every window given to prepareDesktopWindow()
+    // Every showDesktopWindowBelow(): the window, and its state just before it was shown.
+    struct BelowShow {
+        QPointer<QWidget> window;
+        bool wasVisible = false;
+        QPoint pos;
+    };
+    QList<BelowShow> belowShows;
     bool lockHeldElsewhere = false;
     bool trayAvailable = true; // whether the next tray icon finds a notification area
 

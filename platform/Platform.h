@@ -71,6 +71,10 @@ public:
     // no taskbar or pager entry, and not hidden while another program is active. Call it
     // before the window is first shown.
     virtual void prepareDesktopWindow(QWidget* window) = 0;
+    // Shows a prepared desktop window below other programs' windows without taking the focus,
+    // asked for before the window is mapped: a lower() after the map would make the window
+    // manager restack every window. The window rises as usual once the user activates it.
+    virtual void showDesktopWindowBelow(QWidget* window) = 0;
 
     // The icon in the notification area, owned by parent; hidden until shown.
     virtual TrayIcon* createTrayIcon(QObject* parent) = 0;

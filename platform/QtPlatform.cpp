@@ -261,6 +261,9 @@ int QtPlatform::logicalDpiY() const
 
 namespace {
 
+// A desktop window that is to stand below other programs' windows until it is activated.
+constexpr char kBelowUntilActive[] = "_padlark_belowUntilActive";
+
 // Marks an X11 window as one that stands on the desktop by itself. The window manager drops
 // _NET_WM_STATE whenever the window is withdrawn, so it is set again before every show.
 class DesktopWindowMarker : public QObject {
@@ -273,23 +276,52 @@ public:
         if (!c)
             return; // another platform (offscreen, Wayland): nothing to set
         const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-        const xcb_atom_t flags[2] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                     atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-        if (!state || !flags[0] || !flags[1])
+        const xcb_atom_t flags[3] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                     atom(c, "_NET_WM_STATE_SKIP_PAGER"),
+                                     atom(c, "_NET_WM_STATE_BELOW")};
+        if (!state || !flags[0] || !flags[1] || !flags[2])
             return;
+        const uint32_t count = w->property(kBelowUntilActive).toBool() ? 3 : 2;
         // Appended without reading the property first: a window manager removes the state
         // when a window is withdrawn, and a read would cost a round trip per window shown.
         const xcb_window_t win = xcb_window_t(w->winId());
-        xcb_change_property(c, XCB_PROP_MODE_APPEND, win, state, XCB_ATOM_ATOM, 32, 2, flags);
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, win, state, XCB_ATOM_ATOM, 32, count, flags);
+        xcb_flush(c);
+    }
+
+    // Back among the ordinary windows, as the window manager raised it on activation.
+    static void leaveBelow(QWidget* w)
+    {
+        w->setProperty(kBelowUntilActive, QVariant());
+        xcb_connection_t* c = connection();
+        if (!c || !w->internalWinId())
+            return;
+        xcb_client_message_event_t msg = {};
+        msg.response_type = XCB_CLIENT_MESSAGE;
+        msg.format = 32;
+        msg.window = xcb_window_t(w->internalWinId());
+        msg.type = atom(c, "_NET_WM_STATE");
+        msg.data.data32[0] = 0; // _NET_WM_STATE_REMOVE
+        msg.data.data32[1] = atom(c, "_NET_WM_STATE_BELOW");
+        msg.data.data32[3] = 1; // from an application
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        xcb_send_event(c, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&msg));
         xcb_flush(c);
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (!o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
         // Qt sends Show before it maps the window and keeps hints already set on it.
-        if (e->type() == QEvent::Show && o->isWidgetType())
-            mark(static_cast<QWidget*>(o));
+        if (e->type() == QEvent::Show)
+            mark(w);
+        else if (e->type() == QEvent::WindowActivate && w->property(kBelowUntilActive).toBool())
+            leaveBelow(w);
         return false;
     }
 
@@ -341,6 +373,26 @@ void QtPlatform::prepareDesktopWindow(QWidget* window)
         m_desktopMarker = new DesktopWindowMarker(this);
     // The mark is made when the window is shown, just before it is mapped.
     window->installEventFilter(m_desktopMarker);
+}
+
+void QtPlatform::showDesktopWindowBelow(QWidget* window)
+{
+    if (!DesktopWindowMarker::connection()) {
+        window->show();
+        window->lower();
+        return;
+    }
+    prepareDesktopWindow(window);
+    window->setProperty(kBelowUntilActive, true);
+    // Without the focus: the window manager would otherwise activate, and raise, each one.
+    QWindow* handle = window->windowHandle();
+    if (!handle) {
+        window->winId();
+        handle = window->windowHandle();
+    }
+    handle->setProperty("_q_showWithoutActivating", true);
+    window->show();
+    handle->setProperty("_q_showWithoutActivating", QVariant());
 }
 
 QString QtPlatform::lockFilePath()
@@ -511,8 +563,7 @@ QString QtPlatform::getFolderName(QWidget* parent, const QString& title, const Q
                                              start.isEmpty() ? QDir::homePath() : start);
 }
 
-int QtPlatform::launch(const QString& path, const QString& arguments,
-                       const QString& workingFolder)
+int QtPlatform::launch(const QString& path, const QString& arguments, const QString& workingFolder)
 {
     QString file = path;
     if (file.startsWith(QLatin1String("~/")))

@@ -113,6 +113,7 @@ private slots:
     void newNoteFromColorMenu();
     void randomColorsFollowTheGenerator();
     void loadsDesktopFileInOrder();
+    void notesAskToStandBelowBeforeTheirFirstMap();
     void notesBeyondTheScreenComeBackInside();
     void notepadStaysInsideWorkArea_data();
     void notepadStaysInsideWorkArea();
@@ -281,6 +282,25 @@ void TestDesktop::loadsDesktopFileInOrder()
     QVector<NoteRecord> expected = recs;
     expected[1].m_nNoteColor = 4;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(expected));
+}
+
+void TestDesktop::notesAskToStandBelowBeforeTheirFirstMap()
+{
+    // The second note is pulled in from beyond the screen: it too must be at its place
+    // before it is shown, or the window manager would move it after the map.
+    TestEnv::writeBytes(NoteFile::desktopPath(),
+                        bytesOf({record("one", 10, 20), record("far", 5000, 3000)}));
+    start();
+    QCOMPARE(m_platform->belowShows.size(), 2);
+    for (int k = 1; k <= 2; ++k) {
+        const FakePlatform::BelowShow& shown = m_platform->belowShows[k - 1];
+        QCOMPARE(shown.window.data(), note(k));
+        QVERIFY(!shown.wasVisible);
+        QVERIFY(m_platform->preparedWindows.contains(note(k)));
+        QCOMPARE(shown.pos, note(k)->pos());
+        QVERIFY(note(k)->isVisible());
+    }
+    QCOMPARE(note(2)->pos(), QPoint(1280 - 130, 984 - 130));
 }
 
 void TestDesktop::notesBeyondTheScreenComeBackInside()
