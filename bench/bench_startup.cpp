@@ -718,7 +718,7 @@ int main(int argc, char** argv)
         printf("   median CPU during start-up: X server %.1f ms, window manager %.1f ms, program "
                "%.1f ms; moves after map %.0f\n",
                server, xs.wmPid() > 0 ? median(wmCpu) : -1, median(programCpu), median(configures));
-        if (!xs.wm().isEmpty()) {
+        if (!xs.wm().isEmpty() && xs.wm() != "none") {
             printf("   under %s, every note mapped: %.1f ms, target < %.0f ms: %s\n",
                    xs.wm().constData(), mappedMs, kMappedTargetMs,
                    mappedMs >= 0 ? verdict(mappedMs < kMappedTargetMs) : "NOT MEASURED");
