@@ -411,6 +411,72 @@ private:
 };
 #endif
 
+double cpuMsSince(qint64 pid, long long before)
+{
+    const long long now = processCpuNs(pid);
+    return before >= 0 && now >= 0 ? (now - before) / 1e6 : -1;
+}
+
+#ifdef BENCH_HAVE_XCB
+// The floor any program pays under this window manager: 50 plain undecorated 130x130 windows
+// from a bare X client, mapped at once. What the window manager and the X server spend on
+// them is what managing that many windows costs, before the program does anything itself.
+struct BareRun {
+    double mappedMs = -1, serverCpuMs = -1, wmCpuMs = -1;
+};
+
+BareRun runBareWindows(const XSession& xs)
+{
+    BareRun run;
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return run;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_intern_atom_reply_t* motif =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 15, "_MOTIF_WM_HINTS"), nullptr);
+    const long long serverCpu = processCpuNs(xs.serverPid());
+    const long long wmCpu = processCpuNs(xs.wmPid());
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kNotes; ++i) {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[2] = {screen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, int16_t((i % 10) * 140),
+                          int16_t((i / 10) * 140), 130, 130, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        if (motif) {
+            const uint32_t noDecorations[5] = {2, 0, 0, 0, 0};
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif->atom, motif->atom, 32, 5,
+                                noDecorations);
+        }
+        xcb_map_window(c, w);
+    }
+    xcb_flush(c);
+    int mapped = 0;
+    while (mapped < kNotes && clock.elapsed() < 10'000) {
+        pollfd p = {xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&p, 1, 100);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY)
+                ++mapped;
+            free(e);
+        }
+        if (xcb_connection_has_error(c))
+            break;
+    }
+    if (mapped == kNotes)
+        run.mappedMs = clock.nsecsElapsed() / 1e6;
+    usleep(300'000); // the window manager finishes with the last ones
+    run.serverCpuMs = cpuMsSince(xs.serverPid(), serverCpu);
+    run.wmCpuMs = cpuMsSince(xs.wmPid(), wmCpu);
+    free(motif);
+    xcb_disconnect(c); // destroys the windows
+    return run;
+}
+#endif
+
 struct ProcessRun {
     double lockMs = -1;   // launch -> instance lock file created (QApplication is up)
     double idleMs = -1;   // launch -> last time the main thread ran before going quiet
@@ -422,12 +488,6 @@ struct ProcessRun {
     int exitCode = -1;
     bool ok = false;
 };
-
-double cpuMsSince(qint64 pid, long long before)
-{
-    const long long now = processCpuNs(pid);
-    return before >= 0 && now >= 0 ? (now - before) / 1e6 : -1;
-}
 
 ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11, const XSession& xs)
 {
@@ -727,6 +787,25 @@ int main(int argc, char** argv)
                    server >= 0 ? verdict(server < kXServerCpuTargetMs) : "NOT MEASURED");
         }
     }
+
+#ifdef BENCH_HAVE_XCB
+    if (x11 && !xs.wm().isEmpty() && xs.wm() != "none") {
+        std::vector<double> bareMapped, bareServer, bareWm;
+        for (int i = 0; i < kProcessRuns; ++i) {
+            const BareRun r = runBareWindows(xs);
+            if (r.mappedMs < 0)
+                continue;
+            bareMapped.push_back(r.mappedMs);
+            bareServer.push_back(r.serverCpuMs);
+            bareWm.push_back(r.wmCpuMs);
+        }
+        printf("   for comparison, %d plain undecorated windows from a bare X client, %d runs: "
+               "mapped %.1f ms, CPU: X server %.1f ms, window manager %.1f ms (medians; the "
+               "floor the window manager sets)\n",
+               kNotes, kProcessRuns, median(bareMapped), median(bareServer), median(bareWm));
+        usleep(500'000);
+    }
+#endif
 
     // 2. The start-up sequence in this process.
     printf("\n2. in this process: CNotesApp::InitInstance() until every desktop note is "
