@@ -18,9 +18,10 @@ public:
     // The alarm list the clock is compared with; the dialogs change its entries in place.
     virtual AlarmList& alarms() = 0;
 
-    // A message box captioned "Padlark Message", inside the modal guard.
+    // A message box captioned "Padlark Message", inside the modal guard, centred over the
+    // window of `over` (the Notepad window when null).
     virtual Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                        Platform::Buttons buttons) = 0;
+                                        Platform::Buttons buttons, QWidget* over = nullptr) = 0;
     // Runs one of the program's dialogs inside the modal guard, centred over `over`.
     virtual int RunModal(QDialog* dialog, QWidget* over) = 0;
 

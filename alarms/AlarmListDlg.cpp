@@ -151,7 +151,7 @@ QString CAlarmListDlg::noAlarmsMessage()
 int CAlarmListDlg::run(AlarmHost& host, QWidget* over)
 {
     if (host.alarms().isEmpty()) {
-        host.MessageBox(noAlarmsMessage(), Platform::Icon::Information, Platform::Ok);
+        host.MessageBox(noAlarmsMessage(), Platform::Icon::Information, Platform::Ok, over);
         return IDCANCEL;
     }
     CAlarmListDlg dlg(host);
@@ -242,14 +242,14 @@ void CAlarmListDlg::onClear()
     const bool repeats = e && e->bRepeat;
     const QString nextRepeat = e ? e->nextRepeatLine() : QString();
 
-    const bool saved = CAlarmNotifyDlg::ClearAlarm(m_host, location, k);
+    const bool saved = CAlarmNotifyDlg::ClearAlarm(m_host, location, k, this);
     // The host rebuilt its list: the rows follow it.
     fill(row);
     if (saved && repeats && m_host.alarms().find(location, k))
         m_host.MessageBox(
             QStringLiteral("You just cleared the current instance of this repeating alarm.\n") +
                 nextRepeat,
-            Platform::Icon::Information, Platform::Ok);
+            Platform::Icon::Information, Platform::Ok, this);
     m_host.AlarmAnswered();
     if (m_host.alarms().isEmpty())
         done(IDCANCEL);

@@ -203,7 +203,7 @@ void CAlarmNotifyDlg::onGoto()
 void CAlarmNotifyDlg::onClear()
 {
     hide();
-    ClearAlarm(m_host, m_nMemoboard, m_nIndex);
+    ClearAlarm(m_host, m_nMemoboard, m_nIndex, this);
     m_host.AlarmAnswered();
     done(IDCANCEL);
 }
@@ -225,7 +225,7 @@ int CAlarmNotifyDlg::ShowFirstFired(AlarmHost& host, QWidget* over)
     return result;
 }
 
-bool CAlarmNotifyDlg::ClearAlarm(AlarmHost& host, int location, int k)
+bool CAlarmNotifyDlg::ClearAlarm(AlarmHost& host, int location, int k, QWidget* over)
 {
     AlarmEntry* e = host.alarms().find(location, k);
     if (!e) {
@@ -251,7 +251,7 @@ bool CAlarmNotifyDlg::ClearAlarm(AlarmHost& host, int location, int k)
     if (!r)
         host.MessageBox(
             QStringLiteral("The alarm could not be saved to %1: %2.").arg(r.path, r.error),
-            Platform::Icon::Warning, Platform::Ok);
+            Platform::Icon::Warning, Platform::Ok, over);
     host.AlarmsChanged();
     return bool(r);
 }

@@ -46,7 +46,7 @@ public:
     // in the store and in the alarm list, then has the host rebuild the list. A record that no
     // longer holds the alarm the list knows (the note changed meanwhile) is left alone. False
     // when the record could not be written; the user has been told.
-    static bool ClearAlarm(AlarmHost& host, int location, int k);
+    static bool ClearAlarm(AlarmHost& host, int location, int k, QWidget* over = nullptr);
 
     // The notification's location text: "Desktop" or the memoboard's name.
     static QString locationText(int location, int nameBuffer);

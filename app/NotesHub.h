@@ -59,13 +59,7 @@ public:
     bool isModal() const override { return m_nModalDepth > 0; }
     bool hasExited() const override { return m_bExited; }
     Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
-                                QWidget* over) override;
-    // The alarm dialogs' boxes, over the Notepad window.
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                Platform::Buttons buttons) override
-    {
-        return MessageBox(text, icon, buttons, nullptr);
-    }
+                                QWidget* over = nullptr) override;
     int RunModal(QDialog* dialog, QWidget* over) override;
     QString ExportFileName(const QString& title) override;
     void SendNote(int location, int k, int target) override;

@@ -75,11 +75,10 @@ public:
     Platform& platform() override { return m_platform; }
     NoteStore& store() override { return m_store; }
     AlarmList& alarms() override { return m_alarms; }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                Platform::Buttons buttons) override
+    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
+                                QWidget* over = nullptr) override
     {
-        return m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), text, icon,
-                                     buttons);
+        return m_platform.messageBox(over, QStringLiteral("Padlark Message"), text, icon, buttons);
     }
     int RunModal(QDialog* dialog, QWidget*) override { return m_platform.runModal(dialog); }
     void GotoNote(int location, int k) override
@@ -635,6 +634,7 @@ void TestAlarmDialogs::listClear()
                  QStringLiteral("You just cleared the current instance of this repeating "
                                 "alarm.\nNext Repeat : Tue , 15/12/2026  09:05 PM"));
         QCOMPARE(m_platform->boxes[0].icon, Platform::Icon::Information);
+        QCOMPARE(m_platform->boxes[0].parent, static_cast<const QWidget*>(d)); // over the list
         QCOMPARE(list->topLevelItemCount(), 3);
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Tue , 15/12/2026"));
         QCOMPARE(list->currentItem(), list->topLevelItem(1));

@@ -69,11 +69,10 @@ public:
     Platform& platform() override { return m_platform; }
     NoteStore& store() override { return m_store; }
     AlarmList& alarms() override { return m_alarms; }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon,
-                                Platform::Buttons buttons) override
+    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
+                                QWidget* over = nullptr) override
     {
-        return m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), text, icon,
-                                     buttons);
+        return m_platform.messageBox(over, QStringLiteral("Padlark Message"), text, icon, buttons);
     }
     int RunModal(QDialog* dialog, QWidget*) override { return m_platform.runModal(dialog); }
     void GotoNote(int, int) override {}
@@ -380,7 +379,7 @@ void TestProgramListDlg::setAlarmOnAnEntry()
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
     QVERIFY(ProgramList::readAll().at(0).m_bAlarm == 1); // nothing stored before OK
 
-    platform.handleNextDialog([](QDialog* d) { return 0; }); // Cancel changes nothing
+    platform.handleNextDialog([](QDialog*) { return 0; }); // Cancel changes nothing
     click(&dlg, CProgramListDlg::IDC_SET_ALARM);
     click(&dlg, CProgramListDlg::IDOK);
     const ProgramRecord saved = ProgramList::readAll().at(0);
