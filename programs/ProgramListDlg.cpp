@@ -182,8 +182,8 @@ CProgramListDlg::CProgramListDlg(Platform& platform, QWidget* parent)
         m_pNextRepeat->setText(noProgramAdded());
     } else {
         HandlePassedAlarms(m_entries, m_platform.now());
-        for (const ProgramRecord& rec : std::as_const(m_entries))
-            addRow(rec);
+        for (int i = 0; i < m_entries.size(); ++i)
+            addRow();
         fitColumns();
         selectRow(0);
     }
@@ -195,7 +195,7 @@ int CProgramListDlg::run(AlarmHost& host, QWidget* over)
     CProgramListDlg dlg(host.platform());
     if (dlg.readFailed()) {
         host.MessageBox(dlg.readError() + QStringLiteral("\nIt is left as it is."),
-                        Platform::Icon::Warning, Platform::Ok);
+                        Platform::Icon::Warning, Platform::Ok, over);
         return IDCANCEL;
     }
     return host.RunModal(&dlg, over);
@@ -241,7 +241,7 @@ void CProgramListDlg::showNow()
         AlarmRules::currentDateTimeLine(m_platform.now(), m_nDateFormat, m_nTimeFormat));
 }
 
-void CProgramListDlg::addRow(const ProgramRecord& rec)
+void CProgramListDlg::addRow()
 {
     auto* item = new QTreeWidgetItem(m_pList);
     item->setTextAlignment(DateColumn, Qt::AlignCenter);
@@ -327,7 +327,7 @@ void CProgramListDlg::OnAdd()
     rec.setProgramName(QFileInfo(path).completeBaseName());
     const bool noneSelected = selectedRow() < 0;
     m_entries.append(rec);
-    addRow(rec);
+    addRow();
     fitColumns();
     // The selection stays where it was; the first program added is selected, so the buttons
     // can work on it at once.

@@ -71,7 +71,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void addRow(const ProgramRecord& rec);
+    void addRow(); // a row showing the next entry without one
     void updateRow(int row);
     void fitColumns();
     int selectedRow() const;
