@@ -402,6 +402,7 @@ void NotesHub::ImportMemoboard(QWidget* over)
 {
     if (m_bExited)
         return;
+    const FocusReturn back(over); // undone after the guard
     ModalGuard guard(*this);
     m_pDesktop->RefreshCascadeEdges();
     CImportDlg::run(*this, over, [this](int n) { return m_pDesktop->CascadePosition(n); });

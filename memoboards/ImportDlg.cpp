@@ -107,7 +107,7 @@ int CImportDlg::run(NoteHost& host, QWidget* over, MemoboardImport::Placement pl
         return Rejected;
     s_running = true;
     const auto reset = qScopeGuard([] { s_running = false; });
-    const QString path = host.platform().getOpenFileName(nullptr, fileDialogTitle(), fileFilter(),
+    const QString path = host.platform().getOpenFileName(over, fileDialogTitle(), fileFilter(),
                                                          QStringLiteral("zbm"));
     if (path.isEmpty() || host.hasExited())
         return Rejected;
