@@ -119,7 +119,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--"))
             break;
-        for (const QString prefix : {QStringLiteral("--new-note="), QStringLiteral("-new-note=")}) {
+        for (const QString& prefix :
+             {QStringLiteral("--new-note="), QStringLiteral("-new-note=")}) {
             if (args[i].startsWith(prefix)) {
                 const QString text = args[i].mid(prefix.size());
                 args[i] = QStringLiteral("--new-note");
