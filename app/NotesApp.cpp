@@ -37,8 +37,8 @@ void CNotesApp::setRequestChannels(const QString& socketPath, bool sessionBus)
 QString CNotesApp::welcomeText()
 {
     return QStringLiteral(
-        "Welcome! Padlark lives in the tray icon and the small Notepad window.\r\n"
-        "Right-click a note, the icon or the window for the menu.\r\n"
+        "Padlark: tray icon and top-left Notepad window.\r\n"
+        "Right-click for the menu.\r\n"
         "F1 opens the help.");
 }
 
