@@ -1,12 +1,12 @@
 #include "app/DesktopNotes.h"
 
 #include "controls/EventSounds.h"
-#include "controls/ScreenFit.h"
 #include "notes/NewNote.h"
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteWnd.h"
 #include "platform/Platform.h"
+#include "platform/ScreenFit.h"
 #include "settings/Keys.h"
 
 DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)

@@ -5,13 +5,13 @@
 #include "controls/AboutDlg.h"
 #include "controls/EventSounds.h"
 #include "controls/HotSpot.h"
-#include "controls/ScreenFit.h"
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardMenu.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
 #include "notes/ColorMenu.h"
 #include "notes/NoteWnd.h"
+#include "platform/ScreenFit.h"
 #include "platform/TrayIcon.h"
 #include "prefs/PrefsSheet.h"
 #include "res/Images.h"
@@ -376,7 +376,13 @@ void CNotepadWnd::OnCommand(int id)
     case ID_PROGRAM_LIST: m_pHub->ShowProgramList(this); break;
     case ID_FIND_NOTES: CFindNotesDlg::run(*m_pHub, this); break;
     case ID_IMPORT_MEMOBOARD: m_pHub->ImportMemoboard(this); break;
-    case ID_ABOUT: CAboutDlg::run(*m_pHub, this); break;
+    case ID_ABOUT: {
+        // The start-up sound, then the box.
+        CAboutDlg dlg(m_pHub->platform(), CAboutDlg::MODE_ABOUT);
+        PlayEventSound(m_pHub->platform(), EVENT_STARTUP);
+        m_pHub->RunModal(&dlg, this);
+        break;
+    }
     case ID_HELP:
     case ID_HELP_F1: m_platform.showHelp(QString()); break;
     case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;

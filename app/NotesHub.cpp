@@ -5,14 +5,15 @@
 #include "app/DesktopNotes.h"
 #include "controls/EventSounds.h"
 #include "controls/FocusReturn.h"
-#include "controls/WindowFit.h"
 #include "memoboards/ImportDlg.h"
+#include "memoboards/MemoboardMenu.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "notes/RescueFile.h"
+#include "platform/WindowFit.h"
 #include "programs/ProgramListDlg.h"
 #include "settings/Keys.h"
 
@@ -396,6 +397,11 @@ void NotesHub::GotoNote(int location, int k)
     } else {
         OpenMemoboard(location, k);
     }
+}
+
+void NotesHub::AddMemoboardItems(QMenu* menu, std::function<void(int)> onCommand)
+{
+    AppendMemoboardItems(menu, std::move(onCommand));
 }
 
 void NotesHub::ImportMemoboard(QWidget* over)

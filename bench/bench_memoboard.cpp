@@ -6,11 +6,11 @@
 #include "app/NotepadWnd.h"
 #include "app/NotesApp.h"
 #include "memoboards/MemoboardWnd.h"
+#include "notes/DefaultFont.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "platform/QtPlatform.h"
-#include "settings/DefaultFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

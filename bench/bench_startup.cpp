@@ -16,10 +16,10 @@
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "app/NotesApp.h"
+#include "notes/DefaultFont.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "platform/QtPlatform.h"
-#include "settings/DefaultFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,6 @@
 #include "controls/DialogUnits.h"
 #include "controls/EventSounds.h"
 #include "controls/HyperLink.h"
-#include "notes/NoteHost.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -262,13 +261,6 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
         m_pOk->setFocus();
     }
     setFixedSize(width, height);
-}
-
-int CAboutDlg::run(NoteHost& host, QWidget* over)
-{
-    CAboutDlg dlg(host.platform(), MODE_ABOUT);
-    PlayEventSound(host.platform(), EVENT_STARTUP);
-    return host.RunModal(&dlg, over);
 }
 
 void CAboutDlg::paintEvent(QPaintEvent*)

@@ -4,7 +4,6 @@
 #include <QPointer>
 
 class CHyperLink;
-class NoteHost;
 class Platform;
 class QFrame;
 class QLabel;
@@ -25,9 +24,6 @@ public:
     };
 
     CAboutDlg(Platform& platform, int mode, QWidget* parent = nullptr);
-
-    // The About box: the start-up sound, then the box, modal, inside the host's guard.
-    static int run(NoteHost& host, QWidget* over);
 
     // Where the two links lead: the help's contents, and the project's mail address.
     static QString helpLink();

@@ -1,6 +1,5 @@
 #include "memoboards/BoardWnd.h"
 
-#include "controls/WindowFit.h"
 #include "memoboards/FindBar.h"
 #include "memoboards/LoadingDlg.h"
 #include "notes/NewNote.h"
@@ -8,6 +7,7 @@
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteWnd.h"
+#include "platform/WindowFit.h"
 #include "res/ToolbarImages.h"
 #include "settings/Settings.h"
 

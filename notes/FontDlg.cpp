@@ -1,8 +1,8 @@
 #include "notes/FontDlg.h"
 
+#include "notes/FontConvert.h"
 #include "notes/NoteRecord.h"
 #include "notes/Palette.h"
-#include "settings/FontConvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>

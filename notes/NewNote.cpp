@@ -1,7 +1,7 @@
 #include "notes/NewNote.h"
 
+#include "notes/DefaultFont.h"
 #include "notes/Palette.h"
-#include "settings/DefaultFont.h"
 #include "settings/Keys.h"
 
 NoteRecord NewNoteRecord(int x, int y)

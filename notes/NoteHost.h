@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <functional>
+
 class NoteStore;
 class QDialog;
 class QMenu;
@@ -46,6 +48,8 @@ public:
 
     // The Memoboards menu, rebuilt to list every memoboard.
     virtual QMenu* MemoboardsMenu() = 0;
+    // Appends one item per memoboard to `menu`; onCommand gets the chosen item's command id.
+    virtual void AddMemoboardItems(QMenu* menu, std::function<void(int)> onCommand) = 0;
     virtual void ShowTrash() = 0;
     virtual void OnMemoboardDeleted(int n) = 0;
     virtual void OnTrashClosed() = 0;

@@ -1,9 +1,9 @@
 #include "notes/NotePreview.h"
 
+#include "notes/FontConvert.h"
 #include "notes/NoteRecord.h"
 #include "notes/Palette.h"
 #include "res/Images.h"
-#include "settings/FontConvert.h"
 
 #include <QFrame>
 #include <QPainter>

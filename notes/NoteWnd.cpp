@@ -2,8 +2,9 @@
 
 #include "controls/EventSounds.h"
 #include "controls/HotSpot.h"
-#include "memoboards/MemoboardMenu.h"
 #include "notes/ColorMenu.h"
+#include "notes/DefaultFont.h"
+#include "notes/FontConvert.h"
 #include "notes/FontDlg.h"
 #include "notes/NoteContainer.h"
 #include "notes/NoteEdit.h"
@@ -11,8 +12,6 @@
 #include "notes/NoteStore.h"
 #include "notes/Palette.h"
 #include "res/Images.h"
-#include "settings/DefaultFont.h"
-#include "settings/FontConvert.h"
 #include "settings/Keys.h"
 
 #include <QAbstractButton>
@@ -202,7 +201,7 @@ void CNoteWnd::rebuildSendTo()
     desk->setData(int(ID_SEND_TO_DESKTOP));
     connect(desk, &QAction::triggered, this, [this] { OnCommand(ID_SEND_TO_DESKTOP); });
     m_menuSendTo->addSeparator();
-    AppendMemoboardItems(m_menuSendTo, [this](int id) { OnCommand(id); });
+    m_main.AddMemoboardItems(m_menuSendTo, [this](int id) { OnCommand(id); });
 }
 
 void CNoteWnd::UpdateMenus()

@@ -4,9 +4,10 @@
 #include "platform/InstanceLock.h"
 #include "platform/QtTrayIcon.h"
 
-#include "controls/HelpWnd.h"
+#include "platform/HelpWnd.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,8 +23,8 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QSoundEffect>
 #include <QSortFilterProxyModel>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>

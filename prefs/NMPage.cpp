@@ -1,11 +1,11 @@
 #include "prefs/NMPage.h"
 
 #include "notes/ColorMenu.h"
+#include "notes/DefaultFont.h"
 #include "notes/FontDlg.h"
 #include "notes/Palette.h"
 #include "platform/Platform.h"
 #include "prefs/PageLayout.h"
-#include "settings/DefaultFont.h"
 #include "settings/Keys.h"
 
 #include <QButtonGroup>

@@ -4,11 +4,11 @@
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmListDlg.h"
 #include "alarms/AlarmNotifyDlg.h"
+#include "notes/FontConvert.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
 #include "notes/Palette.h"
 #include "platform/FakePlatform.h"
-#include "settings/FontConvert.h"
 #include "settings/Settings.h"
 
 #include <QAccessible>

@@ -1,11 +1,11 @@
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "controls/AboutDlg.h"
-#include "controls/HelpWnd.h"
 #include "controls/HyperLink.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "platform/FakePlatform.h"
+#include "platform/HelpWnd.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

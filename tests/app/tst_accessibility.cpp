@@ -5,6 +5,7 @@
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardWnd.h"
 #include "notes/ColorMenu.h"
+#include "notes/DefaultFont.h"
 #include "notes/FontDlg.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
@@ -18,7 +19,6 @@
 #include "prefs/SoundsPage.h"
 #include "programs/ProgramPropertiesDlg.h"
 #include "search/FindNotesDlg.h"
-#include "settings/DefaultFont.h"
 #include "settings/Settings.h"
 
 #include <QAccessible>

@@ -1,13 +1,13 @@
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
-#include "controls/HelpWnd.h"
-#include "controls/ScreenFit.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "platform/FakePlatform.h"
+#include "platform/HelpWnd.h"
+#include "platform/ScreenFit.h"
 #include "settings/Keys.h"
 
 #include <QApplication>

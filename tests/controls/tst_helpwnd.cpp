@@ -1,4 +1,4 @@
-#include "controls/HelpWnd.h"
+#include "platform/HelpWnd.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>

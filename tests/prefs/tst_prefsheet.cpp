@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "notes/ColorMenu.h"
+#include "notes/DefaultFont.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "notes/Palette.h"
@@ -9,7 +10,6 @@
 #include "prefs/MiscPage.h"
 #include "prefs/NMPage.h"
 #include "prefs/PrefsSheet.h"
-#include "settings/DefaultFont.h"
 #include "settings/Keys.h"
 
 #include <QAbstractButton>

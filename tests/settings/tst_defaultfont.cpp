@@ -1,6 +1,6 @@
 #include "TestEnv.h"
-#include "settings/DefaultFont.h"
-#include "settings/FontConvert.h"
+#include "notes/DefaultFont.h"
+#include "notes/FontConvert.h"
 
 #include <cstring>
 

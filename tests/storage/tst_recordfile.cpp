@@ -3,9 +3,9 @@
 #include "NoteSets.h"
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
+#include "notes/DefaultFont.h"
 #include "notes/NoteFile.h"
 #include "programs/ProgramList.h"
-#include "settings/DefaultFont.h"
 #include "storage/RecordFile.h"
 
 #include <QElapsedTimer>

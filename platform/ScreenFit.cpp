@@ -1,4 +1,4 @@
-#include "controls/ScreenFit.h"
+#include "platform/ScreenFit.h"
 
 #include <QHash>
 #include <QSet>

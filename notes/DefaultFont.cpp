@@ -1,4 +1,4 @@
-#include "settings/DefaultFont.h"
+#include "notes/DefaultFont.h"
 
 #include "notes/NoteRecord.h"
 #include "notes/Palette.h"

@@ -1,6 +1,6 @@
-#include "controls/WindowFit.h"
+#include "platform/WindowFit.h"
 
-#include "controls/ScreenFit.h"
+#include "platform/ScreenFit.h"
 
 #include <QStyle>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "settings/FontConvert.h"
+#include "notes/FontConvert.h"
 
 #include "notes/NoteRecord.h"
 #include "settings/Settings.h"

@@ -1,6 +1,6 @@
-#include "controls/HelpWnd.h"
+#include "platform/HelpWnd.h"
 
-#include "controls/WindowFit.h"
+#include "platform/WindowFit.h"
 
 #include <QFile>
 #include <QHBoxLayout>
