@@ -7,7 +7,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -61,11 +60,10 @@ int installIfMissing()
                 ++copied;
         }
     }
-    // readInt() gives the default only for a missing key: any stored text, even an empty
-    // one (the user chose "No Sound"), reads as a number that can never be INT_MIN.
+    // Only a missing key gets the shipped alarm: an empty value means the user chose
+    // "No Sound".
     if (Settings::loadProblem().isEmpty() &&
-        Settings::readInt("Alarm Settings", QStringLiteral("Alarm Wave File"), INT_MIN) ==
-            INT_MIN) {
+        !Settings::contains("Alarm Settings", QStringLiteral("Alarm Wave File"))) {
         Settings::Batch()
             .setString("Alarm Settings", QStringLiteral("Alarm Other"), QStringLiteral("0"))
             .setString("Alarm Settings", QStringLiteral("Alarm Wave File"), alarmFileName())

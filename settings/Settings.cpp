@@ -382,6 +382,12 @@ QByteArray cutUtf8(const QByteArray& utf8, int maxBytes)
     return utf8.left(n);
 }
 
+bool contains(const char* section, const QString& key)
+{
+    QByteArray v;
+    return rawValue(section, key, &v);
+}
+
 QString readString(const char* section, const QString& key, int bufferSize)
 {
     QByteArray v;

@@ -44,6 +44,9 @@ int readInt(const char* section, const QString& key, int def);
 // (a hand-edited file): the program never works with a value it cannot use.
 int readIntInRange(const char* section, const QString& key, int def, int lo, int hi);
 
+// Whether the key is stored, whatever its value (an empty one too).
+bool contains(const char* section, const QString& key);
+
 // String read with default "", cut to bufferSize - 1 bytes of UTF-8 (never inside a character).
 QString readString(const char* section, const QString& key, int bufferSize);
 
