@@ -5,19 +5,19 @@
 
 namespace {
 
-struct EventKeys {
-    const char* other;
-    const char* waveFile;
-};
-
 // Events 1..5, all in [Sounds].
-constexpr EventKeys kEventKeys[] = {
+constexpr EventSoundKeys kEventKeys[] = {
     {"Startup Other", "Startup Wave File"},       {"Create Note Other", "Create Note Wave File"},
     {"Trash Note Other", "Trash Note Wave File"}, {"Empty Trash Other", "Empty Trash Wave File"},
     {"Goto Note Other", "Goto Note Wave File"},
 };
 
 } // namespace
+
+const EventSoundKeys& eventSoundKeys(int nEvent)
+{
+    return kEventKeys[nEvent - EVENT_STARTUP];
+}
 
 QString ResolveWaveFile(bool other, const QString& value)
 {
@@ -43,7 +43,7 @@ void PlayEventSound(Platform& platform, int nEvent)
         return;
     if (Keys::noSoundForPlayer())
         return;
-    const EventKeys& k = kEventKeys[nEvent - EVENT_STARTUP];
+    const EventSoundKeys& k = eventSoundKeys(nEvent);
     const bool other = Settings::readInt("Sounds", QLatin1String(k.other), 0) != 0;
     const QString wave =
         Settings::readString("Sounds", QLatin1String(k.waveFile), Settings::kPathBuffer);

@@ -18,6 +18,14 @@ enum {
 // other events are off while "No Sound" is set (the default) and fail silently.
 void PlayEventSound(Platform& platform, int nEvent);
 
+// The [Sounds] keys of event nEvent (EVENT_STARTUP .. EVENT_GOTO_NOTE): its "Other" flag and
+// its wave file.
+struct EventSoundKeys {
+    const char* other;
+    const char* waveFile;
+};
+const EventSoundKeys& eventSoundKeys(int nEvent);
+
 // A wave-file setting as a path: unchanged when its "Other" flag is set, otherwise a file
 // name in the program folder.
 QString ResolveWaveFile(bool other, const QString& value);

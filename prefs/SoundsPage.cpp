@@ -1,6 +1,7 @@
 #include "prefs/SoundsPage.h"
 
 #include "controls/DialogUnits.h"
+#include "controls/EventSounds.h"
 #include "prefs/SoundChooser.h"
 #include "settings/Keys.h"
 
@@ -21,19 +22,16 @@ constexpr const char* kSection = "Sounds";
 struct EventRow {
     const char* label;
     const char* accessible; // what the event is, for screen readers
-    const char* other;
-    const char* waveFile;
     int labelX;
     int labelWidth;
 };
 
 constexpr EventRow kRows[CSoundsPage::kEvents] = {
-    {"S&tartup:", "start-up", "Startup Other", "Startup Wave File", 23, 48},
-    {"Create &note:", "creating a note", "Create Note Other", "Create Note Wave File", 23, 48},
-    {"Send/Trash n&ote:", "sending or trashing a note", "Trash Note Other", "Trash Note Wave File",
-     12, 59},
-    {"&Empty trash:", "emptying the trash", "Empty Trash Other", "Empty Trash Wave File", 23, 48},
-    {"&Goto note:", "going to a note", "Goto Note Other", "Goto Note Wave File", 23, 48},
+    {"S&tartup:", "start-up", 23, 48},
+    {"Create &note:", "creating a note", 23, 48},
+    {"Send/Trash n&ote:", "sending or trashing a note", 12, 59},
+    {"&Empty trash:", "emptying the trash", 23, 48},
+    {"&Goto note:", "going to a note", 23, 48},
 };
 
 } // namespace
@@ -151,8 +149,9 @@ void CSoundsPage::OnInitDialog()
 
     std::array<CSoundChooser::Choice, kEvents> saved;
     for (int i = 0; i < kEvents; ++i) {
-        saved[size_t(i)] = {Settings::readInt(kSection, QLatin1String(kRows[i].other), 0) != 0,
-                            Settings::readString(kSection, QLatin1String(kRows[i].waveFile),
+        const EventSoundKeys& keys = eventSoundKeys(EVENT_STARTUP + i);
+        saved[size_t(i)] = {Settings::readInt(kSection, QLatin1String(keys.other), 0) != 0,
+                            Settings::readString(kSection, QLatin1String(keys.waveFile),
                                                  CSoundChooser::kWaveBuffer)};
         m_choosers[size_t(i)]->fill(saved[size_t(i)].waveFile);
     }
@@ -167,8 +166,9 @@ bool CSoundsPage::OnOK()
     // The choices are kept while "No sound" is checked, ready for when sounds come back on.
     for (int i = 0; i < kEvents; ++i) {
         const CSoundChooser::Choice c = m_choosers[size_t(i)]->choice();
-        batch.setString(kSection, QLatin1String(kRows[i].other), c.other ? "1" : "0");
-        batch.setString(kSection, QLatin1String(kRows[i].waveFile), c.waveFile);
+        const EventSoundKeys& keys = eventSoundKeys(EVENT_STARTUP + i);
+        batch.setString(kSection, QLatin1String(keys.other), c.other ? "1" : "0");
+        batch.setString(kSection, QLatin1String(keys.waveFile), c.waveFile);
     }
     return true;
 }
