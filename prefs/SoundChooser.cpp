@@ -1,5 +1,6 @@
 #include "prefs/SoundChooser.h"
 
+#include "controls/EventSounds.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 
@@ -170,9 +171,8 @@ bool CSoundChooser::play()
     const int index = m_pList->currentIndex();
     if (index <= 0)
         return false; // "No Sound" leaves a playing sound alone
-    const QString path =
-        isCustomEntry(index) ? m_strCustomPath : Settings::programPath() + m_pList->itemText(index);
-    return m_platform.playSound(path);
+    const Choice c = choice();
+    return m_platform.playSound(ResolveWaveFile(c.other, c.waveFile));
 }
 
 void CSoundChooser::setEnabled(bool enabled)
