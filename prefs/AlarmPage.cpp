@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -74,10 +73,7 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
     soundLabel->setBuddy(m_pSound);
     m_pBrowse = named(new QPushButton(QStringLiteral("&Browse..."), this), IDC_BROWSE,
                       QStringLiteral("Browse for the alarm sound"));
-    m_pPlay = named(new QToolButton(this), IDC_PLAY, QStringLiteral("Play the alarm sound"));
-    m_pPlay->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    m_pPlay->setToolTip(QStringLiteral("Play"));
-    m_pPlay->setFocusPolicy(Qt::StrongFocus);
+    m_pPlay = CSoundChooser::makePlayButton(this, IDC_PLAY, QStringLiteral("Play the alarm sound"));
 
     QRect labelRect = fit(soundLabel, du(11, 44, 55, 8));
     QRect listRect = fit(m_pSound, du(74, 41, 90, 12));

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -52,6 +54,17 @@ CSoundChooser::CSoundChooser(Platform& platform, QComboBox* list, QAbstractButto
 }
 
 CSoundChooser::~CSoundChooser() = default;
+
+QToolButton* CSoundChooser::makePlayButton(QWidget* page, int id, const QString& name)
+{
+    auto* play = new QToolButton(page);
+    play->setObjectName(QString::number(id));
+    play->setAccessibleName(name);
+    play->setIcon(page->style()->standardIcon(QStyle::SP_MediaPlay));
+    play->setToolTip(QStringLiteral("Play"));
+    play->setFocusPolicy(Qt::StrongFocus);
+    return play;
+}
 
 QString CSoundChooser::abbreviated(const QString& fullPath)
 {

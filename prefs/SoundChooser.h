@@ -7,6 +7,7 @@
 class Platform;
 class QAbstractButton;
 class QComboBox;
+class QToolButton;
 class QWidget;
 
 // One sound choice on a preferences page: a drop-down list of "No Sound", the WAV files in
@@ -30,6 +31,10 @@ public:
     CSoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
                   QAbstractButton* play, QWidget* dialogParent);
     ~CSoundChooser() override;
+
+    // A page's Play button: the media-play icon, the tooltip "Play", reached by Tab. Made
+    // apart from the chooser so that the page can measure it first.
+    static QToolButton* makePlayButton(QWidget* page, int id, const QString& name);
 
     // The custom entry's text: the path's root, "../" and the file name
     // ("/home/ann/ring.wav" shows as "/../ring.wav").

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -82,12 +81,8 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
         auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
         browse->setObjectName(QString::number(IDC_FIRST_BROWSE + i));
         browse->setAccessibleName(QStringLiteral("Browse for the sound for ") + what);
-        auto* play = new QToolButton(this);
-        play->setObjectName(QString::number(IDC_FIRST_PLAY + i));
-        play->setAccessibleName(QStringLiteral("Play the sound for ") + what);
-        play->setToolTip(QStringLiteral("Play"));
-        play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-        play->setFocusPolicy(Qt::StrongFocus);
+        QToolButton* play = CSoundChooser::makePlayButton(
+            this, IDC_FIRST_PLAY + i, QStringLiteral("Play the sound for ") + what);
         listWidth = std::max(listWidth, list->minimumSizeHint().width());
         browseWidth = std::max(browseWidth, browse->sizeHint().width());
         lists.append(list);
