@@ -1,7 +1,7 @@
 #include "prefs/AlarmPage.h"
 
-#include "controls/DialogUnits.h"
 #include "platform/Platform.h"
+#include "prefs/PageLayout.h"
 #include "prefs/SoundChooser.h"
 #include "settings/Keys.h"
 
@@ -46,12 +46,7 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
     : CPrefsPage(platform, QStringLiteral("Alarm"), parent)
 {
     const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
-    auto fit = [](QWidget* w, QRect r) {
-        r.setWidth(std::max(r.width(), w->sizeHint().width()));
-        r.setHeight(std::max(r.height(), w->sizeHint().height()));
-        return r;
-    };
+    PageLayout l(this);
     // Centres each widget of a row on the row's height; the row starts at top.
     auto placeRow = [](int top, std::initializer_list<std::pair<QWidget*, QRect>> row) {
         int height = 0;
@@ -75,18 +70,18 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
                       QStringLiteral("Browse for the alarm sound"));
     m_pPlay = CSoundChooser::makePlayButton(this, IDC_PLAY, QStringLiteral("Play the alarm sound"));
 
-    QRect labelRect = fit(soundLabel, du(11, 44, 55, 8));
-    QRect listRect = fit(m_pSound, du(74, 41, 90, 12));
+    QRect labelRect = PageLayout::fit(soundLabel, l.du(11, 44, 55, 8));
+    QRect listRect = PageLayout::fit(m_pSound, l.du(74, 41, 90, 12));
     listRect.moveLeft(std::max(listRect.left(), labelRect.right() + 6));
-    QRect browseRect = fit(m_pBrowse, du(170, 42, 45, 12));
+    QRect browseRect = PageLayout::fit(m_pBrowse, l.du(170, 42, 45, 12));
     browseRect.moveLeft(std::max(browseRect.left(), listRect.right() + 6));
-    QRect playRect = fit(m_pPlay, QRect(0, 0, 0, browseRect.height()));
+    QRect playRect = PageLayout::fit(m_pPlay, QRect(0, 0, 0, browseRect.height()));
     playRect.setWidth(std::max(playRect.width(), playRect.height()));
     playRect.moveLeft(browseRect.right() + 4);
-    int bottom = placeRow(du(0, 40, 0, 0).y(), {{soundLabel, labelRect},
-                                                {m_pSound, listRect},
-                                                {m_pBrowse, browseRect},
-                                                {m_pPlay, playRect}});
+    int bottom = placeRow(l.du(0, 40, 0, 0).y(), {{soundLabel, labelRect},
+                                                  {m_pSound, listRect},
+                                                  {m_pBrowse, browseRect},
+                                                  {m_pPlay, playRect}});
     int right = playRect.right();
 
     // How often a signalled alarm sounds again.
@@ -96,23 +91,23 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
     m_pEvery->setMaxLength(2);
     auto* minutes = new QLabel(QStringLiteral("minutes"), this);
     minutes->setBuddy(m_pEvery);
-    QRect repeatRect = fit(m_pRepeat, du(25, 81, 78, 10));
-    QRect everyRect = du(107, 81, 17, 10);
+    QRect repeatRect = PageLayout::fit(m_pRepeat, l.du(25, 81, 78, 10));
+    QRect everyRect = l.du(107, 81, 17, 10);
     everyRect.setWidth(
         std::max(everyRect.width(), fm.horizontalAdvance(QStringLiteral("000")) + 10));
     everyRect.setHeight(std::max(everyRect.height(), m_pEvery->minimumSizeHint().height()));
     everyRect.moveLeft(std::max(everyRect.left(), repeatRect.right() + 4));
-    QRect minutesRect = fit(minutes, du(127, 82, 25, 10));
+    QRect minutesRect = PageLayout::fit(minutes, l.du(127, 82, 25, 10));
     minutesRect.moveLeft(std::max(minutesRect.left(), everyRect.right() + 4));
-    bottom = placeRow(std::max(du(0, 80, 0, 0).y(), bottom + du(0, 8, 0, 0).height()),
+    bottom = placeRow(std::max(l.du(0, 80, 0, 0).y(), bottom + l.du(0, 8, 0, 0).height()),
                       {{m_pRepeat, repeatRect}, {m_pEvery, everyRect}, {minutes, minutesRect}});
     right = std::max(right, minutesRect.right());
 
     // Also told through the desktop's notifications.
     m_pNotify = named(new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), this),
                       IDC_NOTIFY, QString());
-    QRect notifyRect = fit(m_pNotify, du(25, 97, 150, 10));
-    notifyRect.moveTop(std::max(notifyRect.top(), bottom + du(0, 4, 0, 0).height()));
+    QRect notifyRect = PageLayout::fit(m_pNotify, l.du(25, 97, 150, 10));
+    notifyRect.moveTop(std::max(notifyRect.top(), bottom + l.du(0, 4, 0, 0).height()));
     m_pNotify->setGeometry(notifyRect);
     bottom = notifyRect.bottom();
     right = std::max(right, notifyRect.right());
@@ -122,18 +117,18 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
         auto* group = new QGroupBox(title, this);
         first->setParent(group);
         second->setParent(group);
-        const int inset = du(6, 0, 0, 0).x();
-        QRect a = fit(first, du(0, 0, 65, 9));
-        QRect b = fit(second, du(0, 0, 64, 8));
-        const int titleHeight = du(0, 11, 0, 0).y();
+        const int inset = l.du(6, 0, 0, 0).x();
+        QRect a = PageLayout::fit(first, l.du(0, 0, 65, 9));
+        QRect b = PageLayout::fit(second, l.du(0, 0, 64, 8));
+        const int titleHeight = l.du(0, 11, 0, 0).y();
         a.moveTopLeft(QPoint(inset, std::max(titleHeight, fm.height() + 2)));
-        b.moveTopLeft(QPoint(inset, a.bottom() + 1 + du(0, 2, 0, 0).y()));
+        b.moveTopLeft(QPoint(inset, a.bottom() + 1 + l.du(0, 2, 0, 0).y()));
         first->setGeometry(a);
         second->setGeometry(b);
-        QRect g = du(x, 119, 89, 37);
+        QRect g = l.du(x, 119, 89, 37);
         g.setWidth(std::max(g.width(), std::max(a.right(), b.right()) + inset));
-        g.setHeight(std::max(g.height(), b.bottom() + du(0, 5, 0, 0).y()));
-        g.moveTop(std::max(g.top(), bottom + du(0, 12, 0, 0).y()));
+        g.setHeight(std::max(g.height(), b.bottom() + l.du(0, 5, 0, 0).y()));
+        g.moveTop(std::max(g.top(), bottom + l.du(0, 12, 0, 0).y()));
         group->setGeometry(g);
         return group;
     };
@@ -148,18 +143,13 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
     QGroupBox* dateGroup = makeGroup(QStringLiteral("Date Format"), 26, m_pDateDmy, m_pDateMdy);
     QGroupBox* timeGroup = makeGroup(QStringLiteral("Time Format"), 128, m_pTime12, m_pTime24);
     QRect tg = timeGroup->geometry();
-    tg.moveLeft(std::max(tg.left(), dateGroup->geometry().right() + du(13, 0, 0, 0).x()));
+    tg.moveLeft(std::max(tg.left(), dateGroup->geometry().right() + l.du(13, 0, 0, 0).x()));
     tg.moveTop(dateGroup->geometry().top());
     timeGroup->setGeometry(tg);
     right = std::max(right, tg.right());
     bottom = std::max(dateGroup->geometry().bottom(), tg.bottom());
 
-    QRect frameRect = du(0, 0, 241, 169);
-    frameRect.setRight(std::max(frameRect.right(), right + du(8, 0, 0, 0).x()));
-    frameRect.setBottom(std::max(frameRect.bottom(), bottom + du(0, 8, 0, 0).y()));
-    frame->setGeometry(frameRect);
-    frame->lower();
-    setMinimumSize(frameRect.size() + QSize(du(2, 0, 0, 0).x(), du(0, 4, 0, 0).y()));
+    l.finishFrame(frame, right, bottom);
 
     setTabOrder(m_pSound, m_pBrowse);
     setTabOrder(m_pBrowse, m_pPlay);

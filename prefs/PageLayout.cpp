@@ -121,3 +121,20 @@ void PageLayout::finish()
     m_page->setMinimumSize(right + 1 + m_origin.x(), bottom + 1 + m_origin.y());
     new StretchGroups(m_page, m_groups, m_origin.x());
 }
+
+QRect PageLayout::fit(const QWidget* w, QRect r)
+{
+    r.setWidth(std::max(r.width(), w->sizeHint().width()));
+    r.setHeight(std::max(r.height(), w->sizeHint().height()));
+    return r;
+}
+
+void PageLayout::finishFrame(QGroupBox* frame, int right, int bottom)
+{
+    QRect r = du(0, 0, 241, 169);
+    r.setRight(std::max(r.right(), right + du(8, 0, 0, 0).x()));
+    r.setBottom(std::max(r.bottom(), bottom + du(0, 8, 0, 0).y()));
+    frame->setGeometry(r);
+    frame->lower();
+    m_page->setMinimumSize(r.size() + QSize(du(2, 0, 0, 0).x(), du(0, 4, 0, 0).y()));
+}

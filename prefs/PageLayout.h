@@ -33,6 +33,13 @@ public:
     // minimum size.
     void finish();
 
+    // For a page placed by hand: r, grown to w's size hint where that needs more.
+    static QRect fit(const QWidget* w, QRect r);
+    // For a page placed by hand in one frame: the frame takes the template's 241 x 169 dialog
+    // units, grown to hold right and bottom (page pixels) with the template's margin, and goes
+    // behind the controls; the page's minimum size holds the frame.
+    void finishFrame(QGroupBox* frame, int right, int bottom);
+
 private:
     void fitGroup();
 

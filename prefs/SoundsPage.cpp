@@ -1,7 +1,7 @@
 #include "prefs/SoundsPage.h"
 
-#include "controls/DialogUnits.h"
 #include "controls/EventSounds.h"
+#include "prefs/PageLayout.h"
 #include "prefs/SoundChooser.h"
 #include "settings/Keys.h"
 
@@ -38,22 +38,16 @@ constexpr EventRow kRows[CSoundsPage::kEvents] = {
 CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
     : CPrefsPage(platform, QStringLiteral("Sounds"), parent)
 {
-    const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
-    auto fit = [](QWidget* w, QRect r) {
-        r.setWidth(std::max(r.width(), w->sizeHint().width()));
-        r.setHeight(std::max(r.height(), w->sizeHint().height()));
-        return r;
-    };
+    PageLayout l(this);
 
     auto* frame = new QGroupBox(QStringLiteral("Sounds"), this);
     m_pNoSound = new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), this);
     m_pNoSound->setObjectName(QString::number(IDC_NO_SOUND));
     m_pCustom = new QRadioButton(QStringLiteral("&Custom sounds:"), this);
     m_pCustom->setObjectName(QString::number(IDC_CUSTOM));
-    QRect noSoundRect = fit(m_pNoSound, du(18, 23, 129, 10));
+    QRect noSoundRect = PageLayout::fit(m_pNoSound, l.du(18, 23, 129, 10));
     m_pNoSound->setGeometry(noSoundRect);
-    QRect customRect = fit(m_pCustom, du(18, 39, 120, 12));
+    QRect customRect = PageLayout::fit(m_pCustom, l.du(18, 39, 120, 12));
     customRect.moveTop(std::max(customRect.top(), noSoundRect.bottom() + 4));
     m_pCustom->setGeometry(customRect);
     int right = std::max(noSoundRect.right(), customRect.right());
@@ -63,15 +57,16 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
     QList<QComboBox*> lists;
     QList<QPushButton*> browses;
     QList<QToolButton*> plays;
-    int labelRight = du(71, 0, 0, 0).x();
+    int labelRight = l.du(71, 0, 0, 0).x();
     for (const EventRow& row : kRows) {
         auto* label = new QLabel(QString::fromLatin1(row.label), this);
-        labelRight = std::max(labelRight, du(row.labelX, 0, 0, 0).x() + label->sizeHint().width());
+        labelRight =
+            std::max(labelRight, l.du(row.labelX, 0, 0, 0).x() + label->sizeHint().width());
         labels.append(label);
     }
-    int listLeft = std::max(du(75, 0, 0, 0).x(), labelRight + 4);
-    int listWidth = du(0, 0, 77, 0).width();
-    int browseWidth = du(0, 0, 45, 0).width();
+    int listLeft = std::max(l.du(75, 0, 0, 0).x(), labelRight + 4);
+    int listWidth = l.du(0, 0, 77, 0).width();
+    int browseWidth = l.du(0, 0, 45, 0).width();
     for (int i = 0; i < kEvents; ++i) {
         const QString what = QString::fromLatin1(kRows[i].accessible);
         auto* list = new QComboBox(this);
@@ -90,11 +85,11 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
         plays.append(play);
         m_choosers[size_t(i)] = new CSoundChooser(platform, list, browse, play, this);
     }
-    const int rowHeight = std::max(
-        {du(0, 0, 0, 12).height(), lists[0]->sizeHint().height(), browses[0]->sizeHint().height()});
-    const int rowStep = std::max(du(0, 20, 0, 0).y(), rowHeight + 4);
-    int top = std::max(du(0, 61, 0, 0).y(), customRect.bottom() + du(0, 8, 0, 0).y());
-    const int browseLeft = std::max(du(163, 0, 0, 0).x(), listLeft + listWidth + 6);
+    const int rowHeight = std::max({l.du(0, 0, 0, 12).height(), lists[0]->sizeHint().height(),
+                                    browses[0]->sizeHint().height()});
+    const int rowStep = std::max(l.du(0, 20, 0, 0).y(), rowHeight + 4);
+    int top = std::max(l.du(0, 61, 0, 0).y(), customRect.bottom() + l.du(0, 8, 0, 0).y());
+    const int browseLeft = std::max(l.du(163, 0, 0, 0).x(), listLeft + listWidth + 6);
     for (int i = 0; i < kEvents; ++i) {
         const int labelHeight = labels[i]->sizeHint().height();
         labels[i]->setGeometry(labelRight - labels[i]->sizeHint().width(),
@@ -107,13 +102,7 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
         top += rowStep;
     }
 
-    QRect frameRect = du(0, 0, 241, 169);
-    frameRect.setRight(std::max(frameRect.right(), right + du(8, 0, 0, 0).x()));
-    frameRect.setBottom(
-        std::max(frameRect.bottom(), top - rowStep + rowHeight + du(0, 8, 0, 0).y()));
-    frame->setGeometry(frameRect);
-    frame->lower();
-    setMinimumSize(frameRect.size() + QSize(du(2, 0, 0, 0).x(), du(0, 4, 0, 0).y()));
+    l.finishFrame(frame, right, top - rowStep + rowHeight);
 
     QWidget* previous = m_pCustom;
     setTabOrder(m_pNoSound, m_pCustom);
