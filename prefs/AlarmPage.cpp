@@ -32,14 +32,6 @@ int leadingNumber(const QString& text)
     return n;
 }
 
-template <typename W> W* named(W* w, int id, const QString& accessibleName)
-{
-    w->setObjectName(QString::number(id));
-    if (!accessibleName.isEmpty())
-        w->setAccessibleName(accessibleName);
-    return w;
-}
-
 } // namespace
 
 CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
@@ -85,8 +77,7 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
     int right = playRect.right();
 
     // How often a signalled alarm sounds again.
-    m_pRepeat =
-        named(new QCheckBox(QStringLiteral("&Repeat sound every:"), this), IDC_REPEAT, QString());
+    m_pRepeat = named(new QCheckBox(QStringLiteral("&Repeat sound every:"), this), IDC_REPEAT);
     m_pEvery = named(new QLineEdit(this), IDC_EVERY, QStringLiteral("Repeat sound every minutes"));
     m_pEvery->setMaxLength(2);
     auto* minutes = new QLabel(QStringLiteral("minutes"), this);
@@ -105,7 +96,7 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
 
     // Also told through the desktop's notifications.
     m_pNotify = named(new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), this),
-                      IDC_NOTIFY, QString());
+                      IDC_NOTIFY);
     QRect notifyRect = PageLayout::fit(m_pNotify, l.du(25, 97, 150, 10));
     notifyRect.moveTop(std::max(notifyRect.top(), bottom + l.du(0, 4, 0, 0).height()));
     m_pNotify->setGeometry(notifyRect);

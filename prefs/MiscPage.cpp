@@ -29,23 +29,22 @@ CMiscPage::CMiscPage(Platform& platform, QWidget* parent)
                     {IDC_WARN_ALARMS, "Only show confirmation on exit when alarms are set", 30},
                     {IDC_WARN_NEVER, "Never show confirmation on exit", 44}};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(warnings[i].text));
-        radio->setObjectName(QString::number(warnings[i].id));
+        auto* radio =
+            named(new QRadioButton(QString::fromLatin1(warnings[i].text)), warnings[i].id);
         l.place(radio, 19, warnings[i].y, 206, 12);
         m_pWarning->addButton(radio, i); // the id is the stored value
     }
 
     l.group(QStringLiteral("Trash"), 0, 67, 241, 57);
-    m_pEmptyTrash = new QCheckBox(QStringLiteral("Show confirmation before emptying trash"));
-    m_pEmptyTrash->setObjectName(QString::number(IDC_EMPTY_TRASH));
+    m_pEmptyTrash = named(new QCheckBox(QStringLiteral("Show confirmation before emptying trash")),
+                          IDC_EMPTY_TRASH);
     l.place(m_pEmptyTrash, 37, 83, 145, 10);
     auto* before = new QLabel(QStringLiteral("Show empty trash reminder after "));
     l.place(before, 28, 105, 112, 9);
-    m_pAfter = new QComboBox;
-    m_pAfter->setObjectName(QString::number(IDC_TRASH_AFTER));
+    m_pAfter = named(new QComboBox, IDC_TRASH_AFTER,
+                     QStringLiteral("Show empty trash reminder after this many notes"));
     for (int step = 5; step <= 25; step += 5)
         m_pAfter->addItem(QString::number(step));
-    m_pAfter->setAccessibleName(QStringLiteral("Show empty trash reminder after this many notes"));
     before->setBuddy(m_pAfter);
     // The list's template height includes its drop-down; the closed box is one row.
     l.place(m_pAfter, 144, 104, 25, 12, l.rightOf(before));
@@ -54,19 +53,20 @@ CMiscPage::CMiscPage(Platform& platform, QWidget* parent)
     after->setBuddy(m_pAfter);
 
     l.group(QStringLiteral("Notepad Display"), 1, 127, 240, 44);
-    m_pDisplayBoth = new QRadioButton(QStringLiteral("Both desktop and taskbar notification area"));
-    m_pDisplayBoth->setObjectName(QString::number(IDC_DISPLAY_BOTH));
+    m_pDisplayBoth =
+        named(new QRadioButton(QStringLiteral("Both desktop and taskbar notification area")),
+              IDC_DISPLAY_BOTH);
     l.place(m_pDisplayBoth, 24, 140, 179, 9);
-    m_pDisplayTray = new QRadioButton(QStringLiteral("Taskbar notification area only"));
-    m_pDisplayTray->setObjectName(QString::number(IDC_DISPLAY_TRAY));
+    m_pDisplayTray =
+        named(new QRadioButton(QStringLiteral("Taskbar notification area only")), IDC_DISPLAY_TRAY);
     l.place(m_pDisplayTray, 24, 153, 179, 9);
     auto* display = new QButtonGroup(this);
     display->addButton(m_pDisplayBoth);
     display->addButton(m_pDisplayTray);
 
     l.group(QStringLiteral("Login"), 1, 175, 240, 27);
-    m_pAutostart = new QCheckBox(QStringLiteral("Start Padlark when I log in"));
-    m_pAutostart->setObjectName(QString::number(IDC_AUTOSTART));
+    m_pAutostart =
+        named(new QCheckBox(QStringLiteral("Start Padlark when I log in")), IDC_AUTOSTART);
     l.place(m_pAutostart, 24, 188, 179, 10);
     l.finish();
 }

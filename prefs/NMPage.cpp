@@ -69,57 +69,48 @@ CNMPage::CNMPage(Platform& platform, QWidget* parent)
     notes->setObjectName(QStringLiteral("notesGroup"));
     auto* noteLabel = new QLabel(QStringLiteral("Current Note Color:"));
     l.place(noteLabel, 26, 22, 60, 9);
-    auto* noteSwatch = new Swatch;
-    m_pNoteSwatch = noteSwatch;
-    m_pNoteSwatch->setObjectName(QString::number(IDC_NOTE_SWATCH));
+    m_pNoteSwatch = named(new Swatch, IDC_NOTE_SWATCH);
     l.place(m_pNoteSwatch, 95, 20, 13, 12, l.rightOf(noteLabel), PageLayout::Fixed);
-    m_pNoteButton = new QPushButton(QStringLiteral(" >> "));
-    m_pNoteButton->setObjectName(QString::number(IDC_NOTE_COLOR));
-    m_pNoteButton->setAccessibleName(QStringLiteral("Choose the default note color"));
+    m_pNoteButton = named(new QPushButton(QStringLiteral(" >> ")), IDC_NOTE_COLOR,
+                          QStringLiteral("Choose the default note color"));
     m_pNoteButton->setToolTip(m_pNoteButton->accessibleName());
     l.place(m_pNoteButton, 111, 20, 17, 12, l.rightOf(m_pNoteSwatch), PageLayout::ToText);
     noteLabel->setBuddy(m_pNoteButton);
 
-    m_pNoteDefault = new QRadioButton(QStringLiteral("Default note color"));
-    m_pNoteDefault->setObjectName(QString::number(IDC_NOTE_DEFAULT));
+    m_pNoteDefault =
+        named(new QRadioButton(QStringLiteral("Default note color")), IDC_NOTE_DEFAULT);
     l.place(m_pNoteDefault, 23, 39, 73, 14);
-    m_pNoteRandom = new QRadioButton(QStringLiteral("Random note color"));
-    m_pNoteRandom->setObjectName(QString::number(IDC_NOTE_RANDOM));
+    m_pNoteRandom = named(new QRadioButton(QStringLiteral("Random note color")), IDC_NOTE_RANDOM);
     l.place(m_pNoteRandom, 23, 55, 78, 14);
 
     // The font column stands right of the colour row, wherever that row ended.
     auto* fontLabel = new QLabel(QStringLiteral("Current Default font:"));
     const int column = std::max(l.rightOf(m_pNoteButton), l.rightOf(m_pNoteRandom));
     const int fontLeft = l.place(fontLabel, 139, 22, 77, 11, column).left();
-    m_pFontText = new QLineEdit;
-    m_pFontText->setObjectName(QString::number(IDC_FONT_TEXT));
+    m_pFontText = named(new QLineEdit, IDC_FONT_TEXT);
     m_pFontText->setReadOnly(true);
     fontLabel->setBuddy(m_pFontText);
     l.place(m_pFontText, 139, 34, 94, 13, fontLeft, PageLayout::Fixed);
-    m_pFontButton = new QPushButton(QStringLiteral("Set default &font..."));
-    m_pFontButton->setObjectName(QString::number(IDC_FONT));
+    m_pFontButton = named(new QPushButton(QStringLiteral("Set default &font...")), IDC_FONT);
     l.place(m_pFontButton, 139, 52, 59, 14, fontLeft);
 
     QGroupBox* boards = l.group(QStringLiteral("Memoboards"), 0, 82, 242, 87);
     boards->setObjectName(QStringLiteral("memoboardsGroup"));
     auto* boardLabel = new QLabel(QStringLiteral("Current Memoboard Color:"));
     l.place(boardLabel, 21, 106, 85, 9);
-    auto* boardSwatch = new Swatch;
-    m_pMemoboardSwatch = boardSwatch;
-    m_pMemoboardSwatch->setObjectName(QString::number(IDC_MEMOBOARD_SWATCH));
+    m_pMemoboardSwatch = named(new Swatch, IDC_MEMOBOARD_SWATCH);
     l.place(m_pMemoboardSwatch, 113, 104, 13, 12, l.rightOf(boardLabel), PageLayout::Fixed);
-    m_pMemoboardButton = new QPushButton(QStringLiteral(" >> "));
-    m_pMemoboardButton->setObjectName(QString::number(IDC_MEMOBOARD_COLOR));
-    m_pMemoboardButton->setAccessibleName(QStringLiteral("Choose the default memoboard color"));
+    m_pMemoboardButton = named(new QPushButton(QStringLiteral(" >> ")), IDC_MEMOBOARD_COLOR,
+                               QStringLiteral("Choose the default memoboard color"));
     m_pMemoboardButton->setToolTip(m_pMemoboardButton->accessibleName());
     l.place(m_pMemoboardButton, 129, 104, 17, 12, l.rightOf(m_pMemoboardSwatch),
             PageLayout::ToText);
     boardLabel->setBuddy(m_pMemoboardButton);
-    m_pMemoboardDefault = new QRadioButton(QStringLiteral("Default memoboard color"));
-    m_pMemoboardDefault->setObjectName(QString::number(IDC_MEMOBOARD_DEFAULT));
+    m_pMemoboardDefault =
+        named(new QRadioButton(QStringLiteral("Default memoboard color")), IDC_MEMOBOARD_DEFAULT);
     l.place(m_pMemoboardDefault, 23, 126, 95, 10);
-    m_pMemoboardRandom = new QRadioButton(QStringLiteral("Random memoboard color"));
-    m_pMemoboardRandom->setObjectName(QString::number(IDC_MEMOBOARD_RANDOM));
+    m_pMemoboardRandom =
+        named(new QRadioButton(QStringLiteral("Random memoboard color")), IDC_MEMOBOARD_RANDOM);
     l.place(m_pMemoboardRandom, 23, 141, 99, 10);
     l.finish();
 

@@ -2,10 +2,19 @@
 
 #include <QList>
 #include <QRect>
+#include <QString>
 
 class QGroupBox;
-class QString;
 class QWidget;
+
+// w under its template id, with the accessible name when one is given.
+template <typename W> W* named(W* w, int id, const QString& accessibleName = QString())
+{
+    w->setObjectName(QString::number(id));
+    if (!accessibleName.isEmpty())
+        w->setAccessibleName(accessibleName);
+    return w;
+}
 
 // Places the controls of a preferences page by the dialog units of its template, in group
 // boxes, and lets a control grow when its text needs more room than the template gave it.

@@ -41,10 +41,10 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
     PageLayout l(this);
 
     auto* frame = new QGroupBox(QStringLiteral("Sounds"), this);
-    m_pNoSound = new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), this);
-    m_pNoSound->setObjectName(QString::number(IDC_NO_SOUND));
-    m_pCustom = new QRadioButton(QStringLiteral("&Custom sounds:"), this);
-    m_pCustom->setObjectName(QString::number(IDC_CUSTOM));
+    m_pNoSound =
+        named(new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), this),
+              IDC_NO_SOUND);
+    m_pCustom = named(new QRadioButton(QStringLiteral("&Custom sounds:"), this), IDC_CUSTOM);
     QRect noSoundRect = PageLayout::fit(m_pNoSound, l.du(18, 23, 129, 10));
     m_pNoSound->setGeometry(noSoundRect);
     QRect customRect = PageLayout::fit(m_pCustom, l.du(18, 39, 120, 12));
@@ -69,13 +69,12 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
     int browseWidth = l.du(0, 0, 45, 0).width();
     for (int i = 0; i < kEvents; ++i) {
         const QString what = QString::fromLatin1(kRows[i].accessible);
-        auto* list = new QComboBox(this);
-        list->setObjectName(QString::number(IDC_FIRST_LIST + i));
-        list->setAccessibleName(QStringLiteral("Sound for ") + what);
+        auto* list =
+            named(new QComboBox(this), IDC_FIRST_LIST + i, QStringLiteral("Sound for ") + what);
         labels[i]->setBuddy(list);
-        auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
-        browse->setObjectName(QString::number(IDC_FIRST_BROWSE + i));
-        browse->setAccessibleName(QStringLiteral("Browse for the sound for ") + what);
+        auto* browse =
+            named(new QPushButton(QStringLiteral("Browse..."), this), IDC_FIRST_BROWSE + i,
+                  QStringLiteral("Browse for the sound for ") + what);
         QToolButton* play = CSoundChooser::makePlayButton(
             this, IDC_FIRST_PLAY + i, QStringLiteral("Play the sound for ") + what);
         listWidth = std::max(listWidth, list->minimumSizeHint().width());
