@@ -42,14 +42,11 @@ public:
     // The *.wav files of a folder, file names only, sorted by name.
     static QStringList folderSounds(const QString& folder);
 
-    // Fills the list with "No Sound" and the program folder's files and selects the first
-    // entry beginning with waveFile (case-insensitive), or "No Sound".
-    void fill(const QString& waveFile);
-    // With other set: adds and selects the custom entry when waveFile can be opened, or
-    // drops it silently and selects "No Sound". Without: with clearBrowseDir the next
-    // Browse opens in the program folder.
-    void applyOther(bool other, const QString& waveFile, bool clearBrowseDir);
-    // fill() and applyOther() in one step.
+    // Shows the saved choice: the list holds "No Sound" and the program folder's files, and
+    // the first entry beginning with the wave file (case-insensitive) is selected, or "No
+    // Sound". With Other set the custom entry is added and selected when the file can be
+    // opened, or dropped silently with "No Sound" selected. Without it, clearBrowseDir makes
+    // the next Browse open in the program folder.
     void load(const Choice& saved, bool clearBrowseDir = false);
 
     // The current selection as it is to be saved.
@@ -72,6 +69,9 @@ public:
     bool isCustomEntry(int index) const;
 
 private:
+    // The two steps of load().
+    void fill(const QString& waveFile);
+    void applyOther(bool other, const QString& waveFile, bool clearBrowseDir);
     void refill();
     void addCustomEntry();
     void selectByPrefix(const QString& prefix);

@@ -130,16 +130,13 @@ void CSoundsPage::OnInitDialog()
     (noSound ? m_pNoSound : m_pCustom)->setChecked(true);
     enableChoosers(!noSound);
 
-    std::array<CSoundChooser::Choice, kEvents> saved;
     for (int i = 0; i < kEvents; ++i) {
         const EventSoundKeys& keys = eventSoundKeys(EVENT_STARTUP + i);
-        saved[size_t(i)] = {Settings::readInt(kSection, QLatin1String(keys.other), 0) != 0,
-                            Settings::readString(kSection, QLatin1String(keys.waveFile),
-                                                 CSoundChooser::kWaveBuffer)};
-        m_choosers[size_t(i)]->fill(saved[size_t(i)].waveFile);
+        m_choosers[size_t(i)]->load({Settings::readInt(kSection, QLatin1String(keys.other), 0) != 0,
+                                     Settings::readString(kSection, QLatin1String(keys.waveFile),
+                                                          CSoundChooser::kWaveBuffer)},
+                                    true);
     }
-    for (int i = 0; i < kEvents; ++i)
-        m_choosers[size_t(i)]->applyOther(saved[size_t(i)].other, saved[size_t(i)].waveFile, true);
 }
 
 bool CSoundsPage::OnOK()
