@@ -189,14 +189,13 @@ bool CAlarmPage::OnOK()
                               ? QStringLiteral("10")
                               : QString::number(std::clamp(leadingNumber(m_pEvery->text()), 1, 60));
     batch()
-        .setString(kSection, QStringLiteral("Alarm Other"), sound.other ? "1" : "0")
+        .setInt(kSection, QStringLiteral("Alarm Other"), sound.other)
         .setString(kSection, QStringLiteral("Alarm Wave File"), sound.waveFile)
-        .setString(kSection, QStringLiteral("Repeat Sound"), m_pRepeat->isChecked() ? "1" : "0")
+        .setInt(kSection, QStringLiteral("Repeat Sound"), m_pRepeat->isChecked())
         .setString(kSection, QStringLiteral("Every"), every)
-        .setString(kSection, QStringLiteral("Date Format"), m_pDateDmy->isChecked() ? "0" : "1")
-        .setString(kSection, QStringLiteral("Time Format"), m_pTime12->isChecked() ? "0" : "1")
-        .setString(kSection, QStringLiteral("Desktop Notification"),
-                   m_pNotify->isChecked() ? "1" : "0");
+        .setInt(kSection, QStringLiteral("Date Format"), m_pDateDmy->isChecked() ? 0 : 1)
+        .setInt(kSection, QStringLiteral("Time Format"), m_pTime12->isChecked() ? 0 : 1)
+        .setInt(kSection, QStringLiteral("Desktop Notification"), m_pNotify->isChecked());
     return true;
 }
 

@@ -88,12 +88,10 @@ bool CMiscPage::OnOK()
     const int after = m_pAfter->currentIndex();
     batch()
         .setInt("Exit Warning", QStringLiteral("Warning"), std::max(0, m_pWarning->checkedId()))
-        .setString("Trash", QStringLiteral("Empty Trash"),
-                   m_pEmptyTrash->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
+        .setInt("Trash", QStringLiteral("Empty Trash"), m_pEmptyTrash->isChecked())
         .setInt("Trash", QStringLiteral("After"), after)
         .setInt("Trash", QStringLiteral("Times"), Keys::trashStep(after))
-        .setString("NotePad", QStringLiteral("Display"),
-                   m_pDisplayBoth->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        .setInt("NotePad", QStringLiteral("Display"), m_pDisplayBoth->isChecked());
     return true;
 }
 

@@ -233,10 +233,9 @@ bool CNMPage::OnOK()
         .setInt("Notes", QStringLiteral("Default Note Color"), m_nNoteColor)
         .setInt("Memoboards", QStringLiteral("Default Memoboard Color"), m_nMemoboardColor)
         .setInt("Font", QStringLiteral("Default Font Color"), m_nFontColor)
-        .setString("Notes", QStringLiteral("Random Note Color"),
-                   m_pNoteRandom->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))
-        .setString("Memoboards", QStringLiteral("Random Memoboard Color"),
-                   m_pMemoboardRandom->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        .setInt("Notes", QStringLiteral("Random Note Color"), m_pNoteRandom->isChecked())
+        .setInt("Memoboards", QStringLiteral("Random Memoboard Color"),
+                m_pMemoboardRandom->isChecked());
     return true;
 }
 

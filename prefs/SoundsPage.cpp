@@ -142,12 +142,12 @@ void CSoundsPage::OnInitDialog()
 bool CSoundsPage::OnOK()
 {
     Settings::Batch& batch = this->batch();
-    batch.setString(kSection, QStringLiteral("No Sound"), m_pNoSound->isChecked() ? "1" : "0");
+    batch.setInt(kSection, QStringLiteral("No Sound"), m_pNoSound->isChecked());
     // The choices are kept while "No sound" is checked, ready for when sounds come back on.
     for (int i = 0; i < kEvents; ++i) {
         const CSoundChooser::Choice c = m_choosers[size_t(i)]->choice();
         const EventSoundKeys& keys = eventSoundKeys(EVENT_STARTUP + i);
-        batch.setString(kSection, QLatin1String(keys.other), c.other ? "1" : "0");
+        batch.setInt(kSection, QLatin1String(keys.other), c.other);
         batch.setString(kSection, QLatin1String(keys.waveFile), c.waveFile);
     }
     return true;
