@@ -1,5 +1,6 @@
 #include "controls/AboutDlg.h"
 
+#include "controls/Banner.h"
 #include "controls/DialogUnits.h"
 #include "controls/EventSounds.h"
 #include "controls/HyperLink.h"
@@ -169,13 +170,10 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
     m_pPicture->setPixmap(productPicture(m_pPicture->size(), devicePixelRatioF()));
     m_pPicture->setAccessibleName(QStringLiteral("Padlark picture"));
 
-    m_pBanner = new QLabel(this);
-    m_pBanner->setObjectName(QString::number(IDC_BANNER));
-    m_pBanner->setAlignment(Qt::AlignCenter);
-    m_pBanner->setGeometry(du(65, 11, 170, 38));
+    m_pBanner =
+        bannerLabel(this, IDC_BANNER, name + QStringLiteral(", ") + version, du(65, 11, 170, 38));
     m_pBanner->setPixmap(
         bannerPicture(m_pBanner->size(), devicePixelRatioF(), font(), name, version));
-    m_pBanner->setAccessibleName(name + QStringLiteral(", ") + version);
 
     auto* credit =
         new QLabel(QStringLiteral("Sticky notes, memoboards and alarms\nfor your desktop."), this);
