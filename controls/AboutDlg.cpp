@@ -224,7 +224,6 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
 
     for (CHyperLink* link : {m_pWebLink, m_pMailLink}) {
         link->SetUnderlined(false);
-        link->setLinkCursor(Qt::PointingHandCursor);
         if (splash)
             link->setFocusPolicy(Qt::NoFocus);
     }

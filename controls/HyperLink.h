@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QCursor>
 #include <QLabel>
 #include <QString>
 
@@ -29,7 +28,6 @@ public:
     bool isUnderlined() const { return m_bUnderline; }
     // When set, the control takes the size of its text, keeping its alignment's anchor.
     void SetFitToText(bool fit);
-    void setLinkCursor(const QCursor& cursor) { setCursor(cursor); }
     // The colour the text is drawn in now.
     QColor currentColor() const { return m_bVisited ? m_clrVisited : m_clrLink; }
 
@@ -51,7 +49,6 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void updateLook();
     void FitToText();
     void ShowOpenError(int error);
 
@@ -63,5 +60,4 @@ private:
     bool m_bUnderline = true;
     bool m_bFitToText = true;
     bool m_bPressed = false;
-    bool m_bUpdating = false;
 };
