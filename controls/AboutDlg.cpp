@@ -2,7 +2,6 @@
 
 #include "controls/Banner.h"
 #include "controls/DialogUnits.h"
-#include "controls/EventSounds.h"
 #include "controls/HyperLink.h"
 #include "platform/Platform.h"
 
@@ -164,16 +163,15 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
     const QString name = QStringLiteral("Padlark");
     const QString version = QStringLiteral("Version 1.2");
 
-    m_pPicture = new QLabel(this);
-    m_pPicture->setObjectName(QString::number(IDC_PICTURE));
-    m_pPicture->setGeometry(du(13, 10, 46, 42));
-    m_pPicture->setPixmap(productPicture(m_pPicture->size(), devicePixelRatioF()));
-    m_pPicture->setAccessibleName(QStringLiteral("Padlark picture"));
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QString::number(IDC_PICTURE));
+    picture->setGeometry(du(13, 10, 46, 42));
+    picture->setPixmap(productPicture(picture->size(), devicePixelRatioF()));
+    picture->setAccessibleName(QStringLiteral("Padlark picture"));
 
-    m_pBanner =
+    QLabel* banner =
         bannerLabel(this, IDC_BANNER, name + QStringLiteral(", ") + version, du(65, 11, 170, 38));
-    m_pBanner->setPixmap(
-        bannerPicture(m_pBanner->size(), devicePixelRatioF(), font(), name, version));
+    banner->setPixmap(bannerPicture(banner->size(), devicePixelRatioF(), font(), name, version));
 
     auto* credit =
         new QLabel(QStringLiteral("Sticky notes, memoboards and alarms\nfor your desktop."), this);
@@ -195,16 +193,16 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
         std::max({du(0, 0, 242, 0).width(), credit->sizeHint().width() + du(0, 0, 48, 0).width(),
                   fm.horizontalAdvance(mailAddress()) + du(0, 0, 48, 0).width()});
     const int shift = (width - du(0, 0, 242, 0).width()) / 2;
-    for (QLabel* l : {m_pPicture, m_pBanner})
+    for (QLabel* l : {picture, banner})
         l->move(l->pos() + QPoint(shift, 0));
 
-    m_pFrame = new QFrame(this);
-    m_pFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    auto* frameBox = new QFrame(this);
+    frameBox->setFrameStyle(QFrame::Box | QFrame::Sunken);
     QRect frame = du(19, 54, 203, 58);
     frame.setLeft(frame.left() + shift);
     frame.setWidth(width - 2 * frame.left());
-    m_pFrame->setGeometry(frame);
-    m_pFrame->lower();
+    frameBox->setGeometry(frame);
+    frameBox->lower();
 
     QRect creditRect(frame.left() + 2, du(0, 59, 0, 0).y(), frame.width() - 4,
                      credit->sizeHint().height());
@@ -242,7 +240,7 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
     // The frame must hold both links.
     if (m_pMailLink->geometry().bottom() + 4 > frame.bottom()) {
         frame.setBottom(m_pMailLink->geometry().bottom() + 4);
-        m_pFrame->setGeometry(frame);
+        frameBox->setGeometry(frame);
         ok.moveTop(std::max(ok.top(), frame.bottom() + 6));
         m_pOk->setGeometry(ok);
     }

@@ -5,8 +5,6 @@
 
 class CHyperLink;
 class Platform;
-class QFrame;
-class QLabel;
 class QPushButton;
 
 // The About box, and the same picture without its OK button as the start-up splash.
@@ -39,9 +37,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QLabel* m_pPicture = nullptr;
-    QLabel* m_pBanner = nullptr;
-    QFrame* m_pFrame = nullptr;
     CHyperLink* m_pWebLink = nullptr;
     CHyperLink* m_pMailLink = nullptr;
     QPushButton* m_pOk = nullptr;
