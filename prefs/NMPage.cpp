@@ -134,9 +134,9 @@ CNMPage::CNMPage(Platform& platform, QWidget* parent)
     // Menu 113: "Colors" opens the swatches; the page shows the swatches themselves.
     m_pColorMenu = new CColorMenu(this);
     m_pColorMenu->AppendColorItems();
-    m_pHostMenu = new QMenu(QStringLiteral("Note Color"), this);
-    m_pHostMenu->addAction(QStringLiteral("Colors"))->setData(int(ID_COLORS));
-    CColorMenu::AttachAsSubmenu(m_pHostMenu, ID_COLORS, m_pColorMenu);
+    auto* hostMenu = new QMenu(QStringLiteral("Note Color"), this);
+    hostMenu->addAction(QStringLiteral("Colors"))->setData(int(ID_COLORS));
+    CColorMenu::AttachAsSubmenu(hostMenu, ID_COLORS, m_pColorMenu);
 
     connect(m_pNoteButton, &QPushButton::clicked, this, [this] { OnColorButton(IDC_NOTE_COLOR); });
     connect(m_pMemoboardButton, &QPushButton::clicked, this,

@@ -6,7 +6,6 @@
 class CColorMenu;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -68,6 +67,5 @@ private:
     QRadioButton* m_pMemoboardRandom = nullptr;
     QLineEdit* m_pFontText = nullptr;
     QPushButton* m_pFontButton = nullptr;
-    QMenu* m_pHostMenu = nullptr;
     CColorMenu* m_pColorMenu = nullptr;
 };
