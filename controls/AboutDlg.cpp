@@ -231,19 +231,17 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
     m_pMailLink->SetLink(mailLink());
     m_pMailLink->setAccessibleDescription(QStringLiteral("Writes a mail to ") + mailAddress());
 
+    // The frame must hold both links; OK stands below it.
+    if (m_pMailLink->geometry().bottom() + 4 > frame.bottom()) {
+        frame.setBottom(m_pMailLink->geometry().bottom() + 4);
+        frameBox->setGeometry(frame);
+    }
     QRect ok = du(93, 120, 50, 14);
     ok.setWidth(std::max(ok.width(), m_pOk->sizeHint().width()));
     ok.setHeight(std::max(ok.height(), m_pOk->sizeHint().height()));
     ok.moveLeft((width - ok.width()) / 2);
     ok.moveTop(std::max(ok.top(), frame.bottom() + 6));
     m_pOk->setGeometry(ok);
-    // The frame must hold both links.
-    if (m_pMailLink->geometry().bottom() + 4 > frame.bottom()) {
-        frame.setBottom(m_pMailLink->geometry().bottom() + 4);
-        frameBox->setGeometry(frame);
-        ok.moveTop(std::max(ok.top(), frame.bottom() + 6));
-        m_pOk->setGeometry(ok);
-    }
 
     int height = std::max(du(0, 0, 0, 137).height(), ok.bottom() + du(0, 0, 0, 6).height());
     if (splash) {
