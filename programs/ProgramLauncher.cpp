@@ -69,18 +69,27 @@ int ProgramLauncher::LaunchProgram(int record)
     const int error = m_platform.launch(rec.programPath(), rec.arguments(), rec.startupPath());
     const QString name = rec.programName();
     // Rewritten before anything is shown, so an ending session cannot start it twice.
-    const bool rewritten = ProgramList::recordLaunchResult(record, rec, error == 0);
+    QString why;
+    const bool rewritten = ProgramList::recordLaunchResult(record, rec, error == 0, &why);
     LoadProgramAlarms();
     if (!rewritten) // not started again and again in this minute
         m_due.removeIf([record](const QPair<qint64, int>& d) { return d.second == record; });
-    if (error == 0) {
+    if (error == 0 && rewritten) {
         m_bProgramAlarmBusy = false;
         return 0;
     }
     // Told from the event loop, so the tick that launched finishes (the alarm blink goes on
-    // meanwhile); nothing else is launched until the message is answered.
-    QTimer::singleShot(0, this, [this, name, error] {
-        ShowLaunchError(name, error);
+    // meanwhile); nothing else is launched until the messages are answered.
+    const QString saveError =
+        rewritten ? QString()
+                  : QStringLiteral("The program list could not be saved to %1: %2.\n"
+                                   "The alarm of %3 stays as it was.")
+                        .arg(ProgramList::filePath(), why, name);
+    QTimer::singleShot(0, this, [this, name, error, saveError] {
+        if (error != 0)
+            ShowLaunchError(name, error);
+        if (!saveError.isEmpty() && m_errorBox)
+            m_errorBox(saveError);
         m_bProgramAlarmBusy = false;
     });
     return error;

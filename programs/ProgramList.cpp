@@ -81,10 +81,10 @@ void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched)
     rec.m_bRepeat = 0;
 }
 
-bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launched)
+bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launched, QString* error)
 {
     applyLaunchResult(rec, launched);
-    return rewriteRecord(record, rec);
+    return rewriteRecord(record, rec, error);
 }
 
 ProgramList::ShowCommand ProgramList::showCommand(const ProgramRecord& rec)

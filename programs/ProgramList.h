@@ -44,7 +44,8 @@ public:
     // launch clears the alarm even when it repeats, so it is not tried again.
     static void applyLaunchResult(ProgramRecord& rec, bool launched);
     // applyLaunchResult and the in-place rewrite of record n in one step.
-    static bool recordLaunchResult(int record, ProgramRecord& rec, bool launched);
+    static bool recordLaunchResult(int record, ProgramRecord& rec, bool launched,
+                                   QString* error = nullptr);
 
     // How the started program's window is shown: 2 maximized, 3 minimized, anything else
     // (0, 4, a damaged value) normal.

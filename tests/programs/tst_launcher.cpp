@@ -1,4 +1,5 @@
 #include "AlarmFields.h"
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmWatch.h"
@@ -69,6 +70,7 @@ private slots:
     void dueProgramsStartOnePerTick();
     void failedLaunch_data();
     void failedLaunch();
+    void failedRecordIsReported();
     void listChangedUnderTheLauncher();
     void realLaunchWithoutAShell_data();
     void realLaunchWithoutAShell();
@@ -176,6 +178,33 @@ void TestLauncher::failedLaunch()
     QCOMPARE(platform.launches.last(), launchOf("next"));
     QCOMPARE(shown.size(), 1);
     QVERIFY(!launcher.check()); // the failed one is not tried again
+}
+
+void TestLauncher::failedRecordIsReported()
+{
+    const ProgramRecord due = program("Backup", 1, 2026, 12, 14, 9, 0);
+    QVERIFY(ProgramList::save({due}));
+    const QByteArray before = TestEnv::readBytes(ProgramList::filePath());
+    FakePlatform platform; // 14/12/2026 09:00
+    ProgramLauncher launcher(platform);
+    QStringList shown;
+    launcher.setErrorBox([&shown](const QString& text) { shown.append(text); });
+    launcher.LoadProgramAlarms();
+    {
+        FailDevice::Scope full(0); // the disk is full
+        QVERIFY(launcher.check());
+        QVERIFY(full.failures > 0);
+    }
+    QCOMPARE(platform.launches.size(), 1);                         // it was started
+    QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), before); // the file is whole
+    QVERIFY(launcher.isBusy());
+    QTRY_COMPARE(shown.size(), 1);
+    QVERIFY(shown[0].startsWith(QStringLiteral("The program list could not be saved to %1: ")
+                                    .arg(ProgramList::filePath())));
+    QVERIFY(shown[0].endsWith(QStringLiteral("The alarm of Backup stays as it was.")));
+    QVERIFY(!launcher.isBusy());
+    QVERIFY(!launcher.check()); // not started again in the same minute
+    QCOMPARE(platform.launches.size(), 1);
 }
 
 void TestLauncher::listChangedUnderTheLauncher()
