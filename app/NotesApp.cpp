@@ -36,10 +36,9 @@ void CNotesApp::setRequestChannels(const QString& socketPath, bool sessionBus)
 
 QString CNotesApp::welcomeText()
 {
-    return QStringLiteral(
-        "Padlark: tray icon and top-left Notepad window.\r\n"
-        "Right-click for the menu.\r\n"
-        "F1 opens the help.");
+    return QStringLiteral("Padlark: tray icon and top-left Notepad window.\r\n"
+                          "Right-click for the menu.\r\n"
+                          "F1 opens the help.");
 }
 
 void CNotesApp::takeRequest(const StartRequest& request)
@@ -105,8 +104,12 @@ bool CNotesApp::InitInstance(const StartRequest& request)
         Settings::readInt("Window Status", QStringLiteral("Autostart Offered"), 0) == 0 &&
         Settings::writeString("Window Status", QStringLiteral("Autostart Offered"),
                               QStringLiteral("1")) &&
-        !Autostart::isEnabled())
-        Autostart::enable(Autostart::currentProgram());
+        !Autostart::isEnabled()) {
+        QString why;
+        if (!Autostart::enable(Autostart::currentProgram(), &why))
+            m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), why,
+                                  Platform::Icon::Warning, Platform::Ok);
+    }
 
     m_pNotepadWnd = new CNotepadWnd(m_platform);
     m_pNotepadWnd->ApplyDisplay();

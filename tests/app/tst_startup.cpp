@@ -12,6 +12,9 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -30,6 +33,7 @@ private slots:
     void welcomeNoteAtFirstStartOnly_data();
     void welcomeNoteAtFirstStartOnly();
     void autostartOfferedOnce();
+    void autostartFailureIsReported();
     void builtProgramCommandLine_data();
     void builtProgramCommandLine();
     void secondStartHandsOverItsRequest();
@@ -221,6 +225,26 @@ void TestStartup::autostartOfferedOnce()
         QVERIFY(app.InitInstance());
     }
     QVERIFY(!QFile::exists(entry));
+}
+
+void TestStartup::autostartFailureIsReported()
+{
+    TestEnv env(false);
+    // A file where the autostart folder belongs: the entry cannot be written.
+    const QString folder = QFileInfo(Autostart::entryPath()).path();
+    QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    FakePlatform platform;
+    platform.answerNext(Platform::Ok);
+    CNotesApp app(platform);
+    QVERIFY(app.InitInstance()); // the notes come up all the same
+    QCOMPARE(platform.boxes.size(), 1);
+    QVERIFY(platform.boxes[0].text.startsWith(
+        QStringLiteral("Padlark could not write %1: ").arg(Autostart::entryPath())));
+    QCOMPARE(platform.boxes[0].icon, Platform::Icon::Warning);
 }
 
 void TestStartup::builtProgramCommandLine_data()
