@@ -9,6 +9,10 @@
 #include "platform/ScreenFit.h"
 #include "settings/Keys.h"
 
+namespace {
+const QSize kNoteBox(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE);
+} // namespace
+
 DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
     : QObject(nullptr), m_host(host), m_pContainerWidget(containerWidget)
 {
@@ -16,11 +20,7 @@ DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
     connect(&store, &NoteStore::noteAdded, this, &DesktopNotes::onNoteAdded);
     connect(&store, &NoteStore::noteRemoved, this, &DesktopNotes::onNoteRemoved);
     connect(&store, &NoteStore::noteChanged, this, &DesktopNotes::onNoteChanged);
-    RefreshCascadeEdges();
-    connect(&m_host.platform(), &Platform::screensChanged, this, [this] {
-        RefreshCascadeEdges();
-        PlaceAll();
-    });
+    connect(&m_host.platform(), &Platform::screensChanged, this, &DesktopNotes::PlaceAll);
 }
 
 DesktopNotes::~DesktopNotes()
@@ -32,9 +32,7 @@ DesktopNotes::~DesktopNotes()
 void DesktopNotes::Load(const std::function<void(int, int)>& progress)
 {
     // All at once: notes pulled in from beyond a screen are spread in the order they lay.
-    const QList<QPoint> at =
-        ScreenFit::placeAll(storedPositions(), QSize(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE),
-                            m_host.platform().screenAreas());
+    const QList<QPoint> at = placedPositions();
     for (int k = 1; k <= at.size(); ++k) {
         // Placed, and asked to stand below, before the map: the window manager then handles
         // each note once instead of restacking every window after each one.
@@ -44,7 +42,7 @@ void DesktopNotes::Load(const std::function<void(int, int)>& progress)
     }
 }
 
-QList<QPoint> DesktopNotes::storedPositions() const
+QList<QPoint> DesktopNotes::placedPositions() const
 {
     const NoteStore& store = m_host.store();
     QList<QPoint> stored;
@@ -53,7 +51,7 @@ QList<QPoint> DesktopNotes::storedPositions() const
         const NoteRecord& r = store.record(NoteStore::kDesktop, k);
         stored.append(QPoint(r.m_nPosX, r.m_nPosY));
     }
-    return stored;
+    return ScreenFit::placeAll(stored, kNoteBox, m_host.platform().screenAreas());
 }
 
 QPoint DesktopNotes::PlaceOnScreen(const QPoint& stored) const
@@ -61,16 +59,12 @@ QPoint DesktopNotes::PlaceOnScreen(const QPoint& stored) const
     QList<QPoint> taken;
     for (const CNoteWnd* w : m_notes)
         taken.append(w->pos());
-    return ScreenFit::placeAll({stored}, QSize(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE),
-                               m_host.platform().screenAreas(), taken)
-        .first();
+    return ScreenFit::placeAll({stored}, kNoteBox, m_host.platform().screenAreas(), taken).first();
 }
 
 void DesktopNotes::PlaceAll()
 {
-    const QList<QPoint> at =
-        ScreenFit::placeAll(storedPositions(), QSize(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE),
-                            m_host.platform().screenAreas());
+    const QList<QPoint> at = placedPositions();
     // Moves made here are not the user's: the records keep their positions.
     for (int i = 0; i < at.size() && i < m_notes.size(); ++i)
         m_notes[i]->move(at[i]);
@@ -86,20 +80,15 @@ CNoteWnd* DesktopNotes::makeWindow(int k, const QPoint& at)
     return w;
 }
 
-void DesktopNotes::RefreshCascadeEdges()
-{
-    const QRect work = m_host.platform().workArea();
-    m_nCascadeTop = work.y() + work.height() - 150;
-    m_nCascadeRight = work.x() + work.width();
-}
-
 QPoint DesktopNotes::CascadePosition(int n)
 {
     int c = n < 4 ? n : n % 3;
     if (c == 0)
         c = 3;
     m_nCascadeColumn = c;
-    return QPoint(m_nCascadeRight - 130 - (3 - c) * 50, m_nCascadeTop);
+    // The work area as it is now: panels and screens may have changed since the last note.
+    const QRect work = m_host.platform().workArea();
+    return QPoint(work.x() + work.width() - 130 - (3 - c) * 50, work.y() + work.height() - 150);
 }
 
 CNoteWnd* DesktopNotes::NewNote(int color)

@@ -31,7 +31,6 @@ public:
 
     // Cascade: the n-th new note's place along the bottom right of the work area.
     QPoint CascadePosition(int n);
-    void RefreshCascadeEdges();
     int m_nCascadeColumn = 0;
 
     // Where a stored position is shown: inside the usable part of the screen that holds it,
@@ -58,13 +57,12 @@ private:
     void onNoteRemoved(int location, int k);
     void onNoteChanged(int location, int k);
     CNoteWnd* makeWindow(int k, const QPoint& at);
-    QList<QPoint> storedPositions() const;
+    // Every note's stored position, placed on the screens as they are.
+    QList<QPoint> placedPositions() const;
 
     NoteHost& m_host;
     QWidget* m_pContainerWidget;
     QList<CNoteWnd*> m_notes;
     QList<CNoteWnd*> m_closed;
-    int m_nCascadeTop = 0;
-    int m_nCascadeRight = 0;
     bool m_bNewNote = false;
 };

@@ -337,7 +337,6 @@ void CNotepadWnd::OnTrayLeft()
 {
     if (isModal() || hasExited())
         return;
-    m_pHub->desktop().RefreshCascadeEdges();
     activateWindow();
     if (alarms().AnyAlarmFired())
         m_pHub->ShowAlarmNotification();
@@ -349,7 +348,6 @@ void CNotepadWnd::OnTrayRight(const QPoint& globalPos)
 {
     if (isModal() || hasExited())
         return;
-    m_pHub->desktop().RefreshCascadeEdges();
     OpenMenu(globalPos - QPoint(1, 1));
 }
 
@@ -361,7 +359,6 @@ void CNotepadWnd::OnCommand(int id)
         return;
     if (id >= 1 && id <= 16) {
         m_nNewNoteColor = id - 1;
-        m_pHub->desktop().RefreshCascadeEdges();
         NewDesktopNote();
         m_nNewNoteColor = -1;
         return;
@@ -389,7 +386,6 @@ void CNotepadWnd::OnCommand(int id)
     case ID_PICTURE_BUTTON:
         if (isModal())
             return;
-        m_pHub->desktop().RefreshCascadeEdges();
         NewDesktopNote();
         break;
     case ID_MENU_BUTTON: OpenMenuAtButton(); break;

@@ -118,7 +118,6 @@ bool CNotesApp::InitInstance(const StartRequest& request)
     if (firstStart) {
         NoteStore& store = m_pNotepadWnd->store();
         DesktopNotes& desktop = m_pNotepadWnd->hub().desktop();
-        desktop.RefreshCascadeEdges();
         const QPoint at = desktop.CascadePosition(desktop.count() + 1);
         NoteRecord rec = NewNoteRecord(at.x(), at.y());
         rec.setText(welcomeText());

@@ -410,7 +410,6 @@ void NotesHub::ImportMemoboard(QWidget* over)
         return;
     const FocusReturn back(over); // undone after the guard
     ModalGuard guard(*this);
-    m_pDesktop->RefreshCascadeEdges();
     CImportDlg::run(*this, over, [this](int n) { return m_pDesktop->CascadePosition(n); });
     AlarmsChanged();
 }

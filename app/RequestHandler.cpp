@@ -77,7 +77,6 @@ void RequestHandler::show()
 
 CNoteWnd* RequestHandler::newNote(const QString& text)
 {
-    m_wnd.hub().desktop().RefreshCascadeEdges();
     CNoteWnd* note = m_wnd.NewDesktopNote();
     if (!note || text.isEmpty())
         return note;
