@@ -54,7 +54,6 @@ public:
     bool playSound(const QString& path) override;
     void beep() override { ++beeps; }
     QRect workArea() const override { return m_workArea; }
-    QSize screenSize() const override { return m_screen; }
     QList<QRect> screenAreas() const override
     {
         return m_screenAreas.isEmpty() ? QList<QRect>{m_workArea} : m_screenAreas;
@@ -76,11 +75,7 @@ public:
     // Records the request; answers with the next scripted error number, 0 when none is left.
     int launch(const QString& path, const QString& arguments,
                const QString& workingFolder) override;
-    void prepareDesktopWindow(QWidget* window) override
-    {
-        ++desktopWindowsPrepared;
-        preparedWindows.append(window);
-    }
+    void prepareDesktopWindow(QWidget* window) override { preparedWindows.append(window); }
     // Records the window and whether it was already visible, then shows it.
     void showDesktopWindowBelow(QWidget* window) override;
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
@@ -149,7 +144,6 @@ public:
         if (!m_screenAreas.isEmpty())
             m_screenAreas.first() = r;
     }
-    void setScreenSize(const QSize& s) { m_screen = s; }
     // Several screens by their usable parts, the primary first (which becomes the work area);
     // empty: the work area alone. Tells the program as a change of screens does.
     void setScreenAreas(const QList<QRect>& areas)
@@ -191,12 +185,11 @@ public:
     QStringList played; // every sound asked for, playable or not
     QStringList fileDialogTitles;
     QStringList fileDialogFolders; // the start folder of each getOpenFileNameIn()
-    QStringList helpShown; // every help page asked for, "" for the contents
-    QList<QUrl> urlsOpened; // every address given to openUrl()
-    bool openUrlResult = true; // what openUrl() answers
+    QStringList helpShown;         // every help page asked for, "" for the contents
+    QList<QUrl> urlsOpened;        // every address given to openUrl()
+    bool openUrlResult = true;     // what openUrl() answers
     int beeps = 0;
     int dialogsRun = 0;
-    int desktopWindowsPrepared = 0;
     QList<QWidget*> preparedWindows; // every window given to prepareDesktopWindow()
     // Every showDesktopWindowBelow(): the window, and its state just before it was shown.
     struct BelowShow {
@@ -212,7 +205,6 @@ private:
     QDateTime m_now;
     qint64 m_monotonicMs = 1000000;
     QRect m_workArea{0, 0, 1280, 984};
-    QSize m_screen{1280, 1024};
     QList<QRect> m_screenAreas;
     bool m_nested = false;
     QList<Button> m_answers;

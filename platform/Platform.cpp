@@ -15,17 +15,6 @@ qint64 Platform::monotonicMs() const
     return started.elapsed();
 }
 
-QString Platform::getOpenFileNameIn(QWidget* parent, const QString& title, const QString& filter,
-                                    const QString&)
-{
-    return getOpenFileName(parent, title, filter, QString());
-}
-
-QList<QRect> Platform::screenAreas() const
-{
-    return {workArea()};
-}
-
 uint Platform::notify(const QString&, const QString&, const QStringList&)
 {
     return 0;

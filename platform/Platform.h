@@ -46,10 +46,9 @@ public:
                                     const QString& defaultSuffix) = 0;
     virtual QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& defaultSuffix) = 0;
-    // The open-file dialog starting in folder (the default folder when empty). The base
-    // ignores the folder.
-    virtual QString getOpenFileNameIn(QWidget* parent, const QString& title,
-                                      const QString& filter, const QString& folder);
+    // The open-file dialog starting in folder (the default folder when empty).
+    virtual QString getOpenFileNameIn(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& folder) = 0;
 
     // Starts playing a sound file without waiting for it; a new sound cuts off the old one.
     // Returns false when the file is missing or cannot be played.
@@ -58,9 +57,8 @@ public:
 
     // Geometry of the primary screen and its usable part (without panels).
     virtual QRect workArea() const = 0;
-    virtual QSize screenSize() const = 0;
-    // The usable part of every screen, the primary first. The base has the work area alone.
-    virtual QList<QRect> screenAreas() const;
+    // The usable part of every screen, the primary first.
+    virtual QList<QRect> screenAreas() const = 0;
     // Vertical pixels per logical inch of the screen: font heights are stored in pixels.
     virtual int logicalDpiY() const = 0;
 

@@ -3,6 +3,7 @@
 #include "platform/DBusNotifier.h"
 #include "platform/InstanceLock.h"
 #include "platform/QtTrayIcon.h"
+#include "platform/ScreenFit.h"
 
 #include "platform/HelpWnd.h"
 
@@ -119,9 +120,7 @@ protected:
         r.moveCenter(m_over->frameGeometry().center());
         const QScreen* screen = QGuiApplication::screenAt(r.center());
         const QRect work = (screen ? screen : m_over->screen())->availableGeometry();
-        r.moveLeft(qBound(work.left(), r.left(), qMax(work.left(), work.right() - r.width())));
-        r.moveTop(qBound(work.top(), r.top(), qMax(work.top(), work.bottom() - r.height())));
-        this->move(r.topLeft());
+        this->move(ScreenFit::clampInto(r.topLeft(), r.size(), work));
     }
 
 private:
@@ -244,12 +243,6 @@ QList<QRect> QtPlatform::screenAreas() const
         areas.append(s->availableGeometry());
     // screens() has the primary screen first.
     return areas.isEmpty() ? QList<QRect>{workArea()} : areas;
-}
-
-QSize QtPlatform::screenSize() const
-{
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().size() : QSize(1024, 768);
 }
 
 int QtPlatform::logicalDpiY() const
@@ -382,14 +375,10 @@ void QtPlatform::showDesktopWindowBelow(QWidget* window)
         window->lower();
         return;
     }
-    prepareDesktopWindow(window);
     window->setProperty(kBelowUntilActive, true);
     // Without the focus: the window manager would otherwise activate, and raise, each one.
+    window->winId();
     QWindow* handle = window->windowHandle();
-    if (!handle) {
-        window->winId();
-        handle = window->windowHandle();
-    }
     handle->setProperty("_q_showWithoutActivating", true);
     window->show();
     handle->setProperty("_q_showWithoutActivating", QVariant());

@@ -30,7 +30,6 @@ public:
     bool playSound(const QString& path) override;
     void beep() override;
     QRect workArea() const override;
-    QSize screenSize() const override;
     QList<QRect> screenAreas() const override;
     int logicalDpiY() const override;
     bool acquireInstanceLock() override;

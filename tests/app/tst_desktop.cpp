@@ -177,7 +177,6 @@ void TestDesktop::init()
     m_env = std::make_unique<TestEnv>();
     m_platform = std::make_unique<FakePlatform>();
     m_platform->setWorkArea(QRect(0, 0, 1280, 984));
-    m_platform->setScreenSize(QSize(1280, 1024));
     RandomGenerator::instance().seed(0);
 }
 

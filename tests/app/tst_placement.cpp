@@ -108,7 +108,6 @@ void TestPlacement::init()
 {
     m_env = std::make_unique<TestEnv>();
     m_platform = std::make_unique<FakePlatform>();
-    m_platform->setScreenSize(QSize(1280, 1024));
     m_platform->setScreenAreas({kPrimary, kSecond});
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2); // exit without asking
 }

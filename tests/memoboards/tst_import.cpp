@@ -527,7 +527,7 @@ void TestImport::damagedFieldsGetSafeValues()
     QCOMPARE(r.m_nFontColor, 12);
     QCOMPARE(r.text(), QString(NoteRecord::kMaxTextBytes, QLatin1Char('x')));
     QCOMPARE(r.m_szText[NoteRecord::kMaxTextBytes], '\0');
-    const QRect screen(QPoint(0, 0), m_platform->screenSize());
+    const QRect screen(0, 0, 1280, 1024); // the fake platform's screen
     QVERIFY(screen.contains(QRect(r.m_nPosX, r.m_nPosY, CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE)));
     QCOMPARE(r.m_bOnDesktop, uint8_t(location == NoteStore::kDesktop ? 1 : 0));
     QCOMPARE(r.m_nMemoboard, location);
