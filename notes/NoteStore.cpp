@@ -195,17 +195,7 @@ NoteStore::Result NoteStore::append(int location, const NoteRecord& rec)
         return {};
     }
     // Open: the file is rewritten from memory, so what it holds equals what is shown.
-    File& f = *it;
-    NoteRecord r = rec;
-    fitTo(location, r, true);
-    f.records.append(r);
-    layout(location, int(f.records.size()));
-    if (Result res = saveFile(location, f); !res) {
-        f.records.removeLast();
-        return res;
-    }
-    emit noteAdded(location, int(f.records.size()));
-    return {};
+    return appendAll(location, {rec});
 }
 
 NoteStore::Result NoteStore::appendAll(int location, const QVector<NoteRecord>& recs)
