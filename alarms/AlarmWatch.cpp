@@ -85,7 +85,7 @@ void AlarmWatch::stop()
     clearSignal();
 }
 
-void AlarmWatch::scheduleNext()
+void AlarmWatch::scheduleNext(bool soon)
 {
     if (!m_running)
         return;
@@ -95,7 +95,7 @@ void AlarmWatch::scheduleNext()
     // wake-up costs an idle desktop a little.
     const QTime t = m_platform.now().time();
     int ms = 1000 - t.msec() + 10;
-    if (!isSignalled() && !m_programStarted) {
+    if (!isSignalled() && !soon) {
         const int toMinute = (59 - t.second()) * 1000 + ms;
         ms = qMin(ms + 1000, toMinute);
     }
@@ -118,14 +118,14 @@ void AlarmWatch::tick()
         // Every alarm up to now was marked by the refresh.
         m_lastMinute = currentMinuteKey();
     }
-    m_programStarted = false;
+    bool programStarted = false;
     if (!m_checkPaused) {
         check();
-        m_programStarted = m_programCheck && m_programCheck();
+        programStarted = m_programCheck && m_programCheck();
     }
     signal();
     m_inTick = false;
-    scheduleNext();
+    scheduleNext(programStarted);
 }
 
 bool AlarmWatch::checkClockJump()

@@ -83,7 +83,8 @@ private:
         }
     };
     static Key keyOf(const AlarmEntry& e);
-    void scheduleNext();
+    // soon: a program was just started, so the next due one is looked for in a second.
+    void scheduleNext(bool soon = false);
     // The clock as a minute number; the alarm fields packed the same way compare with it.
     qint64 currentMinuteKey() const;
     bool checkClockJump();
@@ -100,7 +101,6 @@ private:
     NoteText m_noteText;
     std::function<void()> m_refresh;
     std::function<bool()> m_programCheck;
-    bool m_programStarted = false;
     QTimer m_timer;
     bool m_running = false;
     bool m_checkPaused = false;
