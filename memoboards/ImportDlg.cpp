@@ -265,7 +265,6 @@ CImportDlg::CImportDlg(NoteHost& host, const QString& sourcePath, MemoboardImpor
         names.append(GetMemoboardName(n, kNameBufferList));
     m_pList->addItems(names);
     m_pList->setCurrentIndex(names.isEmpty() ? -1 : 0);
-    m_pNew->setChecked(true);
     setMode(NewMemoboard);
     m_pBanner->setPixmap(bannerPixmap(m_pBanner->size(), devicePixelRatioF(), font()));
 }

@@ -46,7 +46,6 @@ public:
     static QString fileFilter();      // "Padlark Memoboard (*.zbm)"
 
     void setMode(Mode mode);
-    Mode mode() const { return m_mode; }
 
     QString m_strSourcePath;
     QString m_strSourceTitle;

@@ -299,10 +299,6 @@ void CProgramListDlg::selectRow(int row)
 
 void CProgramListDlg::showNextRepeat()
 {
-    if (m_entries.isEmpty()) {
-        m_pNextRepeat->setText(noProgramSelected());
-        return;
-    }
     const int row = selectedRow();
     if (row < 0 || row >= m_entries.size()) {
         m_pNextRepeat->setText(noProgramSelected());
