@@ -44,6 +44,12 @@ QDate calendarDate(int year, int month, int day);
 QDateTime alarmDateTime(int year, int month, int day, int hour, int minute);
 // The local time of `now` with seconds and milliseconds dropped, as a wall-clock value.
 QDateTime currentMinute(const QDateTime& now);
+// A wall-clock minute as one number that orders like the calendar, so that alarm fields and
+// the clock compare as plain numbers on every tick.
+inline qint64 minuteKey(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute)
+{
+    return ((((year * 13 + month) * 32 + day) * 24 + hour) * 60) + minute;
+}
 
 // "   %d/%m/%Y  ,  %A" or "   %m/%d/%Y  ,  %A", then "  ,   %I:%M %p" or "  ,  %H:%M Hrs".
 QString currentDateTimeLine(const QDateTime& now);

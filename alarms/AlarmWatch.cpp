@@ -15,11 +15,6 @@ const QString kDefaultAction = QStringLiteral("default");
 
 // Year, month, day, hour and minute as one number that grows with them: alarms are compared
 // with the clock this way every second without building a date for each of them.
-qint64 packMinute(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute)
-{
-    return ((((year * 13 + month) * 32 + day) * 24 + hour) * 60) + minute;
-}
-
 QString firstLine(const QString& text)
 {
     static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
@@ -52,7 +47,8 @@ AlarmWatch::~AlarmWatch() = default;
 
 AlarmWatch::Key AlarmWatch::keyOf(const AlarmEntry& e)
 {
-    return {e.nMemoboard, e.nIndex, packMinute(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute)};
+    return {e.nMemoboard, e.nIndex,
+            AlarmRules::minuteKey(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute)};
 }
 
 qint64 AlarmWatch::currentMinuteKey() const
@@ -60,7 +56,7 @@ qint64 AlarmWatch::currentMinuteKey() const
     const QDateTime local = m_platform.now().toLocalTime();
     const QDate d = local.date();
     const QTime t = local.time();
-    return packMinute(d.year(), d.month(), d.day(), t.hour(), t.minute());
+    return AlarmRules::minuteKey(d.year(), d.month(), d.day(), t.hour(), t.minute());
 }
 
 void AlarmWatch::start()
@@ -156,7 +152,7 @@ void AlarmWatch::check()
         AlarmEntry& e = m_alarms.entry(i);
         if (e.bAlarm != 1 || e.bFired)
             continue;
-        const qint64 k = packMinute(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
+        const qint64 k = AlarmRules::minuteKey(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
         if (k > m_lastMinute && k <= now && e.alarmTime().isValid()) {
             e.bFired = 1;
             fired = true;

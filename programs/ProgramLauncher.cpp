@@ -1,21 +1,8 @@
 #include "programs/ProgramLauncher.h"
 
-#include "alarms/AlarmRules.h"
 #include "platform/Platform.h"
 
 #include <QTimer>
-
-namespace {
-
-qint64 minuteKey(const QDateTime& t)
-{
-    const QDate d = t.date();
-    const QTime h = t.time();
-    return ((((qint64(d.year()) * 13 + d.month()) * 32 + d.day()) * 24 + h.hour()) * 60) +
-           h.minute();
-}
-
-} // namespace
 
 ProgramLauncher::ProgramLauncher(Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform)
@@ -25,33 +12,17 @@ ProgramLauncher::ProgramLauncher(Platform& platform, QObject* parent)
 void ProgramLauncher::LoadProgramAlarms()
 {
     m_list.LoadProgramAlarms();
-    m_due.clear();
-    for (const ProgramAlarmEntry& e : m_list.entries()) {
-        if (e.m_bAlarm != 1)
-            continue;
-        // A date the calendar lacks never comes due.
-        const QDateTime at = AlarmRules::alarmDateTime(
-            e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay, e.m_nAlarmHour, e.m_nAlarmMinute);
-        if (at.isValid())
-            m_due.append({minuteKey(at), e.m_nRecord});
-    }
 }
 
 bool ProgramLauncher::check()
 {
-    if (m_bProgramAlarmBusy || m_due.isEmpty())
+    if (m_bProgramAlarmBusy)
         return false;
-    const QDateTime now = AlarmRules::currentMinute(m_platform.now());
-    if (!now.isValid())
+    const int record = m_list.dueRecord(m_platform.now());
+    if (record == 0)
         return false;
-    const qint64 key = minuteKey(now);
-    for (const auto& [minute, record] : std::as_const(m_due)) {
-        if (minute == key) {
-            LaunchProgram(record);
-            return true;
-        }
-    }
-    return false;
+    LaunchProgram(record);
+    return true;
 }
 
 int ProgramLauncher::LaunchProgram(int record)
@@ -73,7 +44,7 @@ int ProgramLauncher::LaunchProgram(int record)
     const bool rewritten = ProgramList::recordLaunchResult(record, rec, error == 0, &why);
     LoadProgramAlarms();
     if (!rewritten) // not started again and again in this minute
-        m_due.removeIf([record](const QPair<qint64, int>& d) { return d.second == record; });
+        m_list.forget(record);
     if (error == 0 && rewritten) {
         m_bProgramAlarmBusy = false;
         return 0;

@@ -2,7 +2,6 @@
 
 #include "programs/ProgramList.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -48,8 +47,5 @@ private:
     Platform& m_platform;
     ErrorBox m_errorBox;
     ProgramList m_list;
-    // The entries that can come due, as (minute key, record), in file order: the check
-    // compares numbers, so a tick over a thousand entries costs next to nothing.
-    QList<QPair<qint64, int>> m_due;
     bool m_bProgramAlarmBusy = false;
 };

@@ -129,20 +129,36 @@ void ProgramList::LoadProgramAlarms()
         e.m_bRepeat = r.m_bRepeat;
         e.m_nRepeatEvery = r.m_nRepeatEvery;
         e.m_nRepeatKind = r.m_nRepeatKind;
+        // A date the calendar lacks never comes due.
+        if (e.m_bAlarm == 1 &&
+            AlarmRules::alarmDateTime(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay,
+                                      e.m_nAlarmHour, e.m_nAlarmMinute)
+                .isValid())
+            e.m_nDueMinute = AlarmRules::minuteKey(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay,
+                                                   e.m_nAlarmHour, e.m_nAlarmMinute);
         m_entries.append(e);
     }
 }
 
 int ProgramList::dueRecord(const QDateTime& now) const
 {
+    if (m_entries.isEmpty())
+        return 0;
     const QDateTime minute = AlarmRules::currentMinute(now);
     if (!minute.isValid())
         return 0;
-    for (const ProgramAlarmEntry& e : m_entries) {
-        if (e.m_bAlarm == 1 &&
-            AlarmRules::alarmDateTime(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay,
-                                      e.m_nAlarmHour, e.m_nAlarmMinute) == minute)
+    const QDate d = minute.date();
+    const QTime t = minute.time();
+    const qint64 key = AlarmRules::minuteKey(d.year(), d.month(), d.day(), t.hour(), t.minute());
+    for (const ProgramAlarmEntry& e : m_entries)
+        if (e.m_nDueMinute == key)
             return e.m_nRecord;
-    }
     return 0;
+}
+
+void ProgramList::forget(int record)
+{
+    for (ProgramAlarmEntry& e : m_entries)
+        if (e.m_nRecord == record)
+            e.m_nDueMinute = -1;
 }

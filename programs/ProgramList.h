@@ -18,6 +18,8 @@ struct ProgramAlarmEntry {
     uint8_t m_bRepeat = 0;
     int m_nRepeatEvery = 0;
     int m_nRepeatKind = 0;
+    // The alarm's minute as AlarmRules::minuteKey; -1 when it never comes due.
+    qint64 m_nDueMinute = -1;
 };
 
 // The program list file "zbkrglst.zbx" (headerless 1076-byte records, absent when the list
@@ -63,6 +65,9 @@ public:
     // One program per call: others due in the same minute come on the next ticks, once the
     // launched record has been rewritten and the list reloaded.
     int dueRecord(const QDateTime& now) const;
+    // Record n is not due again until the list is reloaded (its record could not be rewritten
+    // after a launch, so it would otherwise start on every tick of this minute).
+    void forget(int record);
     void clear() { m_entries.clear(); }
 
     int count() const { return int(m_entries.size()); } // m_nProgramAlarms
