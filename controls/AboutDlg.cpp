@@ -6,6 +6,9 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -60,7 +63,7 @@ void drawNote(QPainter& p, qreal size, const QColor& top, const QColor& bottom, 
     p.drawPath(body);
 }
 
-// Picture 181: a blue note behind a yellow one, pinned to the desktop.
+// A blue note behind a yellow one, pinned to the desktop.
 QPixmap productPicture(const QSize& size, qreal dpr)
 {
     QPixmap pm(size * dpr);
@@ -94,7 +97,7 @@ QPixmap productPicture(const QSize& size, qreal dpr)
     return pm;
 }
 
-// Banner 1113: the program's name over its version line, centred.
+// The banner: the program's name over its version line, centred.
 QPixmap bannerPicture(const QSize& size, qreal dpr, const QFont& baseFont, const QString& name,
                       const QString& version)
 {
@@ -137,17 +140,22 @@ QString CAboutDlg::mailAddress()
     return QStringLiteral(PADLARK_CONTACT);
 }
 
-QString CAboutDlg::mailLink()
+QString CAboutDlg::mailLink(const QString& address)
 {
-    return QStringLiteral("mailto:") + mailAddress();
+    return QStringLiteral("mailto:") + address;
 }
 
 CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
+    : CAboutDlg(platform, mode, mailAddress(), parent)
+{
+}
+
+CAboutDlg::CAboutDlg(Platform& platform, int mode, const QString& contact, QWidget* parent)
     : QDialog(parent), m_nMode(mode == MODE_SPLASH ? MODE_SPLASH : MODE_ABOUT)
 {
     const bool splash = m_nMode == MODE_SPLASH;
-    setObjectName(QString::number(IDD));
-    setWindowTitle(QStringLiteral("About Padlark"));
+    setObjectName(QStringLiteral("aboutDialog"));
+    setWindowTitle(tr("About Padlark"));
     if (splash) {
         // Shown while the user may already be typing elsewhere: it never takes the focus.
         setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -158,102 +166,88 @@ CAboutDlg::CAboutDlg(Platform& platform, int mode, QWidget* parent)
     }
 
     const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
+    auto du = [&fm](int w, int h) { return dialogRect(fm, 0, 0, w, h).size(); };
 
     const QString name = QStringLiteral("Padlark");
-    const QString version = QStringLiteral("Version 1.2");
+    const QString version = tr("Version %1").arg(QStringLiteral("1.2"));
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(QString::number(IDC_PICTURE));
-    picture->setGeometry(du(13, 10, 46, 42));
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setFixedSize(du(46, 42));
     picture->setPixmap(productPicture(picture->size(), devicePixelRatioF()));
-    picture->setAccessibleName(QStringLiteral("Padlark picture"));
+    picture->setAccessibleName(tr("Padlark picture"));
 
-    QLabel* banner =
-        bannerLabel(this, IDC_BANNER, name + QStringLiteral(", ") + version, du(65, 11, 170, 38));
+    QLabel* banner = bannerLabel(this, 0, name + QStringLiteral(", ") + version, QRect());
+    banner->setObjectName(QStringLiteral("banner"));
+    banner->setFixedSize(du(170, 38));
     banner->setPixmap(bannerPicture(banner->size(), devicePixelRatioF(), font(), name, version));
-
-    auto* credit =
-        new QLabel(QStringLiteral("Sticky notes, memoboards and alarms\nfor your desktop."), this);
-    credit->setAlignment(Qt::AlignCenter);
-
-    m_pWebLink = new CHyperLink(platform, QStringLiteral("Padlark Help"), this);
-    m_pWebLink->setObjectName(QString::number(IDC_WEB_LINK));
-    m_pMailLink = new CHyperLink(platform, mailAddress(), this);
-    m_pMailLink->setObjectName(QString::number(IDC_MAIL_LINK));
-
-    m_pOk = new QPushButton(QStringLiteral("&OK"), this);
-    m_pOk->setObjectName(QString::number(IDOK));
-    m_pOk->setAccessibleName(QStringLiteral("OK"));
-    m_pOk->setDefault(true);
-    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
-
-    // The template's width, or more when a text needs it; everything centred in it.
-    const int width =
-        std::max({du(0, 0, 242, 0).width(), credit->sizeHint().width() + du(0, 0, 48, 0).width(),
-                  fm.horizontalAdvance(mailAddress()) + du(0, 0, 48, 0).width()});
-    const int shift = (width - du(0, 0, 242, 0).width()) / 2;
-    for (QLabel* l : {picture, banner})
-        l->move(l->pos() + QPoint(shift, 0));
 
     auto* frameBox = new QFrame(this);
     frameBox->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    QRect frame = du(19, 54, 203, 58);
-    frame.setLeft(frame.left() + shift);
-    frame.setWidth(width - 2 * frame.left());
-    frameBox->setGeometry(frame);
-    frameBox->lower();
+    auto* credit = new QLabel(tr("Sticky notes, memoboards and alarms\nfor your desktop."), frameBox);
+    credit->setAlignment(Qt::AlignCenter);
+    auto* licence = new QLabel(tr("Free software under the GNU General Public License,\n"
+                                  "version 3 or any later version."),
+                               frameBox);
+    licence->setObjectName(QStringLiteral("licence"));
+    licence->setAlignment(Qt::AlignCenter);
 
-    QRect creditRect(frame.left() + 2, du(0, 59, 0, 0).y(), frame.width() - 4,
-                     credit->sizeHint().height());
-    credit->setGeometry(creditRect);
-
-    const Qt::Alignment centred = Qt::AlignCenter;
-    QRect web = du(62, 90, 118, 8);
-    web.moveLeft(web.left() + shift);
-    web.moveTop(std::max(web.top(), creditRect.bottom() + 2));
-    m_pWebLink->setAlignment(centred);
-    m_pWebLink->setGeometry(web);
-    QRect mail = du(69, 100, 104, 8);
-    mail.moveLeft(mail.left() + shift);
-    mail.moveTop(std::max(mail.top(), web.bottom() + 2));
-    m_pMailLink->setAlignment(centred);
-    m_pMailLink->setGeometry(mail);
-
-    for (CHyperLink* link : {m_pWebLink, m_pMailLink}) {
+    m_pWebLink = new CHyperLink(platform, tr("Padlark Help"), frameBox);
+    m_pWebLink->setObjectName(QStringLiteral("helpLink"));
+    m_pWebLink->SetLink(helpLink());
+    m_pWebLink->setToolTip(tr("Padlark's help: contents"));
+    m_pWebLink->setAccessibleDescription(tr("Opens Padlark's help"));
+    QList<CHyperLink*> links{m_pWebLink};
+    // A mail address only when the build names one: no invented contact.
+    if (!contact.isEmpty()) {
+        m_pMailLink = new CHyperLink(platform, contact, frameBox);
+        m_pMailLink->setObjectName(QStringLiteral("mailLink"));
+        m_pMailLink->SetLink(mailLink(contact));
+        m_pMailLink->setAccessibleDescription(tr("Writes a mail to %1").arg(contact));
+        links.append(m_pMailLink);
+    }
+    for (CHyperLink* link : links) {
         link->SetUnderlined(false);
+        link->setAlignment(Qt::AlignCenter);
         if (splash)
             link->setFocusPolicy(Qt::NoFocus);
     }
-    m_pWebLink->SetLink(helpLink());
-    m_pWebLink->setToolTip(QStringLiteral("Padlark's help: contents"));
-    m_pWebLink->setAccessibleDescription(QStringLiteral("Opens Padlark's help"));
-    m_pMailLink->SetLink(mailLink());
-    m_pMailLink->setAccessibleDescription(QStringLiteral("Writes a mail to ") + mailAddress());
 
-    // The frame must hold both links; OK stands below it.
-    if (m_pMailLink->geometry().bottom() + 4 > frame.bottom()) {
-        frame.setBottom(m_pMailLink->geometry().bottom() + 4);
-        frameBox->setGeometry(frame);
-    }
-    QRect ok = du(93, 120, 50, 14);
-    ok.setWidth(std::max(ok.width(), m_pOk->sizeHint().width()));
-    ok.setHeight(std::max(ok.height(), m_pOk->sizeHint().height()));
-    ok.moveLeft((width - ok.width()) / 2);
-    ok.moveTop(std::max(ok.top(), frame.bottom() + 6));
-    m_pOk->setGeometry(ok);
+    auto* inFrame = new QVBoxLayout(frameBox);
+    inFrame->addWidget(credit);
+    inFrame->addWidget(licence);
+    for (CHyperLink* link : links)
+        inFrame->addWidget(link, 0, Qt::AlignHCenter);
 
-    int height = std::max(du(0, 0, 0, 137).height(), ok.bottom() + du(0, 0, 0, 6).height());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
+    m_pOk = buttons->button(QDialogButtonBox::Ok);
+    m_pOk->setObjectName(QStringLiteral("okButton"));
+    m_pOk->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(picture);
+    top->addWidget(banner);
+    top->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(frameBox);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
     if (splash) {
-        m_pOk->hide();
-        height = frame.bottom() + du(0, 0, 0, 10).height();
+        buttons->hide();
     } else {
-        setTabOrder(m_pWebLink, m_pMailLink);
-        setTabOrder(m_pMailLink, m_pOk);
         // Enter closes the box; the links are a Tab away.
+        QWidget* previous = m_pOk;
+        for (CHyperLink* link : links) {
+            setTabOrder(previous, link);
+            previous = link;
+        }
         m_pOk->setFocus();
     }
-    setFixedSize(width, height);
 }
 
 void CAboutDlg::paintEvent(QPaintEvent*)

@@ -12,24 +12,21 @@ class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
     enum Mode { MODE_SPLASH = 1, MODE_ABOUT = 2 };
-    enum {
-        IDD = 180,
-        IDOK = 1,
-        IDC_PICTURE = 181,
-        IDC_BANNER = 1113,
-        IDC_WEB_LINK = 1131,
-        IDC_MAIL_LINK = 1132,
-    };
 
+    // With the contact the build names (none by default).
     CAboutDlg(Platform& platform, int mode, QWidget* parent = nullptr);
+    // With the given contact; an empty one shows no mail link.
+    CAboutDlg(Platform& platform, int mode, const QString& contact, QWidget* parent = nullptr);
 
-    // Where the two links lead: the help's contents, and the project's mail address.
+    // Where the links lead: the help's contents, and the contact set at build time (empty
+    // when the build names none).
     static QString helpLink();
     static QString mailAddress();
-    static QString mailLink();
+    static QString mailLink(const QString& address);
 
     int m_nMode;
     CHyperLink* webLink() const { return m_pWebLink; }
+    // Null when there is no contact.
     CHyperLink* mailLinkControl() const { return m_pMailLink; }
     QPushButton* okButton() const { return m_pOk; }
 

@@ -89,6 +89,7 @@ private slots:
     void cleanup();
 
     void aboutBox();
+    void noContactNoMailLink();
     void splashForm();
     void aboutFromTheMenu();
     void helpLinkOpensTheHelp();
@@ -119,21 +120,23 @@ void TestAbout::cleanup()
 
 void TestAbout::aboutBox()
 {
-    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_ABOUT);
+    const QString contact = QStringLiteral("notes@example.org");
+    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_ABOUT, contact);
     QCOMPARE(dlg.m_nMode, int(CAboutDlg::MODE_ABOUT));
-    QCOMPARE(dlg.objectName(), QStringLiteral("180"));
-    auto* banner = dlg.findChild<QLabel*>(QStringLiteral("1113"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("About Padlark"));
+    auto* banner = dlg.findChild<QLabel*>(QStringLiteral("banner"));
     QVERIFY(banner && !banner->pixmap().isNull());
     QCOMPARE(banner->accessibleName(), QStringLiteral("Padlark, Version 1.2"));
-    QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("181"))->pixmap().isNull());
+    QVERIFY(!dlg.findChild<QLabel*>(QStringLiteral("picture"))->pixmap().isNull());
+    QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("licence"))->text().contains(
+        QStringLiteral("GNU General Public License")));
 
-    CHyperLink* web = dlg.findChild<CHyperLink*>(QStringLiteral("1131"));
-    CHyperLink* mail = dlg.findChild<CHyperLink*>(QStringLiteral("1132"));
+    CHyperLink* web = dlg.findChild<CHyperLink*>(QStringLiteral("helpLink"));
+    CHyperLink* mail = dlg.findChild<CHyperLink*>(QStringLiteral("mailLink"));
     QVERIFY(web && mail);
     QCOMPARE(web->link(), QStringLiteral("qrc:/help/index.html"));
-    QCOMPARE(mail->link(), QStringLiteral("mailto:") + CAboutDlg::mailAddress());
-    QCOMPARE(mail->text(), CAboutDlg::mailAddress());
-    QVERIFY(CAboutDlg::mailAddress().contains(QLatin1Char('@')));
+    QCOMPARE(mail->link(), QStringLiteral("mailto:notes@example.org"));
+    QCOMPARE(mail->text(), contact);
     for (CHyperLink* l : {web, mail}) {
         QVERIFY(!l->isUnderlined());
         QCOMPARE(l->currentColor(), CHyperLink::kLinkColor);
@@ -142,7 +145,7 @@ void TestAbout::aboutBox()
     }
 
     QPushButton* ok = dlg.okButton();
-    QCOMPARE(ok->objectName(), QStringLiteral("1"));
+    QCOMPARE(ok->objectName(), QStringLiteral("okButton"));
     QVERIFY(ok->isDefault());
     QVERIFY(ok->isVisibleTo(&dlg));
 
@@ -166,9 +169,24 @@ void TestAbout::aboutBox()
     QVERIFY(!dlg.isVisible());
 }
 
+void TestAbout::noContactNoMailLink()
+{
+    // A build that names no contact (the default) makes none up.
+    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_ABOUT, QString());
+    QVERIFY(!dlg.mailLinkControl());
+    QVERIFY(!dlg.findChild<CHyperLink*>(QStringLiteral("mailLink")));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    verifyNothingCut(dlg);
+    QTest::keyClick(dlg.okButton(), Qt::Key_Tab);
+    QCOMPARE(dlg.focusWidget(), dlg.webLink());
+    QTest::keyClick(dlg.webLink(), Qt::Key_Tab);
+    QCOMPARE(dlg.focusWidget(), dlg.okButton());
+}
+
 void TestAbout::splashForm()
 {
-    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_SPLASH);
+    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_SPLASH, QStringLiteral("notes@example.org"));
     QCOMPARE(dlg.m_nMode, int(CAboutDlg::MODE_SPLASH));
     QVERIFY(!dlg.okButton()->isVisibleTo(&dlg));
     QVERIFY(dlg.windowFlags() & Qt::WindowDoesNotAcceptFocus);
@@ -206,8 +224,6 @@ void TestAbout::aboutFromTheMenu()
         notesEnabled = wnd.desktopNotes().at(0)->isEnabled();
         soundsBefore = m_platform->played;
         QTest::mouseClick(about->webLink(), Qt::LeftButton, {}, about->webLink()->rect().center());
-        QTest::mouseClick(about->mailLinkControl(), Qt::LeftButton, {},
-                          about->mailLinkControl()->rect().center());
         return int(QDialog::Accepted);
     });
     first->trigger();
@@ -216,7 +232,7 @@ void TestAbout::aboutFromTheMenu()
     QVERIFY(!notesEnabled);
     QCOMPARE(soundsBefore, QStringList{QStringLiteral("/s.wav")});
     QCOMPARE(m_platform->urlsOpened,
-             (QList<QUrl>{QUrl(CAboutDlg::helpLink()), QUrl(CAboutDlg::mailLink())}));
+             QList<QUrl>{QUrl(CAboutDlg::helpLink())});
     QVERIFY(!wnd.isModal());
     QVERIFY(wnd.desktopNotes().at(0)->isEnabled());
 }
