@@ -219,9 +219,9 @@ void CHyperLink::Activate()
         return;
     }
     m_platform.beep();
-    // Our desktop only says whether something opened the address: report it as having no
-    // program that handles it.
-    ShowOpenError(31);
+    // The desktop only says whether something opened the address: report it as having no
+    // application that handles it.
+    ShowOpenError(LaunchResult::failed(LaunchResult::Error::NoApplication));
 }
 
 bool CHyperLink::OpenLink(const QString& address)
@@ -230,37 +230,9 @@ bool CHyperLink::OpenLink(const QString& address)
     return url.isValid() && m_platform.openUrl(url);
 }
 
-QString CHyperLink::openErrorText(int error)
-{
-    switch (error) {
-    case 0: return QStringLiteral("The operating system is out\nof memory or resources.");
-    case 2: return QStringLiteral("The specified file was not found.");
-    case 3: return QStringLiteral("The specified path was not found.");
-    case 5: return QStringLiteral("The operating system denied\naccess to the specified file.");
-    case 8: return QStringLiteral("There was not enough memory to complete the operation.");
-    case 11:
-        return QStringLiteral("The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
-    case 26: return QStringLiteral("A sharing violation occurred. ");
-    case 27: return QStringLiteral("The filename association is\nincomplete or invalid.");
-    case 28:
-        return QStringLiteral(
-            "The DDE transaction could not\nbe completed because the request timed out.");
-    case 29: return QStringLiteral("The DDE transaction failed.");
-    case 30:
-        return QStringLiteral("The DDE transaction could not\nbe completed because other DDE "
-                              "transactions\nwere being processed.");
-    case 31:
-        return QStringLiteral(
-            "There is no application associated\nwith the given filename extension.");
-    case 32: return QStringLiteral("The specified dynamic-link library was not found.");
-    default: break;
-    }
-    return QStringLiteral("Unknown Error (%1) occurred.").arg(error);
-}
-
-void CHyperLink::ShowOpenError(int error)
+void CHyperLink::ShowOpenError(const LaunchResult& result)
 {
     m_platform.messageBox(window(), QStringLiteral("Padlark"),
-                          QStringLiteral("Unable to open hyperlink:\n\n") + openErrorText(error),
+                          tr("Unable to open hyperlink:\n\n%1").arg(result.text()),
                           Platform::Icon::Warning, Platform::Ok);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class Platform;
+struct LaunchResult;
 
 // A text that is a link: drawn in link colours, optionally underlined, with the address as
 // its tooltip. A click, Enter or Space opens the address through the platform; once opened
@@ -35,8 +36,6 @@ public:
     void Activate();
     // Opens address through the platform; false when nothing could open it.
     bool OpenLink(const QString& address);
-    // The message shown when opening failed with the given error number.
-    static QString openErrorText(int error);
 
 signals:
     void opened(const QString& link);
@@ -50,7 +49,7 @@ protected:
 
 private:
     void FitToText();
-    void ShowOpenError(int error);
+    void ShowOpenError(const LaunchResult& result);
 
     Platform& m_platform;
     QString m_strLink;

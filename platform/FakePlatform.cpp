@@ -83,8 +83,8 @@ QStringList FakePlatform::unusedAnswers() const
         out.append(QStringLiteral("%1 dialog handler(s)").arg(m_dialogs.size()));
     for (const QString& f : m_files)
         out.append(QStringLiteral("file answer \"%1\"").arg(f));
-    for (int e : m_launchAnswers)
-        out.append(QStringLiteral("launch answer %1").arg(e));
+    for (const LaunchResult& r : m_launchAnswers)
+        out.append(QStringLiteral("launch answer \"%1\"").arg(r.text()));
     return out;
 }
 
@@ -203,11 +203,11 @@ void FakePlatform::closeNotification(uint handle)
         notifications[int(handle) - 1].closed = true;
 }
 
-int FakePlatform::launch(const QString& path, const QString& arguments,
-                         const QString& workingFolder)
+LaunchResult FakePlatform::launch(const QString& path, const QString& arguments,
+                                  const QString& workingFolder)
 {
     launches.append({path, arguments, workingFolder});
-    return m_launchAnswers.isEmpty() ? 0 : m_launchAnswers.takeFirst();
+    return m_launchAnswers.isEmpty() ? LaunchResult::ok() : m_launchAnswers.takeFirst();
 }
 
 TrayIcon* FakePlatform::createTrayIcon(QObject* parent)

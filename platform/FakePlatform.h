@@ -72,8 +72,8 @@ public:
     {
         return nextFile(title);
     }
-    // Records the request; answers with the next scripted error number, 0 when none is left.
-    int launch(const QString& path, const QString& arguments,
+    // Records the request; answers with the next scripted result, started when none is left.
+    LaunchResult launch(const QString& path, const QString& arguments,
                const QString& workingFolder) override;
     void prepareDesktopWindow(QWidget* window) override { preparedWindows.append(window); }
     // Records the window and whether it was already visible, then shows it.
@@ -126,11 +126,11 @@ public:
         noteScripted();
         m_files.append(path);
     }
-    // The error number the next launch() answers with (0 = started).
-    void answerNextLaunch(int error)
+    // What the next launch() answers with.
+    void answerNextLaunch(const LaunchResult& result)
     {
         noteScripted();
-        m_launchAnswers.append(error);
+        m_launchAnswers.append(result);
     }
     int pendingAnswers() const { return int(m_answers.size()); }
     int pendingDialogs() const { return int(m_dialogs.size()); }
@@ -211,7 +211,7 @@ private:
     QList<DialogHandler> m_dialogs;
     std::function<void()> m_whileBox;
     QStringList m_files;
-    QList<int> m_launchAnswers;
+    QList<LaunchResult> m_launchAnswers;
     QString m_scriptedIn; // the test that scripted last, for the report of unused answers
     void noteScripted();
     QString nextFile(const QString& title);

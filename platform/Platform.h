@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LaunchResult.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -93,9 +95,8 @@ public:
     // Starts a program of the program list, never through a shell: an executable file runs
     // detached with arguments split as a command line (whitespace separates, double quotes
     // group) in workingFolder (its own folder when empty); any other file opens with the
-    // desktop's application for it. 0 when it started; otherwise 2 no such file, 3 no such
-    // folder, 5 not allowed, 8 out of resources, 31 no application for the file, -1 else.
-    virtual int launch(const QString& path, const QString& arguments,
+    // desktop's application for it. Says whether it started, or why not.
+    virtual LaunchResult launch(const QString& path, const QString& arguments,
                        const QString& workingFolder) = 0;
 
     // A desktop notification. actions holds pairs of key and label ("show", "Show"). Returns

@@ -509,21 +509,31 @@ int statError(const QString& path, struct stat* st)
     return ::stat(QFile::encodeName(path).constData(), st) == 0 ? 0 : errno;
 }
 
-// A missing path: 3 when a folder on the way is missing too, 5 when one may not be looked
-// into, else 2.
-int missingPathError(int error, const QString& path)
+// A path that could not be looked at: a missing folder on the way is told apart from a
+// missing file.
+// A program that would not start: Qt passes on the child's errno only as words, so the
+// known cases are found by their words; anything else keeps Qt's own sentence.
+LaunchResult launchFailure(const QString& qtReason, int parentErrno)
 {
-    if (error == EACCES)
-        return 5;
-    if (error == ENOTDIR)
-        return 3;
-    if (error == ENOMEM)
-        return 8;
+    for (int e : {ENOEXEC, EACCES, EPERM, ENOENT, ENOTDIR, ENOMEM, EAGAIN, ETXTBSY, ELIBBAD}) {
+        if (qtReason.contains(QString::fromLocal8Bit(std::strerror(e))))
+            return LaunchResult::fromErrno(e);
+    }
+    if (!qtReason.isEmpty())
+        return LaunchResult::failed(LaunchResult::Error::System, qtReason);
+    return LaunchResult::fromErrno(parentErrno ? parentErrno : EINVAL);
+}
+
+LaunchResult missingPathError(int error, const QString& path)
+{
     if (error != ENOENT)
-        return -1;
+        return LaunchResult::fromErrno(error);
     struct stat st;
     const QString parent = QFileInfo(path).absolutePath();
-    return statError(parent, &st) == 0 && S_ISDIR(st.st_mode) ? 2 : 3;
+    return statError(parent, &st) == 0 && S_ISDIR(st.st_mode)
+               ? LaunchResult::fromErrno(ENOENT)
+               : LaunchResult::failed(LaunchResult::Error::FolderNotFound,
+                                      QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 } // namespace
@@ -552,15 +562,17 @@ QString QtPlatform::getFolderName(QWidget* parent, const QString& title, const Q
                                              start.isEmpty() ? QDir::homePath() : start);
 }
 
-int QtPlatform::launch(const QString& path, const QString& arguments, const QString& workingFolder)
+LaunchResult QtPlatform::launch(const QString& path, const QString& arguments,
+                                const QString& workingFolder)
 {
+    using Error = LaunchResult::Error;
     QString file = path;
     if (file.startsWith(QLatin1String("~/")))
         file = QDir::homePath() + file.mid(1);
     else if (!file.isEmpty() && !file.contains(u'/'))
         file = QStandardPaths::findExecutable(file); // a bare command name, as typed
     if (file.isEmpty())
-        return 2;
+        return LaunchResult::failed(Error::NotFound);
     struct stat st;
     if (const int error = statError(file, &st))
         return missingPathError(error, file);
@@ -569,10 +581,15 @@ int QtPlatform::launch(const QString& path, const QString& arguments, const QStr
     QString folder = workingFolder;
     if (!folder.isEmpty()) {
         struct stat dir;
-        if (const int error = statError(folder, &dir))
-            return error == EACCES ? 5 : (error == ENOMEM ? 8 : 3);
+        if (const int error = statError(folder, &dir)) {
+            const LaunchResult why = LaunchResult::fromErrno(error);
+            return why.error == Error::NotFound
+                       ? LaunchResult::failed(Error::FolderNotFound, why.systemReason)
+                       : why;
+        }
         if (!S_ISDIR(dir.st_mode))
-            return 3;
+            return LaunchResult::failed(Error::FolderNotFound,
+                                        QString::fromLocal8Bit(std::strerror(ENOTDIR)));
     } else {
         folder = fi.absolutePath();
     }
@@ -580,6 +597,8 @@ int QtPlatform::launch(const QString& path, const QString& arguments, const QStr
     if (S_ISREG(st.st_mode) && ::access(QFile::encodeName(file).constData(), X_OK) == 0) {
         // Started directly: the arguments reach the program as the user wrote them, and no
         // shell ever sees the name or the arguments.
+        if (::access(QFile::encodeName(folder).constData(), X_OK) != 0)
+            return LaunchResult::fromErrno(errno);
         QProcess process;
         process.setProgram(fi.absoluteFilePath());
         process.setArguments(QProcess::splitCommand(arguments));
@@ -587,16 +606,13 @@ int QtPlatform::launch(const QString& path, const QString& arguments, const QStr
         process.setStandardInputFile(QProcess::nullDevice());
         errno = 0;
         if (process.startDetached())
-            return 0;
-        const int error = errno;
-        if (error == ENOMEM || error == EAGAIN)
-            return 8;
-        if (::access(QFile::encodeName(folder).constData(), X_OK) != 0)
-            return 5;
-        return -1;
+            return LaunchResult::ok();
+        return launchFailure(process.errorString(), errno);
     }
     if (::access(QFile::encodeName(file).constData(), R_OK) != 0)
-        return 5;
+        return LaunchResult::fromErrno(errno);
     // A document, a picture, a .desktop entry, a folder: what a double click would open.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath())) ? 0 : 31;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()))
+               ? LaunchResult::ok()
+               : LaunchResult::failed(Error::NoApplication);
 }

@@ -40,7 +40,7 @@ public:
     bool openUrl(const QUrl& url) override;
     QString getProgramFileName(QWidget* parent, const QString& title) override;
     QString getFolderName(QWidget* parent, const QString& title, const QString& start) override;
-    int launch(const QString& path, const QString& arguments,
+    LaunchResult launch(const QString& path, const QString& arguments,
                const QString& workingFolder) override;
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
     void closeNotification(uint handle) override;

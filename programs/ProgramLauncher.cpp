@@ -37,15 +37,16 @@ int ProgramLauncher::LaunchProgram(int record)
     }
     // The window state is kept in the record, but on Linux the started program's window
     // manager decides how it opens.
-    const int error = m_platform.launch(rec.programPath(), rec.arguments(), rec.startupPath());
+    const LaunchResult result =
+        m_platform.launch(rec.programPath(), rec.arguments(), rec.startupPath());
     const QString name = rec.programName();
     // Rewritten before anything is shown, so an ending session cannot start it twice.
     QString why;
-    const bool rewritten = ProgramList::recordLaunchResult(record, rec, error == 0, &why);
+    const bool rewritten = ProgramList::recordLaunchResult(record, rec, result.started(), &why);
     LoadProgramAlarms();
     if (!rewritten) // not started again and again in this minute
         m_list.forget(record);
-    if (error == 0 && rewritten) {
+    if (result.started() && rewritten) {
         m_bProgramAlarmBusy = false;
         return 0;
     }
@@ -56,18 +57,18 @@ int ProgramLauncher::LaunchProgram(int record)
                   : QStringLiteral("The program list could not be saved to %1: %2.\n"
                                    "The alarm of %3 stays as it was.")
                         .arg(ProgramList::filePath(), why, name);
-    QTimer::singleShot(0, this, [this, name, error, saveError] {
-        if (error != 0)
-            ShowLaunchError(name, error);
+    QTimer::singleShot(0, this, [this, name, result, saveError] {
+        if (!result.started())
+            ShowLaunchError(name, result);
         if (!saveError.isEmpty() && m_errorBox)
             m_errorBox(saveError);
         m_bProgramAlarmBusy = false;
     });
-    return error;
+    return result.started() ? 0 : 1;
 }
 
-void ProgramLauncher::ShowLaunchError(const QString& name, int error)
+void ProgramLauncher::ShowLaunchError(const QString& name, const LaunchResult& result)
 {
     if (m_errorBox)
-        m_errorBox(ProgramList::launchErrorMessage(name, error));
+        m_errorBox(ProgramList::launchErrorMessage(name, result));
 }

@@ -32,12 +32,12 @@ public:
     bool check();
 
     // Starts the program of record n (1-based), rewrites the record and reloads the alarms;
-    // a failure is told through the error box after this returns. The launcher's error
-    // number (0 when it started); -2 when the record could not be read.
+    // a failure is told through the error box after this returns. 0 when it started, 1
+    // when it did not, -2 when the record could not be read.
     int LaunchProgram(int record);
 
     // "Cannot run application : <name>", a line break and the reason.
-    void ShowLaunchError(const QString& name, int error);
+    void ShowLaunchError(const QString& name, const LaunchResult& result);
 
     // Set from a launch until its error message is answered: no second launch meanwhile.
     bool isBusy() const { return m_bProgramAlarmBusy; }

@@ -4,29 +4,9 @@
 #include "settings/Settings.h"
 #include "storage/RecordFile.h"
 
+#include <QCoreApplication>
+
 namespace {
-
-struct LaunchError {
-    int number;
-    const char* text;
-};
-
-const LaunchError kLaunchErrors[] = {
-    {0, "The operating system is out of memory or resources."},
-    {2, "The specified file was not found."},
-    {3, "The specified path was not found."},
-    {5, "The operating system denied access to the specified file."},
-    {8, "There was not enough memory to complete the operation."},
-    {11, "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image)."},
-    {26, "A sharing violation occurred."},
-    {27, "The filename association is incomplete or invalid."},
-    {28, "The DDE transaction could not be completed because the request timed out."},
-    {29, "The DDE transaction failed."},
-    {30, "The DDE transaction could not be completed because other DDE transactions were "
-         "being processed."},
-    {31, "There is no application associated with the given filename extension."},
-    {32, "The specified dynamic-link library was not found."},
-};
 
 // 1-based record number to file index; anything below 1 stays out of the file.
 int indexOf(int record)
@@ -96,18 +76,10 @@ ProgramList::ShowCommand ProgramList::showCommand(const ProgramRecord& rec)
     }
 }
 
-QString ProgramList::launchErrorText(int error)
+QString ProgramList::launchErrorMessage(const QString& name, const LaunchResult& result)
 {
-    for (const LaunchError& e : kLaunchErrors) {
-        if (e.number == error)
-            return QLatin1String(e.text);
-    }
-    return QString();
-}
-
-QString ProgramList::launchErrorMessage(const QString& name, int error)
-{
-    return QStringLiteral("Cannot run application : ") + name + u'\n' + launchErrorText(error);
+    return QCoreApplication::translate("ProgramList", "Cannot run application : %1\n%2")
+        .arg(name, result.text());
 }
 
 void ProgramList::LoadProgramAlarms()

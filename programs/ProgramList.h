@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LaunchResult.h"
+
 #include "programs/ProgramRecord.h"
 
 #include <QDateTime>
@@ -54,10 +56,8 @@ public:
     enum class ShowCommand { Normal, Maximized, Minimized };
     static ShowCommand showCommand(const ProgramRecord& rec);
 
-    // The text for a launcher error number; empty for numbers without one.
-    static QString launchErrorText(int error);
-    // "Cannot run application : " + name + "\n" + the text for the error number.
-    static QString launchErrorMessage(const QString& name, int error);
+    // "Cannot run application : " + name + "\n" + what went wrong.
+    static QString launchErrorMessage(const QString& name, const LaunchResult& result);
 
     // Rebuilds the alarm entries from the file; a missing file leaves the list empty.
     void LoadProgramAlarms();

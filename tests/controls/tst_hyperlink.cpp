@@ -197,13 +197,10 @@ void TestHyperLink::failedOpenBeepsAndTells()
     const FakePlatform::Box box = m_platform->boxes.first();
     QCOMPARE(box.caption, QStringLiteral("Padlark"));
     QCOMPARE(box.icon, Platform::Icon::Warning);
-    QCOMPARE(box.text, QStringLiteral("Unable to open hyperlink:\n\nThere is no application "
-                                      "associated\nwith the given filename extension."));
+    QCOMPARE(box.text, QStringLiteral("Unable to open hyperlink:\n\nNo application is set up "
+                                      "to open this kind of file."));
     QVERIFY(!l->isVisited());
     QCOMPARE(l->currentColor(), CHyperLink::kLinkColor);
-
-    // Numbers without a text of their own still say what went wrong.
-    QCOMPARE(CHyperLink::openErrorText(1234), QStringLiteral("Unknown Error (1234) occurred."));
 }
 
 void TestHyperLink::textAndAddress()

@@ -20,8 +20,14 @@ prefs
 app'
 outside='tests bench tools docs data fuzz'
 
+ranks=$(printf '%s\n' "$order" | awk '{ for (i = 1; i <= NF; i++) printf "%s=%d ", $i, NR }')
 rank_of() {
-    printf '%s\n' "$order" | awk -v d="$1" '{ for (i = 1; i <= NF; i++) if ($i == d) { print NR; exit } }'
+    for pair in $ranks; do
+        if [ "${pair%=*}" = "$1" ]; then
+            echo "${pair#*=}"
+            return
+        fi
+    done
 }
 
 status=0

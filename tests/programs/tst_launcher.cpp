@@ -133,19 +133,18 @@ void TestLauncher::dueProgramsStartOnePerTick()
 void TestLauncher::failedLaunch_data()
 {
     QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("systemReason");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such file") << 2 << "The specified file was not found.";
-    QTest::newRow("no such folder") << 3 << "The specified path was not found.";
-    QTest::newRow("not allowed") << 5
-                                 << "The operating system denied access to the specified file.";
-    QTest::newRow("no application")
-        << 31 << "There is no application associated with the given filename extension.";
-    QTest::newRow("anything else") << -1 << "";
+    QTest::newRow("no such file") << int(LaunchResult::Error::NotFound) << ""
+                                  << "The file was not found.";
+    QTest::newRow("anything else") << int(LaunchResult::Error::System) << "Input/output error"
+                                   << "The system said: Input/output error.";
 }
 
 void TestLauncher::failedLaunch()
 {
     QFETCH(int, error);
+    QFETCH(QString, systemReason);
     QFETCH(QString, reason);
 
     const ProgramRecord repeating = program("Mail Reader", 1, 2026, 12, 14, 9, 0, 1, 1, 0);
@@ -156,7 +155,7 @@ void TestLauncher::failedLaunch()
     launcher.setErrorBox([&shown](const QString& text) { shown.append(text); });
     launcher.LoadProgramAlarms();
 
-    platform.answerNextLaunch(error);
+    platform.answerNextLaunch(LaunchResult::failed(LaunchResult::Error(error), systemReason));
     QVERIFY(launcher.check());
     // Cleared on disk at once, though it repeats; the message comes from the event loop.
     ProgramRecord cleared = repeating;
@@ -253,7 +252,7 @@ void TestLauncher::realLaunchWithoutAShell()
     QtPlatform platform;
     QCOMPARE(platform.launch(script, QStringLiteral("\"two words\" \"$(rm x)\" plain;x * 'q' `id`"),
                              inWorkFolder ? workDir : QString()),
-             0);
+             LaunchResult::ok());
     QTRY_VERIFY(QFile::exists(out));
     const QString cwd = QFileInfo(inWorkFolder ? workDir : progDir).canonicalFilePath();
     QCOMPARE(QString::fromUtf8(TestEnv::readBytes(out)).split(u'\n'),
@@ -264,29 +263,30 @@ void TestLauncher::realLaunchWithoutAShell()
 
 void TestLauncher::realLaunchErrors_data()
 {
+    using E = LaunchResult::Error;
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("workingFolder");
     QTest::addColumn<bool>("ordinaryUser");
     QTest::addColumn<int>("error");
 
-    // Paths relative to a fresh folder holding "run" (executable), "locked" (no rights) and
-    // "plain" (a file, not a folder).
-    QTest::newRow("no such file") << "nope"
-                                  << "" << false << 2;
-    QTest::newRow("empty path") << ""
-                                << "" << false << 2;
-    QTest::newRow("bare name not on the PATH") << "@padlark-no-such-program"
-                                               << "" << false << 2;
-    QTest::newRow("no such folder") << "gone/run"
-                                    << "" << false << 3;
-    QTest::newRow("a file on the way") << "plain/run"
-                                       << "" << false << 3;
-    QTest::newRow("no working folder") << "run"
-                                       << "gone" << false << 3;
-    QTest::newRow("working folder is a file") << "run"
-                                              << "plain" << false << 3;
-    QTest::newRow("not allowed") << "locked"
-                                 << "" << true << 5;
+    // Paths relative to a fresh folder holding "run" (executable), "locked" (no rights),
+    // "plain" (a file, not a folder), "garbage" (executable, but no program) and "closed" (a
+    // folder nobody may enter).
+    QTest::newRow("no such file") << "nope" << "" << false << int(E::NotFound);
+    QTest::newRow("empty path") << "" << "" << false << int(E::NotFound);
+    QTest::newRow("bare name not on the PATH") << "@padlark-no-such-program" << "" << false
+                                               << int(E::NotFound);
+    QTest::newRow("no such folder") << "gone/run" << "" << false << int(E::FolderNotFound);
+    QTest::newRow("a file on the way") << "plain/run" << "" << false << int(E::FolderNotFound);
+    QTest::newRow("no working folder") << "run" << "gone" << false << int(E::FolderNotFound);
+    QTest::newRow("working folder is a file") << "run" << "plain" << false
+                                              << int(E::FolderNotFound);
+    QTest::newRow("not allowed") << "locked" << "" << true << int(E::PermissionDenied);
+    QTest::newRow("folder not allowed") << "closed/run" << "" << true
+                                        << int(E::PermissionDenied);
+    QTest::newRow("working folder not allowed") << "run" << "closed" << true
+                                                << int(E::PermissionDenied);
+    QTest::newRow("not a program") << "garbage" << "" << false << int(E::NotExecutable);
 }
 
 void TestLauncher::realLaunchErrors()
@@ -303,12 +303,19 @@ void TestLauncher::realLaunchErrors()
                                                   QFile::ExeOwner | QFile::ReadOther |
                                                   QFile::ExeOther));
     const QString marker = dir.filePath(QStringLiteral("ran"));
-    QVERIFY(writeScript(dir.filePath(QStringLiteral("run")),
-                        QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker),
-                        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const QString script = QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker);
+    const auto runnable =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(writeScript(dir.filePath(QStringLiteral("run")), script, runnable));
     QVERIFY(writeScript(dir.filePath(QStringLiteral("locked")), QStringLiteral("secret"), {}));
     QVERIFY(writeScript(dir.filePath(QStringLiteral("plain")), QStringLiteral("text"),
                         QFile::ReadOwner));
+    QVERIFY(writeScript(dir.filePath(QStringLiteral("garbage")),
+                        QStringLiteral("\x7f\x01 no program here"), runnable));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+    QVERIFY(writeScript(dir.filePath(QStringLiteral("closed/run")), script, runnable));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("closed")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     auto resolve = [&dir](const QString& p) {
         if (p.isEmpty())
@@ -318,10 +325,11 @@ void TestLauncher::realLaunchErrors()
     QtPlatform platform;
     const QString file = resolve(path);
     const QString folder = resolve(workingFolder);
-    const int got = ordinaryUser
-                        ? asOrdinaryUser([&] { return platform.launch(file, QString(), folder); })
-                        : platform.launch(file, QString(), folder);
-    QCOMPARE(got, error);
+    const LaunchResult got =
+        ordinaryUser ? asOrdinaryUser([&] { return platform.launch(file, QString(), folder); })
+                     : platform.launch(file, QString(), folder);
+    QCOMPARE(int(got.error), error);
+    QVERIFY(!got.text().isEmpty());
     QTest::qWait(50);
     QVERIFY(!QFile::exists(marker)); // a refused launch starts nothing
 }

@@ -287,36 +287,35 @@ void TestProgramList::showCommand()
 
 void TestProgramList::launchErrorMessages_data()
 {
+    using E = LaunchResult::Error;
     QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0 << "The operating system is out of memory or resources.";
-    QTest::newRow("2") << 2 << "The specified file was not found.";
-    QTest::newRow("3") << 3 << "The specified path was not found.";
-    QTest::newRow("5") << 5 << "The operating system denied access to the specified file.";
-    QTest::newRow("8") << 8 << "There was not enough memory to complete the operation.";
-    QTest::newRow("11") << 11
-                        << "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).";
-    QTest::newRow("26") << 26 << "A sharing violation occurred.";
-    QTest::newRow("27") << 27 << "The filename association is incomplete or invalid.";
-    QTest::newRow("28")
-        << 28 << "The DDE transaction could not be completed because the request timed out.";
-    QTest::newRow("29") << 29 << "The DDE transaction failed.";
-    QTest::newRow("30") << 30
-                        << "The DDE transaction could not be completed because other DDE "
-                           "transactions were being processed.";
-    QTest::newRow("31") << 31
-                        << "There is no application associated with the given filename extension.";
-    QTest::newRow("32") << 32 << "The specified dynamic-link library was not found.";
-    QTest::newRow("other") << 4 << "";
-    QTest::newRow("negative") << -1 << "";
+    QTest::newRow("not found") << int(E::NotFound) << "" << "The file was not found.";
+    QTest::newRow("folder") << int(E::FolderNotFound) << ""
+                            << "A folder on its path, or its startup folder, does not exist.";
+    QTest::newRow("permission") << int(E::PermissionDenied) << "" << "Permission denied.";
+    QTest::newRow("not executable") << int(E::NotExecutable) << ""
+                                    << "The file is not a program this system can run.";
+    QTest::newRow("no application") << int(E::NoApplication) << ""
+                                    << "No application is set up to open this kind of file.";
+    QTest::newRow("resources") << int(E::OutOfResources) << ""
+                               << "The system is out of memory or processes.";
+    QTest::newRow("system") << int(E::System) << "Too many levels of symbolic links"
+                            << "The system said: Too many levels of symbolic links.";
+    // Never an empty reason, even when the system gave none.
+    QTest::newRow("system, no words") << int(E::System) << ""
+                                      << "The system refused without giving a reason.";
 }
 
 void TestProgramList::launchErrorMessages()
 {
     QFETCH(int, error);
+    QFETCH(QString, reason);
     QFETCH(QString, text);
-    QCOMPARE(ProgramList::launchErrorText(error), text);
-    QCOMPARE(ProgramList::launchErrorMessage(QStringLiteral("Mail Reader"), error),
+    const LaunchResult result = LaunchResult::failed(LaunchResult::Error(error), reason);
+    QCOMPARE(result.text(), text);
+    QCOMPARE(ProgramList::launchErrorMessage(QStringLiteral("Mail Reader"), result),
              QStringLiteral("Cannot run application : Mail Reader\n") + text);
 }
 
