@@ -124,9 +124,7 @@ CNoteEdit::CNoteEdit(CNoteWnd* note) : QPlainTextEdit(note), m_note(note)
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->setMargin(2);
     m_notice->setFont(QToolTip::font());
-    m_notice->setPalette(QToolTip::palette());
     m_notice->setAutoFillBackground(true);
-    m_notice->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noticeOpacity = new QGraphicsOpacityEffect(m_notice);
     m_notice->setGraphicsEffect(m_noticeOpacity);
@@ -196,6 +194,11 @@ void CNoteEdit::refuseExcess()
     m_note->host().platform().beep();
     m_noticeFade->stop();
     m_noticeOpacity->setOpacity(1.0);
+    // The note's colours the other way round: it stands out on a note of any colour.
+    QPalette pal = m_notice->palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::Text));
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Base));
+    m_notice->setPalette(pal);
     placeNotice();
     m_notice->show();
     m_notice->raise();
