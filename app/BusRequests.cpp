@@ -27,17 +27,18 @@ void BusRequests::Show()
     m_onRequest({StartRequest::Kind::Show, QString()});
 }
 
+// Any caller on the bus can send a text of any length: it is cut here, before it is queued.
 void BusRequests::NewNote(const QString& text)
 {
-    m_onRequest({StartRequest::Kind::NewNote, text});
+    m_onRequest(StartRequest::limited(StartRequest::Kind::NewNote, text));
 }
 
 void BusRequests::ShowMemoboard(const QString& name)
 {
-    m_onRequest({StartRequest::Kind::ShowMemoboard, name});
+    m_onRequest(StartRequest::limited(StartRequest::Kind::ShowMemoboard, name));
 }
 
 void BusRequests::Find(const QString& text)
 {
-    m_onRequest({StartRequest::Kind::Find, text});
+    m_onRequest(StartRequest::limited(StartRequest::Kind::Find, text));
 }

@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "memoboards/MemoboardRegistry.h"
+#include "notes/NoteText.h"
+#include "search/FindNotesDlg.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -40,15 +44,46 @@ void addQtOptions(QCommandLineParser& parser)
     }
 }
 
+// One line, however long the argument it quotes.
 CommandLine failure(const QString& error)
 {
     CommandLine c;
     c.action = CommandLine::Action::Error;
-    c.error = error;
+    c.error = NoteText::shortQuote(error, 200);
     return c;
 }
 
+// The first maxChars characters, a surrogate pair never split.
+QString leftChars(QStringView text, int maxChars)
+{
+    if (text.size() <= maxChars)
+        return text.toString();
+    qsizetype keep = maxChars;
+    if (text[keep - 1].isHighSurrogate())
+        --keep;
+    return text.left(keep).toString();
+}
+
+static_assert(StartRequest::kMaxNameChars > kNameBufferList - 1,
+              "a cut name must stay longer than any memoboard name");
+
 } // namespace
+
+StartRequest StartRequest::limited(Kind kind, QStringView text)
+{
+    StartRequest r;
+    r.kind = kind;
+    switch (kind) {
+    case Kind::Show: break;
+    case Kind::NewNote:
+        // Four bytes over: the longest character, so a cut text still holds more than fits.
+        r.text = NoteText::fit(text, NoteText::kMaxBytes + 4);
+        break;
+    case Kind::ShowMemoboard: r.text = leftChars(text.trimmed(), kMaxNameChars); break;
+    case Kind::Find: r.text = leftChars(text, CFindNotesDlg::kMaxText); break;
+    }
+    return r;
+}
 
 QByteArray StartRequest::toMessage() const
 {
@@ -68,13 +103,9 @@ std::optional<StartRequest> StartRequest::fromMessage(const QByteArray& message)
     const QByteArray name =
         second < 0 ? message.mid(first + 1) : message.mid(first + 1, second - first - 1);
     for (const KindName& k : kKinds) {
-        if (name == k.name) {
-            StartRequest r;
-            r.kind = k.kind;
-            if (second >= 0)
-                r.text = QString::fromUtf8(message.mid(second + 1));
-            return r;
-        }
+        if (name == k.name)
+            return limited(k.kind,
+                           second < 0 ? QString() : QString::fromUtf8(message.mid(second + 1)));
     }
     return std::nullopt;
 }
@@ -86,17 +117,16 @@ QString CommandLine::versionText()
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral(
-        "Usage: padlark [OPTION]\n"
-        "Sticky notes on the desktop. Started while Padlark runs, it hands the request to\n"
-        "the running Padlark and ends.\n"
-        "\n"
-        "  (no option)            show Padlark: the Notepad window and the first note\n"
-        "  --new-note [TEXT]      a new desktop note, holding TEXT when given\n"
-        "  --show-memoboard NAME  open the memoboard called NAME\n"
-        "  --find TEXT            open Find Notes with TEXT searched\n"
-        "  -h, --help             show this help and end\n"
-        "  -v, --version          show the version and end\n");
+    return tr("Usage: padlark [OPTION]\n"
+              "Sticky notes on the desktop. Started while Padlark runs, it hands the request to\n"
+              "the running Padlark and ends.\n"
+              "\n"
+              "  (no option)            show Padlark: the Notepad window and the first note\n"
+              "  --new-note [TEXT]      a new desktop note, holding TEXT when given\n"
+              "  --show-memoboard NAME  open the memoboard called NAME\n"
+              "  --find TEXT            open Find Notes with TEXT searched\n"
+              "  -h, --help             show this help and end\n"
+              "  -v, --version          show the version and end\n");
 }
 
 CommandLine CommandLine::parse(const QStringList& arguments)
@@ -146,26 +176,25 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     const int requests =
         int(parser.isSet(newNote)) + int(parser.isSet(memoboard)) + int(parser.isSet(find));
     if (requests > 1 || parser.values(memoboard).size() > 1 || parser.values(find).size() > 1)
-        return failure(QStringLiteral(
-            "Only one of --new-note, --show-memoboard and --find can be given at a time."));
+        return failure(
+            tr("Only one of --new-note, --show-memoboard and --find can be given at a time."));
     const QStringList words = parser.positionalArguments();
     if (!parser.isSet(newNote) && !words.isEmpty())
-        return failure(QStringLiteral("Unexpected argument '%1'.").arg(words.first()));
+        return failure(tr("Unexpected argument '%1'.").arg(NoteText::shortQuote(words.first())));
 
     if (parser.isSet(newNote)) {
-        c.request.kind = StartRequest::Kind::NewNote;
         // Unquoted words make one text: `padlark --new-note buy milk`.
-        c.request.text = words.join(QLatin1Char(' '));
+        c.request =
+            StartRequest::limited(StartRequest::Kind::NewNote, words.join(QLatin1Char(' ')));
     } else if (parser.isSet(memoboard)) {
-        c.request.kind = StartRequest::Kind::ShowMemoboard;
-        c.request.text = parser.value(memoboard).trimmed();
+        c.request =
+            StartRequest::limited(StartRequest::Kind::ShowMemoboard, parser.value(memoboard));
         if (c.request.text.isEmpty())
-            return failure(QStringLiteral("--show-memoboard needs the name of a memoboard."));
+            return failure(tr("--show-memoboard needs the name of a memoboard."));
     } else if (parser.isSet(find)) {
-        c.request.kind = StartRequest::Kind::Find;
-        c.request.text = parser.value(find);
+        c.request = StartRequest::limited(StartRequest::Kind::Find, parser.value(find));
         if (c.request.text.isEmpty())
-            return failure(QStringLiteral("--find needs a text to find."));
+            return failure(tr("--find needs a text to find."));
     }
     return c;
 }

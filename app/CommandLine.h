@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -15,6 +17,15 @@ struct StartRequest {
 
     bool operator==(const StartRequest&) const = default;
 
+    // A request of kind with its text cut to what it can be used for, before anything else
+    // is done with it: a note's text to a little more than a note holds (so that the note
+    // still sees that it was longer and says so), a memoboard's name to a little more than
+    // any memoboard name, the text to find to what Find Notes takes. Costs what the kept
+    // part costs, however long text is.
+    static StartRequest limited(Kind kind, QStringView text);
+    // The longest name kept: longer than any memoboard name, so a cut name matches none.
+    static constexpr int kMaxNameChars = 64;
+
     // The form sent over the local socket, and back; nullopt for anything malformed.
     QByteArray toMessage() const;
     static std::optional<StartRequest> fromMessage(const QByteArray& message);
@@ -22,6 +33,9 @@ struct StartRequest {
 
 // The command line, parsed without starting anything.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
     StartRequest request;

@@ -4,6 +4,7 @@
 #include "app/NotepadWnd.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteEdit.h"
+#include "notes/NoteText.h"
 #include "notes/NoteWnd.h"
 #include "search/FindNotesDlg.h"
 
@@ -30,7 +31,7 @@ RequestHandler::RequestHandler(CNotepadWnd& wnd, QObject* parent) : QObject(pare
 
 void RequestHandler::post(const StartRequest& request)
 {
-    m_queue.append(request);
+    m_queue.append(StartRequest::limited(request.kind, request.text));
     if (!m_retry.isActive())
         m_retry.start(0);
 }
@@ -50,10 +51,12 @@ void RequestHandler::runQueue()
     }
 }
 
-void RequestHandler::carryOut(const StartRequest& request)
+void RequestHandler::carryOut(const StartRequest& whole)
 {
     if (m_wnd.hasExited())
         return;
+    // Whoever made the request: a field of any length costs no more than a short one.
+    const StartRequest request = StartRequest::limited(whole.kind, whole.text);
     switch (request.kind) {
     case StartRequest::Kind::Show: show(); break;
     case StartRequest::Kind::NewNote: newNote(request.text); break;
@@ -81,9 +84,11 @@ CNoteWnd* RequestHandler::newNote(const QString& text)
     if (!note || text.isEmpty())
         return note;
     // Through the text control, as if typed: the store follows it, and a long text is cut
-    // at the note's limit without splitting a character.
-    note->m_pEdit->setStoredText(text);
+    // at the note's limit without splitting a character, which the note says.
+    const bool cut = note->m_pEdit->setStoredText(text);
     note->m_pEdit->moveCursor(QTextCursor::End);
+    if (cut)
+        note->m_pEdit->refuseExcess();
     return note;
 }
 
@@ -99,7 +104,9 @@ int RequestHandler::memoboardNamed(const QString& name)
 
 QString RequestHandler::unknownMemoboardMessage(const QString& name)
 {
-    return QStringLiteral("There is no memoboard named \"%1\".").arg(name);
+    // Never longer than a memoboard name: a cut one ends in "…".
+    return tr("There is no memoboard named \"%1\".")
+        .arg(NoteText::shortQuote(name, kNameBufferList - 1));
 }
 
 void RequestHandler::showMemoboard(const QString& name)

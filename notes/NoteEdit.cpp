@@ -1,29 +1,147 @@
 #include "notes/NoteEdit.h"
 
+#include "notes/NoteHost.h"
+#include "notes/NoteText.h"
 #include "notes/NoteWnd.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QToolTip>
+
+namespace {
+
+// A scroll bar a few pixels wide, in the note's own colours: a note is small, and a standard
+// scroll bar would take an eighth of it. Clicking puts the handle there; dragging moves it.
+class ThinScrollBar : public QScrollBar {
+public:
+    static constexpr int kWidth = 5;
+
+    explicit ThinScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+    {
+        setCursor(Qt::ArrowCursor);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override { return {kWidth, 4 * kWidth}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QColor ink = palette().color(QPalette::Text);
+        const QRect track = rect().adjusted(2, 0, 0, 0); // a gap between text and bar
+        ink.setAlpha(40);
+        p.fillRect(track, ink);
+        ink.setAlpha(170);
+        p.fillRect(handle().adjusted(2, 0, 0, 0), ink);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton)
+            return;
+        const QRect h = handle();
+        const int y = int(e->position().y());
+        m_grab = h.contains(0, y) ? y - h.top() : h.height() / 2;
+        setValue(valueAt(y - m_grab));
+        e->accept();
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (m_grab >= 0)
+            setValue(valueAt(int(e->position().y()) - m_grab));
+        e->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        m_grab = -1;
+        e->accept();
+    }
+
+private:
+    QRect handle() const
+    {
+        const int range = maximum() - minimum();
+        const int h = height();
+        if (range <= 0)
+            return QRect(0, 0, width(), h);
+        const int len =
+            qBound(qMin(2 * kWidth, h), int(qint64(h) * pageStep() / (range + pageStep())), h);
+        const int top = int(qint64(h - len) * (value() - minimum()) / range);
+        return QRect(0, top, width(), len);
+    }
+
+    int valueAt(int handleTop) const
+    {
+        const int range = maximum() - minimum();
+        const int free = height() - handle().height();
+        if (range <= 0 || free <= 0)
+            return minimum();
+        return minimum() + int(qint64(qBound(0, handleTop, free)) * range / free);
+    }
+
+    int m_grab = -1;
+};
+
+} // namespace
 
 CNoteEdit::CNoteEdit(CNoteWnd* note) : QPlainTextEdit(note), m_note(note)
 {
     setObjectName(QStringLiteral("59148"));
     setFrameStyle(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabChangesFocus(false);
+    // Lines wrap at the width, so there is nothing to the side; the bar shows only when the
+    // text is taller than the note.
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBar(new ThinScrollBar(this));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Spaces typed at the end of a full line hang past its edge, and the caret after them
+    // would scroll the text sideways, hiding the first letter of every line: there is no
+    // sideways.
+    connect(horizontalScrollBar(), &QAbstractSlider::rangeChanged, this, [this](int, int max) {
+        if (max != 0)
+            horizontalScrollBar()->setRange(0, 0);
+    });
+    setTabChangesFocus(false);
     document()->setDocumentMargin(0);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+
+    m_notice = new QLabel(tr("The note is full."), this);
+    m_notice->setObjectName(QStringLiteral("noteFullNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setMargin(2);
+    m_notice->setFont(QToolTip::font());
+    m_notice->setAutoFillBackground(true);
+    m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noticeOpacity = new QGraphicsOpacityEffect(m_notice);
+    m_notice->setGraphicsEffect(m_noticeOpacity);
+    m_notice->hide();
+    m_noticeFade = new QPropertyAnimation(m_noticeOpacity, "opacity", this);
+    m_noticeFade->setDuration(kFadeMs);
+    m_noticeFade->setStartValue(1.0);
+    m_noticeFade->setEndValue(0.0);
+    connect(m_noticeFade, &QPropertyAnimation::finished, m_notice, &QWidget::hide);
+    m_noticeHold.setSingleShot(true);
+    m_noticeHold.setInterval(kNoticeMs);
+    connect(&m_noticeHold, &QTimer::timeout, m_noticeFade, [this] { m_noticeFade->start(); });
 }
 
 int CNoteEdit::storedBytes(const QString& editorText)
 {
-    // Every line break is stored as CR LF: one byte more than in the editor.
-    return int(editorText.toUtf8().size() + editorText.count(QLatin1Char('\n')));
+    return NoteText::storedBytes(editorText);
 }
 
 QString CNoteEdit::storedText() const
@@ -35,15 +153,15 @@ QString CNoteEdit::storedText() const
 
 QString CNoteEdit::toEditorText(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    return NoteText::toEditorText(text);
 }
 
-void CNoteEdit::setStoredText(const QString& text)
+bool CNoteEdit::setStoredText(const QString& text)
 {
-    setPlainText(toEditorText(text));
-    enforceLimit();
+    // Cut before the editor lays anything out: a text of any length costs a full note.
+    bool cut = false;
+    setPlainText(NoteText::fit(text, kMaxBytes, &cut));
+    return cut;
 }
 
 bool CNoteEdit::canPaste() const
@@ -57,32 +175,47 @@ int CNoteEdit::roomForInsert() const
     return kMaxBytes - (storedBytes(toPlainText()) - storedBytes(selected));
 }
 
-QString CNoteEdit::fitToRoom(const QString& text) const
+bool CNoteEdit::enforceLimit()
 {
-    int room = roomForInsert();
-    QString out;
-    // Take whole characters (surrogate pairs stay together) while they fit.
-    for (int i = 0; i < text.size();) {
-        const int len = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString ch = text.mid(i, len);
-        const int bytes = storedBytes(ch);
-        if (bytes > room)
-            break;
-        room -= bytes;
-        out += ch;
-        i += len;
-    }
-    return out;
+    const QString text = toPlainText();
+    if (storedBytes(text) <= kMaxBytes)
+        return false;
+    // Editor positions are indexes into the plain text: one cut, wherever it falls.
+    const QString kept = NoteText::fit(text, kMaxBytes);
+    QTextCursor c(document());
+    c.setPosition(int(kept.size()));
+    c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    return true;
 }
 
-void CNoteEdit::enforceLimit()
+void CNoteEdit::refuseExcess()
 {
-    if (storedBytes(toPlainText()) <= kMaxBytes)
-        return;
-    QTextCursor c(document());
-    c.movePosition(QTextCursor::End);
-    while (storedBytes(toPlainText()) > kMaxBytes && c.position() > 0)
-        c.deletePreviousChar();
+    m_note->host().platform().beep();
+    m_noticeFade->stop();
+    m_noticeOpacity->setOpacity(1.0);
+    // The note's colours the other way round: it stands out on a note of any colour.
+    QPalette pal = m_notice->palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::Text));
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Base));
+    m_notice->setPalette(pal);
+    placeNotice();
+    m_notice->show();
+    m_notice->raise();
+    m_noticeHold.start();
+}
+
+void CNoteEdit::placeNotice()
+{
+    const int w = width();
+    const int h = qMin(m_notice->heightForWidth(w), height());
+    m_notice->setGeometry(0, height() - h, w, h);
+}
+
+void CNoteEdit::resizeEvent(QResizeEvent* e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    placeNotice();
 }
 
 bool CNoteEdit::event(QEvent* e)
@@ -124,38 +257,51 @@ void CNoteEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (roomForInsert() < 2)
+        if (roomForInsert() < 2) {
+            refuseExcess();
             return;
+        }
     } else if (!e->text().isEmpty() && e->text().at(0).isPrint() &&
                !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        if (fitToRoom(e->text()) != e->text())
+        bool cut = false;
+        NoteText::fit(e->text(), roomForInsert(), &cut);
+        if (cut) {
+            refuseExcess();
             return;
+        }
     }
     QPlainTextEdit::keyPressEvent(e);
-    enforceLimit();
+    if (enforceLimit())
+        refuseExcess();
 }
 
 void CNoteEdit::inputMethodEvent(QInputMethodEvent* e)
 {
     // Text from an input method is cut where it is inserted, like typed text.
     const QString commit = e->commitString();
-    const QString fitted = commit.isEmpty() ? commit : fitToRoom(commit);
+    bool cut = false;
+    const QString fitted = commit.isEmpty() ? commit : NoteText::fit(commit, roomForInsert(), &cut);
     if (fitted != commit) {
-        QInputMethodEvent cut(e->preeditString(), e->attributes());
-        cut.setCommitString(fitted, e->replacementStart(), e->replacementLength());
-        QPlainTextEdit::inputMethodEvent(&cut);
+        QInputMethodEvent changed(e->preeditString(), e->attributes());
+        changed.setCommitString(fitted, e->replacementStart(), e->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&changed);
     } else {
         QPlainTextEdit::inputMethodEvent(e);
     }
-    if (e->preeditString().isEmpty())
-        enforceLimit();
+    if (e->preeditString().isEmpty() && enforceLimit())
+        cut = true;
+    if (cut)
+        refuseExcess();
 }
 
 void CNoteEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
-    insertPlainText(fitToRoom(toEditorText(source->text())));
+    bool cut = false;
+    insertPlainText(NoteText::fit(source->text(), roomForInsert(), &cut));
+    if (cut)
+        refuseExcess();
 }
 
 void CNoteEdit::contextMenuEvent(QContextMenuEvent* e)

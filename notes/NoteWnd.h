@@ -62,6 +62,7 @@ public:
     QString m_strFind;
     CNoteEdit* m_pEdit = nullptr;
 
+    NoteHost& host() const { return m_main; }
     NoteContainer* container() const { return m_pContainer; }
     void setContainer(NoteContainer* c) { m_pContainer = c; }
     bool isDesktopNote() const { return m_nLocation == 0; }

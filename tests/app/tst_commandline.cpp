@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "app/BusRequests.h"
 #include "app/CommandLine.h"
 #include "app/DesktopNotes.h"
 #include "app/NotepadWnd.h"
@@ -7,6 +8,8 @@
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
 #include "notes/NoteEdit.h"
+#include "notes/NoteStore.h"
+#include "notes/NoteText.h"
 #include "notes/NoteWnd.h"
 #include "platform/Autostart.h"
 #include "platform/FakePlatform.h"
@@ -15,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -31,11 +35,14 @@ private slots:
     void message_data();
     void message();
     void socketCarriesOneRequest();
+    void longFieldsAreCutOnArrival_data();
+    void longFieldsAreCutOnArrival();
     void execValue_data();
     void execValue();
     void loginCheckBox();
 
     void newNoteHoldsTextAndFocus();
+    void longNoteTextIsCutOnceAndSaysSo();
     void showFocusesFirstNoteOrMakesOne();
     void showMemoboardByName();
     void findOpensDialogWithTextSearched();
@@ -80,6 +87,8 @@ void TestCommandLine::parse_data()
     row("two requests", {"--new-note", "--find", "x"}, Action::Error, Kind::Show, {}, "Only one");
     row("find twice", {"--find", "x", "--find", "y"}, Action::Error, Kind::Show, {}, "Only one");
     row("stray word", {"hello"}, Action::Error, Kind::Show, {}, "'hello'");
+    row("long stray word quoted short", {QString(100000, 'w')}, Action::Error, Kind::Show, {},
+        QString(39, 'w') + QChar(0x2026) + QLatin1Char('\''));
 }
 
 void TestCommandLine::parse()
@@ -91,6 +100,7 @@ void TestCommandLine::parse()
     if (c.action == Action::Error) {
         QFETCH(QString, error);
         QVERIFY2(c.error.contains(error), qPrintable(c.error));
+        QVERIFY(c.error.size() < 300); // one line, whatever it quotes
         return;
     }
     QVERIFY(c.error.isEmpty());
@@ -144,7 +154,8 @@ void TestCommandLine::socketCarriesOneRequest()
     QList<StartRequest> got;
     RequestServer server([&got](const StartRequest& r) { got.append(r); });
     QVERIFY(server.listen(path));
-    const StartRequest sent{Kind::NewNote, QString(5000, QLatin1Char('x'))};
+    // A long text as a second start sends it: already cut to what a note can use.
+    const StartRequest sent = StartRequest::limited(Kind::NewNote, QString(5000, QLatin1Char('x')));
     QVERIFY(RequestChannel::send(path, sent, 3000));
     QTRY_COMPARE(got.size(), 1);
     QCOMPARE(got[0], sent);
@@ -159,6 +170,57 @@ void TestCommandLine::socketCarriesOneRequest()
     QVERIFY(RequestChannel::send(path, {Kind::Find, QStringLiteral("after")}, 3000));
     QTRY_COMPARE(got.size(), 2);
     QCOMPARE(got[1].text, QStringLiteral("after"));
+}
+
+void TestCommandLine::longFieldsAreCutOnArrival_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("command line") << "command line";
+    QTest::newRow("socket message") << "socket";
+    QTest::newRow("session bus") << "bus";
+}
+
+void TestCommandLine::longFieldsAreCutOnArrival()
+{
+    // Every field far longer than anything can use: whichever way it comes, what is passed on
+    // is short before anything else is done with it.
+    QFETCH(QString, way);
+    auto arrive = [&way](Kind kind, const QString& text) {
+        if (way == QLatin1String("command line")) {
+            const QString option = kind == Kind::NewNote ? QStringLiteral("--new-note")
+                                   : kind == Kind::ShowMemoboard
+                                       ? QStringLiteral("--show-memoboard")
+                                       : QStringLiteral("--find");
+            return CommandLine::parse({QStringLiteral("padlark"), option, text}).request;
+        }
+        if (way == QLatin1String("socket"))
+            return StartRequest::fromMessage(StartRequest{kind, text}.toMessage()).value();
+        StartRequest got;
+        BusRequests bus([&got](const StartRequest& r) { got = r; });
+        if (kind == Kind::NewNote)
+            bus.NewNote(text);
+        else if (kind == Kind::ShowMemoboard)
+            bus.ShowMemoboard(text);
+        else
+            bus.Find(text);
+        return got;
+    };
+    const QString unit = QStringLiteral("ab\r\n\u00e9\u20ac");
+    const StartRequest note = arrive(Kind::NewNote, unit.repeated(100000));
+    QCOMPARE(note.kind, Kind::NewNote);
+    QVERIFY(note.text.startsWith(QStringLiteral("ab\n\u00e9\u20acab\n")));
+    // A little more than a note holds: the note still sees that it was longer.
+    QVERIFY(NoteText::storedBytes(note.text) > NoteText::kMaxBytes);
+    QVERIFY(NoteText::storedBytes(note.text) <= NoteText::kMaxBytes + 4);
+
+    const StartRequest board =
+        arrive(Kind::ShowMemoboard, QStringLiteral(" Work Things") + QString(1000000, 'x'));
+    QCOMPARE(board.kind, Kind::ShowMemoboard);
+    QCOMPARE(board.text.size(), StartRequest::kMaxNameChars);
+    QVERIFY(board.text.startsWith(QStringLiteral("Work Things")));
+
+    const StartRequest find = arrive(Kind::Find, QString(1000000, 'f'));
+    QCOMPARE(find.text, QString(CFindNotesDlg::kMaxText, 'f'));
 }
 
 void TestCommandLine::execValue_data()
@@ -256,6 +318,39 @@ void TestCommandLine::newNoteHoldsTextAndFocus()
     QCOMPARE(f.wnd->store().record(0, 2).text(), QString(511, QChar(0x00e9)));
     // The second stands at the next cascade place, not on the first.
     QVERIFY(f.desktop().note(2)->pos() != f.desktop().note(1)->pos());
+
+    // A NUL would end the stored text: it is left out, so the note shows what it keeps.
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("A") + QChar(0) + QStringLiteral("B")});
+    QCOMPARE(f.desktop().note(3)->m_pEdit->toPlainText(), QStringLiteral("AB"));
+    QCOMPARE(f.wnd->store().record(0, 3).text(), QStringLiteral("AB"));
+}
+
+void TestCommandLine::longNoteTextIsCutOnceAndSaysSo()
+{
+    Fixture f;
+    const QString unit = QStringLiteral("ab\r\n\u00e9\u20ac"); // 9 bytes in the record
+    f.handler.carryOut({Kind::NewNote, unit.repeated(20000)});
+    QCOMPARE(f.desktop().count(), 1);
+    CNoteWnd* n = f.desktop().note(1);
+    // Full to the last byte, cut between two characters, and shown as saved.
+    const QString kept = unit.repeated(113) + QStringLiteral("ab\r\n\u00e9");
+    QCOMPARE(f.wnd->store().record(0, 1).text(), kept);
+    QCOMPARE(int(f.wnd->store().record(0, 1).textBytes().size()), NoteText::kMaxBytes);
+    QCOMPARE(n->m_pEdit->storedText(), kept);
+    // Not without a word.
+    QCOMPARE(f.platform.beeps, 1);
+    QVERIFY(n->m_pEdit->fullNotice()->isVisible());
+    // The note cuts once too, whatever gives it a text: not a change, and a layout, for every
+    // character that goes.
+    QSignalSpy changes(n->m_pEdit->document(), &QTextDocument::contentsChanged);
+    QVERIFY(n->m_pEdit->setStoredText(unit.repeated(500)));
+    QCOMPARE(f.wnd->store().record(0, 1).text(), kept);
+    QVERIFY2(changes.size() <= 2, qPrintable(QString::number(changes.size())));
+
+    // A text that fits says nothing.
+    f.handler.carryOut({Kind::NewNote, QString(1023, 'a')});
+    QCOMPARE(f.platform.beeps, 1);
+    QVERIFY(!f.desktop().note(2)->m_pEdit->fullNotice()->isVisible());
 }
 
 void TestCommandLine::showFocusesFirstNoteOrMakesOne()
@@ -294,6 +389,17 @@ void TestCommandLine::showMemoboardByName()
     QCOMPARE(f.platform.boxes[0].text, RequestHandler::unknownMemoboardMessage("Holidays"));
     QVERIFY(f.platform.boxes[0].text.contains(QStringLiteral("\"Holidays\"")));
     QCOMPARE(f.wnd->memoboardWindows().size(), 1);
+
+    // A name that only starts like one is not that one, and the message quotes it short.
+    f.platform.answerNext(Platform::Ok);
+    BusRequests bus([&f](const StartRequest& r) { f.handler.carryOut(r); });
+    bus.ShowMemoboard(QStringLiteral("Work Things") + QString(10000000, 'x'));
+    QCOMPARE(f.platform.boxes.size(), 2);
+    QCOMPARE(f.wnd->memoboardWindows().size(), 1);
+    const QString text = f.platform.boxes[1].text;
+    QVERIFY2(text.size() < 100 && text.contains(QStringLiteral("\"Work Thingsxx")) &&
+                 text.contains(QStringLiteral("x\u2026\"")),
+             qPrintable(text));
 }
 
 void TestCommandLine::findOpensDialogWithTextSearched()

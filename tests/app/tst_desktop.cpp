@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -119,6 +120,8 @@ private slots:
     void notepadStaysInsideWorkArea();
     void textLimit_data();
     void textLimit();
+    void fullNoteSaysSoAndTheNoticeFades();
+    void longTextScrollsOnlyDown();
     void tabInsertsNothing();
     void editCommands();
     void focusCyclesAndWraps();
@@ -354,12 +357,15 @@ void TestDesktop::textLimit_data()
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expectedBytes");
-    QTest::newRow("full note takes nothing") << QString(1023, 'a') << QStringLiteral("b") << 1023;
-    QTest::newRow("last byte") << QString(1022, 'a') << QStringLiteral("bc") << 1023;
+    QTest::addColumn<int>("refused"); // keys beeped at
+    QTest::newRow("room left") << QString(1000, 'a') << QStringLiteral("b\nc") << 1004 << 0;
+    QTest::newRow("full note takes nothing")
+        << QString(1023, 'a') << QStringLiteral("b") << 1023 << 1;
+    QTest::newRow("last byte") << QString(1022, 'a') << QStringLiteral("bcd") << 1023 << 2;
     QTest::newRow("no room for a two-byte character")
-        << QString(1022, 'a') << QStringLiteral("\u00e9") << 1022;
+        << QString(1022, 'a') << QStringLiteral("\u00e9") << 1022 << 1;
     QTest::newRow("line break takes two bytes")
-        << QString(1022, 'a') << QStringLiteral("\n") << 1022;
+        << QString(1022, 'a') << QStringLiteral("\n") << 1022 << 1;
 }
 
 void TestDesktop::textLimit()
@@ -367,10 +373,12 @@ void TestDesktop::textLimit()
     QFETCH(QString, initial);
     QFETCH(QString, typed);
     QFETCH(int, expectedBytes);
+    QFETCH(int, refused);
     NoteRecord r = record(initial, 10, 10);
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(r));
     start();
     CNoteWnd* n = note(1);
+    QLabel* notice = n->m_pEdit->fullNotice();
     n->m_pEdit->moveCursor(QTextCursor::End);
     for (const QChar c : typed) {
         if (c == QLatin1Char('\n'))
@@ -380,14 +388,81 @@ void TestDesktop::textLimit()
     }
     n->CopyTextToRecord();
     QCOMPARE(int(n->rec().textBytes().size()), expectedBytes);
+    // Every key that did not fit is refused out loud, never dropped without a word.
+    QCOMPARE(m_platform->beeps, refused);
+    QCOMPARE(notice->isVisible(), refused > 0);
 
-    // Pasting is cut to fit as well, never inside a character.
+    // Pasting is cut to fit as well, never inside a character, and says so.
     QApplication::clipboard()->setText(QStringLiteral("\u00e9\u00e9\u00e9"));
     n->m_pEdit->setPlainText(QString(1020, 'a'));
     n->m_pEdit->moveCursor(QTextCursor::End);
     n->OnCommand(CNoteWnd::ID_PASTE);
     n->CopyTextToRecord();
     QCOMPARE(n->rec().text(), QString(1020, 'a') + QStringLiteral("\u00e9"));
+    QCOMPARE(m_platform->beeps, refused + 1);
+    QVERIFY(notice->isVisible());
+}
+
+void TestDesktop::fullNoteSaysSoAndTheNoticeFades()
+{
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record(QString(1023, 'a'), 10, 10)));
+    start();
+    CNoteWnd* n = note(1);
+    QLabel* notice = n->m_pEdit->fullNotice();
+    QVERIFY(!notice->isVisible());
+    n->m_pEdit->moveCursor(QTextCursor::End);
+    typeChar(n->m_pEdit, QLatin1Char('b'));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("The note is full."));
+    // On the note, where the typing is, whole and readable.
+    QVERIFY(n->m_pEdit->rect().contains(notice->geometry()));
+    QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(),
+                             CNoteEdit::kNoticeMs + CNoteEdit::kFadeMs + 2000);
+    // Nothing of the text went, and the notice is in nobody's way.
+    n->m_pEdit->moveCursor(QTextCursor::End);
+    QTest::keyClick(n->m_pEdit, Qt::Key_Backspace);
+    typeChar(n->m_pEdit, QLatin1Char('c'));
+    n->CopyTextToRecord();
+    QCOMPARE(n->rec().textBytes(), QByteArray(1022, 'a') + 'c');
+    QCOMPARE(m_platform->beeps, 1);
+}
+
+void TestDesktop::longTextScrollsOnlyDown()
+{
+    // About 900 characters, taller than the note: lines wrap at its width, the text scrolls up
+    // and down only, and a thin bar shows that there is more.
+    const QString text =
+        QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(20);
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record(text, 10, 10)));
+    start();
+    CNoteWnd* n = note(1);
+    CNoteEdit* e = n->m_pEdit;
+    QScrollBar* bar = e->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > 0);
+    QVERIFY(bar->width() <= 8);
+    QVERIFY(e->rect().contains(bar->mapTo(e, bar->rect().bottomRight())));
+
+    // The caret at the end of every line, of a word wider than the note and of spaces typed
+    // past the edge: the start of every line stays in view.
+    e->setFocus();
+    for (const QString& t : {text, QString(300, QLatin1Char('w')) + QStringLiteral(" end")}) {
+        e->setPlainText(t);
+        QTextCursor c(e->document());
+        do {
+            c.movePosition(QTextCursor::EndOfLine);
+            e->setTextCursor(c);
+            QCOMPARE(e->horizontalScrollBar()->value(), 0);
+            QVERIFY(e->cursorRect().left() >= 0);
+            QVERIFY(e->cursorRect().right() <= e->viewport()->width());
+        } while (c.movePosition(QTextCursor::NextCharacter));
+        // Spaces typed at the end of a full line hang past its edge.
+        e->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e, QString(30, QLatin1Char(' ')));
+        QCOMPARE(e->horizontalScrollBar()->value(), 0);
+    }
+    QCOMPARE(bar->value(), bar->maximum()); // at the end, and the bar says so
 }
 
 void TestDesktop::tabInsertsNothing()
