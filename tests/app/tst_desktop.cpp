@@ -4,6 +4,7 @@
 #include "alarms/AlarmListDlg.h"
 #include "alarms/TimeFieldEdit.h"
 #include "app/NotepadWnd.h"
+#include "app/SaveReporter.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
 #include "notes/NoteEdit.h"
@@ -146,6 +147,7 @@ private slots:
     void endOfSessionDuringTheFailedSaveQuestion();
     void endOfSessionRescuesWhatCannotBeSaved();
     void sessionSaveKeepsRunning();
+    void sessionSaveAsksNobody();
     void typingIsSavedSoonAfter();
     void closingANoteKeepsIt();
     void hiddenNotepadWithTray();
@@ -1037,7 +1039,6 @@ void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
 
 void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
 {
-    qputenv("XDG_STATE_HOME", QFile::encodeName(m_env->root() + QStringLiteral("/state")));
     start();
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("typed before log-out"));
@@ -1066,7 +1067,34 @@ void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
     start();
     QTest::qWait(50);
     QCOMPARE(m_platform->boxes.size(), 1);
-    qunsetenv("XDG_STATE_HOME");
+}
+
+void TestDesktop::sessionSaveAsksNobody()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("draft"));
+    const QString path = NoteFile::desktopPath();
+    {
+        // A log-out begins on a full disk: nobody may be asked, the typing goes aside.
+        FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
+        m_platform->requestSave();
+    }
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(!m_wnd->hasExited());
+    RescueFile::Untold untold = RescueFile::findUntold();
+    QCOMPARE(untold.files.size(), 1);
+    QCOMPARE(textsIn(untold.files.first()), QStringList({"draft"}));
+    QCOMPARE(untold.lines,
+             QStringList({SaveReporter::message(path, QStringLiteral("No space left on device"))}));
+
+    // The log-out was cancelled and the disk has room again: once the notes are saved, the
+    // next start has nothing to tell.
+    QVERIFY(m_wnd->SaveAll());
+    QCOMPARE(textsIn(path), QStringList({"draft"}));
+    untold = RescueFile::findUntold();
+    QVERIFY(untold.files.isEmpty());
+    QVERIFY(untold.notices.isEmpty());
 }
 
 void TestDesktop::sessionSaveKeepsRunning()
