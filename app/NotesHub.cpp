@@ -10,6 +10,7 @@
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
+#include "notes/NoteBackups.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "notes/RescueFile.h"
@@ -73,6 +74,7 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
             MessageBox(text, Platform::Icon::Information, Platform::Ok);
     });
     m_watch.setProgramCheck([this] { return m_launcher.check(); });
+    WatchBackups();
 }
 
 NotesHub::~NotesHub()
@@ -471,6 +473,26 @@ void NotesHub::OnAutosave()
         return;
     }
     SaveAll();
+}
+
+void NotesHub::WatchBackups()
+{
+    m_store.backups().setToday([this] { return m_platform.now().date(); });
+    // Told once, from the event loop: never from inside the store's write.
+    connect(
+        &m_store, &NoteStore::backupFailed, this,
+        [this](const QString& path, const QString& error) {
+            if (m_bExited || m_reporter.isQuiet() || m_bBackupFailureTold) {
+                qWarning("padlark: no backup of %s: %s", qPrintable(path), qPrintable(error));
+                return;
+            }
+            m_bBackupFailureTold = true;
+            MessageBox(tr("The daily backup of %1 could not be made in %2: %3.\nYour notes are "
+                          "saved as usual; only the copy to go back to is missing.")
+                           .arg(QFileInfo(path).fileName(), NoteBackups::folder(), error),
+                       Platform::Icon::Warning, Platform::Ok);
+        },
+        Qt::QueuedConnection);
 }
 
 // --- alarms ------------------------------------------------------------------------------

@@ -140,6 +140,8 @@ private:
     void OnAutosave();
     void TellRescuedNotes();
     void SaveQuietly(const std::function<void()>& saveSettings);
+    // The daily backups follow the program's clock; one that fails is told once.
+    void WatchBackups();
     // Moves note k of location to target: on success the sound and what follows; a note
     // that could not be written to its new file stays, and the user is told.
     void MoveNote(int location, int k, int target, const std::function<void(NoteRecord&)>& change);
@@ -166,4 +168,5 @@ private:
     QTimer m_autosaveTimer;
     int m_nModalDepth = 0;
     bool m_bExited = false;
+    bool m_bBackupFailureTold = false;
 };
