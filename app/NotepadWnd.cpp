@@ -488,10 +488,13 @@ bool CNotepadWnd::ExitSequence()
         return false;
     if (hasExited())
         return true;
-    SaveWindowStatus();
-    // A note that cannot be saved is never dropped without the user's word.
+    // A note that cannot be saved is never dropped without the user's word. The notes go
+    // first, the window status after them.
     if (!m_pHub->SaveForExit())
         return false;
+    if (hasExited())
+        return true; // the session ended during the question and saved everything
+    SaveWindowStatus();
     Close();
     QCoreApplication::quit();
     return true;
@@ -501,23 +504,25 @@ void CNotepadWnd::OnEndSession()
 {
     if (hasExited())
         return;
-    SaveWindowStatus();
-    m_pHub->SaveForSessionEnd();
+    m_pHub->SaveForSessionEnd([this] { SaveWindowStatus(); });
     Close();
 }
 
 void CNotepadWnd::SaveForSession()
 {
-    SaveWindowStatus();
-    m_pHub->SaveForSession();
+    m_pHub->SaveForSession([this] { SaveWindowStatus(); });
 }
 
 void CNotepadWnd::SaveWindowStatus()
 {
-    Settings::writeString("Window Status", QStringLiteral("Always On Top"),
-                          m_bAlwaysOnTop ? QStringLiteral("1") : QStringLiteral("0"));
-    Settings::writeInt("Window Status", QStringLiteral("PosX"), m_storedPos.x());
-    Settings::writeInt("Window Status", QStringLiteral("PosY"), m_storedPos.y());
+    const bool saved = Settings::Batch()
+                           .setString("Window Status", QStringLiteral("Always On Top"),
+                                      m_bAlwaysOnTop ? QStringLiteral("1") : QStringLiteral("0"))
+                           .setInt("Window Status", QStringLiteral("PosX"), m_storedPos.x())
+                           .setInt("Window Status", QStringLiteral("PosY"), m_storedPos.y())
+                           .commit();
+    if (saved)
+        m_pHub->SettingsSaved();
 }
 
 void CNotepadWnd::Close()

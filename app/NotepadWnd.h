@@ -101,9 +101,10 @@ public:
 
     // Exit with the question the settings ask for; false when the user answered No.
     bool ExitSequence();
-    // End of the desktop session: save without asking.
+    // End of the desktop session: save without asking, the notes before the window status;
+    // what fails is told at the next start.
     void OnEndSession();
-    // The session manager asks for a save (the session may go on): save, close nothing.
+    // The session manager asks for a save (the session may go on): the same, close nothing.
     void SaveForSession();
     bool hasExited() const { return m_pHub->hasExited(); }
 
@@ -129,7 +130,7 @@ private:
     void OnCreateMemoboard();
     void OnAlwaysOnTop();
     void OnPreferences();
-    // Window status to the settings, every note to its file.
+    // Window status to the settings, in one write.
     void SaveWindowStatus();
     void Close();
 

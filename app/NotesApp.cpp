@@ -71,7 +71,12 @@ bool CNotesApp::InitInstance(const StartRequest& request)
         !QFileInfo::exists(Settings::filePath()) && !QFileInfo::exists(dataFolder());
 
     // A settings file that failed to save is told once; the program goes on without it.
+    // Once the notes are up the hub tells it, which at the end of a session asks nobody.
     Settings::setFailureHandler([this](const QString& message) {
+        if (m_pNotepadWnd) {
+            m_pNotepadWnd->hub().SettingsFailed(message);
+            return;
+        }
         m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), message,
                               Platform::Icon::Warning, Platform::Ok);
     });

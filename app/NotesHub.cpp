@@ -10,6 +10,7 @@
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
+#include "notes/NoteBackups.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
 #include "notes/RescueFile.h"
@@ -73,6 +74,7 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
             MessageBox(text, Platform::Icon::Information, Platform::Ok);
     });
     m_watch.setProgramCheck([this] { return m_launcher.check(); });
+    WatchBackups();
 }
 
 NotesHub::~NotesHub()
@@ -106,15 +108,31 @@ void NotesHub::Start(const std::function<void(int, int)>& progress)
 
 void NotesHub::TellRescuedNotes()
 {
-    const QStringList rescued = RescueFile::untold();
-    if (rescued.isEmpty() || m_bExited)
+    if (m_bExited)
         return;
-    const QStringList paths = RescueFile::markTold(rescued);
-    MessageBox(QStringLiteral("When Padlark last ended, some notes could not be saved where they "
-                              "belong. They were kept in:\n%1\nUse Import Memoboard to get them "
-                              "back.")
-                   .arg(paths.join(QLatin1Char('\n'))),
-               Platform::Icon::Warning, Platform::Ok);
+    const RescueFile::Untold untold = RescueFile::findUntold();
+    RescueFile::removeNotices(untold.notices);
+    if (untold.isEmpty())
+        return;
+    const QStringList paths = RescueFile::markTold(untold.files);
+    const QString kept =
+        QStringLiteral("When Padlark last ended, some notes could not be saved where they "
+                       "belong. They were kept in:\n%1\nUse Import Memoboard to get them back.");
+    QString text;
+    if (untold.lines.isEmpty()) {
+        text = kept.arg(paths.join(QLatin1Char('\n')));
+    } else {
+        // One message for everything the ended session could not save, the place of the
+        // rescued notes last.
+        text = tr("When Padlark last ended, not everything could be saved:\n%1")
+                   .arg(untold.lines.join(QLatin1Char('\n')));
+        if (!paths.isEmpty())
+            text += QLatin1Char('\n') +
+                    tr("The notes that could not be saved were kept in:\n%1\nUse Import "
+                       "Memoboard to get them back.")
+                        .arg(paths.join(QLatin1Char('\n')));
+    }
+    MessageBox(text, Platform::Icon::Warning, Platform::Ok);
 }
 
 // --- the modal guard and the boxes -------------------------------------------------------
@@ -457,6 +475,26 @@ void NotesHub::OnAutosave()
     SaveAll();
 }
 
+void NotesHub::WatchBackups()
+{
+    m_store.backups().setToday([this] { return m_platform.now().date(); });
+    // Told once, from the event loop: never from inside the store's write.
+    connect(
+        &m_store, &NoteStore::backupFailed, this,
+        [this](const QString& path, const QString& error) {
+            if (m_bExited || m_reporter.isQuiet() || m_bBackupFailureTold) {
+                qWarning("padlark: no backup of %s: %s", qPrintable(path), qPrintable(error));
+                return;
+            }
+            m_bBackupFailureTold = true;
+            MessageBox(tr("The daily backup of %1 could not be made in %2: %3.\nYour notes are "
+                          "saved as usual; only the copy to go back to is missing.")
+                           .arg(QFileInfo(path).fileName(), NoteBackups::folder(), error),
+                       Platform::Icon::Warning, Platform::Ok);
+        },
+        Qt::QueuedConnection);
+}
+
 // --- alarms ------------------------------------------------------------------------------
 
 void NotesHub::AlarmRefresh()
@@ -530,9 +568,17 @@ bool NotesHub::SaveForExit()
         return true;
     // Every file is tried before asking: one that fails must not keep the others from being
     // saved where they belong.
-    if (const NoteStore::Result r = m_store.saveAll(); !r) {
+    NoteStore::Result first; // the first failure
+    for (int location : m_store.dirtyLocations()) {
+        const NoteStore::Result r = m_store.save(location);
+        if (r)
+            m_reporter.succeeded(NoteStore::pathOf(location));
+        else if (first)
+            first = r;
+    }
+    if (!first) {
         const QString text =
-            SaveReporter::message(r.path, r.error) +
+            SaveReporter::message(first.path, first.error) +
             QStringLiteral("\nDo you want to exit Padlark anyway?\nThe notes that could not be "
                            "saved are kept in a rescue file that can be imported as a memoboard.");
         const Platform::Button answer = MessageBox(
@@ -546,17 +592,51 @@ bool NotesHub::SaveForExit()
     return true;
 }
 
-void NotesHub::SaveForSession()
-{
-    SaveAll();
-}
-
-void NotesHub::SaveForSessionEnd()
+void NotesHub::SaveForSession(const std::function<void()>& saveSettings)
 {
     if (m_bExited)
         return;
-    m_store.saveAll();
+    // Saved as at the end of a session, in case the log-out goes on; when it is cancelled,
+    // a failure that lasts is shown at the next save as usual.
+    m_reporter.setQuiet(true);
+    SaveQuietly(saveSettings);
+    m_reporter.setQuiet(false);
+}
+
+void NotesHub::SaveForSessionEnd(const std::function<void()>& saveSettings)
+{
+    if (m_bExited)
+        return;
+    m_reporter.setQuiet(true); // for good: nobody is there to answer any more
+    SaveQuietly(saveSettings);
+}
+
+void NotesHub::SaveQuietly(const std::function<void()>& saveSettings)
+{
+    // The notes first: a box or a slow settings write must never stand before them.
+    SaveAll();
     RescueUnsaved();
+    if (saveSettings)
+        saveSettings();
+    m_reporter.writeNotice();
+}
+
+void NotesHub::SettingsFailed(const QString& message)
+{
+    if (m_reporter.isQuiet()) {
+        m_reporter.kept(Settings::filePath(), message);
+        return;
+    }
+    if (m_bExited) {
+        qWarning("padlark: %s", qPrintable(message));
+        return;
+    }
+    MessageBox(message, Platform::Icon::Warning, Platform::Ok);
+}
+
+void NotesHub::SettingsSaved()
+{
+    m_reporter.succeeded(Settings::filePath());
 }
 
 void NotesHub::RescueUnsaved()
@@ -565,6 +645,8 @@ void NotesHub::RescueUnsaved()
         QString error;
         const QString path =
             RescueFile::write(locationFileTag(location), m_store.records(location), &error);
+        if (m_reporter.isQuiet())
+            m_reporter.rescued(NoteStore::pathOf(location), path, error);
         if (path.isEmpty())
             qWarning("padlark: the notes of %s could not be saved anywhere: %s",
                      qPrintable(NoteStore::pathOf(location)), qPrintable(error));

@@ -121,16 +121,27 @@ signals:
 public:
     // Leaving. Exit: false when a save failed and the user chose to stay.
     bool SaveForExit();
-    // End of session: nothing can be asked; what cannot be saved goes to a rescue file.
-    void SaveForSessionEnd();
-    // Session manager's save request: save and go on.
-    void SaveForSession();
+    // End of session: nothing can be asked. The notes are saved first (what cannot be goes to
+    // a rescue file), then saveSettings() writes the window status; every failure is kept
+    // and told at the next start.
+    void SaveForSessionEnd(const std::function<void()>& saveSettings);
+    // Session manager's save request for a log-out that may still be cancelled: the same,
+    // and the program goes on.
+    void SaveForSession(const std::function<void()>& saveSettings);
+    // The settings could not be written: told now, or kept for the next start while nobody
+    // may be asked.
+    void SettingsFailed(const QString& message);
+    // A settings write succeeded: nothing about it is left for the next start.
+    void SettingsSaved();
     // The program ends: every window hidden, nothing more saved.
     void Close();
 
 private:
     void OnAutosave();
     void TellRescuedNotes();
+    void SaveQuietly(const std::function<void()>& saveSettings);
+    // The daily backups follow the program's clock; one that fails is told once.
+    void WatchBackups();
     // Moves note k of location to target: on success the sound and what follows; a note
     // that could not be written to its new file stays, and the user is told.
     void MoveNote(int location, int k, int target, const std::function<void(NoteRecord&)>& change);
@@ -157,4 +168,5 @@ private:
     QTimer m_autosaveTimer;
     int m_nModalDepth = 0;
     bool m_bExited = false;
+    bool m_bBackupFailureTold = false;
 };

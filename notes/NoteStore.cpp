@@ -178,10 +178,24 @@ NoteStore::Result NoteStore::saveFile(int location, File& f)
         return Result::failure(path,
                                QStringLiteral("the file could not be read when it was opened"));
     QString error;
-    if (!NoteFile::save(path, f.records, &error))
+    if (!write(path, &error, [&](QString* e) { return NoteFile::save(path, f.records, e); }))
         return Result::failure(path, error);
     f.dirty = false;
     return {};
+}
+
+bool NoteStore::write(const QString& path, QString* error,
+                      const std::function<bool(QString*)>& change)
+{
+    QString why;
+    const bool backedUp = m_backups.beforeChange(path, &why);
+    if (!change(error))
+        return false;
+    // Told only when the change went through: a failed one is told anyway, and the cause is
+    // likely the same.
+    if (!backedUp)
+        emit backupFailed(path, why);
+    return true;
 }
 
 NoteStore::Result NoteStore::append(int location, const NoteRecord& rec)
@@ -189,9 +203,10 @@ NoteStore::Result NoteStore::append(int location, const NoteRecord& rec)
     auto it = m_files.find(location);
     if (it == m_files.end()) {
         // Not open: the record goes to the end of the file, which nobody holds in memory.
+        const QString path = pathOf(location);
         QString error;
-        if (!NoteFile::append(pathOf(location), rec, &error))
-            return Result::failure(pathOf(location), error);
+        if (!write(path, &error, [&](QString* e) { return NoteFile::append(path, rec, e); }))
+            return Result::failure(path, error);
         return {};
     }
     // Open: the file is rewritten from memory, so what it holds equals what is shown.
@@ -212,7 +227,7 @@ NoteStore::Result NoteStore::appendAll(int location, const QVector<NoteRecord>& 
         if (!ok)
             return Result::failure(path, error);
         all += recs;
-        if (!NoteFile::save(path, all, &error))
+        if (!write(path, &error, [&](QString* e) { return NoteFile::save(path, all, e); }))
             return Result::failure(path, error);
         return {};
     }
@@ -272,7 +287,7 @@ NoteStore::Result NoteStore::emptyTrash()
 {
     const QString path = pathOf(kTrash);
     QString error;
-    if (!NoteFile::save(path, {}, &error))
+    if (!write(path, &error, [&](QString* e) { return NoteFile::save(path, {}, e); }))
         return Result::failure(path, error);
     auto it = m_files.find(kTrash);
     if (it != m_files.end()) {
@@ -374,7 +389,8 @@ NoteStore::Result NoteStore::rewriteInPlace(int location, int k,
     if (memcmp(&before, &rec, sizeof rec) == 0)
         return {};
     QString error;
-    if (!NoteFile::rewriteRecord(path, k - 1, rec, &error))
+    if (!write(path, &error,
+               [&](QString* e) { return NoteFile::rewriteRecord(path, k - 1, rec, e); }))
         return Result::failure(path, error);
     return {};
 }

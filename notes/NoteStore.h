@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notes/NoteBackups.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteRecord.h"
 
@@ -17,7 +18,9 @@
 //
 // Changes made while typing stay in memory until save(); operations that move notes between
 // files reach the disk at once. Every operation says whether it succeeded and why not; a
-// failed operation leaves memory and files as they were, so nothing is lost.
+// failed operation leaves memory and files as they were, so nothing is lost. Before the first
+// change of a day to a note file, whatever the operation, the file as it was is copied aside
+// (NoteBackups).
 class NoteStore : public QObject {
     Q_OBJECT
 public:
@@ -96,6 +99,9 @@ public:
     // place in the file otherwise.
     Result rewriteInPlace(int location, int k, const std::function<void(NoteRecord&)>& change);
 
+    // The daily copies of the note files, taken before every write of a file.
+    NoteBackups& backups() { return m_backups; }
+
 signals:
     void noteAdded(int location, int k);
     void noteRemoved(int location, int k);
@@ -106,6 +112,8 @@ signals:
     void locationRenumbered(int from, int to);
     // A change now waits to be saved (sent for every change: the autosave waits for a pause).
     void modified(int location);
+    // The day's backup of a note file could not be made; the change itself was written.
+    void backupFailed(const QString& path, const QString& error);
 
 private:
     struct File {
@@ -118,6 +126,10 @@ private:
     void layout(int location, int fromK);
     void markDirty(int location);
     Result saveFile(int location, File& f);
+    // Every write of a note file goes through here: the day's backup of what the file held
+    // first, then change(error).
+    bool write(const QString& path, QString* error, const std::function<bool(QString*)>& change);
 
     QHash<int, File> m_files;
+    NoteBackups m_backups;
 };

@@ -2,6 +2,7 @@
 
 #include "notes/NoteFile.h"
 #include "settings/Settings.h"
+#include "storage/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +13,14 @@ namespace RescueFile {
 namespace {
 const QString kPrefix = QStringLiteral("padlark-rescue-");
 const QString kToldPrefix = QStringLiteral("padlark-rescued-");
+const QString kNoticePrefix = QStringLiteral("padlark-unsaved-");
+// A notice is a few lines; anything longer is not one of ours and is read no further.
+constexpr qint64 kNoticeMax = 64 * 1024;
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
 } // namespace
 
 QStringList folders()
@@ -30,7 +39,7 @@ QStringList folders()
 
 QString write(const QString& what, const QVector<NoteRecord>& records, QString* error)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = timeStamp();
     QString lastError;
     for (const QString& folder : folders()) {
         QDir().mkpath(folder);
@@ -48,12 +57,29 @@ QString write(const QString& what, const QVector<NoteRecord>& records, QString* 
 
 QStringList untold()
 {
-    QStringList out;
+    return findUntold().files;
+}
+
+Untold findUntold()
+{
+    Untold out;
+    // One listing of each place finds both kinds: this runs at every start.
+    const QStringList patterns{kPrefix + QStringLiteral("*.zbm"),
+                               kNoticePrefix + QStringLiteral("*.txt")};
     for (const QString& folder : folders()) {
         const QDir dir(folder);
-        for (const QString& name :
-             dir.entryList({kPrefix + QStringLiteral("*.zbm")}, QDir::Files, QDir::Name))
-            out << dir.filePath(name);
+        for (const QString& name : dir.entryList(patterns, QDir::Files, QDir::Name)) {
+            if (name.startsWith(kPrefix)) {
+                out.files << dir.filePath(name);
+                continue;
+            }
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly) || f.size() > kNoticeMax)
+                continue;
+            out.notices << f.fileName();
+            out.lines +=
+                QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        }
     }
     return out;
 }
@@ -69,6 +95,39 @@ QStringList markTold(const QStringList& paths)
         out << (QFile::rename(p, to) ? to : p);
     }
     return out;
+}
+
+QString writeNotice(const QStringList& lines, const QString& previous, QString* error)
+{
+    if (lines.isEmpty()) {
+        if (!previous.isEmpty())
+            AtomicFile::remove(previous);
+        return QString();
+    }
+    const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    // Rewritten where it is: the run's notice stays one file.
+    if (!previous.isEmpty() && AtomicFile::replace(previous, text, error))
+        return previous;
+    const QString name = kNoticePrefix + timeStamp() + QStringLiteral(".txt");
+    QString lastError;
+    for (const QString& folder : folders()) {
+        QDir().mkpath(folder);
+        const QString path = folder + name;
+        if (path != previous && AtomicFile::replace(path, text, &lastError)) {
+            if (!previous.isEmpty())
+                AtomicFile::remove(previous);
+            return path;
+        }
+    }
+    if (error)
+        *error = lastError;
+    return QString();
+}
+
+void removeNotices(const QStringList& paths)
+{
+    for (const QString& p : paths)
+        AtomicFile::remove(p);
 }
 
 } // namespace RescueFile

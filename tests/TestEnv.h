@@ -9,7 +9,7 @@
 
 #include <memory>
 
-// Fresh XDG folders for one test: settings, data and runtime files land in a temporary
+// Fresh XDG folders for one test: settings, data, runtime and state files land in a temporary
 // folder that is removed afterwards. Program Path points at the data folder, as after a
 // start of the program.
 class TestEnv {
@@ -22,6 +22,7 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(root + QStringLiteral("/state")));
         m_data = root + QStringLiteral("/data/padlark/");
         QDir().mkpath(m_data);
         if (writeProgramPath)

@@ -4,8 +4,11 @@
 #include "alarms/AlarmListDlg.h"
 #include "alarms/TimeFieldEdit.h"
 #include "app/NotepadWnd.h"
+#include "app/SaveReporter.h"
+#include "memoboards/ImportDlg.h"
 #include "memoboards/MemoboardWnd.h"
 #include "memoboards/TrashWnd.h"
+#include "notes/NoteBackups.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
@@ -24,6 +27,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -149,6 +153,9 @@ private slots:
     void endOfSessionDuringTheFailedSaveQuestion();
     void endOfSessionRescuesWhatCannotBeSaved();
     void sessionSaveKeepsRunning();
+    void sessionSaveAsksNobody();
+    void failedBackupIsToldOnce();
+    void yesterdaysNotesComeBackWithImport();
     void typingIsSavedSoonAfter();
     void closingANoteKeepsIt();
     void hiddenNotepadWithTray();
@@ -1112,7 +1119,6 @@ void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
 
 void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
 {
-    qputenv("XDG_STATE_HOME", QFile::encodeName(m_env->root() + QStringLiteral("/state")));
     start();
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("typed before log-out"));
@@ -1141,7 +1147,34 @@ void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
     start();
     QTest::qWait(50);
     QCOMPARE(m_platform->boxes.size(), 1);
-    qunsetenv("XDG_STATE_HOME");
+}
+
+void TestDesktop::sessionSaveAsksNobody()
+{
+    start();
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    type(note(1), QStringLiteral("draft"));
+    const QString path = NoteFile::desktopPath();
+    {
+        // A log-out begins on a full disk: nobody may be asked, the typing goes aside.
+        FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
+        m_platform->requestSave();
+    }
+    QVERIFY(m_platform->boxes.isEmpty());
+    QVERIFY(!m_wnd->hasExited());
+    RescueFile::Untold untold = RescueFile::findUntold();
+    QCOMPARE(untold.files.size(), 1);
+    QCOMPARE(textsIn(untold.files.first()), QStringList({"draft"}));
+    QCOMPARE(untold.lines,
+             QStringList({SaveReporter::message(path, QStringLiteral("No space left on device"))}));
+
+    // The log-out was cancelled and the disk has room again: once the notes are saved, the
+    // next start has nothing to tell.
+    QVERIFY(m_wnd->SaveAll());
+    QCOMPARE(textsIn(path), QStringList({"draft"}));
+    untold = RescueFile::findUntold();
+    QVERIFY(untold.files.isEmpty());
+    QVERIFY(untold.notices.isEmpty());
 }
 
 void TestDesktop::sessionSaveKeepsRunning()
@@ -1413,6 +1446,59 @@ void TestDesktop::alarmListFromTheMenu()
     });
     item->trigger();
     QCOMPARE(rows, 1);
+}
+
+void TestDesktop::failedBackupIsToldOnce()
+{
+    m_platform->setNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({record("one", 10, 10)}));
+    start();
+    const QString backups = NoteBackups::folder();
+    FailDevice::Scope full(0, [backups](const QString& f) { return f.startsWith(backups); });
+    m_platform->answerNext(Platform::Ok);
+    type(note(1), QStringLiteral("typed "));
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform->boxes.size(), 1, CNotepadWnd::kAutosaveDelayMs * 3);
+    QVERIFY(m_platform->boxes.first().text.startsWith(
+        QStringLiteral("The daily backup of desktop.mbd could not be made in %1: No space left on "
+                       "device.")
+            .arg(backups)));
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"typed one"}));
+    // The next day's failure is not told again.
+    m_platform->advance(24 * 3600);
+    type(note(1), QStringLiteral("more "));
+    QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"more typed one"}),
+                              CNotepadWnd::kAutosaveDelayMs * 3);
+    QCOMPARE(full.failures, 2);
+    QTest::qWait(20);
+    QCOMPARE(m_platform->boxes.size(), 1);
+}
+
+void TestDesktop::yesterdaysNotesComeBackWithImport()
+{
+    // Yesterday's notes; today one of them is deleted and the trash emptied by mistake.
+    m_platform->setNow(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    Settings::writeInt("Trash", QStringLiteral("Empty Trash"), 0); // no question
+    TestEnv::writeBytes(NoteFile::desktopPath(),
+                        bytesOf({record("keep", 10, 10), record("precious", 20, 20)}));
+    start();
+    note(2)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    m_wnd->hub().EmptyTrash();
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"keep"}));
+    QVERIFY(!QFile::exists(NoteFile::trashPath()));
+
+    // The copy of the day is an ordinary memoboard file the import dialog offers.
+    const QString backup = NoteBackups::pathFor(NoteFile::desktopPath(), QDate(2026, 12, 15));
+    const QString filter = CImportDlg::fileFilter();
+    const QString pattern = filter.mid(filter.indexOf(QLatin1Char('(')) + 1).chopped(1);
+    QVERIFY(QDir::match(pattern, QFileInfo(backup).fileName()));
+    m_platform->answerNextFile(backup);
+    m_platform->handleNextDialog([](QDialog* d) {
+        QTest::keyClick(d->findChild<QLineEdit*>(QString::number(CImportDlg::IDC_NAME)),
+                        Qt::Key_Return);
+        return d->result();
+    });
+    m_wnd->OnCommand(CNotepadWnd::ID_IMPORT_MEMOBOARD);
+    QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"keep", "precious"}));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -1,3 +1,4 @@
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/NotesApp.h"
 #include "notes/NoteRecord.h"
@@ -6,7 +7,11 @@
 
 #include "app/DesktopNotes.h"
 #include "app/NotepadWnd.h"
+#include "app/SaveReporter.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteFile.h"
 #include "notes/NoteWnd.h"
+#include "notes/RescueFile.h"
 #include "platform/Autostart.h"
 
 #include <QDBusConnection>
@@ -22,6 +27,10 @@
 #include <csignal>
 
 // Start-up of the program, in-process with the fake platform and as the built program.
+namespace {
+bool desktopFileHolds(const TestEnv& env, const QByteArray& text);
+} // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -30,6 +39,8 @@ private slots:
     void unreadableSettingsAreLeftAlone();
     void longDataFolderIsKeptWhole();
     void builtProgramRunsOnceAndEndsOnSignal();
+    void endOfSessionOnAFullDiskAsksNobody();
+    void builtProgramEndsOnSignalWithNothingSaved();
     void welcomeNoteAtFirstStartOnly_data();
     void welcomeNoteAtFirstStartOnly();
     void autostartOfferedOnce();
@@ -157,6 +168,103 @@ void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
     QCOMPARE(TestEnv::readBytes(env.file(QStringLiteral("desktop.mbd"))), file + "tail");
     // The window state was written on the way out.
     QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("PosX="));
+}
+
+void TestStartup::endOfSessionOnAFullDiskAsksNobody()
+{
+    TestEnv env(false);
+    const QString desktop = env.file(QStringLiteral("desktop.mbd"));
+    const QString settings = Settings::filePath();
+    const QString full = QStringLiteral("No space left on device");
+    {
+        FakePlatform platform; // fails the test at any box it was not told to expect
+        CNotesApp app(platform);
+        QVERIFY(app.InitInstance());
+        CNotepadWnd* wnd = app.m_pNotepadWnd;
+        wnd->move(600, 500);
+        wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+        CNoteWnd* note = wnd->desktopNotes().last();
+        note->m_pEdit->setFocus();
+        QTest::keyClicks(note->m_pEdit, QStringLiteral("typed on a full disk"));
+        // The disk fills up, then the session ends: neither the notes nor the settings can
+        // be written, and nobody is there to answer a question.
+        const QString data = env.data();
+        FailDevice::Scope disk(
+            0, [&](const QString& f) { return f.startsWith(data) || f == settings; });
+        platform.endSession();
+        QVERIFY(wnd->hasExited());
+        QVERIFY(platform.boxes.isEmpty());
+    }
+    QVERIFY(!QFile::exists(desktop));
+    QVERIFY(!TestEnv::readBytes(settings).contains("PosX=600"));
+    const RescueFile::Untold untold = RescueFile::findUntold();
+    QCOMPARE(untold.files.size(), 1);
+    QVERIFY(untold.files.first().startsWith(env.root() + QStringLiteral("/state/padlark/")));
+    const QVector<NoteRecord> rescued = NoteFile::readAll(untold.files.first());
+    QCOMPARE(rescued.size(), 1);
+    QCOMPARE(rescued.first().text(), QStringLiteral("typed on a full disk"));
+    const QStringList lines{
+        SaveReporter::message(desktop, full),
+        QStringLiteral("The settings could not be saved to %1: %2.").arg(settings, full)};
+    QCOMPARE(untold.lines, lines);
+
+    // The next start says all of it in one message, and only once.
+    {
+        FakePlatform platform;
+        platform.answerNext(Platform::Ok);
+        CNotesApp app(platform);
+        QVERIFY(app.InitInstance());
+        QTRY_COMPARE(platform.boxes.size(), 1);
+        const QString text = platform.boxes.first().text;
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(text));
+        QVERIFY2(text.contains(QFileInfo(untold.files.first()).path() +
+                               QStringLiteral("/padlark-rescued-desktop-")),
+                 qPrintable(text));
+    }
+    QVERIFY(RescueFile::findUntold().isEmpty());
+    FakePlatform platform;
+    CNotesApp app(platform);
+    QVERIFY(app.InitInstance());
+    QTest::qWait(50);
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestStartup::builtProgramEndsOnSignalWithNothingSaved()
+{
+    TestEnv env(false);
+    QProcess first;
+    first.setProcessEnvironment(envFor(env));
+    first.start(QStringLiteral(PADLARK_BIN),
+                {QStringLiteral("--new-note"), QStringLiteral("saved")});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(desktopFileHolds(env, "saved"), 15000);
+    // From now on neither the notes nor the settings can be saved: a folder stands where each
+    // file was, which stops a save even for root.
+    for (const QString& path : {env.file(QStringLiteral("desktop.mbd")), Settings::filePath()}) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+    }
+    QProcess second;
+    second.setProcessEnvironment(envFor(env));
+    second.start(QStringLiteral(PADLARK_BIN),
+                 {QStringLiteral("--new-note"), QStringLiteral("typed")});
+    QVERIFY(second.waitForFinished(10000));
+    // The autosave fails, and its warning waits for an answer that never comes.
+    QTest::qWait(CNotepadWnd::kAutosaveDelayMs + 1500);
+    ::kill(pid_t(first.processId()), SIGTERM);
+    QVERIFY(first.waitForFinished(10000));
+    QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first.exitCode(), 0);
+    const RescueFile::Untold untold = RescueFile::findUntold();
+    QCOMPARE(untold.files.size(), 1);
+    QStringList texts;
+    for (const NoteRecord& r : NoteFile::readAll(untold.files.first()))
+        texts << r.text();
+    QCOMPARE(texts, QStringList({"saved", "typed"}));
+    QCOMPARE(untold.lines.size(), 2);
+    QVERIFY(untold.lines[0].startsWith(QStringLiteral("The notes could not be saved to ")));
+    QVERIFY(untold.lines[1].startsWith(QStringLiteral("The settings could not be saved to ")));
 }
 
 void TestStartup::welcomeNoteAtFirstStartOnly_data()

@@ -2,6 +2,7 @@
 #include "TestEnv.h"
 #include "notes/NoteStore.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 namespace {
@@ -60,6 +61,11 @@ private slots:
     void typingIsSavedOnlyWhenSaved();
     void unreadableFileIsNeverOverwritten();
     void rewriteInPlaceKeepsUnsavedTyping();
+    void backupBeforeTheFirstChangeOfADay_data();
+    void backupBeforeTheFirstChangeOfADay();
+    void oldBackupsGoAndTheFolderStaysSmall();
+    void failedBackupNeverStopsTheChange_data();
+    void failedBackupNeverStopsTheChange();
 
 private:
     std::unique_ptr<TestEnv> m_env;
@@ -305,6 +311,173 @@ void TestNoteStore::rewriteInPlaceKeepsUnsavedTyping()
     QVERIFY(store.rewriteInPlace(2, 1, [](NoteRecord& r) { r.m_nAlarmYear = 2030; }));
     QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].m_nAlarmYear, 2030);
     QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].text(), QStringLiteral("alarm"));
+}
+
+namespace {
+
+enum Change { Typing, Append, Import, Removal, RewriteInPlace, EmptyTrash };
+
+// One change of the given kind to location, different each time it is made.
+void makeChange(NoteStore& store, int change, int location)
+{
+    static int n = 0;
+    const QString text = QStringLiteral("change %1").arg(++n);
+    switch (change) {
+    case Typing:
+    case Removal:
+        QVERIFY(store.open(location));
+        if (change == Typing) {
+            store.setText(location, 1, text);
+            QVERIFY(store.save(location));
+        } else {
+            QVERIFY(store.remove(location, 1));
+        }
+        break;
+    case Append: QVERIFY(store.append(location, note(text))); break;
+    case Import: QVERIFY(store.appendAll(location, {note(text), note(text)})); break;
+    case RewriteInPlace:
+        QVERIFY(
+            store.rewriteInPlace(location, 1, [](NoteRecord& r) { r.m_nAlarmYear = 2000 + n; }));
+        break;
+    case EmptyTrash: QVERIFY(store.emptyTrash()); break;
+    }
+}
+
+void writeBackup(const QString& name, qint64 size)
+{
+    QDir().mkpath(NoteBackups::folder());
+    TestEnv::writeBytes(NoteBackups::folder() + name, QByteArray(int(size), 'x'));
+}
+
+} // namespace
+
+void TestNoteStore::backupBeforeTheFirstChangeOfADay_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("location");
+    QTest::newRow("typing saved") << int(Typing) << int(NoteStore::kDesktop);
+    QTest::newRow("a note sent to a closed memoboard") << int(Append) << 3;
+    QTest::newRow("an import into a closed memoboard") << int(Import) << 3;
+    QTest::newRow("a note gone from the trash") << int(Removal) << int(NoteStore::kTrash);
+    QTest::newRow("an alarm moved in a closed file") << int(RewriteInPlace) << 3;
+    QTest::newRow("the trash emptied") << int(EmptyTrash) << int(NoteStore::kTrash);
+}
+
+void TestNoteStore::backupBeforeTheFirstChangeOfADay()
+{
+    QFETCH(int, change);
+    QFETCH(int, location);
+    const QString path = NoteStore::pathOf(location);
+    NoteFile::save(path, notes("old", 6));
+    const QByteArray yesterday = TestEnv::readBytes(path);
+    QDate day(2026, 12, 15);
+    const auto clock = [&day] { return day; };
+
+    NoteStore store;
+    store.backups().setToday(clock);
+    makeChange(store, change, location);
+    const QString backup = NoteBackups::pathFor(path, day);
+    QCOMPARE(backup, m_env->root() + QStringLiteral("/state/padlark/backups/") +
+                         QFileInfo(path).completeBaseName() + QStringLiteral("-2026-12-15.zbm"));
+    QCOMPARE(TestEnv::readBytes(backup), yesterday);
+
+    // More changes that day, in this run or the next, leave the copy as it was.
+    makeChange(store, change, location);
+    {
+        NoteStore later;
+        later.backups().setToday(clock);
+        NoteFile::save(path, notes("outside", 3)); // whatever the file holds now
+        makeChange(later, change, location);
+    }
+    QCOMPARE(TestEnv::readBytes(backup), yesterday);
+
+    // The first change of the next day keeps the file as it was then.
+    NoteFile::save(path, notes("evening", 4));
+    const QByteArray evening = TestEnv::readBytes(path);
+    day = day.addDays(1);
+    makeChange(store, change, location);
+    QCOMPARE(TestEnv::readBytes(NoteBackups::pathFor(path, day)), evening);
+}
+
+void TestNoteStore::oldBackupsGoAndTheFolderStaysSmall()
+{
+    const QDate day(2026, 12, 15);
+    auto name = [day](const char* base, int daysAgo) {
+        return QString::fromLatin1(base) + QLatin1Char('-') +
+               day.addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd")) +
+               QStringLiteral(".zbm");
+    };
+    for (int ago : {6, 7, 30})
+        writeBackup(name("desktop", ago), NoteRecord::kSize);
+    // Files of the user's own in that folder are never touched.
+    writeBackup(QStringLiteral("Trip.zbm"), 10);
+    writeBackup(QStringLiteral("notes-old.zbm"), 10);
+    NoteFile::save(NoteFile::desktopPath(), notes("d", 1));
+    NoteStore store;
+    store.backups().setToday([day] { return day; });
+
+    // Seven days are kept, today's among them.
+    QVERIFY(store.append(NoteStore::kDesktop, note("new")));
+    QDir folder(NoteBackups::folder());
+    QStringList expected{name("desktop", 0), name("desktop", 6), QStringLiteral("Trip.zbm"),
+                         QStringLiteral("notes-old.zbm")};
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+
+    // A file without notes before the change has nothing to keep.
+    QVERIFY(store.append(9, note("first")));
+    QVERIFY(!QFile::exists(NoteBackups::pathFor(NoteFile::memoboardPath(9), day)));
+
+    // Over the room: the oldest copies go first, whichever file they are of.
+    const qint64 big = 3 * 1024 * 1024;
+    for (int ago : {3, 2, 1})
+        writeBackup(name("MB1", ago), big);
+    NoteFile::save(NoteFile::memoboardPath(1), notes("m", 1));
+    QVERIFY(store.append(1, note("new")));
+    expected = QStringList{name("MB1", 0),
+                           name("MB1", 1),
+                           name("MB1", 2),
+                           name("desktop", 0),
+                           QStringLiteral("Trip.zbm"),
+                           QStringLiteral("notes-old.zbm")};
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+    qint64 total = 0;
+    for (const QFileInfo& fi : folder.entryInfoList(QDir::Files))
+        total += fi.size();
+    QVERIFY(total <= NoteBackups::kMaxBytes);
+}
+
+void TestNoteStore::failedBackupNeverStopsTheChange_data()
+{
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("full disk for the backups") << false;
+    QTest::newRow("a file larger than their room") << true;
+}
+
+void TestNoteStore::failedBackupNeverStopsTheChange()
+{
+    QFETCH(bool, tooLarge);
+    const int n = tooLarge ? int(NoteBackups::kMaxBytes / NoteRecord::kSize) + 1 : 2;
+    NoteFile::save(NoteFile::desktopPath(), notes("d", n));
+    NoteStore store;
+    QVERIFY(store.open(NoteStore::kDesktop));
+    QSignalSpy failed(&store, &NoteStore::backupFailed);
+    const QString backups = NoteBackups::folder();
+    FailDevice::Scope full(0, [backups](const QString& f) { return f.startsWith(backups); });
+    store.setText(NoteStore::kDesktop, 1, QStringLiteral("typed"));
+    QVERIFY(store.save(NoteStore::kDesktop));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toString(), NoteFile::desktopPath());
+    QVERIFY(!failed.first().last().toString().isEmpty());
+    // Tried once a day, not at every save.
+    store.setText(NoteStore::kDesktop, 1, QStringLiteral("typed more"));
+    QVERIFY(store.save(NoteStore::kDesktop));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(full.failures, tooLarge ? 0 : 1);
+    QCOMPARE(NoteFile::readAll(NoteFile::desktopPath()).value(0).text(),
+             QStringLiteral("typed more"));
+    QVERIFY(QDir(backups).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNoteStore)
