@@ -107,7 +107,12 @@ void CNoteWnd::UpdateAccessibleName()
         m_pEdit->setAccessibleName(name); // tells assistive tools of the change
 }
 
-CNoteWnd::~CNoteWnd() = default;
+CNoteWnd::~CNoteWnd()
+{
+    // The text and the window go away below, and their focus changes must not reach a note
+    // that is no longer whole.
+    disconnect(m_focusWatch);
+}
 
 void CNoteWnd::init(int x, int y, QWidget* parent)
 {
@@ -141,10 +146,11 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
     connect(&m_userMoveEnd, &QTimer::timeout, this, [this] { m_bUserMove = false; });
     connect(m_btnAlarm, &QAbstractButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
     // Activation changes come as focus changes too: the focus mark follows both.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
-        if (was == m_pEdit || now == m_pEdit)
-            update();
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
+            if (was == m_pEdit || now == m_pEdit)
+                update();
+        });
 
     ApplyFormat();
     m_bCanTrash = m_bCanSetAlarm = m_bInteractive = true;

@@ -138,4 +138,5 @@ private:
     // user's.
     bool m_bUserMove = false;
     QTimer m_userMoveEnd;
+    QMetaObject::Connection m_focusWatch;
 };
