@@ -67,7 +67,7 @@ void DesktopNotes::PlaceAll()
     const QList<QPoint> at = placedPositions();
     // Moves made here are not the user's: the records keep their positions.
     for (int i = 0; i < at.size() && i < m_notes.size(); ++i)
-        m_notes[i]->move(at[i]);
+        m_notes[i]->placeAt(at[i]);
 }
 
 CNoteWnd* DesktopNotes::makeWindow(int k, const QPoint& at)

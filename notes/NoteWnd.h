@@ -4,7 +4,6 @@
 #include "notes/NoteRecord.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class NoteHost;
@@ -82,6 +81,8 @@ public:
     void UpdateAccessibleName();
     // Gives the text the focus, activating a top-level note.
     void FocusEdit();
+    // Shows a desktop note at a place of the program's choosing: not the user's, so not kept.
+    void placeAt(const QPoint& at);
     // The keyboard is in this note's text: the note shows its focus mark.
     bool hasFocusMark() const;
 
@@ -112,6 +113,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    // Watches the whole program while a drag lasts.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void init(int x, int y, QWidget* parent);
@@ -125,6 +128,12 @@ private:
     void OnSendToDesktop();
     void OnTrashNote();
     QPoint clientOrigin() const { return QPoint(1, 1); }
+    // The record takes the place where the window stands.
+    void keepPosition();
+    // The user's move is over: where it ended is kept.
+    void endUserMove();
+    // Watches the program's events while there is something to watch for.
+    void updateWatch();
 
     NoteHost& m_main;
     NoteContainer* m_pContainer;
@@ -134,9 +143,10 @@ private:
     CColorMenu* m_menuColor = nullptr;
     QAbstractButton* m_btnAlarm = nullptr;
     WindowDrag m_drag;
-    // A drag by the title strip started: moves until a second after the last one are the
-    // user's.
+    // A drag by the title strip is under way: the window's moves are the user's. It lasts
+    // until the button is released, or, when the window manager carries the move out and
+    // keeps the release, until the program next hears from the mouse.
     bool m_bUserMove = false;
-    QTimer m_userMoveEnd;
+    bool m_bWatching = false;
     QMetaObject::Connection m_focusWatch;
 };
