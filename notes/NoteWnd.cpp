@@ -298,6 +298,39 @@ void CNoteWnd::FocusEdit()
     m_pEdit->setFocus(Qt::OtherFocusReason);
 }
 
+void CNoteWnd::TakeKeyboard()
+{
+    m_bKeyboardWanted = true;
+    updateWatch();
+    takeKeyboardNow();
+}
+
+void CNoteWnd::takeKeyboardNow()
+{
+    // Disabled (the modal guard) or hidden (the blink) the note cannot hold it yet.
+    if (!isEnabled() || !isVisible())
+        return;
+    QWidget* w = window();
+    w->raise();
+    w->activateWindow();
+    m_pEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void CNoteWnd::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_bKeyboardWanted)
+        takeKeyboardNow();
+}
+
+void CNoteWnd::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The modal guard let go: the dialog that went to the note is gone.
+    if (e->type() == QEvent::EnabledChange && isEnabled() && m_bKeyboardWanted)
+        takeKeyboardNow();
+}
+
 bool CNoteWnd::eventFilter(QObject* watched, QEvent* e)
 {
     switch (e->type()) {
@@ -307,8 +340,11 @@ bool CNoteWnd::eventFilter(QObject* watched, QEvent* e)
         if (!(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton))
             endUserMove();
         break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonPress: endUserMove(); break;
+    case QEvent::MouseButtonRelease: endUserMove(); break;
+    case QEvent::MouseButtonPress:
+        endUserMove();
+        m_bKeyboardWanted = false;
+        break;
     case QEvent::Enter:
         // The window manager let the pointer go over the note it dropped. Windows appearing
         // under the pointer are no sign of that, nor is the pointer catching up with a note
@@ -316,6 +352,8 @@ bool CNoteWnd::eventFilter(QObject* watched, QEvent* e)
         if (watched == this && m_drag.handedOver())
             endUserMove();
         break;
+    case QEvent::KeyPress:
+    case QEvent::Wheel: m_bKeyboardWanted = false; break;
     default: break;
     }
     updateWatch();
@@ -324,7 +362,7 @@ bool CNoteWnd::eventFilter(QObject* watched, QEvent* e)
 
 void CNoteWnd::updateWatch()
 {
-    const bool watch = m_bUserMove;
+    const bool watch = m_bUserMove || m_bKeyboardWanted;
     if (watch == m_bWatching)
         return;
     m_bWatching = watch;

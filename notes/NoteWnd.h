@@ -81,6 +81,11 @@ public:
     void UpdateAccessibleName();
     // Gives the text the focus, activating a top-level note.
     void FocusEdit();
+    // Brings the note's window forward with the keyboard in the text (going to a note). Until
+    // the user's next key or click the note takes the keyboard back whenever it is shown or
+    // enabled again: the modal guard of the dialog that asked holds the note, and the blink
+    // that shows it hides it a few times.
+    void TakeKeyboard();
     // Shows a desktop note at a place of the program's choosing: not the user's, so not kept.
     void placeAt(const QPoint& at);
     // The keyboard is in this note's text: the note shows its focus mark.
@@ -113,7 +118,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
-    // Watches the whole program while a drag lasts.
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    // Watches the whole program while a drag lasts or the keyboard is wanted.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -132,6 +139,7 @@ private:
     void keepPosition();
     // The user's move is over: where it ended is kept.
     void endUserMove();
+    void takeKeyboardNow();
     // Watches the program's events while there is something to watch for.
     void updateWatch();
 
@@ -147,6 +155,8 @@ private:
     // until the button is released, or, when the window manager carries the move out and
     // keeps the release, until the program next hears from the mouse.
     bool m_bUserMove = false;
+    // Going to the note asked for the keyboard; until the user's next key or click.
+    bool m_bKeyboardWanted = false;
     bool m_bWatching = false;
     QMetaObject::Connection m_focusWatch;
 };
