@@ -203,8 +203,9 @@ void TestDesktop::cascadePlacesNewNotes()
         m_platform->trayIcon()->clickLeft();
     QCOMPARE(m_wnd->m_nDesktopNotes(), 4);
     const int top = 984 - 150;
+    // The fourth does not cover the first: it starts the next row, a step up and to the left.
     const QList<QPoint> expected = {
-        {1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top}, {1280 - 230, top}};
+        {1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top}, {1280 - 230 - 16, top - 16}};
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(note(k)->pos(), expected[k - 1]);
         QCOMPARE(QPoint(note(k)->rec().m_nPosX, note(k)->rec().m_nPosY), expected[k - 1]);
