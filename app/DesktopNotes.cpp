@@ -11,6 +11,9 @@
 
 namespace {
 const QSize kNoteBox(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE);
+// The cascade: three columns this far apart, this far above the bottom of the work area.
+constexpr int kColumnStep = 50;
+constexpr int kAboveBottom = 150;
 } // namespace
 
 DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
@@ -21,6 +24,12 @@ DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
     connect(&store, &NoteStore::noteRemoved, this, &DesktopNotes::onNoteRemoved);
     connect(&store, &NoteStore::noteChanged, this, &DesktopNotes::onNoteChanged);
     connect(&m_host.platform(), &Platform::screensChanged, this, &DesktopNotes::PlaceAll);
+    m_handOutEnd.setSingleShot(true);
+    m_handOutEnd.setInterval(0);
+    connect(&m_handOutEnd, &QTimer::timeout, this, [this] {
+        m_handedOut.clear();
+        m_nFreeFrom = 0;
+    });
 }
 
 DesktopNotes::~DesktopNotes()
@@ -56,10 +65,16 @@ QList<QPoint> DesktopNotes::placedPositions() const
 
 QPoint DesktopNotes::PlaceOnScreen(const QPoint& stored) const
 {
+    const QList<QRect> areas = m_host.platform().screenAreas();
+    // A note inside its screen stays where it is: only one pulled in needs the others' places.
+    const QRect area = ScreenFit::areaFor(stored, areas);
+    if (area.isNull() || ScreenFit::clampInto(stored, kNoteBox, area) == stored)
+        return stored;
     QList<QPoint> taken;
-    for (const CNoteWnd* w : m_notes)
-        taken.append(w->pos());
-    return ScreenFit::placeAll({stored}, kNoteBox, m_host.platform().screenAreas(), taken).first();
+    taken.reserve(m_spotOf.size());
+    for (const QPoint& p : m_spotOf)
+        taken.append(p);
+    return ScreenFit::placeAll({stored}, kNoteBox, areas, taken).first();
 }
 
 void DesktopNotes::PlaceAll()
@@ -67,7 +82,7 @@ void DesktopNotes::PlaceAll()
     const QList<QPoint> at = placedPositions();
     // Moves made here are not the user's: the records keep their positions.
     for (int i = 0; i < at.size() && i < m_notes.size(); ++i)
-        m_notes[i]->move(at[i]);
+        m_notes[i]->placeAt(at[i]);
 }
 
 CNoteWnd* DesktopNotes::makeWindow(int k, const QPoint& at)
@@ -77,7 +92,104 @@ CNoteWnd* DesktopNotes::makeWindow(int k, const QPoint& at)
     for (int i = k; i < m_notes.size(); ++i)
         m_notes[i]->m_nIndex = i + 1;
     w->setEnabled(!m_host.isModal());
+    occupy(w);
+    w->installEventFilter(this);
     return w;
+}
+
+bool DesktopNotes::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Move) {
+        auto* w = static_cast<CNoteWnd*>(watched);
+        const auto it = m_spotOf.constFind(w);
+        if (it != m_spotOf.cend() && *it != w->pos()) {
+            vacate(w);
+            occupy(w);
+        }
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void DesktopNotes::occupy(CNoteWnd* w)
+{
+    const QPoint p = w->pos();
+    m_spotOf.insert(w, p);
+    ++m_spots[spotKey(p)];
+    m_handedOut.remove(spotKey(p));
+}
+
+void DesktopNotes::vacate(CNoteWnd* w)
+{
+    const auto it = m_spotOf.find(w);
+    if (it == m_spotOf.end())
+        return;
+    const quint64 key = spotKey(*it);
+    m_spotOf.erase(it);
+    if (--m_spots[key] <= 0)
+        m_spots.remove(key);
+    m_nFreeFrom = 0;
+}
+
+bool DesktopNotes::isTaken(const QPoint& p) const
+{
+    const quint64 key = spotKey(p);
+    return m_spots.contains(key) || m_handedOut.contains(key);
+}
+
+qint64 DesktopNotes::cascadePlaces(const QRect& work)
+{
+    const int right = work.x() + work.width() - CNoteWnd::NOTE_SIZE;
+    const int top = work.y() + work.height() - kAboveBottom;
+    if (right < work.x() || top < work.y())
+        return 0;
+    const qint64 rows = (top - work.y()) / ScreenFit::kStep + 1;
+    const qint64 columns = (right - work.x()) / ScreenFit::kStep + 1;
+    return 3 * rows + columns * rows;
+}
+
+std::optional<QPoint> DesktopNotes::cascadePlace(const QRect& work, qint64 i)
+{
+    const int right = work.x() + work.width() - CNoteWnd::NOTE_SIZE;
+    const int top = work.y() + work.height() - kAboveBottom;
+    if (right < work.x() || top < work.y())
+        return std::nullopt;
+    const qint64 rows = (top - work.y()) / ScreenFit::kStep + 1;
+    QPoint at;
+    if (i < 3 * rows) {
+        // The three columns again, one step up and to the left for every row.
+        const qint64 row = i / 3;
+        const int c = int(i % 3) + 1;
+        at = QPoint(int(right - (3 - c) * kColumnStep - row * ScreenFit::kStep),
+                    int(top - row * ScreenFit::kStep));
+    } else {
+        // Then every place of the work area on the same steps, row by row upwards.
+        const qint64 j = i - 3 * rows;
+        const qint64 columns = (right - work.x()) / ScreenFit::kStep + 1;
+        at = QPoint(int(right - (j % columns) * ScreenFit::kStep),
+                    int(top - (j / columns) * ScreenFit::kStep));
+    }
+    if (at.x() < work.x() || at.y() < work.y())
+        return std::nullopt;
+    return at;
+}
+
+QPoint DesktopNotes::freeCascadePlace(const QRect& work, const QPoint& first)
+{
+    if (work != m_freeFromArea) {
+        m_freeFromArea = work;
+        m_nFreeFrom = 0;
+    }
+    const qint64 n = cascadePlaces(work);
+    for (qint64 i = m_nFreeFrom; i < n; ++i) {
+        const std::optional<QPoint> at = cascadePlace(work, i);
+        if (at && !isTaken(*at)) {
+            m_nFreeFrom = i;
+            return *at;
+        }
+    }
+    m_nFreeFrom = n;
+    // The work area is full: a shared place must do, inside it.
+    return ScreenFit::clampInto(first, kNoteBox, work);
 }
 
 QPoint DesktopNotes::CascadePosition(int n)
@@ -88,7 +200,14 @@ QPoint DesktopNotes::CascadePosition(int n)
     m_nCascadeColumn = c;
     // The work area as it is now: panels and screens may have changed since the last note.
     const QRect work = m_host.platform().workArea();
-    return QPoint(work.x() + work.width() - 130 - (3 - c) * 50, work.y() + work.height() - 150);
+    const QPoint first(work.x() + work.width() - CNoteWnd::NOTE_SIZE - (3 - c) * kColumnStep,
+                       work.y() + work.height() - kAboveBottom);
+    // A work area too small for the column, like a taken place, passes it over.
+    const bool fits = first.x() >= work.x() && first.y() >= work.y();
+    const QPoint at = fits && !isTaken(first) ? first : freeCascadePlace(work, first);
+    m_handedOut.insert(spotKey(at));
+    m_handOutEnd.start();
+    return at;
 }
 
 CNoteWnd* DesktopNotes::NewNote(int color)
@@ -118,8 +237,11 @@ void DesktopNotes::onNoteAdded(int location, int k)
     const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
     CNoteWnd* w = makeWindow(k, PlaceOnScreen(QPoint(r.m_nPosX, r.m_nPosY)));
     if (!m_bNewNote) {
-        // A note sent here from elsewhere stands among the others, not over them.
-        m_host.platform().showDesktopWindowBelow(w);
+        // A note sent here from elsewhere comes to the front, where the user sees it arrive,
+        // without taking the keyboard from the window the user works in.
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        w->show();
+        w->raise();
     }
 }
 
@@ -128,6 +250,8 @@ void DesktopNotes::onNoteRemoved(int location, int k)
     if (location != NoteStore::kDesktop || k < 1 || k > m_notes.size())
         return;
     CNoteWnd* gone = m_notes.takeAt(k - 1);
+    vacate(gone);
+    gone->removeEventFilter(this);
     for (int i = k - 1; i < m_notes.size(); ++i)
         m_notes[i]->m_nIndex = i + 1;
     m_host.CancelBlink(gone);
@@ -180,4 +304,6 @@ void DesktopNotes::closeAll()
         n->hide();
     m_closed += m_notes;
     m_notes.clear();
+    m_spots.clear();
+    m_spotOf.clear();
 }

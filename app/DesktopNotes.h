@@ -2,11 +2,16 @@
 
 #include "notes/NoteContainer.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QSet>
+#include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class CNoteWnd;
 class NoteHost;
@@ -29,7 +34,11 @@ public:
     int count() const { return int(m_notes.size()); }
     CNoteWnd* note(int k) const { return k >= 1 && k <= m_notes.size() ? m_notes[k - 1] : nullptr; }
 
-    // Cascade: the n-th new note's place along the bottom right of the work area.
+    // Cascade: the n-th new note's place along the bottom right of the work area, three
+    // columns one after the other. A place another note already takes, or that was just
+    // given to a note still on its way, is passed over for the next free one of the cascade,
+    // which goes on up and to the left in rows; only when the work area holds no free place
+    // is one shared.
     QPoint CascadePosition(int n);
     int m_nCascadeColumn = 0;
 
@@ -46,6 +55,8 @@ public:
     // Hides every window for good (the program ends); they are deleted with this object.
     void closeAll();
 
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
     // NoteContainer.
     void FocusNeighbour(int k, int direction) override;
     void GotoFirstNote() override { FocusFirstNote(); }
@@ -60,9 +71,35 @@ private:
     // Every note's stored position, placed on the screens as they are.
     QList<QPoint> placedPositions() const;
 
+    // Where the windows stand, kept as they move, so that finding a free place is a lookup
+    // per place tried and not a pass over every note.
+    static quint64 spotKey(const QPoint& p)
+    {
+        return (quint64(quint32(p.x())) << 32) | quint32(p.y());
+    }
+    void occupy(CNoteWnd* w);
+    void vacate(CNoteWnd* w);
+    bool isTaken(const QPoint& p) const;
+    // The i-th place of the cascade beyond its first three: rows of the three columns going
+    // up and to the left, then every place of the work area on the same steps. Nothing for
+    // a place outside the work area; count is how many there are.
+    static std::optional<QPoint> cascadePlace(const QRect& work, qint64 i);
+    static qint64 cascadePlaces(const QRect& work);
+    QPoint freeCascadePlace(const QRect& work, const QPoint& first);
+
     NoteHost& m_host;
     QWidget* m_pContainerWidget;
     QList<CNoteWnd*> m_notes;
     QList<CNoteWnd*> m_closed;
     bool m_bNewNote = false;
+    QHash<quint64, int> m_spots; // how many windows stand on each place
+    QHash<const CNoteWnd*, QPoint> m_spotOf;
+    // Places handed out for notes not made yet: a batch of imported notes gets its places
+    // before the first window of it exists. Forgotten once the event loop runs again.
+    QSet<quint64> m_handedOut;
+    QTimer m_handOutEnd;
+    // The places of the cascade before this one were all taken at the last search (in this
+    // work area); a place set free starts the search from the beginning again.
+    qint64 m_nFreeFrom = 0;
+    QRect m_freeFromArea;
 };

@@ -399,21 +399,26 @@ void NotesHub::OnMemoboardDeleted(int n)
 
 void NotesHub::GotoNote(int location, int k)
 {
+    // The note gets the keyboard too: typing must not go on in the window the request came
+    // from. Asked from a dialog, the note takes it once the dialog's modal guard is undone.
     if (location == NoteStore::kDesktop) {
         CNoteWnd* note = m_pDesktop->note(k);
         if (!note)
             return;
         PlayEventSound(m_platform, EVENT_GOTO_NOTE);
-        note->FocusEdit();
+        note->TakeKeyboard();
         Blink(note);
     } else if (location == NoteStore::kTrash) {
         CTrashWnd* trash = ShowTrashWindow();
         if (!trash || k < 1 || k > trash->noteCount())
             return;
         trash->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(k));
-        Blink(trash->NoteWindow(k));
-    } else {
-        OpenMemoboard(location, k);
+        CNoteWnd* note = trash->NoteWindow(k);
+        note->TakeKeyboard();
+        Blink(note);
+    } else if (CMemoboardWnd* board = OpenMemoboard(location, k)) {
+        if (k >= 1 && k <= board->noteCount())
+            board->NoteWindow(k)->TakeKeyboard();
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 // Drags a frameless top-level window by a part of its own: the window manager moves it where
 // it can, and the window follows the mouse by hand where it cannot. A press alone moves
@@ -13,6 +15,12 @@
 // distance, so a click or a touchpad tap never leaves the window glued to the pointer.
 class WindowDrag {
 public:
+    // Asks the window manager to carry the move out; true when it took it over.
+    using SystemMove = std::function<bool(QWidget*)>;
+
+    // Without systemMove the window's own handle asks.
+    explicit WindowDrag(SystemMove systemMove = {}) : m_systemMove(std::move(systemMove)) {}
+
     // A left press on the grip: the drag waits for the pointer to move.
     void press(const QWidget* w, const QMouseEvent* e)
     {
@@ -30,19 +38,22 @@ public:
     {
         if (m_state == State::Idle)
             return std::nullopt;
-        // The release went elsewhere (a grab, a menu): the drag is over.
+        // The release went elsewhere (a grab, a menu, the window manager): the drag is over.
         if (!(e->buttons() & Qt::LeftButton)) {
             release();
             return std::nullopt;
         }
+        // Moves still on their way when the window manager took over move nothing.
+        if (m_state == State::System)
+            return std::nullopt;
         const QPoint at = e->globalPosition().toPoint();
         if (m_state == State::Pending) {
             if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
                 return std::nullopt;
             m_bStarted = true;
-            if (w->windowHandle() && w->windowHandle()->startSystemMove()) {
+            if (startSystemMove(w)) {
                 // The window manager carries the move out and sees the release itself.
-                m_state = State::Idle;
+                m_state = State::System;
                 return std::nullopt;
             }
             m_state = State::ByHand;
@@ -55,11 +66,21 @@ public:
     // Whether the last press turned into a drag (the pointer went the drag distance).
     bool started() const { return m_bStarted; }
     bool pending() const { return m_state == State::Pending; }
+    // The window manager carries the drag out: the release will not reach the window.
+    bool handedOver() const { return m_state == State::System; }
 
 private:
-    enum class State { Idle, Pending, ByHand };
+    bool startSystemMove(QWidget* w) const
+    {
+        if (m_systemMove)
+            return m_systemMove(w);
+        return w->windowHandle() && w->windowHandle()->startSystemMove();
+    }
+
+    enum class State { Idle, Pending, ByHand, System };
     State m_state = State::Idle;
     bool m_bStarted = false;
     QPoint m_pressedAt;
     QPoint m_offset;
+    SystemMove m_systemMove;
 };

@@ -194,9 +194,9 @@ void CMemoboardDlg::initDialog()
     else if (Keys::randomMemoboardColor())
         m_nColorIndex = RandomGenerator::instance().next() % 16;
     else
-        m_nColorIndex = Keys::defaultMemoboardColorForDialog();
+        m_nColorIndex = Keys::defaultMemoboardColor();
     if (!Palette::isValid(m_nColorIndex))
-        m_nColorIndex = Keys::defaultMemoboardColorForDialog();
+        m_nColorIndex = Keys::defaultMemoboardColor();
 
     if (!m_strOrigName.isEmpty()) {
         m_pNameEdit->setText(m_strOrigName);

@@ -108,7 +108,7 @@ Outcome createMemoboard(NoteStore& store, const QVector<NoteRecord>& records, co
         out.error = written.error;
         return out;
     }
-    if (AddMemoboard(name, Keys::defaultMemoboardColorForImport()) != n) {
+    if (AddMemoboard(name, Keys::defaultMemoboardColor()) != n) {
         AtomicFile::remove(path);
         return out; // the settings have said why
     }

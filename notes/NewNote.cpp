@@ -10,7 +10,7 @@ NoteRecord NewNoteRecord(int x, int y)
     r.m_nPosX = x;
     r.m_nPosY = y;
     r.m_nMemoboard = 0;
-    r.m_nMemoboardColor = Keys::defaultMemoboardColorForNoteRecord();
+    r.m_nMemoboardColor = Keys::defaultMemoboardColor();
     r.m_nFontColor = Keys::defaultFontColor();
     r.m_lfFont = DefaultFont::read();
     r.m_nRepeatEvery = 1;

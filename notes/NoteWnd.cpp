@@ -49,7 +49,8 @@ protected:
 
 CNoteWnd::CNoteWnd(NoteHost& host, NoteContainer* container, int location, int k, int x, int y,
                    QWidget* parent)
-    : QWidget(parent), m_nIndex(k), m_nLocation(location), m_main(host), m_pContainer(container)
+    : QWidget(parent), m_nIndex(k), m_nLocation(location), m_main(host), m_pContainer(container),
+      m_drag([&host](QWidget* w) { return host.platform().startSystemMove(w); })
 {
     init(x, y, parent);
     m_pEdit->setStoredText(rec().text());
@@ -107,7 +108,14 @@ void CNoteWnd::UpdateAccessibleName()
         m_pEdit->setAccessibleName(name); // tells assistive tools of the change
 }
 
-CNoteWnd::~CNoteWnd() = default;
+CNoteWnd::~CNoteWnd()
+{
+    // The text and the window go away below, and their focus changes must not reach a note
+    // that is no longer whole.
+    disconnect(m_focusWatch);
+    if (m_bWatching)
+        qApp->removeEventFilter(this);
+}
 
 void CNoteWnd::init(int x, int y, QWidget* parent)
 {
@@ -136,15 +144,13 @@ void CNoteWnd::init(int x, int y, QWidget* parent)
     m_btnAlarm->setAccessibleName(tr("Alarm"));
     m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
     m_btnAlarm->setVisible(false);
-    m_userMoveEnd.setSingleShot(true);
-    m_userMoveEnd.setInterval(1000);
-    connect(&m_userMoveEnd, &QTimer::timeout, this, [this] { m_bUserMove = false; });
     connect(m_btnAlarm, &QAbstractButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
     // Activation changes come as focus changes too: the focus mark follows both.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
-        if (was == m_pEdit || now == m_pEdit)
-            update();
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
+            if (was == m_pEdit || now == m_pEdit)
+                update();
+        });
 
     ApplyFormat();
     m_bCanTrash = m_bCanSetAlarm = m_bInteractive = true;
@@ -292,6 +298,80 @@ void CNoteWnd::FocusEdit()
     m_pEdit->setFocus(Qt::OtherFocusReason);
 }
 
+void CNoteWnd::TakeKeyboard()
+{
+    m_bKeyboardWanted = true;
+    updateWatch();
+    takeKeyboardNow();
+}
+
+void CNoteWnd::takeKeyboardNow()
+{
+    // Disabled (the modal guard) or hidden (the blink) the note cannot hold it yet.
+    if (!isEnabled() || !isVisible())
+        return;
+    QWidget* w = window();
+    w->raise();
+    w->activateWindow();
+    m_pEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void CNoteWnd::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_bKeyboardWanted)
+        takeKeyboardNow();
+}
+
+void CNoteWnd::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The modal guard let go: the dialog that went to the note is gone.
+    if (e->type() == QEvent::EnabledChange && isEnabled() && m_bKeyboardWanted)
+        takeKeyboardNow();
+}
+
+bool CNoteWnd::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        // Moves on their way before the window manager took the drag over still hold the
+        // button; the first one without it comes after the drop.
+        if (!(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton))
+            endUserMove();
+        break;
+    case QEvent::MouseButtonRelease: endUserMove(); break;
+    case QEvent::MouseButtonPress:
+        endUserMove();
+        m_bKeyboardWanted = false;
+        break;
+    case QEvent::Enter:
+        // The window manager let the pointer go over the note it dropped. Windows appearing
+        // under the pointer are no sign of that, nor is the pointer catching up with a note
+        // that follows the mouse itself.
+        if (watched == this && m_drag.handedOver())
+            endUserMove();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Wheel: m_bKeyboardWanted = false; break;
+    default: break;
+    }
+    updateWatch();
+    return QWidget::eventFilter(watched, e);
+}
+
+void CNoteWnd::updateWatch()
+{
+    const bool watch = m_bUserMove || m_bKeyboardWanted;
+    if (watch == m_bWatching)
+        return;
+    m_bWatching = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
 void CNoteWnd::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -359,9 +439,10 @@ void CNoteWnd::mouseMoveEvent(QMouseEvent* e)
     const auto to = m_drag.move(this, e);
     if (waiting && m_drag.started()) {
         // The moves that follow are the user's, whether the window manager carries them out
-        // or the note follows the mouse itself.
+        // or the note follows the mouse itself, however long the drag takes. The program's
+        // events tell when it is over: the release may never reach the note.
         m_bUserMove = true;
-        m_userMoveEnd.start();
+        updateWatch();
     }
     if (to)
         move(*to);
@@ -379,14 +460,39 @@ void CNoteWnd::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
     // Only a move the user made is kept: where the window manager placed the note is not.
-    if (!m_bUserMove || !isWindow())
-        return;
-    m_userMoveEnd.start();
+    if (m_bUserMove)
+        keepPosition();
+}
+
+void CNoteWnd::keepPosition()
+{
     const QPoint at = pos();
-    m_main.store().modify(m_nLocation, m_nIndex, [at](NoteRecord& r) {
-        r.m_nPosX = at.x();
-        r.m_nPosY = at.y();
+    const NoteRecord& r = rec();
+    if (!isWindow() || (r.m_nPosX == at.x() && r.m_nPosY == at.y()))
+        return;
+    m_main.store().modify(m_nLocation, m_nIndex, [at](NoteRecord& rec) {
+        rec.m_nPosX = at.x();
+        rec.m_nPosY = at.y();
     });
+}
+
+void CNoteWnd::endUserMove()
+{
+    if (!m_bUserMove)
+        return;
+    // The window manager may have said where the move ended only now: the place is read
+    // from the window, not from the last move event.
+    keepPosition();
+    m_bUserMove = false;
+    m_drag.release();
+    updateWatch();
+}
+
+void CNoteWnd::placeAt(const QPoint& at)
+{
+    // A drag whose end the note never heard of is over by now.
+    endUserMove();
+    move(at);
 }
 
 void CNoteWnd::closeEvent(QCloseEvent* e)

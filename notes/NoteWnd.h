@@ -4,7 +4,6 @@
 #include "notes/NoteRecord.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class NoteHost;
@@ -83,6 +82,13 @@ public:
     void UpdateAccessibleName();
     // Gives the text the focus, activating a top-level note.
     void FocusEdit();
+    // Brings the note's window forward with the keyboard in the text (going to a note). Until
+    // the user's next key or click the note takes the keyboard back whenever it is shown or
+    // enabled again: the modal guard of the dialog that asked holds the note, and the blink
+    // that shows it hides it a few times.
+    void TakeKeyboard();
+    // Shows a desktop note at a place of the program's choosing: not the user's, so not kept.
+    void placeAt(const QPoint& at);
     // The keyboard is in this note's text: the note shows its focus mark.
     bool hasFocusMark() const;
 
@@ -113,6 +119,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    // Watches the whole program while a drag lasts or the keyboard is wanted.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void init(int x, int y, QWidget* parent);
@@ -126,6 +136,13 @@ private:
     void OnSendToDesktop();
     void OnTrashNote();
     QPoint clientOrigin() const { return QPoint(1, 1); }
+    // The record takes the place where the window stands.
+    void keepPosition();
+    // The user's move is over: where it ended is kept.
+    void endUserMove();
+    void takeKeyboardNow();
+    // Watches the program's events while there is something to watch for.
+    void updateWatch();
 
     NoteHost& m_main;
     NoteContainer* m_pContainer;
@@ -135,8 +152,12 @@ private:
     CColorMenu* m_menuColor = nullptr;
     QAbstractButton* m_btnAlarm = nullptr;
     WindowDrag m_drag;
-    // A drag by the title strip started: moves until a second after the last one are the
-    // user's.
+    // A drag by the title strip is under way: the window's moves are the user's. It lasts
+    // until the button is released, or, when the window manager carries the move out and
+    // keeps the release, until the program next hears from the mouse.
     bool m_bUserMove = false;
-    QTimer m_userMoveEnd;
+    // Going to the note asked for the keyboard; until the user's next key or click.
+    bool m_bKeyboardWanted = false;
+    bool m_bWatching = false;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -78,6 +78,9 @@ public:
     void prepareDesktopWindow(QWidget* window) override { preparedWindows.append(window); }
     // Records the window and whether it was already visible, then shows it.
     void showDesktopWindowBelow(QWidget* window) override;
+    // The offscreen platform has no window manager to take a drag over; a test may play one.
+    bool startSystemMove(QWidget*) override { return systemMoves; }
+    bool systemMoves = false;
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
     void closeNotification(uint handle) override;
 

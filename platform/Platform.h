@@ -75,6 +75,9 @@ public:
     // asked for before the window is mapped: a lower() after the map would make the window
     // manager restack every window. The window rises as usual once the user activates it.
     virtual void showDesktopWindowBelow(QWidget* window) = 0;
+    // Hands the drag of a frameless top-level window to the window manager, which then moves
+    // it with the pointer and sees the release itself; false when it cannot.
+    virtual bool startSystemMove(QWidget* window) = 0;
 
     // The icon in the notification area, owned by parent; hidden until shown.
     virtual TrayIcon* createTrayIcon(QObject* parent) = 0;

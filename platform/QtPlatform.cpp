@@ -384,6 +384,11 @@ void QtPlatform::showDesktopWindowBelow(QWidget* window)
     handle->setProperty("_q_showWithoutActivating", QVariant());
 }
 
+bool QtPlatform::startSystemMove(QWidget* window)
+{
+    return window->windowHandle() && window->windowHandle()->startSystemMove();
+}
+
 QString QtPlatform::lockFilePath()
 {
     const QString folder = instanceLockFolder(LockEnvironment::current());

@@ -35,6 +35,7 @@ public:
     bool acquireInstanceLock() override;
     void prepareDesktopWindow(QWidget* window) override;
     void showDesktopWindowBelow(QWidget* window) override;
+    bool startSystemMove(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;
     bool openUrl(const QUrl& url) override;

@@ -151,7 +151,7 @@ void CNMPage::OnInitDialog()
     (Keys::randomNoteColor() ? m_pNoteRandom : m_pNoteDefault)->setChecked(true);
     (Keys::randomMemoboardColor() ? m_pMemoboardRandom : m_pMemoboardDefault)->setChecked(true);
     m_nNoteColor = Keys::defaultNoteColor();
-    m_nMemoboardColor = Keys::defaultMemoboardColorForPreferences();
+    m_nMemoboardColor = Keys::defaultMemoboardColor();
     showSwatches();
     m_lfDefault = DefaultFont::read();
     m_nFontColor = Keys::defaultFontColor();

@@ -26,21 +26,11 @@ inline bool randomNoteColor()
 }
 
 // [Memoboards]
-inline int defaultMemoboardColorForPreferences()
+// One default for every reader: the colour the preferences show is the one a new memoboard
+// is proposed, an imported one is given and a new note's record carries. 15 is White.
+inline int defaultMemoboardColor()
 {
     return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 15, 0, 15);
-}
-inline int defaultMemoboardColorForImport()
-{
-    return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 15, 0, 15);
-}
-inline int defaultMemoboardColorForDialog()
-{
-    return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 0, 0, 15);
-}
-inline int defaultMemoboardColorForNoteRecord()
-{
-    return readIntInRange("Memoboards", QStringLiteral("Default Memoboard Color"), 0, 0, 15);
 }
 inline bool randomMemoboardColor()
 {

@@ -162,6 +162,8 @@ private slots:
     void modalGuardBlocksInput();
     void clickNeverMoves_data();
     void clickNeverMoves();
+    void slowDragKeepsWhereItEnds_data();
+    void slowDragKeepsWhereItEnds();
     void focusMarkFollowsTheKeyboard();
     void notepadTakesTheKeyboardOnClick();
     void exportDesktopNotes();
@@ -211,8 +213,9 @@ void TestDesktop::cascadePlacesNewNotes()
         m_platform->trayIcon()->clickLeft();
     QCOMPARE(m_wnd->m_nDesktopNotes(), 4);
     const int top = 984 - 150;
+    // The fourth does not cover the first: it starts the next row, a step up and to the left.
     const QList<QPoint> expected = {
-        {1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top}, {1280 - 230, top}};
+        {1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top}, {1280 - 230 - 16, top - 16}};
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(note(k)->pos(), expected[k - 1]);
         QCOMPARE(QPoint(note(k)->rec().m_nPosX, note(k)->rec().m_nPosY), expected[k - 1]);
@@ -1315,6 +1318,68 @@ void TestDesktop::clickNeverMoves()
     QCOMPARE(w->pos(), start + QPoint(0, d));
     if (onNote)
         QCOMPARE(QPoint(note(1)->rec().m_nPosX, note(1)->rec().m_nPosY), start + QPoint(0, d));
+}
+
+void TestDesktop::slowDragKeepsWhereItEnds_data()
+{
+    QTest::addColumn<bool>("windowManager"); // the window manager carries the move out
+    QTest::addColumn<QString>("end");        // what the note hears once the button is up
+    QTest::newRow("by hand, released") << false << "release";
+    QTest::newRow("by hand, release kept by a grab") << false << "move";
+    QTest::newRow("window manager, pointer moves on") << true << "move";
+    QTest::newRow("window manager, pointer enters") << true << "enter";
+    QTest::newRow("window manager, next click") << true << "press";
+}
+
+void TestDesktop::slowDragKeepsWhereItEnds()
+{
+    QFETCH(bool, windowManager);
+    QFETCH(QString, end);
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({record("slow", 300, 300)}));
+    m_platform->systemMoves = windowManager;
+    start();
+    CNoteWnd* n = note(1);
+    const QPoint grip(40, 4);
+    auto send = [n](QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+                    Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at - n->pos()), QPointF(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(n, &e);
+    };
+    auto stored = [n] { return QPoint(n->rec().m_nPosX, n->rec().m_nPosY); };
+
+    send(QEvent::MouseButtonPress, n->pos() + grip, Qt::LeftButton, Qt::LeftButton);
+    // The way people drag: a stretch, a pause longer than a second, the rest. Under a window
+    // manager the note hears of its new place only when the window manager says so.
+    for (const QPoint to : {QPoint(350, 330), QPoint(410, 366)}) {
+        send(QEvent::MouseMove, to + grip, Qt::NoButton, Qt::LeftButton);
+        if (windowManager)
+            n->move(to);
+        QCOMPARE(n->pos(), to);
+        if (to == QPoint(350, 330))
+            QTest::qWait(1100);
+    }
+    const QPoint at = n->pos() + grip;
+    if (end == QLatin1String("release")) {
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    } else if (end == QLatin1String("move")) {
+        send(QEvent::MouseMove, at + QPoint(3, 0), Qt::NoButton, Qt::NoButton);
+    } else if (end == QLatin1String("enter")) {
+        QEnterEvent enter{QPointF(grip), QPointF(grip), QPointF(at)};
+        QApplication::sendEvent(n, &enter);
+    } else {
+        send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    QCOMPARE(n->pos(), QPoint(410, 366));
+    QCOMPARE(stored(), QPoint(410, 366));
+
+    // The drag is over: where the window manager puts the note now is not the user's choice.
+    n->move(20, 20);
+    QCOMPARE(stored(), QPoint(410, 366));
+    QVERIFY(m_wnd->SaveAll());
+    const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
+    QCOMPARE(recs.size(), 1);
+    QCOMPARE(QPoint(recs[0].m_nPosX, recs[0].m_nPosY), QPoint(410, 366));
 }
 
 void TestDesktop::focusMarkFollowsTheKeyboard()

@@ -71,6 +71,22 @@ void drag(QWidget* note, const QPoint& to)
     QCOMPARE(note->pos(), to);
 }
 
+// Which windows were raised: QWidget::raise() tells the widget with a ZOrderChange event.
+class RaiseWatch : public QObject {
+public:
+    RaiseWatch() { qApp->installEventFilter(this); }
+    ~RaiseWatch() override { qApp->removeEventFilter(this); }
+    QSet<QObject*> raised;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            raised.insert(o);
+        return false;
+    }
+};
+
 } // namespace
 
 // Where desktop notes and the program's windows stand when screens differ from the ones
@@ -86,6 +102,7 @@ private slots:
     void pulledInNotesStayDistinct();
     void storedPositionsSurviveSaves();
     void screensChangingWhileRunning();
+    void arrivingNotesTakeFreePlaces();
     void notepadOnScreens_data();
     void notepadOnScreens();
     void noScreenOrNoRoom();
@@ -255,6 +272,43 @@ void TestPlacement::screensChangingWhileRunning()
     m_platform->setScreenAreas({QRect(0, 0, 1024, 700), kSecond});
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     QCOMPARE(note(3)->pos(), QPoint(1024 - 130, 700 - 150));
+}
+
+void TestPlacement::arrivingNotesTakeFreePlaces()
+{
+    // The three places of the cascade are taken.
+    const int top = 984 - 150;
+    writeDesktop({{1050, top}, {1100, top}, {1150, top}});
+    QVERIFY(NoteFile::save(NoteFile::trashPath(), {record(QStringLiteral("back"), {25, 75})}));
+    start();
+    auto stored = [this](int k) { return QPoint(note(k)->rec().m_nPosX, note(k)->rec().m_nPosY); };
+
+    // A new note does not cover the first one: it starts the next row, up and to the left.
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    QCOMPARE(note(4)->pos(), QPoint(1050 - 16, top - 16));
+    QCOMPARE(stored(4), note(4)->pos());
+
+    // A note restored from the trash: its column's place is taken too. It comes to the front,
+    // where the user sees it arrive, not below the others.
+    RaiseWatch watch;
+    m_wnd->ShowTrash()->NoteWindow(1)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
+    QCOMPARE(m_wnd->desktopNotes().size(), 5);
+    QCOMPARE(note(5)->m_pEdit->toPlainText(), QStringLiteral("back"));
+    QCOMPARE(note(5)->pos(), QPoint(1100 - 16, top - 16));
+    QCOMPARE(stored(5), note(5)->pos());
+    QVERIFY(note(5)->isVisible());
+    QVERIFY(watch.raised.contains(note(5)));
+    for (const FakePlatform::BelowShow& b : m_platform->belowShows)
+        QVERIFY(b.window != note(5));
+
+    // A place the user dragged a note away from is free again.
+    drag(note(1), QPoint(400, 300));
+    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    QCOMPARE(note(6)->pos(), QPoint(1050, top));
+    QSet<std::pair<int, int>> places;
+    for (CNoteWnd* w : m_wnd->desktopNotes())
+        places.insert({w->pos().x(), w->pos().y()});
+    QCOMPARE(places.size(), 6);
 }
 
 void TestPlacement::notepadOnScreens_data()

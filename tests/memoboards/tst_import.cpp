@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <memory>
@@ -91,6 +92,22 @@ void submit(QDialog* dlg, Mode mode, int memoboardIndex = 0)
     child<QPushButton>(dlg, button)->click();
 }
 
+// Which windows were raised: QWidget::raise() tells the widget with a ZOrderChange event.
+class RaiseWatch : public QObject {
+public:
+    RaiseWatch() { qApp->installEventFilter(this); }
+    ~RaiseWatch() override { qApp->removeEventFilter(this); }
+    QSet<QObject*> raised;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            raised.insert(o);
+        return false;
+    }
+};
+
 } // namespace
 
 // Import Memoboard from the main menu, the file dialog and the import dialog answered by the
@@ -111,6 +128,8 @@ private slots:
     void alarmSettings();
     void addsToOpenMemoboardWindow();
     void sendsToDesktopAtCascade();
+    void sentNotesTakeFreePlacesInFront_data();
+    void sentNotesTakeFreePlacesInFront();
     void damagedFieldsGetSafeValues_data();
     void damagedFieldsGetSafeValues();
     void sourceRefused_data();
@@ -496,6 +515,64 @@ void TestImport::sendsToDesktopAtCascade()
         QVERIFY(notes[k - 1]->isVisible());
         QVERIFY(notes[k - 1]->isEnabled());
     }
+}
+
+void TestImport::sentNotesTakeFreePlacesInFront_data()
+{
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("places"); // different places among all desktop notes afterwards
+    // Three notes already on the cascade's places; more notes than the cascade has rows.
+    QTest::newRow("room for all") << QRect(0, 0, 1280, 984) << 400 << 403;
+    // A work area that holds one note: every note shares its one place, none leaves it.
+    QTest::newRow("room for one") << QRect(0, 0, 130, 150) << 4 << 1;
+}
+
+void TestImport::sentNotesTakeFreePlacesInFront()
+{
+    QFETCH(QRect, workArea);
+    QFETCH(int, sent);
+    QFETCH(int, places);
+    QVector<NoteRecord> here;
+    for (int c = 1; c <= 3; ++c) {
+        NoteRecord r = note(QStringLiteral("here"));
+        r.m_nPosX = workArea.right() + 1 - 130 - (3 - c) * 50;
+        r.m_nPosY = workArea.bottom() + 1 - 150;
+        here.append(r);
+    }
+    QVERIFY(NoteFile::save(NoteFile::desktopPath(), here));
+    QVector<NoteRecord> recs;
+    for (int i = 0; i < sent; ++i)
+        recs.append(note(QStringLiteral("sent %1").arg(i + 1)));
+    const QString path = source(QStringLiteral("Many.zbm"), recs);
+    m_platform->setWorkArea(workArea);
+    start();
+    const QList<CNoteWnd*> before = m_wnd->desktopNotes();
+    QSet<std::pair<int, int>> taken;
+    for (CNoteWnd* w : before)
+        taken.insert({w->pos().x(), w->pos().y()});
+
+    RaiseWatch watch;
+    importAs(path, Mode::Desktop);
+    QCOMPARE(lastResult(), int(CImportDlg::IDC_ADD_NOTES));
+    const QList<CNoteWnd*>& notes = m_wnd->desktopNotes();
+    QCOMPARE(notes.size(), 3 + sent);
+    QSet<std::pair<int, int>> all;
+    for (CNoteWnd* w : notes) {
+        QVERIFY(workArea.contains(w->geometry()));
+        all.insert({w->pos().x(), w->pos().y()});
+        // The sent notes come to the front, the others stay where they are in the pile. A
+        // sent note stands where its record says.
+        QCOMPARE(watch.raised.contains(w), !before.contains(w));
+        if (!before.contains(w))
+            QCOMPARE(QPoint(w->rec().m_nPosX, w->rec().m_nPosY), w->pos());
+    }
+    QCOMPARE(all.size(), places);
+    if (places > 1)
+        for (int k = 4; k <= notes.size(); ++k)
+            QVERIFY(!taken.contains({notes[k - 1]->pos().x(), notes[k - 1]->pos().y()}));
+    for (const FakePlatform::BelowShow& b : m_platform->belowShows)
+        QVERIFY(before.contains(b.window.data()));
 }
 
 void TestImport::damagedFieldsGetSafeValues_data()

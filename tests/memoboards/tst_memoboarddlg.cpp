@@ -152,8 +152,9 @@ void TestMemoboardDlg::initialColor_data()
 
     QTest::newRow("default 4 is Fuchsia") << -1 << "0"
                                           << "4" << 0u << int(Palette::Fuchsia);
-    QTest::newRow("no keys: Yellow") << -1 << QString() << QString() << 0u << 0;
-    QTest::newRow("bad default: Yellow") << -1 << QString() << "99" << 0u << 0;
+    // The default the preferences show: White.
+    QTest::newRow("no keys: White") << -1 << QString() << QString() << 0u << int(Palette::White);
+    QTest::newRow("bad default: White") << -1 << QString() << "99" << 0u << int(Palette::White);
     // state = 7 * 214013 + 2531011 = 4029102; (4029102 >> 16) & 0x7FFF = 61; 61 mod 16 = 13
     QTest::newRow("random, seed 7") << -1 << "1"
                                     << "4" << 7u << 13;
@@ -209,7 +210,8 @@ void TestMemoboardDlg::okWritesRegistry_data()
     QTest::addColumn<int>("count");
 
     QTest::newRow("create, trimmed") << 0 << "  Trip  " << 5 << 3 << "Trip" << 5 << 3;
-    QTest::newRow("create, default colour") << 0 << "Home" << -1 << 3 << "Home" << 0 << 3;
+    QTest::newRow("create, default colour")
+        << 0 << "Home" << -1 << 3 << "Home" << int(Palette::White) << 3;
     QTest::newRow("properties, same name, new colour")
         << 2 << QString() << 11 << 2 << "Work" << 11 << 2;
     QTest::newRow("properties, nothing changed") << 2 << QString() << -1 << 2 << "Work" << 8 << 2;

@@ -1,7 +1,9 @@
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
+#include "memoboards/FindBar.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
+#include "memoboards/TrashWnd.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NotePreview.h"
@@ -63,6 +65,8 @@ private slots:
     void emptyOrNothingFound();
     void onePreviewForManyMatches();
     void gotoLandsOnMemoboardPage();
+    void gotoGivesTheNoteTheKeyboard_data();
+    void gotoGivesTheNoteTheKeyboard();
     void keepsLastSearchedText();
     void enterSearches_data();
     void enterSearches();
@@ -306,6 +310,60 @@ void TestFindNotesDlg::gotoLandsOnMemoboardPage()
     QCOMPARE(w->m_nScrollPos, CNoteBoardWnd::pageOf(7));
     QVERIFY(w->existingWindow(7) && w->existingWindow(7)->isVisible());
     QCOMPARE(Keys::findText(), QStringLiteral("NEEDLE"));
+}
+
+void TestFindNotesDlg::gotoGivesTheNoteTheKeyboard_data()
+{
+    QTest::addColumn<int>("location");
+    QTest::addColumn<int>("index");
+    QTest::newRow("desktop") << int(NoteStore::kDesktop) << 2;
+    QTest::newRow("memoboard, second page") << 1 << 5;
+    QTest::newRow("trash") << int(NoteStore::kTrash) << 2;
+}
+
+void TestFindNotesDlg::gotoGivesTheNoteTheKeyboard()
+{
+    QFETCH(int, location);
+    QFETCH(int, index);
+    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    for (int at : {int(NoteStore::kDesktop), 1, int(NoteStore::kTrash)}) {
+        QVector<NoteRecord> recs;
+        for (int k = 1; k <= 5; ++k)
+            recs.append(note(at == location && k == index ? QStringLiteral("the needle")
+                                                          : QStringLiteral("hay")));
+        writeFile(at, recs);
+    }
+    start();
+    // The user works in the trash window's find field, as when the request came from there.
+    CTrashWnd* trash = m_wnd->ShowTrash();
+    auto* field = trash->findBar()->findChild<QLineEdit*>();
+    QVERIFY(field);
+    trash->findBar()->focusEdit();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+
+    m_platform->handleNextDialog([&](QDialog* d) {
+        auto* dlg = qobject_cast<CFindNotesDlg*>(d);
+        if (!dlg)
+            return 0;
+        search(dlg, QStringLiteral("needle"));
+        child<QPushButton>(dlg, CFindNotesDlg::IDC_GOTO)->click();
+        return dlg->result();
+    });
+    m_wnd->OnCommand(CNotepadWnd::ID_FIND_NOTES);
+    CNoteWnd* target = location == NoteStore::kDesktop ? m_wnd->desktopNotes().value(index - 1)
+                       : location == NoteStore::kTrash
+                           ? m_wnd->trashWindow()->existingWindow(index)
+                           : m_wnd->memoboardWindows().value(0)->existingWindow(index);
+    QVERIFY(target);
+    QCOMPARE(target->m_pEdit->toPlainText(), QStringLiteral("the needle"));
+    // The note blinks, and has the keyboard once it is over: what the user types goes into
+    // it, not into the find field.
+    QTest::qWait(300);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), target->window()->windowHandle());
+    QCOMPARE(target->window()->focusWidget(), target->m_pEdit);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_X);
+    QVERIFY(target->m_pEdit->toPlainText().contains(QLatin1Char('x')));
+    QCOMPARE(field->text(), QString());
 }
 
 void TestFindNotesDlg::keepsLastSearchedText()

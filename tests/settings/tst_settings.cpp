@@ -65,12 +65,7 @@ void TestSettings::defaultsWithoutFile_data()
     QTest::newRow("Default Note Color") << IntReader(Keys::defaultNoteColor) << 0;
     QTest::newRow("Random Note Color")
         << IntReader([] { return int(Keys::randomNoteColor()); }) << 0;
-    QTest::newRow("Default Memoboard Color, preferences")
-        << IntReader(Keys::defaultMemoboardColorForPreferences) << 15;
-    QTest::newRow("Default Memoboard Color, import")
-        << IntReader(Keys::defaultMemoboardColorForImport) << 15;
-    QTest::newRow("Default Memoboard Color, dialog")
-        << IntReader(Keys::defaultMemoboardColorForDialog) << 0;
+    QTest::newRow("Default Memoboard Color") << IntReader(Keys::defaultMemoboardColor) << 15;
     QTest::newRow("Random Memoboard Color")
         << IntReader([] { return int(Keys::randomMemoboardColor()); }) << 0;
     QTest::newRow("Default Font Color") << IntReader(Keys::defaultFontColor) << 12;
