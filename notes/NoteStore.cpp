@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 NoteStore::NoteStore(QObject* parent) : QObject(parent) {}
 
@@ -262,10 +263,33 @@ NoteStore::Result NoteStore::move(int from, int k, int to,
     NoteRecord rec = record(from, k);
     if (change)
         change(rec);
+    const int before = count(to);
     if (Result r = append(to, rec); !r)
         return r;
-    // A failed removal leaves the note in both files: a copy too many, never one too few.
-    return remove(from, k);
+    if (Result r = remove(from, k); !r) {
+        // The copy goes back out of the target, so that a retry adds no second one. Should
+        // that fail too, the note is in both files: a copy too many, never one too few.
+        cutBack(to, before);
+        return r;
+    }
+    return {};
+}
+
+NoteStore::Result NoteStore::cutBack(int location, int keep)
+{
+    const QString path = pathOf(location);
+    QString error;
+    if (!NoteFile::truncate(path, keep, &error))
+        return Result::failure(path, error);
+    auto it = m_files.find(location);
+    if (it != m_files.end()) {
+        // The file was written from memory, so memory keeps what the file keeps.
+        while (it->records.size() > keep) {
+            it->records.removeLast();
+            emit noteRemoved(location, int(it->records.size()) + 1);
+        }
+    }
+    return {};
 }
 
 NoteStore::Result NoteStore::emptyTrash()
@@ -284,8 +308,80 @@ NoteStore::Result NoteStore::emptyTrash()
     return {};
 }
 
+NoteStore::Result NoteStore::trashMemoboard(
+    int n, const std::function<Result(int before, int added)>& ready)
+{
+    m_trashed.clear();
+    m_trashedBefore = -1;
+    // The notes as the memoboard shows them, unsaved typing included.
+    QVector<NoteRecord> notes;
+    if (auto it = m_files.constFind(n); it != m_files.constEnd()) {
+        if (it->readOnly)
+            return Result::failure(pathOf(n),
+                                   QStringLiteral("the file could not be read when it was opened"));
+        notes = it->records;
+    } else {
+        bool ok = true;
+        QString error;
+        notes = NoteFile::readAll(pathOf(n), &ok, &error);
+        if (!ok)
+            return Result::failure(pathOf(n), error);
+    }
+    const QString trash = pathOf(kTrash);
+    QVector<NoteRecord> all;
+    if (auto it = m_files.constFind(kTrash); it != m_files.constEnd()) {
+        if (it->readOnly)
+            return Result::failure(trash,
+                                   QStringLiteral("the file could not be read when it was opened"));
+        all = it->records;
+    } else {
+        bool ok = true;
+        QString error;
+        all = NoteFile::readAll(trash, &ok, &error);
+        if (!ok)
+            return Result::failure(trash, error);
+    }
+    const int before = int(all.size());
+    if (Result r = ready(before, int(notes.size())); !r)
+        return r;
+    if (notes.isEmpty())
+        return {};
+    all.reserve(before + notes.size());
+    for (NoteRecord r : std::as_const(notes)) {
+        // As any trashed note: no alarm, and the flags and place of a note in the trash.
+        r.m_bAlarm = 0;
+        r.m_bRepeat = 0;
+        fitTo(kTrash, r, true);
+        const QPoint p = boardPosition(int(all.size()) + 1);
+        r.m_nPosX = p.x();
+        r.m_nPosY = p.y();
+        all.append(r);
+    }
+    QString error;
+    if (!NoteFile::save(trash, all, &error))
+        return Result::failure(trash, error);
+    m_trashed = all.mid(before);
+    m_trashedBefore = before;
+    return {};
+}
+
+NoteStore::Result NoteStore::untrashMemoboard()
+{
+    if (m_trashedBefore < 0)
+        return {};
+    QString error;
+    const bool ok = NoteFile::truncate(pathOf(kTrash), m_trashedBefore, &error);
+    if (!ok)
+        return Result::failure(pathOf(kTrash), error);
+    m_trashed.clear();
+    m_trashedBefore = -1;
+    return {};
+}
+
 void NoteStore::memoboardRemoved(int n)
 {
+    const QVector<NoteRecord> trashed = std::exchange(m_trashed, {});
+    m_trashedBefore = -1;
     m_files.remove(n);
     QList<int> later;
     for (int loc : m_files.keys())
@@ -296,6 +392,13 @@ void NoteStore::memoboardRemoved(int n)
         m_files.insert(loc - 1, m_files.take(loc));
         emit locationRenumbered(loc, loc - 1);
     }
+    auto it = m_files.find(kTrash);
+    if (it == m_files.end() || trashed.isEmpty())
+        return;
+    const int first = int(it->records.size()) + 1;
+    it->records += trashed;
+    for (int k = first; k <= it->records.size(); ++k)
+        emit noteAdded(kTrash, k);
 }
 
 NoteStore::Result NoteStore::save(int location)
