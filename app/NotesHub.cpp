@@ -22,6 +22,8 @@
 #include <QFileInfo>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 const QString kCaption = QStringLiteral("Padlark Message");
 
@@ -361,7 +363,18 @@ void NotesHub::OnMemoboardDeleted(int n)
         if (w->m_nNumber == n)
             wnd = w;
     const QString name = GetMemoboardName(n, kNameBufferTitle);
+    // An open trash window would take the notes one at a time: it closes and opens again
+    // where it was, reading them all at once.
+    std::optional<QPoint> trashAt;
+    if (m_pTrashWnd && m_store.count(n) > 0) {
+        trashAt = m_pTrashWnd->pos();
+        OnTrashClosed();
+    }
     const MemoboardRemoval r = RemoveMemoboard(m_store, n);
+    if (trashAt) {
+        if (CTrashWnd* trash = ShowTrashWindow())
+            trash->move(*trashAt);
+    }
     if (!r.ok) {
         // Nothing moved: the memoboard keeps its notes and its window, and no other memoboard
         // is renumbered.

@@ -313,26 +313,13 @@ NoteStore::Result NoteStore::trashMemoboard(
 {
     m_trashed.clear();
     m_trashedBefore = -1;
-    // The notes as the memoboard shows them, unsaved typing included.
-    QVector<NoteRecord> notes;
-    if (auto it = m_files.constFind(n); it != m_files.constEnd()) {
-        if (it->readOnly)
-            return Result::failure(pathOf(n),
-                                   QStringLiteral("the file could not be read when it was opened"));
-        notes = it->records;
-    } else {
-        bool ok = true;
-        QString error;
-        notes = NoteFile::readAll(pathOf(n), &ok, &error);
-        if (!ok)
-            return Result::failure(pathOf(n), error);
-    }
+    const QString unread = QStringLiteral("the file could not be read when it was opened");
+    // The trash's notes, then the memoboard's as it shows them, unsaved typing included.
     const QString trash = pathOf(kTrash);
     QVector<NoteRecord> all;
     if (auto it = m_files.constFind(kTrash); it != m_files.constEnd()) {
         if (it->readOnly)
-            return Result::failure(trash,
-                                   QStringLiteral("the file could not be read when it was opened"));
+            return Result::failure(trash, unread);
         all = it->records;
     } else {
         bool ok = true;
@@ -342,26 +329,36 @@ NoteStore::Result NoteStore::trashMemoboard(
             return Result::failure(trash, error);
     }
     const int before = int(all.size());
-    if (Result r = ready(before, int(notes.size())); !r)
+    const QString board = pathOf(n);
+    if (auto it = m_files.constFind(n); it != m_files.constEnd()) {
+        if (it->readOnly)
+            return Result::failure(board, unread);
+        all += it->records;
+    } else if (QFileInfo::exists(board)) {
+        all.reserve(before + NoteFile::count(board));
+        if (!NoteFile::forEach(board, [&all](const NoteRecord& r, int) { all.append(r); }))
+            return Result::failure(board, QStringLiteral("the file cannot be read"));
+    }
+    if (Result r = ready(before, int(all.size()) - before); !r)
         return r;
-    if (notes.isEmpty())
+    if (all.size() == before)
         return {};
-    all.reserve(before + notes.size());
-    for (NoteRecord r : std::as_const(notes)) {
+    for (int k = before + 1; k <= all.size(); ++k) {
         // As any trashed note: no alarm, and the flags and place of a note in the trash.
+        NoteRecord& r = all[k - 1];
         r.m_bAlarm = 0;
         r.m_bRepeat = 0;
         fitTo(kTrash, r, true);
-        const QPoint p = boardPosition(int(all.size()) + 1);
+        const QPoint p = boardPosition(k);
         r.m_nPosX = p.x();
         r.m_nPosY = p.y();
-        all.append(r);
     }
     QString error;
     if (!NoteFile::save(trash, all, &error))
         return Result::failure(trash, error);
-    m_trashed = all.mid(before);
     m_trashedBefore = before;
+    if (isOpen(kTrash))
+        m_trashed = std::move(all); // what the open trash holds once the deletion is done
     return {};
 }
 
@@ -380,7 +377,7 @@ NoteStore::Result NoteStore::untrashMemoboard()
 
 void NoteStore::memoboardRemoved(int n)
 {
-    const QVector<NoteRecord> trashed = std::exchange(m_trashed, {});
+    QVector<NoteRecord> trashed = std::exchange(m_trashed, {});
     m_trashedBefore = -1;
     m_files.remove(n);
     QList<int> later;
@@ -393,10 +390,11 @@ void NoteStore::memoboardRemoved(int n)
         emit locationRenumbered(loc, loc - 1);
     }
     auto it = m_files.find(kTrash);
-    if (it == m_files.end() || trashed.isEmpty())
+    if (it == m_files.end() || trashed.size() <= it->records.size())
         return;
+    // The trash's own notes, as they were written with the memoboard's after them.
     const int first = int(it->records.size()) + 1;
-    it->records += trashed;
+    it->records = std::move(trashed);
     for (int k = first; k <= it->records.size(); ++k)
         emit noteAdded(kTrash, k);
 }

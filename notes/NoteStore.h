@@ -134,7 +134,8 @@ private:
     Result cutBack(int location, int keep);
 
     QHash<int, File> m_files;
-    // Written to the trash file by trashMemoboard, not yet in memory.
+    // What trashMemoboard wrote to the trash file, for an open trash: its own notes, then
+    // the memoboard's. Memory takes them once the deletion is done.
     QVector<NoteRecord> m_trashed;
     int m_trashedBefore = -1; // the notes the trash held before them; -1: none written
 };

@@ -411,6 +411,8 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     CMemoboardWnd* trips = open(4);
     QTest::keyClicks(trips->NoteWindow(1)->m_pEdit, QStringLiteral("new "));
     QTest::keyClicks(work->NoteWindow(1)->m_pEdit, QStringLiteral("last "));
+    const QPoint trashAt(321, 123);
+    trash->move(trashAt);
     m_platform->answerNext(Platform::Yes);
     QSignalSpy gone(work, &QObject::destroyed);
     work->OnCommand(CMemoboardWnd::ID_DELETE);
@@ -418,8 +420,12 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("Do you want to delete this memoboard ?\nIts note goes to the trash."));
     QTRY_COMPARE(gone.count(), 1);
-    // Its notes, as last typed, wait in the trash, shown at once in its open window.
+    // Its notes, as last typed, wait in the trash, whose window shows them where it stood.
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"old", "last work"}));
+    trash = m_wnd->hub().trashWindow();
+    QVERIFY(trash);
+    QVERIFY(trash->isVisible());
+    QCOMPARE(trash->pos(), trashAt);
     QCOMPARE(trash->noteCount(), 2);
     QVERIFY(!QFile::exists(m_env->file(QStringLiteral("deletion.journal"))));
     QVERIFY(!QFile::exists(m_env->file(QStringLiteral("deletion.held"))));
