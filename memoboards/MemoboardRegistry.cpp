@@ -1,9 +1,9 @@
 #include "memoboards/MemoboardRegistry.h"
 
 #include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
-#include "notes/NoteStore.h"
 #include "storage/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -176,9 +176,8 @@ struct Journal {
         const QList<QByteArray> trash = v.value("trash").split(' ');
         trashBefore = trash.value(0).toInt(&ok[2]);
         trashAdded = trash.value(1).toInt(&ok[3]);
-        if (id.isEmpty() || !ok[0] || !ok[1] || !ok[2] || !ok[3] || number < 2 ||
-            number > count || count > kMaxMemoboards || trashBefore < 0 || trashAdded < 0 ||
-            !v.contains("files"))
+        if (id.isEmpty() || !ok[0] || !ok[1] || !ok[2] || !ok[3] || number < 2 || number > count ||
+            count > kMaxMemoboards || trashBefore < 0 || trashAdded < 0 || !v.contains("files"))
             return false;
         files.clear();
         for (const QByteArray& f : v.value("files").split(' ')) {
@@ -188,8 +187,8 @@ struct Journal {
             bool okNumber = false, okIno = false;
             const int i = parts.value(0).toInt(&okNumber);
             const quint64 ino = parts.value(1).toULongLong(&okIno);
-            if (parts.size() != 2 || !okNumber || !okIno || ino == 0 || i < number ||
-                i > count || (!files.isEmpty() && i <= files.last().first))
+            if (parts.size() != 2 || !okNumber || !okIno || ino == 0 || i < number || i > count ||
+                (!files.isEmpty() && i <= files.last().first))
                 return false;
             files.append({i, ino});
         }
@@ -275,9 +274,9 @@ MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
     MemoboardRemoval result;
     const int count = GetMemoboardCount();
     if (n < 2 || n > count) {
-        result.error = QCoreApplication::translate("MemoboardRegistry",
-                                                   "there is no memoboard %1 to delete")
-                           .arg(n);
+        result.error =
+            QCoreApplication::translate("MemoboardRegistry", "there is no memoboard %1 to delete")
+                .arg(n);
         return result;
     }
     const QString folder = Settings::programPath();
@@ -379,9 +378,9 @@ MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
                 back.remove(kSection, markerKey());
             back.commit();
         }
-        return takeBack(Settings::filePath(),
-                        QCoreApplication::translate("MemoboardRegistry",
-                                                    "the settings could not be saved"));
+        return takeBack(
+            Settings::filePath(),
+            QCoreApplication::translate("MemoboardRegistry", "the settings could not be saved"));
     }
 
     // Done: the set-aside file and the journal are no longer needed. Should either stay, the

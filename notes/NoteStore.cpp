@@ -308,8 +308,8 @@ NoteStore::Result NoteStore::emptyTrash()
     return {};
 }
 
-NoteStore::Result NoteStore::trashMemoboard(
-    int n, const std::function<Result(int before, int added)>& ready)
+NoteStore::Result
+NoteStore::trashMemoboard(int n, const std::function<Result(int before, int added)>& ready)
 {
     m_trashed.clear();
     m_trashedBefore = -1;

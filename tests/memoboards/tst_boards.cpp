@@ -467,8 +467,8 @@ void TestBoards::deleteQuestionCountsTheNotes_data()
                               << question + QStringLiteral("\nIts note goes to the trash.");
     QTest::newRow("three notes") << QStringList({"a", "b", "c"}) << 0
                                  << question + QStringLiteral("\nIts 3 notes go to the trash.");
-    QTest::newRow("one saved, one new") << QStringList({"a"}) << 1
-                                        << question + QStringLiteral("\nIts 2 notes go to the trash.");
+    QTest::newRow("one saved, one new")
+        << QStringList({"a"}) << 1 << question + QStringLiteral("\nIts 2 notes go to the trash.");
 }
 
 void TestBoards::deleteQuestionCountsTheNotes()

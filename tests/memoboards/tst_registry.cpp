@@ -449,7 +449,8 @@ void TestRegistry::killedDeletionIsFinishedOrUndone()
         }
         QCOMPARE(RecoverMemoboardRemoval(), QString());
         const QString after = describe(env);
-        QVERIFY2(after == before || after == deletedState(), qPrintable(where + QLatin1Char('\n') + after));
+        QVERIFY2(after == before || after == deletedState(),
+                 qPrintable(where + QLatin1Char('\n') + after));
         // Until the names changed (the step after the last file moved), it is undone.
         const int namesStep = 6;
         QCOMPARE(after == deletedState(), step > namesStep);
