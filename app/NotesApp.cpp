@@ -94,6 +94,10 @@ bool CNotesApp::InitInstance(const StartRequest& request)
     if (problem.isEmpty())
         Settings::writeString("Program", QStringLiteral("Program Path"), folder);
 
+    // A memoboard deletion cut short (killed, power cut) is finished or taken back before any
+    // note file is read.
+    RecoverMemoboardRemoval(m_platform);
+
     // The program's own sounds, so that an alarm is heard without any set-up.
     ShippedSounds::installIfMissing();
 

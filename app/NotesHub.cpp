@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 const QString kCaption = QStringLiteral("Padlark Message");
 
@@ -374,26 +376,46 @@ void NotesHub::OnTrashClosed()
 
 void NotesHub::OnMemoboardDeleted(int n)
 {
-    const int count = GetMemoboardCount();
-    if (!RemoveMemoboard(n) && GetMemoboardCount() == count) {
-        // The list could not be rewritten (the settings said why): nothing moved, so the
-        // memoboard keeps its notes and its window, and no other memoboard is renumbered.
-        for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
-            if (w->m_nNumber == n)
-                w->showNormal();
+    CMemoboardWnd* wnd = nullptr;
+    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+        if (w->m_nNumber == n)
+            wnd = w;
+    const QString name = GetMemoboardName(n, kNameBufferTitle);
+    // An open trash window would take the notes one at a time: it closes and opens again
+    // where it was, reading them all at once.
+    std::optional<QPoint> trashAt;
+    if (m_pTrashWnd && m_store.count(n) > 0) {
+        trashAt = m_pTrashWnd->pos();
+        OnTrashClosed();
+    }
+    const MemoboardRemoval r = RemoveMemoboard(m_store, n);
+    if (trashAt) {
+        if (CTrashWnd* trash = ShowTrashWindow())
+            trash->move(*trashAt);
+    }
+    if (!r.ok) {
+        // Nothing moved: the memoboard keeps its notes and its window, and no other memoboard
+        // is renumbered.
+        if (wnd)
+            wnd->showNormal();
+        const QString what = r.path.isEmpty() ? r.error : tr("%1 (%2)").arg(r.error, r.path);
+        MessageBox(r.unfinished
+                       ? tr("The memoboard \"%1\" could not be deleted: %2.\nSome files could not "
+                            "be put back yet; Padlark puts them right when it next starts.")
+                             .arg(name, what)
+                       : tr("The memoboard \"%1\" could not be deleted: %2.\nIt keeps its notes; "
+                            "nothing was changed.")
+                             .arg(name, what),
+                   Platform::Icon::Warning, Platform::Ok, wnd);
         return;
     }
-    for (int i = 0; i < m_arrMemoboards.size(); ++i) {
-        if (m_arrMemoboards[i]->m_nNumber == n) {
-            CMemoboardWnd* w = m_arrMemoboards.takeAt(i);
-            // Its location number goes to the next memoboard: it must not follow that one.
-            disconnect(&m_store, nullptr, w, nullptr);
-            w->hide();
-            w->deleteLater();
-            break;
-        }
+    if (wnd) {
+        m_arrMemoboards.removeOne(wnd);
+        // Its location number went to the next memoboard: it must not follow that one.
+        disconnect(&m_store, nullptr, wnd, nullptr);
+        wnd->hide();
+        wnd->deleteLater();
     }
-    m_store.memoboardRemoved(n);
     AfterNoteMoved();
 }
 

@@ -1,14 +1,19 @@
 // A memoboard of 3,000 notes: how long it takes to open, to turn a page and to save, and
-// whether memory follows the notes looked at rather than the size of the file.
+// whether memory follows the notes looked at rather than the size of the file; and how long
+// deleting such a memoboard among 256 takes, its notes going to the trash.
 
 #include "BenchUtil.h"
 #include "TestEnv.h"
 #include "app/NotepadWnd.h"
 #include "app/NotesApp.h"
+#include "app/NotesHub.h"
+#include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWnd.h"
+#include "memoboards/TrashWnd.h"
 #include "notes/DefaultFont.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
 #include "notes/NoteWnd.h"
 #include "platform/QtPlatform.h"
 
@@ -18,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <set>
 #include <vector>
 
@@ -33,6 +39,10 @@ constexpr int kPages = 50;
 constexpr int kRuns = 5;
 constexpr double kOpenTargetMs = 1000.0;
 constexpr double kPageTargetMs = 50.0;
+constexpr int kBoards = 256;
+constexpr int kOtherNotes = 10; // in each other memoboard
+constexpr int kTrashNotes = 50;
+constexpr double kDeleteTargetMs = 100.0;
 
 const char* const kLines[] = {
     "Call the garage about the car service",
@@ -56,10 +66,8 @@ long heapKb()
     return long(Bench::heapInUseBytes() / 1024);
 }
 
-void writeMemoboard()
+QVector<NoteRecord> makeNotes()
 {
-    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
-    Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("Everything"));
     QRandomGenerator rng(2026);
     const LOGFONTA font = DefaultFont::read();
     QVector<NoteRecord> recs(kNotes);
@@ -75,10 +83,147 @@ void writeMemoboard()
                     QString::fromUtf8(kLines[rng.bounded(int(std::size(kLines)))]);
         r.setText(text);
     }
-    if (!NoteFile::save(NoteFile::memoboardPath(1), recs)) {
-        fprintf(stderr, "cannot write %s\n", qPrintable(NoteFile::memoboardPath(1)));
+    return recs;
+}
+
+void save(const QString& path, const QVector<NoteRecord>& recs)
+{
+    if (!NoteFile::save(path, recs)) {
+        fprintf(stderr, "cannot write %s\n", qPrintable(path));
         exit(1);
     }
+}
+
+void writeMemoboard()
+{
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
+    Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("Everything"));
+    save(NoteFile::memoboardPath(1), makeNotes());
+}
+
+// 256 memoboards: memoboard 2 holds the 3,000 notes, every other one a few, the trash some.
+void writeBoards(const QVector<NoteRecord>& notes)
+{
+    Bench::registerMemoboards(kBoards);
+    for (int n = 1; n <= kBoards; ++n)
+        save(NoteFile::memoboardPath(n), n == 2 ? notes : notes.mid(n, kOtherNotes));
+    save(NoteFile::trashPath(), notes.mid(0, kTrashNotes));
+}
+
+bool deletedWhole()
+{
+    return GetMemoboardCount() == kBoards - 1 &&
+           NoteFile::count(NoteFile::trashPath()) == kTrashNotes + kNotes &&
+           NoteFile::count(NoteFile::memoboardPath(2)) == kOtherNotes &&
+           !QFile::exists(NoteFile::memoboardPath(kBoards));
+}
+
+enum class DeleteWay { Store, Program, ProgramTrashShown };
+
+// CPU time of this process in ms: on a busy machine it tells the work from the waiting.
+double cpuMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The first three fields of /proc/loadavg.
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "unknown";
+    return f.readAll().split(' ').mid(0, 3).join(' ');
+}
+
+struct Timing {
+    double wallMs = -1;
+    double cpuMs = -1;
+};
+
+// Deletes memoboard 2 of a fresh set of 256 in its own folders; -1 when it failed.
+Timing timeDeletion(const QVector<NoteRecord>& notes, DeleteWay way)
+{
+    TestEnv env;
+    Bench::privateRuntime(env);
+    writeBoards(notes);
+    QElapsedTimer clock;
+    if (way == DeleteWay::Store) {
+        // RemoveMemoboard itself: read the notes, write the trash, rename 254 files, rewrite
+        // the names.
+        NoteStore store;
+        const double cpu = cpuMs();
+        clock.start();
+        const bool ok = RemoveMemoboard(store, 2).ok;
+        const Timing t{clock.nsecsElapsed() / 1e6, cpuMs() - cpu};
+        return ok && deletedWhole() ? t : Timing();
+    }
+    // As after Yes in the memoboard's window: the window open, then the hub's follow-up
+    // (save everything, the alarms rebuilt from every file); with the trash window open it
+    // also shows the 3,000 notes coming in.
+    QtPlatform platform;
+    auto* app = new CNotesApp(platform);
+    if (!app->InitInstance()) {
+        delete app;
+        return {};
+    }
+    NotesHub& hub = app->m_pNotepadWnd->hub();
+    if (way == DeleteWay::ProgramTrashShown)
+        hub.ShowTrashWindow();
+    CMemoboardWnd* wnd = hub.OpenMemoboard(2);
+    QCoreApplication::processEvents();
+    bool ok = wnd && wnd->noteCount() == kNotes;
+    Timing t;
+    if (ok) {
+        wnd->hide();
+        const double cpu = cpuMs();
+        clock.start();
+        hub.OnMemoboardDeleted(2);
+        t = {clock.nsecsElapsed() / 1e6, cpuMs() - cpu};
+        ok = deletedWhole() && hub.memoboardWindows().isEmpty() &&
+             (way != DeleteWay::ProgramTrashShown ||
+              hub.trashWindow()->noteCount() == kTrashNotes + kNotes);
+    }
+    delete app;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return ok ? t : Timing();
+}
+
+void benchDeletion(const QVector<NoteRecord>& notes)
+{
+    printf("\n   delete = memoboard 2 of %d, holding %d notes (the others %d each, the trash %d): "
+           "its notes to the trash, the later memoboards renumbered\n",
+           kBoards, kNotes, kOtherNotes, kTrashNotes);
+    const struct {
+        DeleteWay way;
+        const char* what;
+    } ways[] = {
+        {DeleteWay::Store, "RemoveMemoboard"},
+        {DeleteWay::Program, "the hub, memoboard window open"},
+        {DeleteWay::ProgramTrashShown, "the hub, memoboard and trash windows open"},
+    };
+    for (const auto& w : ways) {
+        std::vector<double> wall, cpu;
+        bool failed = false;
+        for (int i = 0; i < kRuns; ++i) {
+            const Timing t = timeDeletion(notes, w.way);
+            failed = failed || t.wallMs < 0;
+            if (t.wallMs >= 0) {
+                wall.push_back(t.wallMs);
+                cpu.push_back(t.cpuMs);
+            }
+        }
+        const double worst = maxOf(wall);
+        printf("   delete via %s: median %.1f ms (CPU %.1f ms), max %.1f ms over %zu runs, "
+               "target < %.0f ms: %s\n",
+               w.what, median(wall), median(cpu), worst, wall.size(), kDeleteTargetMs,
+               failed ? "FAILED" : verdict(worst < kDeleteTargetMs));
+    }
+    printf("   (load average %s when it ended; the rest of the wall time is waiting for the disk "
+           "or the processor)\n",
+           loadAverage().constData());
 }
 
 // Remembers which note windows have been painted at least once.
@@ -289,6 +434,7 @@ int main(int argc, char** argv)
            "expected): %s\n",
            first.lastPage + 1, expected, verdict(follows));
     printf("   VmHWM at the end: %ld kB\n", procStatusKb("VmHWM"));
+    benchDeletion(makeNotes());
     Bench::printStackingWarnings();
     return 0;
 }

@@ -1,11 +1,22 @@
 #include "memoboards/MemoboardRegistry.h"
 
 #include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
 #include "platform/Platform.h"
 #include "settings/Settings.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,38 +100,349 @@ bool UpdateMemoboard(int n, const QString& name, int color)
     return batch.commit();
 }
 
-bool RemoveMemoboard(int n)
-{
-    const int count = GetMemoboardCount();
-    if (n < 2 || n > count)
-        return false;
-    // The names move down first, in one rewrite: when that fails, no file has moved yet and
-    // the list stays as it was.
-    Settings::Batch batch;
-    for (int i = n + 1; i <= count; ++i) {
-        batch.setString(kSection, nameKey(i - 1), GetMemoboardName(i, kNameBufferRenumber))
-            .setInt(kSection, colorKey(i - 1), GetMemoboardColor(i, 15));
-    }
-    batch.setInt(kSection, countKey(), count - 1);
-    if (!batch.commit() && GetMemoboardCount() != count - 1)
-        return false;
+namespace {
 
-    const QString folder = Settings::programPath();
-    if (!AtomicFile::remove(folder + GetMemoboardFileName(n)))
+// What a deletion in progress left in the data folder for the next start.
+const QString kJournalName = QStringLiteral("deletion.journal");
+// The deleted memoboard's file, set aside until the deletion is decided.
+const QString kHeldName = QStringLiteral("deletion.held");
+// Set to the journal's id by the settings write that renumbers the names.
+QString markerKey()
+{
+    return QStringLiteral("Last Deletion");
+}
+
+std::function<void(int)>& probe()
+{
+    static std::function<void(int)> p;
+    return p;
+}
+
+void step(int k)
+{
+    if (probe())
+        probe()(k);
+}
+
+// A file's identity, which a rename keeps: its inode number; 0 when there is no file.
+quint64 identity(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return quint64(st.st_ino);
+}
+
+struct Journal {
+    QString id;
+    int number = 0;
+    int count = 0;
+    int trashBefore = 0;
+    int trashAdded = 0;
+    // The memoboards number..count that had a file when it began, with the file's identity.
+    QList<QPair<int, quint64>> files;
+
+    QByteArray bytes() const
+    {
+        QStringList list;
+        for (const auto& [i, ino] : files)
+            list << QStringLiteral("%1:%2").arg(i).arg(ino);
+        return QStringLiteral("padlark memoboard deletion 1\nid=%1\nnumber=%2\ncount=%3\n"
+                              "trash=%4 %5\nfiles=%6\n")
+            .arg(id)
+            .arg(number)
+            .arg(count)
+            .arg(trashBefore)
+            .arg(trashAdded)
+            .arg(list.join(QLatin1Char(' ')))
+            .toUtf8();
+    }
+
+    bool parse(const QByteArray& data)
+    {
+        const QList<QByteArray> lines = data.split('\n');
+        if (lines.value(0) != "padlark memoboard deletion 1")
+            return false;
+        QHash<QByteArray, QByteArray> v;
+        for (const QByteArray& line : lines.mid(1)) {
+            const int eq = line.indexOf('=');
+            if (eq > 0)
+                v.insert(line.left(eq), line.mid(eq + 1));
+        }
+        bool ok[4] = {};
+        id = QString::fromUtf8(v.value("id"));
+        number = v.value("number").toInt(&ok[0]);
+        count = v.value("count").toInt(&ok[1]);
+        const QList<QByteArray> trash = v.value("trash").split(' ');
+        trashBefore = trash.value(0).toInt(&ok[2]);
+        trashAdded = trash.value(1).toInt(&ok[3]);
+        if (id.isEmpty() || !ok[0] || !ok[1] || !ok[2] || !ok[3] || number < 2 || number > count ||
+            count > kMaxMemoboards || trashBefore < 0 || trashAdded < 0 || !v.contains("files"))
+            return false;
+        files.clear();
+        for (const QByteArray& f : v.value("files").split(' ')) {
+            if (f.isEmpty())
+                continue;
+            const QList<QByteArray> parts = f.split(':');
+            bool okNumber = false, okIno = false;
+            const int i = parts.value(0).toInt(&okNumber);
+            const quint64 ino = parts.value(1).toULongLong(&okIno);
+            if (parts.size() != 2 || !okNumber || !okIno || ino == 0 || i < number || i > count ||
+                (!files.isEmpty() && i <= files.last().first))
+                return false;
+            files.append({i, ino});
+        }
+        return true;
+    }
+};
+
+struct Move {
+    QString from;
+    QString to;
+    quint64 ino; // the file that moves
+};
+
+// The renames of a deletion, in the order they are made: the deleted memoboard's file aside,
+// then each later file one number down.
+QList<Move> movesOf(const Journal& j, const QString& folder)
+{
+    QList<Move> out;
+    for (const auto& [i, ino] : j.files) {
+        const QString from = folder + GetMemoboardFileName(i);
+        const QString to =
+            i == j.number ? folder + kHeldName : folder + GetMemoboardFileName(i - 1);
+        out.append({from, to, ino});
+    }
+    return out;
+}
+
+// Renames onto a free name only: whatever stands there is somebody's notes.
+bool moveFile(const QString& from, const QString& to, QString* error)
+{
+    if (identity(to) != 0) {
+        *error = QCoreApplication::translate("MemoboardRegistry", "%1 is in the way")
+                     .arg(QFileInfo(to).fileName());
         return false;
-    for (int i = n + 1; i <= count; ++i) {
-        // The target is free by now (deleted above or moved on in the previous step);
-        // removing it first keeps a stray file from passing as this memoboard's notes.
-        const QString source = folder + GetMemoboardFileName(i);
-        const QString target = folder + GetMemoboardFileName(i - 1);
-        if (!QFile::exists(source))
-            continue; // no file: no notes
-        // A file that cannot move stops the renumbering: moving the next one onto it would
-        // delete its notes.
-        if (!AtomicFile::remove(target) || !QFile::rename(source, target))
+    }
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *error = QCoreApplication::translate("MemoboardRegistry", "%1 could not be renamed: %2")
+                     .arg(QFileInfo(from).fileName(), QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
+// Takes back the renames that were made, the latest first. Each file is known by its
+// identity, so one that another program put or changed meanwhile is never taken for it.
+bool undoMoves(const QList<Move>& moves, QString* error)
+{
+    for (qsizetype k = moves.size() - 1; k >= 0; --k) {
+        const Move& m = moves[k];
+        if (identity(m.from) == m.ino)
+            continue; // not moved yet
+        if (identity(m.to) != m.ino) {
+            *error = QCoreApplication::translate("MemoboardRegistry",
+                                                 "%1 was changed by another program")
+                         .arg(QFileInfo(m.from).fileName());
+            return false;
+        }
+        if (!moveFile(m.to, m.from, error))
             return false;
     }
     return true;
+}
+
+QString journalPath(const QString& folder)
+{
+    return folder + kJournalName;
+}
+
+QString rawSetting(const QString& key)
+{
+    return Settings::readString(kSection, key, 1 << 16);
+}
+
+} // namespace
+
+void SetMemoboardRemovalProbe(std::function<void(int step)> p)
+{
+    probe() = std::move(p);
+}
+
+MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
+{
+    MemoboardRemoval result;
+    const int count = GetMemoboardCount();
+    if (n < 2 || n > count) {
+        result.error =
+            QCoreApplication::translate("MemoboardRegistry", "there is no memoboard %1 to delete")
+                .arg(n);
+        return result;
+    }
+    const QString folder = Settings::programPath();
+    const QString journal = journalPath(folder);
+    if (QFileInfo::exists(journal)) {
+        // Writing a new journal would lose what the next start needs to finish the last one.
+        result.path = journal;
+        result.error = QCoreApplication::translate(
+            "MemoboardRegistry",
+            "an earlier deletion is not finished yet; Padlark finishes it when it next starts");
+        return result;
+    }
+
+    // Without a journal, a set-aside file is what an earlier, finished deletion could not
+    // remove: its notes are in the trash.
+    AtomicFile::remove(folder + kHeldName);
+
+    Journal j;
+    j.id = QString::number(QRandomGenerator::global()->generate64(), 16);
+    j.number = n;
+    j.count = count;
+    for (int i = n; i <= count; ++i)
+        if (const quint64 ino = identity(folder + GetMemoboardFileName(i)))
+            j.files.append({i, ino});
+
+    auto fail = [&result](const QString& path, const QString& error) {
+        result.path = path;
+        result.error = error;
+        return result;
+    };
+    // Everything done so far is taken back; what cannot be, the journal leaves for the next
+    // start.
+    auto takeBack = [&](const QString& path, const QString& error) {
+        QString why;
+        if (!undoMoves(movesOf(j, folder), &why)) {
+            result.unfinished = true;
+            return fail(path, error);
+        }
+        if (const NoteStore::Result r = store.untrashMemoboard(); !r) {
+            result.unfinished = true;
+            return fail(path, error);
+        }
+        AtomicFile::remove(journal);
+        return fail(path, error);
+    };
+
+    bool journalWritten = false;
+    step(1);
+    const NoteStore::Result trashed =
+        store.trashMemoboard(n, [&](int before, int added) -> NoteStore::Result {
+            j.trashBefore = before;
+            j.trashAdded = added;
+            QString error;
+            if (!AtomicFile::replace(journal, j.bytes(), &error))
+                return NoteStore::Result::failure(journal, error);
+            journalWritten = true;
+            step(2);
+            return {};
+        });
+    if (!trashed) {
+        if (journalWritten)
+            AtomicFile::remove(journal); // nothing else was written
+        return fail(trashed.path, trashed.error);
+    }
+
+    const QList<Move> moves = movesOf(j, folder);
+    for (int k = 0; k < moves.size(); ++k) {
+        step(3 + k);
+        QString error;
+        if (!moveFile(moves[k].from, moves[k].to, &error))
+            return takeBack(moves[k].from, error);
+    }
+
+    // The names move down in one rewrite, which decides the deletion.
+    step(3 + int(moves.size()));
+    QList<QPair<QString, QString>> before;
+    Settings::Batch batch;
+    for (int i = n; i <= count; ++i) {
+        before.append({nameKey(i), rawSetting(nameKey(i))});
+        before.append({colorKey(i), rawSetting(colorKey(i))});
+        if (i < count)
+            batch.setString(kSection, nameKey(i), GetMemoboardName(i + 1, kNameBufferRenumber))
+                .setInt(kSection, colorKey(i), GetMemoboardColor(i + 1, 15));
+    }
+    const bool hadMarker = Settings::contains(kSection, markerKey());
+    const QString marker = rawSetting(markerKey());
+    batch.setInt(kSection, countKey(), count - 1).setString(kSection, markerKey(), j.id);
+    if (!batch.commit()) {
+        // A settings file that cannot be read is never written, but this session sees what
+        // was set: it must see the memoboards as they are again.
+        if (GetMemoboardCount() != count) {
+            Settings::Batch back;
+            for (const auto& [key, value] : std::as_const(before))
+                back.setString(kSection, key, value);
+            back.setInt(kSection, countKey(), count);
+            if (hadMarker)
+                back.setString(kSection, markerKey(), marker);
+            else
+                back.remove(kSection, markerKey());
+            back.commit();
+        }
+        return takeBack(
+            Settings::filePath(),
+            QCoreApplication::translate("MemoboardRegistry", "the settings could not be saved"));
+    }
+
+    // Done: the set-aside file and the journal are no longer needed. Should either stay, the
+    // next start removes it, seeing the names changed.
+    step(4 + int(moves.size()));
+    AtomicFile::remove(folder + kHeldName);
+    AtomicFile::remove(journal);
+    store.memoboardRemoved(n);
+    result.ok = true;
+    return result;
+}
+
+QString RecoverMemoboardRemoval()
+{
+    const QString folder = Settings::programPath();
+    const QString journal = journalPath(folder);
+    if (!QFileInfo::exists(journal))
+        return QString();
+    auto unfinished = [&journal](const QString& why) {
+        return QCoreApplication::translate(
+                   "MemoboardRegistry",
+                   "A memoboard deletion was interrupted and could not be finished: %1.\nThe "
+                   "memoboards may show the wrong notes until it is; Padlark tries again at its "
+                   "next start (%2).")
+            .arg(why, journal);
+    };
+    QFile f(journal);
+    Journal j;
+    if (!f.open(QIODevice::ReadOnly) || !j.parse(f.readAll()))
+        return unfinished(
+            QCoreApplication::translate("MemoboardRegistry", "its journal cannot be read"));
+    if (const QString problem = Settings::loadProblem(); !problem.isEmpty())
+        return unfinished(
+            QCoreApplication::translate("MemoboardRegistry", "the settings cannot be read"));
+
+    const QList<Move> moves = movesOf(j, folder);
+    QString error;
+    if (rawSetting(markerKey()) == j.id) {
+        // The names changed, so every file had moved: only the set-aside file is left over.
+        if (!AtomicFile::remove(folder + kHeldName, &error))
+            return unfinished(error);
+    } else {
+        // The names did not change: the files and the trash go back.
+        if (!undoMoves(moves, &error))
+            return unfinished(error);
+        const QString trash = NoteFile::trashPath();
+        const qint64 written = qint64(j.trashBefore + j.trashAdded) * NoteRecord::kSize;
+        if (j.trashAdded > 0 && QFileInfo(trash).size() == written &&
+            !NoteFile::truncate(trash, j.trashBefore, &error))
+            return unfinished(error);
+    }
+    if (!AtomicFile::remove(journal, &error))
+        return unfinished(error);
+    return QString();
+}
+
+void RecoverMemoboardRemoval(Platform& platform)
+{
+    const QString problem = RecoverMemoboardRemoval();
+    if (!problem.isEmpty())
+        platform.messageBox(nullptr, MemoboardMessageCaption(), problem, Platform::Icon::Warning,
+                            Platform::Ok);
 }
 
 QString EnsureFirstMemoboardName()

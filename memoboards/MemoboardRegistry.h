@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class NoteStore;
 class Platform;
 class QWidget;
 
@@ -41,11 +44,39 @@ QString MemoboardLimitMessage(); // "Padlark cannot hold more than 256 memoboard
 int AddMemoboard(const QString& name, int color);
 // Name and colour in one settings write; false when it could not be saved.
 bool UpdateMemoboard(int n, const QString& name, int color);
-// Deletes the note file of memoboard n and moves every later memoboard down by one: the keys
-// in one settings write, then the files one by one. Memoboard 1 always exists: n outside
-// 2..count does nothing. False when something could not be done; a settings write that
-// fails leaves everything as it was, a file that cannot move stops the renumbering there.
-bool RemoveMemoboard(int n);
+struct MemoboardRemoval {
+    bool ok = false;
+    QString path;  // the file that failed
+    QString error; // why, in plain words
+    // Putting things back failed as well: a journal is left for the next start to finish.
+    bool unfinished = false;
+};
+
+// Deletes memoboard n: its notes go to the end of the trash (store carries them out, from
+// memory when the memoboard is open), its file goes, and every later memoboard moves down by
+// one, names and files alike. Memoboard 1 always exists: n outside 2..count is refused.
+//
+// Names and files always agree, whatever stops it. A journal in the data folder is written
+// first; then the trash is written, the memoboard's file is set aside and the later files
+// are renamed one by one; the names then change in one settings write, which also stores the
+// journal's id and so decides whether the deletion happened. A failure before that takes
+// every step back (renames back, the trash cut back) and changes nothing; a kill at any point
+// leaves the journal, and RecoverMemoboardRemoval at the next start finishes or undoes it.
+// On success the store has followed (memoboardRemoved).
+MemoboardRemoval RemoveMemoboard(NoteStore& store, int n);
+
+// Finishes a deletion whose names changed, or takes back one whose names did not, when the
+// program was stopped in the middle of it. Run at start, before any note file is read.
+// Returns what the user must be told when it could not be done (the journal then stays for
+// the next start), else an empty text.
+QString RecoverMemoboardRemoval();
+// The same, telling the user in a warning box when it could not be done.
+void RecoverMemoboardRemoval(Platform& platform);
+
+// Tests only: called before each step of a deletion with its number, from 1: the journal,
+// the trash, each file moved (the deleted memoboard's first, when it has one), the names,
+// the clean-up. A test puts an obstacle in the way there, or ends the process.
+void SetMemoboardRemovalProbe(std::function<void(int step)> probe);
 
 // Memoboard 1 has no name after a first start; give it one so that menus show it.
 // Does nothing when it already has a name. Returns the name it has afterwards.

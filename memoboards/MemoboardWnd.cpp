@@ -4,6 +4,7 @@
 #include "memoboards/MemoboardDlg.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteHost.h"
+#include "notes/NoteStore.h"
 #include "notes/NoteWnd.h"
 #include "notes/Palette.h"
 #include "res/Images.h"
@@ -99,15 +100,21 @@ void CMemoboardWnd::OnProperties()
 
 void CMemoboardWnd::OnDelete()
 {
-    // Yes deletes the memoboard and every note on it: Enter must not.
-    if (m_main.MessageBox(
-            QStringLiteral("Do you want to delete this memoboard ?"), Platform::Icon::Question,
-            Platform::Yes | Platform::No | Platform::DefaultNo, this) != Platform::Yes ||
+    // Yes deletes the memoboard and sends its notes to the trash: Enter must not.
+    QString question = tr("Do you want to delete this memoboard ?");
+    const int notes = m_main.store().count(m_nNumber);
+    if (notes == 1)
+        question += QLatin1Char('\n') + tr("Its note goes to the trash.");
+    else if (notes > 1)
+        question += QLatin1Char('\n') + tr("Its %n notes go to the trash.", nullptr, notes);
+    if (m_main.MessageBox(question, Platform::Icon::Question,
+                          Platform::Yes | Platform::No | Platform::DefaultNo,
+                          this) != Platform::Yes ||
         m_main.hasExited())
         return;
     const int n = m_nNumber;
     hide();
-    // The hub removes the memoboard, its notes and this window.
+    // The hub removes the memoboard and this window; its notes go to the trash.
     m_main.OnMemoboardDeleted(n);
 }
 

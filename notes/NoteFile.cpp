@@ -1,6 +1,9 @@
 #include "notes/NoteFile.h"
 
 #include "settings/Settings.h"
+#include "storage/AtomicFile.h"
+
+#include <QFile>
 
 namespace NoteFile {
 
@@ -65,6 +68,24 @@ bool rewriteRecord(const QString& path, int index, const NoteRecord& rec, QStrin
 bool save(const QString& path, const QVector<NoteRecord>& records, QString* error)
 {
     return file(path).replace(records, error);
+}
+
+bool truncate(const QString& path, int count, QString* error)
+{
+    if (count < 0 || NoteFile::count(path) < count) {
+        if (error)
+            *error = QStringLiteral("The file holds fewer notes than expected");
+        return false;
+    }
+    if (count == 0)
+        return AtomicFile::remove(path, error);
+    QFile f(path);
+    if (!f.resize(qint64(count) * NoteRecord::kSize)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool replaceRecords(const QString& path, const void* data, qint64 bytes, QString* error)

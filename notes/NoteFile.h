@@ -38,6 +38,11 @@ bool rewriteRecord(const QString& path, int index, const NoteRecord& rec, QStrin
 // old or the new content; an empty container deletes its file.
 bool save(const QString& path, const QVector<NoteRecord>& records, QString* error = nullptr);
 
+// Cuts the file back to its first `count` records, taking back what appends added; no
+// records delete the file. Shrinking needs no space, so this works on a full disk. Refused
+// when the file holds fewer records.
+bool truncate(const QString& path, int count, QString* error = nullptr);
+
 // Replaces a file of fixed-size records with `bytes` bytes from data, atomically; no bytes
 // delete the file.
 bool replaceRecords(const QString& path, const void* data, qint64 bytes, QString* error = nullptr);

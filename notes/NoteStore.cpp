@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 NoteStore::NoteStore(QObject* parent) : QObject(parent) {}
 
@@ -277,10 +278,33 @@ NoteStore::Result NoteStore::move(int from, int k, int to,
     NoteRecord rec = record(from, k);
     if (change)
         change(rec);
+    const int before = count(to);
     if (Result r = append(to, rec); !r)
         return r;
-    // A failed removal leaves the note in both files: a copy too many, never one too few.
-    return remove(from, k);
+    if (Result r = remove(from, k); !r) {
+        // The copy goes back out of the target, so that a retry adds no second one. Should
+        // that fail too, the note is in both files: a copy too many, never one too few.
+        cutBack(to, before);
+        return r;
+    }
+    return {};
+}
+
+NoteStore::Result NoteStore::cutBack(int location, int keep)
+{
+    const QString path = pathOf(location);
+    QString error;
+    if (!NoteFile::truncate(path, keep, &error))
+        return Result::failure(path, error);
+    auto it = m_files.find(location);
+    if (it != m_files.end()) {
+        // The file was written from memory, so memory keeps what the file keeps.
+        while (it->records.size() > keep) {
+            it->records.removeLast();
+            emit noteRemoved(location, int(it->records.size()) + 1);
+        }
+    }
+    return {};
 }
 
 NoteStore::Result NoteStore::emptyTrash()
@@ -299,8 +323,77 @@ NoteStore::Result NoteStore::emptyTrash()
     return {};
 }
 
+NoteStore::Result
+NoteStore::trashMemoboard(int n, const std::function<Result(int before, int added)>& ready)
+{
+    m_trashed.clear();
+    m_trashedBefore = -1;
+    const QString unread = QStringLiteral("the file could not be read when it was opened");
+    // The trash's notes, then the memoboard's as it shows them, unsaved typing included.
+    const QString trash = pathOf(kTrash);
+    QVector<NoteRecord> all;
+    if (auto it = m_files.constFind(kTrash); it != m_files.constEnd()) {
+        if (it->readOnly)
+            return Result::failure(trash, unread);
+        all = it->records;
+    } else {
+        bool ok = true;
+        QString error;
+        all = NoteFile::readAll(trash, &ok, &error);
+        if (!ok)
+            return Result::failure(trash, error);
+    }
+    const int before = int(all.size());
+    const QString board = pathOf(n);
+    if (auto it = m_files.constFind(n); it != m_files.constEnd()) {
+        if (it->readOnly)
+            return Result::failure(board, unread);
+        all += it->records;
+    } else if (QFileInfo::exists(board)) {
+        all.reserve(before + NoteFile::count(board));
+        if (!NoteFile::forEach(board, [&all](const NoteRecord& r, int) { all.append(r); }))
+            return Result::failure(board, QStringLiteral("the file cannot be read"));
+    }
+    if (Result r = ready(before, int(all.size()) - before); !r)
+        return r;
+    if (all.size() == before)
+        return {};
+    for (int k = before + 1; k <= all.size(); ++k) {
+        // As any trashed note: no alarm, and the flags and place of a note in the trash.
+        NoteRecord& r = all[k - 1];
+        r.m_bAlarm = 0;
+        r.m_bRepeat = 0;
+        fitTo(kTrash, r, true);
+        const QPoint p = boardPosition(k);
+        r.m_nPosX = p.x();
+        r.m_nPosY = p.y();
+    }
+    QString error;
+    if (!write(trash, &error, [&](QString* e) { return NoteFile::save(trash, all, e); }))
+        return Result::failure(trash, error);
+    m_trashedBefore = before;
+    if (isOpen(kTrash))
+        m_trashed = std::move(all); // what the open trash holds once the deletion is done
+    return {};
+}
+
+NoteStore::Result NoteStore::untrashMemoboard()
+{
+    if (m_trashedBefore < 0)
+        return {};
+    QString error;
+    const bool ok = NoteFile::truncate(pathOf(kTrash), m_trashedBefore, &error);
+    if (!ok)
+        return Result::failure(pathOf(kTrash), error);
+    m_trashed.clear();
+    m_trashedBefore = -1;
+    return {};
+}
+
 void NoteStore::memoboardRemoved(int n)
 {
+    QVector<NoteRecord> trashed = std::exchange(m_trashed, {});
+    m_trashedBefore = -1;
     m_files.remove(n);
     QList<int> later;
     for (int loc : m_files.keys())
@@ -311,6 +404,14 @@ void NoteStore::memoboardRemoved(int n)
         m_files.insert(loc - 1, m_files.take(loc));
         emit locationRenumbered(loc, loc - 1);
     }
+    auto it = m_files.find(kTrash);
+    if (it == m_files.end() || trashed.size() <= it->records.size())
+        return;
+    // The trash's own notes, as they were written with the memoboard's after them.
+    const int first = int(it->records.size()) + 1;
+    it->records = std::move(trashed);
+    for (int k = first; k <= it->records.size(); ++k)
+        emit noteAdded(kTrash, k);
 }
 
 NoteStore::Result NoteStore::save(int location)

@@ -79,12 +79,24 @@ public:
     Result remove(int location, int k);
     // Moves note k of an open location to the end of another location: appended there
     // first, then removed here. change adjusts the record as it leaves (a trashed note loses
-    // its alarm). On failure the note stays where it was.
+    // its alarm). On failure the note stays where it was, and only there: a removal that
+    // cannot be saved takes the copy back out of the target.
     Result move(int from, int k, int to, const std::function<void(NoteRecord&)>& change = {});
     // Deletes every note of the trash, file included.
     Result emptyTrash();
+
+    // Deleting memoboard n sends its notes to the trash in a step that can be taken back
+    // until the deletion is complete. trashMemoboard writes them (from memory when the
+    // memoboard is open, else from its file; alarms cleared as for any trashed note) after
+    // the trash's own notes in one whole-file replace; memory does not change yet.
+    // ready(before, added) runs first with the number of notes the trash holds and the number
+    // that join it: when it fails, nothing is written.
+    Result trashMemoboard(int n, const std::function<Result(int before, int added)>& ready);
+    // The deletion did not go through: the trash file is cut back to what it held.
+    Result untrashMemoboard();
     // Memoboard n was deleted (its file is gone, later files moved down): forget it and
-    // renumber the open memoboards after it.
+    // renumber the open memoboards after it; the notes trashMemoboard wrote join an open
+    // trash.
     void memoboardRemoved(int n);
 
     // Writes every changed location; the first failure is returned, the rest still tried.
@@ -129,7 +141,13 @@ private:
     // Every write of a note file goes through here: the day's backup of what the file held
     // first, then change(error).
     bool write(const QString& path, QString* error, const std::function<bool(QString*)>& change);
+    // Cuts the file of location back to `keep` notes after an append that must not stay.
+    Result cutBack(int location, int keep);
 
     QHash<int, File> m_files;
     NoteBackups m_backups;
+    // What trashMemoboard wrote to the trash file, for an open trash: its own notes, then
+    // the memoboard's. Memory takes them once the deletion is done.
+    QVector<NoteRecord> m_trashed;
+    int m_trashedBefore = -1; // the notes the trash held before them; -1: none written
 };

@@ -92,6 +92,9 @@ private slots:
     void movesBetweenContainers();
     void sendToClosedMemoboardLandsInItsFile();
     void deletingMemoboardRenumbersOpenWindows();
+    void deleteQuestionCountsTheNotes_data();
+    void deleteQuestionCountsTheNotes();
+    void deletionThatCannotBeSavedKeepsEveryMemoboard_data();
     void deletionThatCannotBeSavedKeepsEveryMemoboard();
     void memoboardOneCannotBeDeleted();
     void trashAfterReminderShowsOnlyTheNewNote();
@@ -400,17 +403,32 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     writeNotes(NoteFile::memoboardPath(2), {"work"});
     writeNotes(NoteFile::memoboardPath(3), {"home"});
     writeNotes(NoteFile::memoboardPath(4), {"trip"});
+    writeNotes(NoteFile::trashPath(), {"old"});
     start();
+    CTrashWnd* trash = m_wnd->ShowTrash();
     CMemoboardWnd* work = open(2);
     CMemoboardWnd* home = open(3);
     CMemoboardWnd* trips = open(4);
     QTest::keyClicks(trips->NoteWindow(1)->m_pEdit, QStringLiteral("new "));
+    QTest::keyClicks(work->NoteWindow(1)->m_pEdit, QStringLiteral("last "));
+    const QPoint trashAt(321, 123);
+    trash->move(trashAt);
     m_platform->answerNext(Platform::Yes);
     QSignalSpy gone(work, &QObject::destroyed);
     work->OnCommand(CMemoboardWnd::ID_DELETE);
+    QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes.last().text,
-             QStringLiteral("Do you want to delete this memoboard ?"));
+             QStringLiteral("Do you want to delete this memoboard ?\nIts note goes to the trash."));
     QTRY_COMPARE(gone.count(), 1);
+    // Its notes, as last typed, wait in the trash, whose window shows them where it stood.
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"old", "last work"}));
+    trash = m_wnd->hub().trashWindow();
+    QVERIFY(trash);
+    QVERIFY(trash->isVisible());
+    QCOMPARE(trash->pos(), trashAt);
+    QCOMPARE(trash->noteCount(), 2);
+    QVERIFY(!QFile::exists(m_env->file(QStringLiteral("deletion.journal"))));
+    QVERIFY(!QFile::exists(m_env->file(QStringLiteral("deletion.held"))));
     QCOMPARE(m_wnd->memoboardWindows().size(), 2);
     QCOMPARE(home->m_nNumber, 2);
     QCOMPARE(trips->m_nNumber, 3);
@@ -431,10 +449,55 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
         if (a->data().toInt() >= 59156)
             names << a->text();
     QCOMPARE(names, QStringList({"General", "Home", "Trips"}));
+    // Like any trashed note, it goes back with Send To.
+    trash->ShowCurrentPage();
+    trash->NoteWindow(2)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"last work"}));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"old"}));
+}
+
+void TestBoards::deleteQuestionCountsTheNotes_data()
+{
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<int>("typed"); // new notes not saved yet
+    QTest::addColumn<QString>("text");
+    const QString question = QStringLiteral("Do you want to delete this memoboard ?");
+    QTest::newRow("no notes") << QStringList() << 0 << question;
+    QTest::newRow("one note") << QStringList({"a"}) << 0
+                              << question + QStringLiteral("\nIts note goes to the trash.");
+    QTest::newRow("three notes") << QStringList({"a", "b", "c"}) << 0
+                                 << question + QStringLiteral("\nIts 3 notes go to the trash.");
+    QTest::newRow("one saved, one new")
+        << QStringList({"a"}) << 1 << question + QStringLiteral("\nIts 2 notes go to the trash.");
+}
+
+void TestBoards::deleteQuestionCountsTheNotes()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(int, typed);
+    QFETCH(QString, text);
+    writeNotes(NoteFile::memoboardPath(2), saved);
+    start();
+    CMemoboardWnd* work = open(2);
+    for (int i = 0; i < typed; ++i)
+        work->AddNewNote();
+    m_platform->answerNext(Platform::No);
+    work->OnCommand(CMemoboardWnd::ID_DELETE);
+    QCOMPARE(m_platform->boxes.size(), 1);
+    QCOMPARE(m_platform->boxes.first().text, text);
+    QCOMPARE(GetMemoboardCount(), 4);
+}
+
+void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("the memoboard list") << "zbkinfo.ini";
+    QTest::newRow("the trash") << "trash.mbd";
 }
 
 void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
 {
+    QFETCH(QString, failing);
     writeNotes(NoteFile::memoboardPath(2), {"work"});
     writeNotes(NoteFile::memoboardPath(3), {"home"});
     start();
@@ -442,12 +505,20 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
     CMemoboardWnd* home = open(3);
     QTest::keyClicks(home->NoteWindow(1)->m_pEdit, QStringLiteral("new "));
     m_platform->answerNext(Platform::Yes);
+    m_platform->answerNext(Platform::Ok);
     {
-        // The memoboard list cannot be rewritten: nothing is deleted or renumbered.
-        const QString settings = Settings::filePath();
-        FailDevice::Scope full(0, [settings](const QString& f) { return f == settings; });
+        // Nothing is deleted or renumbered, and the user is told so.
+        FailDevice::Scope full(0, [&](const QString& f) { return f.endsWith(failing); });
         work->OnCommand(CMemoboardWnd::ID_DELETE);
     }
+    QCOMPARE(m_platform->boxes.size(), 2);
+    const FakePlatform::Box& told = m_platform->boxes.last();
+    QVERIFY2(told.text.startsWith(QStringLiteral("The memoboard \"Work\" could not be deleted: ")),
+             qPrintable(told.text));
+    QVERIFY2(told.text.contains(failing), qPrintable(told.text));
+    QVERIFY(told.text.endsWith(QStringLiteral("It keeps its notes; nothing was changed.")));
+    QCOMPARE(told.icon, Platform::Icon::Warning);
+    QCOMPARE(told.parent, static_cast<const QWidget*>(work));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(GetMemoboardCount(), 4);
     QCOMPARE(m_wnd->memoboardWindows().size(), 2);
@@ -455,6 +526,7 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
     QVERIFY(work->isVisible());
     QCOMPARE(work->m_nNumber, 2);
     QCOMPARE(home->m_nNumber, 3);
+    QVERIFY(!QFile::exists(NoteFile::trashPath()));
     // Each window still saves into its own file.
     work->SaveNotes();
     home->SaveNotes();
@@ -549,7 +621,8 @@ void TestBoards::destructiveQuestionsDefaultToNo_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("text");
     QTest::newRow("delete memoboard")
-        << int(CMemoboardWnd::ID_DELETE) << "Do you want to delete this memoboard ?";
+        << int(CMemoboardWnd::ID_DELETE)
+        << "Do you want to delete this memoboard ?\nIts 2 notes go to the trash.";
     QTest::newRow("empty trash") << int(CTrashWnd::ID_EMPTY_TRASH)
                                  << "Do you want to empty trash ?";
     QTest::newRow("trash reminder")

@@ -1,19 +1,46 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
 #include "memoboards/MemoboardRegistry.h"
+#include "notes/NoteFile.h"
+#include "notes/NoteStore.h"
 #include "platform/FakePlatform.h"
+
+#include <QDir>
+#include <QProcess>
 
 #include <limits>
 
+#include <csignal>
+
 namespace {
+
+// Set in the environment of a child that deletes memoboard 2 and is killed at that step.
+const char* const kKillAtStep = "PADLARK_TEST_DELETE_KILL_AT";
 
 QString mbFile(const TestEnv& env, int n)
 {
     return env.file(QStringLiteral("MB%1.mbd").arg(n));
 }
 
+// The one note "notes of n", as memoboard n's file holds it.
+QByteArray notesOf(int n)
+{
+    NoteRecord r;
+    r.m_nMemoboard = n;
+    r.setText(QStringLiteral("notes of %1").arg(n));
+    return QByteArray(reinterpret_cast<const char*>(&r), NoteRecord::kSize);
+}
+
+QStringList textsIn(const QString& path)
+{
+    QStringList out;
+    for (const NoteRecord& r : NoteFile::readAll(path))
+        out << r.text();
+    return out;
+}
+
 // Memoboards "Board 1".."Board <count>" with colours 1..count; memoboard n's file holds the
-// bytes "notes of n", except for those listed in withoutFile.
+// note "notes of n", except for those listed in withoutFile.
 void makeBoards(const TestEnv& env, int count, QList<int> withoutFile = {})
 {
     for (int n = 1; n <= count; ++n) {
@@ -22,8 +49,64 @@ void makeBoards(const TestEnv& env, int count, QList<int> withoutFile = {})
         else
             UpdateMemoboard(1, QStringLiteral("Board 1"), 1);
         if (!withoutFile.contains(n))
-            TestEnv::writeBytes(mbFile(env, n), QByteArray("notes of ") + QByteArray::number(n));
+            TestEnv::writeBytes(mbFile(env, n), notesOf(n));
     }
+}
+
+// The deletions below: five memoboards, the fourth without notes, memoboard 2 with a note
+// whose alarm rings, and one note in the trash.
+void makeDeletionFixture(const TestEnv& env)
+{
+    makeBoards(env, 5, {4});
+    NoteRecord ringing;
+    ringing.setText(QStringLiteral("ringing"));
+    ringing.m_bAlarm = 1;
+    ringing.m_bRepeat = 1;
+    QVERIFY(NoteFile::append(mbFile(env, 2), ringing));
+    NoteRecord trashed;
+    trashed.setText(QStringLiteral("trashed before"));
+    QVERIFY(NoteFile::save(NoteFile::trashPath(), {trashed}));
+}
+
+// What a user could see: the memoboards listed, and every file of the data folder with the
+// notes it holds. Stale keys beyond the count are not seen, so they are not listed.
+QString describe(const TestEnv& env)
+{
+    QStringList out;
+    const int count = GetMemoboardCount();
+    out << QStringLiteral("count %1").arg(count);
+    for (int i = 1; i <= count; ++i)
+        out << QStringLiteral("MB%1 %2, colour %3")
+                   .arg(i)
+                   .arg(GetMemoboardName(i))
+                   .arg(GetMemoboardColor(i, 99));
+    const QStringList files =
+        QDir(env.data()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& f : files)
+        out << f + QStringLiteral(": ") + textsIn(env.file(f)).join(QStringLiteral(", "));
+    return out.join(QLatin1Char('\n'));
+}
+
+// The fixture after memoboard 2 was deleted.
+QString deletedState()
+{
+    return QStringLiteral("count 4\n"
+                          "MB1 Board 1, colour 1\nMB2 Board 3, colour 3\n"
+                          "MB3 Board 4, colour 4\nMB4 Board 5, colour 5\n"
+                          "MB1.mbd: notes of 1\nMB2.mbd: notes of 3\nMB4.mbd: notes of 5\n"
+                          "trash.mbd: trashed before, notes of 2, ringing");
+}
+
+// Deletes memoboard 2 in a child process that is killed at the given step of the deletion.
+int deleteAsChild()
+{
+    const int killAt = qEnvironmentVariableIntValue(kKillAtStep);
+    SetMemoboardRemovalProbe([killAt](int step) {
+        if (step == killAt)
+            raise(SIGKILL);
+    });
+    NoteStore store;
+    return RemoveMemoboard(store, 2).ok ? 0 : 1;
 }
 
 QString raw(const QString& key)
@@ -46,6 +129,12 @@ private slots:
     void removeLastAndRefusals();
     void removeFrom256RewritesOnce();
     void failedSaveChangesNothing();
+    void failedWriteTakesTheDeletionBack_data();
+    void failedWriteTakesTheDeletionBack();
+    void fileInTheWayTakesTheDeletionBack_data();
+    void fileInTheWayTakesTheDeletionBack();
+    void killedDeletionIsFinishedOrUndone();
+    void unreadableJournalIsKept();
     void nameFreeIgnoresCase();
     void validation_data();
     void validation();
@@ -132,7 +221,10 @@ void TestRegistry::removeMiddle()
     QFETCH(QList<int>, withoutFile);
     TestEnv env;
     makeBoards(env, 4, withoutFile);
-    RemoveMemoboard(2);
+    NoteStore store;
+    const MemoboardRemoval removed = RemoveMemoboard(store, 2);
+    QVERIFY(removed.ok);
+    QVERIFY(removed.error.isEmpty());
 
     QCOMPARE(GetMemoboardCount(), 3);
     QCOMPARE(raw(QStringLiteral("Maximum Memoboards")), QStringLiteral("3"));
@@ -146,33 +238,40 @@ void TestRegistry::removeMiddle()
     QCOMPARE(raw(QStringLiteral("MBC4")), QStringLiteral("4"));
     QVERIFY(IsMemoboardNameFree(QStringLiteral("Board 2")));
 
-    QCOMPARE(TestEnv::readBytes(mbFile(env, 1)), QByteArray("notes of 1"));
+    QCOMPARE(TestEnv::readBytes(mbFile(env, 1)), notesOf(1));
     if (withoutFile.contains(3))
-        QVERIFY(!QFile::exists(mbFile(env, 2))); // the deleted memoboard's notes are gone
+        QVERIFY(!QFile::exists(mbFile(env, 2)));
     else
-        QCOMPARE(TestEnv::readBytes(mbFile(env, 2)), QByteArray("notes of 3"));
-    QCOMPARE(TestEnv::readBytes(mbFile(env, 3)), QByteArray("notes of 4"));
+        QCOMPARE(TestEnv::readBytes(mbFile(env, 2)), notesOf(3));
+    QCOMPARE(TestEnv::readBytes(mbFile(env, 3)), notesOf(4));
     QVERIFY(!QFile::exists(mbFile(env, 4)));
+    // The deleted memoboard's notes wait in the trash; nothing else is left behind.
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"notes of 2"}));
+    QCOMPARE(QDir(env.data()).entryList(QDir::Files | QDir::Hidden).size(),
+             withoutFile.contains(3) ? 3 : 4);
 }
 
 void TestRegistry::removeLastAndRefusals()
 {
     TestEnv env;
     makeBoards(env, 4);
-    RemoveMemoboard(4);
+    NoteStore store;
+    QVERIFY(RemoveMemoboard(store, 4).ok);
     QCOMPARE(GetMemoboardCount(), 3);
     QVERIFY(!QFile::exists(mbFile(env, 4)));
     for (int n = 1; n <= 3; ++n) {
         QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n));
-        QCOMPARE(TestEnv::readBytes(mbFile(env, n)),
-                 QByteArray("notes of ") + QByteArray::number(n));
+        QCOMPARE(TestEnv::readBytes(mbFile(env, n)), notesOf(n));
     }
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"notes of 4"}));
 
     // Memoboard 1 always exists, and numbers beyond the count name nothing.
     for (int n : {1, 0, 4, -1}) {
-        RemoveMemoboard(n);
+        const MemoboardRemoval refused = RemoveMemoboard(store, n);
+        QVERIFY(!refused.ok);
+        QVERIFY(!refused.error.isEmpty());
         QCOMPARE(GetMemoboardCount(), 3);
-        QCOMPARE(TestEnv::readBytes(mbFile(env, 1)), QByteArray("notes of 1"));
+        QCOMPARE(TestEnv::readBytes(mbFile(env, 1)), notesOf(1));
         QCOMPARE(GetMemoboardName(3), QStringLiteral("Board 3"));
     }
 }
@@ -187,18 +286,22 @@ void TestRegistry::removeFrom256RewritesOnce()
                        QStringLiteral("Board %1").arg(n))
             .setInt("Memoboards", QStringLiteral("MBC%1").arg(n), n % 16);
         if (n % 3 != 0)
-            TestEnv::writeBytes(mbFile(env, n), QByteArray("notes of ") + QByteArray::number(n));
+            TestEnv::writeBytes(mbFile(env, n), notesOf(n));
     }
     batch.setInt("Memoboards", QStringLiteral("Maximum Memoboards"), kMaxMemoboards);
     QVERIFY(batch.commit());
 
     // Every settings rewrite goes through the write hook once.
     int rewrites = 0;
-    WriteHook::set([&rewrites](QIODevice* real) {
+    WriteHook::set([&rewrites](QIODevice* real) -> std::unique_ptr<QIODevice> {
+        const auto* file = qobject_cast<QFileDevice*>(real);
+        if (!file || file->fileName() != Settings::filePath())
+            return nullptr;
         ++rewrites;
         return std::make_unique<FailDevice>(real, std::numeric_limits<qint64>::max());
     });
-    const bool removed = RemoveMemoboard(2);
+    NoteStore store;
+    const bool removed = RemoveMemoboard(store, 2).ok;
     WriteHook::set({});
     QVERIFY(removed);
     QCOMPARE(rewrites, 1);
@@ -209,8 +312,7 @@ void TestRegistry::removeFrom256RewritesOnce()
         QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n + 1));
         QCOMPARE(GetMemoboardColor(n, 99), (n + 1) % 16);
         if ((n + 1) % 3 != 0)
-            QCOMPARE(TestEnv::readBytes(mbFile(env, n)),
-                     QByteArray("notes of ") + QByteArray::number(n + 1));
+            QCOMPARE(TestEnv::readBytes(mbFile(env, n)), notesOf(n + 1));
         else
             QVERIFY(!QFile::exists(mbFile(env, n)));
     }
@@ -224,8 +326,6 @@ void TestRegistry::failedSaveChangesNothing()
     const QByteArray settings = TestEnv::readBytes(Settings::filePath());
     {
         FailDevice::Scope full(0);
-        // The names could not move, so the files must not either: nothing is lost.
-        QVERIFY(!RemoveMemoboard(2));
         QCOMPARE(AddMemoboard(QStringLiteral("Fifth"), 5), 0);
         QVERIFY(!UpdateMemoboard(3, QStringLiteral("Renamed"), 7));
     }
@@ -233,9 +333,155 @@ void TestRegistry::failedSaveChangesNothing()
     QCOMPARE(GetMemoboardCount(), 4);
     for (int n = 1; n <= 4; ++n) {
         QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n));
-        QCOMPARE(TestEnv::readBytes(mbFile(env, n)),
-                 QByteArray("notes of ") + QByteArray::number(n));
+        QCOMPARE(TestEnv::readBytes(mbFile(env, n)), notesOf(n));
     }
+}
+
+void TestRegistry::failedWriteTakesTheDeletionBack_data()
+{
+    QTest::addColumn<QString>("failing"); // the file that cannot be written
+    QTest::addColumn<int>("budget");
+    QTest::newRow("journal") << "deletion.journal" << 0;
+    QTest::newRow("trash") << "trash.mbd" << 0;
+    QTest::newRow("trash, half written") << "trash.mbd" << NoteRecord::kSize + 100;
+    QTest::newRow("settings") << "zbkinfo.ini" << 0;
+}
+
+// Every write of a deletion fails in turn: the deletion is refused, says which file and why,
+// and leaves the memoboards, their files, the trash and the store's memory as they were.
+void TestRegistry::failedWriteTakesTheDeletionBack()
+{
+    QFETCH(QString, failing);
+    QFETCH(int, budget);
+    TestEnv env;
+    makeDeletionFixture(env);
+    const QString before = describe(env);
+    NoteStore store;
+    QVERIFY(store.open(3));
+    QVERIFY(store.open(NoteStore::kTrash));
+    MemoboardRemoval removed;
+    {
+        FailDevice::Scope full(budget, [&](const QString& f) { return f.endsWith(failing); });
+        removed = RemoveMemoboard(store, 2);
+        QVERIFY(full.failures > 0);
+    }
+    QVERIFY(!removed.ok);
+    QVERIFY(!removed.unfinished);
+    QVERIFY2(removed.path.endsWith(failing), qPrintable(removed.path));
+    QVERIFY(!removed.error.isEmpty());
+    QCOMPARE(describe(env), before);
+    QCOMPARE(store.count(NoteStore::kTrash), 1);
+    QCOMPARE(store.record(3, 1).text(), QStringLiteral("notes of 3"));
+    QVERIFY(!store.isOpen(2));
+
+    // Nothing stands in the way of a later try.
+    QVERIFY(RemoveMemoboard(store, 2).ok);
+    QCOMPARE(describe(env), deletedState());
+    QCOMPARE(store.record(2, 1).text(), QStringLiteral("notes of 3"));
+    QCOMPARE(store.count(NoteStore::kTrash), 3);
+}
+
+void TestRegistry::fileInTheWayTakesTheDeletionBack_data()
+{
+    // The steps of deleting memoboard 2 of the fixture: 1 journal, 2 trash, then the files.
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("unfinished");
+    QTest::newRow("setting memoboard 2's file aside") << 3 << "deletion.held" << false;
+    QTest::newRow("MB5.mbd to MB4.mbd") << 5 << "MB4.mbd" << false;
+    // Memoboard 2's own file cannot go back either while the stranger stands there.
+    QTest::newRow("MB3.mbd to MB2.mbd") << 4 << "MB2.mbd" << true;
+}
+
+// A file turns up where a memoboard's file is about to go (a sync engine, say): it is not
+// overwritten, and every file already moved goes back, now or, when the stranger stands in
+// the way back too, at the next start once it has gone.
+void TestRegistry::fileInTheWayTakesTheDeletionBack()
+{
+    QFETCH(int, step);
+    QFETCH(QString, obstacle);
+    QFETCH(bool, unfinished);
+    TestEnv env;
+    makeDeletionFixture(env);
+    const QString before = describe(env);
+    SetMemoboardRemovalProbe([&](int k) {
+        if (k == step)
+            TestEnv::writeBytes(env.file(obstacle), notesOf(99));
+    });
+    NoteStore store;
+    const MemoboardRemoval removed = RemoveMemoboard(store, 2);
+    SetMemoboardRemovalProbe({});
+    QVERIFY(!removed.ok);
+    QCOMPARE(removed.unfinished, unfinished);
+    QVERIFY2(removed.error.contains(obstacle), qPrintable(removed.error));
+    QCOMPARE(TestEnv::readBytes(env.file(obstacle)), notesOf(99));
+    if (unfinished) {
+        QVERIFY(RecoverMemoboardRemoval().contains(obstacle + QStringLiteral(" is in the way")));
+        QCOMPARE(TestEnv::readBytes(env.file(obstacle)), notesOf(99));
+    }
+    QVERIFY(QFile::remove(env.file(obstacle)));
+    QCOMPARE(RecoverMemoboardRemoval(), QString());
+    QCOMPARE(describe(env), before);
+}
+
+// A child deletes memoboard 2 and is killed before step 1, 2, ... in turn, until it gets
+// through. Whatever it left, the next start's recovery makes it one of the two whole states,
+// and running the recovery again changes nothing.
+void TestRegistry::killedDeletionIsFinishedOrUndone()
+{
+    int step = 1;
+    for (;; ++step) {
+        TestEnv env;
+        makeDeletionFixture(env);
+        const QString before = describe(env);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kKillAtStep), QString::number(step));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        const QString where = QStringLiteral("killed at step %1").arg(step);
+        if (child.exitStatus() == QProcess::NormalExit) {
+            // It got through before this step: done, no recovery needed.
+            QCOMPARE(child.exitCode(), 0);
+            QCOMPARE(describe(env), deletedState());
+            break;
+        }
+        QCOMPARE(RecoverMemoboardRemoval(), QString());
+        const QString after = describe(env);
+        QVERIFY2(after == before || after == deletedState(),
+                 qPrintable(where + QLatin1Char('\n') + after));
+        // Until the names changed (the step after the last file moved), it is undone.
+        const int namesStep = 6;
+        QCOMPARE(after == deletedState(), step > namesStep);
+        QCOMPARE(RecoverMemoboardRemoval(), QString());
+        QCOMPARE(describe(env), after);
+    }
+    // Journal, trash, three files moved, the names, the clean-up: each step was killed once.
+    QCOMPARE(step, 8);
+}
+
+void TestRegistry::unreadableJournalIsKept()
+{
+    TestEnv env;
+    makeDeletionFixture(env);
+    const QString journal = env.file(QStringLiteral("deletion.journal"));
+    TestEnv::writeBytes(journal, "not a journal");
+    const QString before = describe(env);
+    // It cannot be acted on: the user is told, and it stays for someone to look at.
+    FakePlatform platform;
+    platform.answerNext(Platform::Ok);
+    RecoverMemoboardRemoval(platform);
+    QCOMPARE(platform.boxes.size(), 1);
+    QVERIFY(platform.boxes[0].text.contains(journal));
+    QCOMPARE(platform.boxes[0].icon, Platform::Icon::Warning);
+    QCOMPARE(describe(env), before);
+    // A new deletion would write over what it holds: refused.
+    NoteStore store;
+    const MemoboardRemoval removed = RemoveMemoboard(store, 2);
+    QVERIFY(!removed.ok);
+    QCOMPARE(removed.path, journal);
+    QCOMPARE(describe(env), before);
 }
 
 void TestRegistry::nameFreeIgnoresCase()
@@ -348,5 +594,14 @@ void TestRegistry::firstMemoboardName()
     QCOMPARE(EnsureFirstMemoboardName(), QStringLiteral("General 2"));
 }
 
-QTEST_GUILESS_MAIN(TestRegistry)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // The crash test runs this same program as the child it kills.
+    if (qEnvironmentVariableIsSet(kKillAtStep))
+        return deleteAsChild();
+    TestRegistry test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_registry.moc"

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <cstring>
+
 namespace {
 
 NoteRecord note(const QString& text, int x = 10, int y = 20)
@@ -55,6 +57,9 @@ private slots:
     void moveToClosedAndOpenLocations();
     void failedMoveKeepsTheNoteWhereItWas_data();
     void failedMoveKeepsTheNoteWhereItWas();
+    void failedRemovalTakesTheCopyBack_data();
+    void failedRemovalTakesTheCopyBack();
+    void memoboardNotesGoToTheTrash();
     void removeRenumbersAndLaysOut();
     void emptyTrashDropsEverything();
     void memoboardRemovalRenumbersOpenLocations();
@@ -171,6 +176,118 @@ void TestNoteStore::failedMoveKeepsTheNoteWhereItWas()
     QCOMPARE(textsOf(store, 1), QStringList({"m1", "m2"}));
     QVERIFY(added.isEmpty());
     QVERIFY(removed.isEmpty());
+}
+
+void TestNoteStore::failedRemovalTakesTheCopyBack_data()
+{
+    QTest::addColumn<bool>("targetOpen");
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("closed target") << false << true;
+    QTest::newRow("closed target without a file") << false << false;
+    QTest::newRow("open target") << true << true;
+}
+
+// The note reaches the target, then the source cannot be saved without it: the target must
+// lose the copy again, or every retry leaves one more.
+void TestNoteStore::failedRemovalTakesTheCopyBack()
+{
+    QFETCH(bool, targetOpen);
+    QFETCH(bool, targetExists);
+    NoteFile::save(NoteFile::desktopPath(), notes("d", 2));
+    if (targetExists) {
+        NoteFile::save(NoteFile::memoboardPath(1), notes("m", 2));
+        // A damaged tail: taking the copy back must not shift the records either.
+        QFile f(NoteFile::memoboardPath(1));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("partial");
+    }
+    const QByteArray desk = TestEnv::readBytes(NoteFile::desktopPath());
+    const QStringList board = textsIn(NoteFile::memoboardPath(1));
+    NoteStore store;
+    QVERIFY(store.open(NoteStore::kDesktop));
+    if (targetOpen)
+        QVERIFY(store.open(1));
+    QSignalSpy added(&store, &NoteStore::noteAdded);
+    QSignalSpy removed(&store, &NoteStore::noteRemoved);
+    const QString source = NoteFile::desktopPath();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        FailDevice::Scope full(0, [&](const QString& f) { return f == source; });
+        const NoteStore::Result r = store.move(NoteStore::kDesktop, 1, 1);
+        QVERIFY(!r);
+        QCOMPARE(r.path, source);
+        QCOMPARE(textsIn(NoteFile::memoboardPath(1)), board);
+        QCOMPARE(textsOf(store, 1), board);
+        QCOMPARE(QFile::exists(NoteFile::memoboardPath(1)), targetExists);
+    }
+    QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), desk);
+    QCOMPARE(textsOf(store, NoteStore::kDesktop), QStringList({"d1", "d2"}));
+    // An open target showed the note for a moment and was told it went again.
+    QCOMPARE(added.size(), targetOpen ? 3 : 0);
+    QCOMPARE(removed.size(), added.size());
+    if (targetOpen)
+        QCOMPARE(removed.first(), Signal({1, 3}));
+
+    // Once the source can be saved, the note moves, once.
+    QVERIFY(store.move(NoteStore::kDesktop, 1, 1));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)), board + QStringList({"d1"}));
+    QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"d2"}));
+}
+
+void TestNoteStore::memoboardNotesGoToTheTrash()
+{
+    NoteRecord ringing = note("b2", 700, 800);
+    ringing.m_bAlarm = 1;
+    ringing.m_bRepeat = 1;
+    ringing.m_nMemoboard = 2;
+    NoteFile::save(NoteFile::memoboardPath(2), {note("b1"), ringing});
+    NoteFile::save(NoteFile::memoboardPath(3), notes("c", 1));
+    NoteFile::save(NoteFile::trashPath(), notes("t", 2));
+    const QByteArray trash = TestEnv::readBytes(NoteFile::trashPath());
+    NoteStore store;
+    QVERIFY(store.open(2));
+    QVERIFY(store.open(3));
+    QVERIFY(store.open(NoteStore::kTrash));
+    store.setText(2, 1, QStringLiteral("b1 typed")); // not saved yet: the trash gets it anyway
+    QSignalSpy added(&store, &NoteStore::noteAdded);
+    auto fine = [](int, int) { return NoteStore::Result(); };
+
+    // Refused before anything is written: nothing is.
+    const NoteStore::Result refused = store.trashMemoboard(2, [](int before, int count) {
+        return before == 2 && count == 2 ? NoteStore::Result::failure("journal", "full")
+                                         : NoteStore::Result();
+    });
+    QCOMPARE(refused.path, QStringLiteral("journal"));
+    QCOMPARE(TestEnv::readBytes(NoteFile::trashPath()), trash);
+
+    // Written, then taken back: the trash file is as it was, memory never changed.
+    QVERIFY(store.trashMemoboard(2, fine));
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1", "t2", "b1 typed", "b2"}));
+    QCOMPARE(textsOf(store, NoteStore::kTrash), QStringList({"t1", "t2"}));
+    QVERIFY(store.untrashMemoboard());
+    QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1", "t2"}));
+    QCOMPARE(NoteFile::count(NoteFile::trashPath()), 2);
+
+    // Written, then the deletion went through: the trash shows them as trashed notes.
+    QVERIFY(store.trashMemoboard(2, fine));
+    QVERIFY(added.isEmpty());
+    store.memoboardRemoved(2);
+    QCOMPARE(textsOf(store, NoteStore::kTrash), QStringList({"t1", "t2", "b1 typed", "b2"}));
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(added.at(1), Signal({int(NoteStore::kTrash), 4}));
+    QCOMPARE(textsOf(store, 2), QStringList({"c1"}));
+    const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::trashPath());
+    for (int k = 3; k <= 4; ++k) {
+        const NoteRecord& r = saved[k - 1];
+        QCOMPARE(memcmp(&r, &store.record(NoteStore::kTrash, k), sizeof r), 0);
+        QCOMPARE(int(r.m_bAlarm), 0);
+        QCOMPARE(int(r.m_bRepeat), 0);
+        QCOMPARE(r.m_nMemoboard, 0);
+        QCOMPARE(int(r.m_bOnDesktop), 0);
+        QCOMPARE(QPoint(r.m_nPosX, r.m_nPosY), NoteStore::boardPosition(k));
+    }
+    // Nothing is left to take back.
+    QVERIFY(store.untrashMemoboard());
+    QCOMPARE(NoteFile::count(NoteFile::trashPath()), 4);
 }
 
 void TestNoteStore::removeRenumbersAndLaysOut()
