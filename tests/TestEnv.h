@@ -9,20 +9,23 @@
 
 #include <memory>
 
-// Fresh XDG folders for one test: settings, data, runtime and state files land in a temporary
-// folder that is removed afterwards. Program Path points at the data folder, as after a
-// start of the program.
+// A fresh home for one test: HOME and the XDG folders (settings, data, state, cache, runtime)
+// lie in a temporary folder that is removed afterwards, so nothing is read from or left in the
+// real home (rescue files are looked for in the state folder and in HOME too). Program Path
+// points at the data folder, as after a start of the program.
 class TestEnv {
 public:
     explicit TestEnv(bool writeProgramPath = true)
     {
         const QString root = m_dir.path();
-        for (const char* sub : {"config", "data", "runtime"})
+        for (const char* sub : {"home", "config", "data", "state", "cache", "runtime"})
             QDir(root).mkpath(QString::fromLatin1(sub));
+        qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
         qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
         qputenv("XDG_STATE_HOME", QFile::encodeName(root + QStringLiteral("/state")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
         m_data = root + QStringLiteral("/data/padlark/");
         QDir().mkpath(m_data);
         if (writeProgramPath)
