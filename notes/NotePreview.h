@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class NoteRecord;
+struct NoteRecord;
 class QPlainTextEdit;
 
 // A read-only copy of a note: its colour, the title strip and its text in its font. It is

@@ -73,11 +73,11 @@ void DBusNotifier::send(uint handle)
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, handle] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;
-        const Pending p = m_pending.take(handle);
+        const Pending sent = m_pending.take(handle);
         if (reply.isError())
             return;
         const uint id = reply.value();
-        if (p.closeWhenSent) {
+        if (sent.closeWhenSent) {
             m_bus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                            QStringLiteral("CloseNotification"))
                             << id);

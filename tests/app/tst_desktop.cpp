@@ -712,7 +712,7 @@ void TestDesktop::fontCommand()
     m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
     CNoteWnd* n = note(1);
     type(n, QStringLiteral("styled"));
-    m_platform->handleNextDialog([this, n](QDialog* d) {
+    m_platform->handleNextDialog([n](QDialog* d) {
         // The chooser must take input although the guard disabled the notes.
         [&] {
             QVERIFY(d->isEnabled());
