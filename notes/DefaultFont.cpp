@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace DefaultFont {
 
@@ -42,9 +43,15 @@ LOGFONTA read()
     QFile f(path());
     if (!f.open(QIODevice::ReadOnly))
         return builtIn();
+    return fromBytes(f.read(qint64(sizeof(LOGFONTA))));
+}
+
+LOGFONTA fromBytes(const QByteArray& bytes)
+{
     LOGFONTA lf;
-    if (f.read(reinterpret_cast<char*>(&lf), sizeof lf) != qint64(sizeof lf))
+    if (bytes.size() < qsizetype(sizeof lf))
         return builtIn();
+    memcpy(&lf, bytes.constData(), sizeof lf);
     return lf;
 }
 

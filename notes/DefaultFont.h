@@ -2,6 +2,7 @@
 
 #include "notes/LogFont.h"
 
+#include <QByteArray>
 #include <QString>
 
 // "zbkfnt.zbx" in the program folder: the 60-byte LOGFONTA that new notes start with.
@@ -17,6 +18,8 @@ LOGFONTA builtIn();
 
 // The first 60 bytes of the file, or builtIn().
 LOGFONTA read();
+// The same for a file holding `bytes`.
+LOGFONTA fromBytes(const QByteArray& bytes);
 // Replaces the file atomically with the 60 bytes; false (the old file kept, *error saying
 // why) when it could not be written.
 bool write(const LOGFONTA& lf, QString* error = nullptr);

@@ -84,8 +84,12 @@ QString ProgramList::launchErrorMessage(const QString& name, const LaunchResult&
 
 void ProgramList::LoadProgramAlarms()
 {
+    load(readAll());
+}
+
+void ProgramList::load(const QList<ProgramRecord>& records)
+{
     m_entries.clear();
-    const QList<ProgramRecord> records = readAll();
     for (int i = 0; i < records.size(); ++i) {
         const ProgramRecord& r = records.at(i);
         if (r.m_bAlarm == 0)

@@ -61,6 +61,8 @@ public:
 
     // Rebuilds the alarm entries from the file; a missing file leaves the list empty.
     void LoadProgramAlarms();
+    // The same from records in file order.
+    void load(const QList<ProgramRecord>& records);
     // The record number of the first entry due in the current minute with m_bAlarm 1, or 0.
     // One program per call: others due in the same minute come on the next ticks, once the
     // launched record has been rewritten and the list reloaded.

@@ -343,6 +343,11 @@ int readInt(const char* section, const QString& key, int def)
     QByteArray v;
     if (!rawValue(section, key, &v))
         return def;
+    return toInt(v);
+}
+
+int toInt(const QByteArray& v)
+{
     int i = 0;
     while (i < v.size() && (v[i] == ' ' || v[i] == '\t'))
         ++i;
@@ -503,6 +508,49 @@ QString programPath()
 QString dataFile(const QString& fileName)
 {
     return programPath() + fileName;
+}
+
+struct Text::Doc {
+    Document doc;
+};
+
+Text::Text(const QByteArray& file) : m_doc(std::make_unique<Doc>())
+{
+    m_doc->doc.load(file);
+}
+
+Text::Text(const Text& other) : m_doc(std::make_unique<Doc>(*other.m_doc)) {}
+
+Text& Text::operator=(const Text& other)
+{
+    *m_doc = *other.m_doc;
+    return *this;
+}
+
+Text::~Text() = default;
+
+bool Text::value(const char* section, const QString& key, QByteArray* value) const
+{
+    const QByteArray* v = m_doc->doc.value(QByteArray(section), key.toUtf8());
+    if (!v)
+        return false;
+    *value = *v;
+    return true;
+}
+
+void Text::set(const char* section, const QString& key, const QString& value)
+{
+    m_doc->doc.set(QByteArray(section), oneLine(key), oneLine(value));
+}
+
+void Text::remove(const char* section, const QString& key)
+{
+    m_doc->doc.remove(QByteArray(section), oneLine(key));
+}
+
+QByteArray Text::bytes() const
+{
+    return m_doc->doc.bytes();
 }
 
 } // namespace Settings

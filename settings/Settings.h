@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Access to "zbkinfo.ini". Every read goes to the file: the parsed file is reused only while
 // its inode, size and modification time are unchanged, so a value written anywhere (by this
@@ -84,5 +85,28 @@ QString dataFile(const QString& fileName);
 
 // Cuts UTF-8 text to at most maxBytes bytes without splitting a character.
 QByteArray cutUtf8(const QByteArray& utf8, int maxBytes);
+
+// An integer as readInt reads it from a stored value.
+int toInt(const QByteArray& value);
+
+// The file format on bytes in memory, by the same code as the reads and writes above (for
+// checks that feed it arbitrary files).
+class Text {
+public:
+    explicit Text(const QByteArray& file);
+    Text(const Text& other);
+    Text& operator=(const Text& other);
+    ~Text();
+    // The value a read of section/key takes (false when the file has none).
+    bool value(const char* section, const QString& key, QByteArray* value) const;
+    // What a write and a Batch::remove() do to the file.
+    void set(const char* section, const QString& key, const QString& value);
+    void remove(const char* section, const QString& key);
+    QByteArray bytes() const;
+
+private:
+    struct Doc;
+    std::unique_ptr<Doc> m_doc;
+};
 
 } // namespace Settings

@@ -1,0 +1,79 @@
+// Note files as they come from anywhere (an import, a synced folder, a damaged disk): every
+// whole 1152-byte record goes through what reading, finding and importing a note do with it.
+#include "FuzzCheck.h"
+
+#include "alarms/AlarmEntry.h"
+#include "alarms/AlarmRules.h"
+#include "memoboards/MemoboardImport.h"
+#include "notes/DefaultFont.h"
+#include "notes/NoteRecord.h"
+#include "search/NoteSearch.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+void checkText(const NoteRecord& rec)
+{
+    const QByteArray bytes = rec.textBytes();
+    FUZZ_CHECK(bytes.size() <= NoteRecord::kMaxTextBytes && !bytes.contains('\0'));
+    const QString text = rec.text();
+    FUZZ_CHECK(text.size() <= bytes.size());
+    // Stored again, the text reads back as it was, cut only at its end when it no longer fits.
+    NoteRecord again = rec;
+    again.setText(text);
+    const QString back = again.text();
+    FUZZ_CHECK(text.startsWith(back));
+    if (text.toUtf8().size() <= NoteRecord::kMaxTextBytes)
+        FUZZ_CHECK(back == text);
+    // The list shows one line a note.
+    const QString line = NoteSearch::listText(text);
+    FUZZ_CHECK(line.size() <= text.size());
+    FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n') && !line.contains(u'\t'));
+    FUZZ_CHECK(NoteSearch::upperAscii(bytes).size() == bytes.size());
+}
+
+void checkAlarm(const NoteRecord& rec)
+{
+    const AlarmEntry e = AlarmEntry::fromRecord(rec);
+    const QDateTime at = AlarmRules::alarmDateTime(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
+    if (at.isValid())
+        FUZZ_CHECK(AlarmRules::IsValidDate(e.nYear, e.nMonth, e.nDay));
+    const AlarmRules::AlarmDate date{e.nDay, e.nMonth, e.nYear};
+    const AlarmRules::AlarmDate next = AlarmRules::NextRepeat(date, e.nRepeatKind, e.nRepeatEvery);
+    // A repeat of a real day is a real day; anything damaged is given back unchanged.
+    if (AlarmRules::IsValidDate(date.year, date.month, date.day) && date.year <= AlarmRules::kMaxYear &&
+        date.year >= 1 && e.nRepeatKind >= AlarmRules::Days &&
+        e.nRepeatKind <= AlarmRules::LastDayOfMonth)
+        FUZZ_CHECK(AlarmRules::IsValidDate(next.year, next.month, next.day));
+    else if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1 ||
+             date.year > AlarmRules::kMaxYear)
+        FUZZ_CHECK(next == date);
+    for (int format : {0, 1}) {
+        AlarmRules::alarmDateText(next.year, next.month, next.day, format);
+        AlarmRules::alarmTimeText(e.nHour, e.nMinute, format);
+        AlarmRules::dialogFields(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute, format);
+    }
+    AlarmRules::weekdayLabel(e.nYear, e.nMonth, e.nDay);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // A partial record at the end is ignored, as every reader of note files does.
+    for (size_t at = 0; at + NoteRecord::kSize <= size; at += NoteRecord::kSize) {
+        NoteRecord rec;
+        memcpy(&rec, data + at, NoteRecord::kSize);
+        checkText(rec);
+        checkAlarm(rec);
+        DefaultFont::describe(rec.m_lfFont, rec.m_nFontColor, 96);
+
+        MemoboardImport::mend(rec);
+        FUZZ_CHECK(rec.m_nNoteColor >= 0 && rec.m_nNoteColor <= 15);
+        FUZZ_CHECK(rec.m_nFontColor >= 0 && rec.m_nFontColor <= 15);
+        FUZZ_CHECK(memchr(rec.m_szText, 0, NoteRecord::kMaxTextBytes + 1) != nullptr);
+    }
+    return 0;
+}

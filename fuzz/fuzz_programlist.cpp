@@ -1,0 +1,91 @@
+// The program list file as it may come back from a damaged disk or another machine: every
+// whole 1076-byte record is read as the program list dialog and the launcher read it, and
+// the alarm list made of them must name the records that are due.
+#include "FuzzCheck.h"
+
+#include "alarms/AlarmRules.h"
+#include "programs/ProgramList.h"
+
+#include <QDateTime>
+#include <QProcess>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Text fields end before their field does: the reader never runs into the next one.
+void checkField(const QString& read, int fieldSize)
+{
+    FUZZ_CHECK(read.size() < fieldSize);
+    FUZZ_CHECK(!read.contains(QChar(0)));
+}
+
+void checkRecord(const ProgramRecord& rec)
+{
+    checkField(rec.programPath(), 260);
+    checkField(rec.programName(), 256);
+    checkField(rec.arguments(), 256);
+    checkField(rec.startupPath(), 260);
+    QProcess::splitCommand(rec.arguments()); // as a launch splits them
+    ProgramList::showCommand(rec);
+    ProgramList::launchErrorMessage(rec.programName(), rec.m_nRepeatEvery);
+
+    // Stored again, a field reads back as it was, cut only at its end.
+    ProgramRecord again;
+    again.setArguments(rec.arguments());
+    FUZZ_CHECK(rec.arguments().startsWith(again.arguments()));
+
+    // A launch changes the alarm and nothing else.
+    for (bool launched : {true, false}) {
+        ProgramRecord after = rec;
+        ProgramList::applyLaunchResult(after, launched);
+        FUZZ_CHECK(memcmp(&after, &rec, offsetof(ProgramRecord, m_bAlarm)) == 0);
+        FUZZ_CHECK(after.m_nAlarmHour == rec.m_nAlarmHour &&
+                   after.m_nAlarmMinute == rec.m_nAlarmMinute);
+        if (!launched || !rec.m_bRepeat)
+            FUZZ_CHECK(after.m_bAlarm == 0 && after.m_bRepeat == 0);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Alarm minutes are wall-clock minutes: a zone without daylight saving keeps every one real.
+    setenv("TZ", "UTC", 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QList<ProgramRecord> records;
+    for (size_t at = 0; at + ProgramRecord::kSize <= size; at += ProgramRecord::kSize) {
+        ProgramRecord rec;
+        memcpy(&rec, data + at, ProgramRecord::kSize);
+        checkRecord(rec);
+        records.append(rec);
+    }
+
+    ProgramList list;
+    list.load(records);
+    for (const ProgramAlarmEntry& e : list.entries()) {
+        FUZZ_CHECK(e.m_nRecord >= 1 && e.m_nRecord <= records.size());
+        FUZZ_CHECK(records[e.m_nRecord - 1].m_bAlarm != 0);
+    }
+    // Every entry set for a real minute is found due in that minute, and, once forgotten,
+    // is not found again.
+    for (const ProgramAlarmEntry& e : list.entries()) {
+        if (e.m_nDueMinute < 0)
+            continue;
+        const QDateTime at(QDate(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay),
+                           QTime(e.m_nAlarmHour, e.m_nAlarmMinute, 30), Qt::LocalTime);
+        const int due = list.dueRecord(at);
+        FUZZ_CHECK(due >= 1 && due <= e.m_nRecord);
+        ProgramList rest = list;
+        rest.forget(due);
+        FUZZ_CHECK(rest.dueRecord(at) != due);
+    }
+    return 0;
+}
