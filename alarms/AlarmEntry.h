@@ -26,29 +26,29 @@ struct AlarmEntry {
     template <typename Record> static AlarmEntry fromRecord(const Record& r)
     {
         AlarmEntry e;
-        e.bAlarm = r.m_bAlarm;
-        e.nDay = r.m_nAlarmDay;
-        e.nMonth = r.m_nAlarmMonth;
-        e.nYear = r.m_nAlarmYear;
-        e.nHour = r.m_nAlarmHour;
-        e.nMinute = r.m_nAlarmMinute;
-        e.bRepeat = r.m_bRepeat;
-        e.nRepeatEvery = r.m_nRepeatEvery;
-        e.nRepeatKind = r.m_nRepeatKind;
+        e.bAlarm = r.m_alarm;
+        e.nDay = r.m_alarmDay;
+        e.nMonth = r.m_alarmMonth;
+        e.nYear = r.m_alarmYear;
+        e.nHour = r.m_alarmHour;
+        e.nMinute = r.m_alarmMinute;
+        e.bRepeat = r.m_repeat;
+        e.nRepeatEvery = r.m_repeatEvery;
+        e.nRepeatKind = r.m_repeatKind;
         return e;
     }
     // Copies the alarm fields into a record; every other field is left alone.
     template <typename Record> void storeInto(Record& r) const
     {
-        r.m_bAlarm = bAlarm;
-        r.m_nAlarmDay = nDay;
-        r.m_nAlarmMonth = nMonth;
-        r.m_nAlarmYear = nYear;
-        r.m_nAlarmHour = nHour;
-        r.m_nAlarmMinute = nMinute;
-        r.m_bRepeat = bRepeat;
-        r.m_nRepeatEvery = nRepeatEvery;
-        r.m_nRepeatKind = nRepeatKind;
+        r.m_alarm = bAlarm;
+        r.m_alarmDay = nDay;
+        r.m_alarmMonth = nMonth;
+        r.m_alarmYear = nYear;
+        r.m_alarmHour = nHour;
+        r.m_alarmMinute = nMinute;
+        r.m_repeat = bRepeat;
+        r.m_repeatEvery = nRepeatEvery;
+        r.m_repeatKind = nRepeatKind;
     }
 
     AlarmRules::AlarmDate date() const { return {nDay, nMonth, nYear}; }

@@ -16,9 +16,9 @@
 
 namespace {
 
-// The alarm fields of a note record, padding included: m_bAlarm .. m_nRepeatKind.
-constexpr size_t kAlarmFrom = offsetof(NoteRecord, m_bAlarm);
-constexpr size_t kAlarmTo = offsetof(NoteRecord, m_bOnDesktop);
+// The alarm fields of a note record, padding included: m_alarm .. m_repeatKind.
+constexpr size_t kAlarmFrom = offsetof(NoteRecord, m_alarm);
+constexpr size_t kAlarmTo = offsetof(NoteRecord, m_onDesktop);
 
 } // namespace
 
@@ -42,7 +42,7 @@ void AlarmList::addLocation(const NoteStore* store, int location)
 {
     if (store && store->isOpen(location)) {
         store->forEach(location, [&](const NoteRecord& rec, int k) {
-            if (rec.m_bAlarm == 0)
+            if (rec.m_alarm == 0)
                 return;
             AlarmEntry e = AlarmEntry::fromRecord(rec);
             e.nMemoboard = location;
@@ -75,7 +75,7 @@ void AlarmList::addFile(const QString& path, int memoboard)
     FileAlarms found;
     // Streamed: memory grows with the alarms found, not with the notes read.
     NoteFile::forEach(path, [&](const NoteRecord& rec, int index) {
-        if (rec.m_bAlarm == 0)
+        if (rec.m_alarm == 0)
             return;
         AlarmEntry e = AlarmEntry::fromRecord(rec);
         e.nIndex = index + 1;

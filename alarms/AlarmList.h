@@ -44,7 +44,7 @@ public:
     void rotate();
     void clear();
 
-    int count() const { return int(m_entries.size()); } // m_nAlarms
+    int count() const { return int(m_entries.size()); } // m_alarms
     bool isEmpty() const { return m_entries.isEmpty(); }
     const QList<AlarmEntry>& entries() const { return m_entries; }
     AlarmEntry& entry(int i) { return m_entries[i]; }

@@ -8,7 +8,7 @@
 // locale, and read "Date Format"/"Time Format" at the moment they are built.
 namespace AlarmRules {
 
-// Repeat units as stored in m_nRepeatKind.
+// Repeat units as stored in m_repeatKind.
 enum RepeatKind { Days = 0, Weeks = 1, Months = 2, Years = 3, LastDayOfMonth = 4 };
 
 struct AlarmDate {

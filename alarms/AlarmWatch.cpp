@@ -221,7 +221,7 @@ void AlarmWatch::updateSignalled()
     m_signalled = std::move(now);
     // A new alarm is heard again from the start.
     if (fresh)
-        m_nAlarmSoundCount = 0;
+        m_alarmSoundCount = 0;
     if (m_signalled.isEmpty())
         clearSignal();
 }
@@ -240,35 +240,35 @@ uint AlarmWatch::notifyAlarm(const AlarmEntry& e)
 void AlarmWatch::signal()
 {
     if (m_signalled.isEmpty()) {
-        if (m_iconId != NormalIcon || m_bRepeatTimer)
+        if (m_iconId != NormalIcon || m_repeatTimer)
             clearSignal();
         return;
     }
-    setIcon(m_bIconBlink ? BlinkIcon2 : BlinkIcon1);
-    m_bIconBlink = !m_bIconBlink;
+    setIcon(m_iconBlink ? BlinkIcon2 : BlinkIcon1);
+    m_iconBlink = !m_iconBlink;
 
     const qint64 mono = m_platform.monotonicMs();
-    if (m_bRepeatTimer && mono - m_lastRepeatMonoMs >= m_repeatEveryMs) {
+    if (m_repeatTimer && mono - m_lastRepeatMonoMs >= m_repeatEveryMs) {
         m_lastRepeatMonoMs = mono;
         PlayEventSound(m_platform, EVENT_ALARM);
     }
-    if (!m_bRepeatTimer && Keys::repeatSoundForWatch()) {
-        m_bRepeatTimer = true;
+    if (!m_repeatTimer && Keys::repeatSoundForWatch()) {
+        m_repeatTimer = true;
         m_repeatEveryMs = qint64(Keys::everyForWatch()) * 60000;
         m_lastRepeatMonoMs = mono;
     }
-    if (m_nAlarmSoundCount < kSoundsAtOnce) {
-        ++m_nAlarmSoundCount;
+    if (m_alarmSoundCount < kSoundsAtOnce) {
+        ++m_alarmSoundCount;
         PlayEventSound(m_platform, EVENT_ALARM);
     }
 }
 
 void AlarmWatch::settingsChanged()
 {
-    if (!m_bRepeatTimer)
+    if (!m_repeatTimer)
         return;
     if (!Keys::repeatSoundForWatch()) {
-        m_bRepeatTimer = false;
+        m_repeatTimer = false;
         return;
     }
     // Restarted: the next repeat is a whole new interval away.
@@ -278,8 +278,8 @@ void AlarmWatch::settingsChanged()
 
 void AlarmWatch::clearSignal()
 {
-    m_bRepeatTimer = false;
-    m_bIconBlink = false;
+    m_repeatTimer = false;
+    m_iconBlink = false;
     setIcon(NormalIcon);
 }
 

@@ -63,8 +63,8 @@ public:
 
     bool isSignalled() const { return !m_signalled.isEmpty(); }
     int iconId() const { return m_iconId; }
-    int soundCount() const { return m_nAlarmSoundCount; }
-    bool repeatSoundRunning() const { return m_bRepeatTimer; }
+    int soundCount() const { return m_alarmSoundCount; }
+    bool repeatSoundRunning() const { return m_repeatTimer; }
 
 signals:
     // The icon to show now: the blink while signalled, NormalIcon when the signal stopped.
@@ -114,9 +114,9 @@ private:
     static std::optional<Key> signalledKey(const Key& key, const QHash<Key, uint>& among);
     QHash<Key, uint> m_signalled; // signalled alarms and their desktop notification (or 0)
     int m_iconId = NormalIcon;
-    bool m_bIconBlink = false;
-    int m_nAlarmSoundCount = 0;
-    bool m_bRepeatTimer = false;
+    bool m_iconBlink = false;
+    int m_alarmSoundCount = 0;
+    bool m_repeatTimer = false;
     qint64 m_repeatEveryMs = 0;
     qint64 m_lastRepeatMonoMs = 0;
 };

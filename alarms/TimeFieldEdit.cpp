@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-CTimeFieldEdit::CTimeFieldEdit(QWidget* parent) : QLineEdit(parent)
+TimeFieldEdit::TimeFieldEdit(QWidget* parent) : QLineEdit(parent)
 {
     // Read-only keeps out typing, pasting, dropping and input methods alike; setText() still
     // works for the steps. The context menu would offer Paste and Delete.
@@ -16,27 +16,27 @@ CTimeFieldEdit::CTimeFieldEdit(QWidget* parent) : QLineEdit(parent)
     setAccessibleDescription(tr("Up and Down arrow keys change the value"));
 }
 
-void CTimeFieldEdit::SetRange(int min, int max)
+void TimeFieldEdit::SetRange(int min, int max)
 {
-    m_nMin = min;
-    m_nMax = max;
+    m_min = min;
+    m_max = max;
 }
 
-void CTimeFieldEdit::SetLimit(int n)
+void TimeFieldEdit::SetLimit(int n)
 {
-    m_nLimit = n;
+    m_limit = n;
     setMaxLength(qMax(1, n));
 }
 
-void CTimeFieldEdit::SetField(int start, int end)
+void TimeFieldEdit::SetField(int start, int end)
 {
-    m_nSelStart = start;
-    m_nSelEnd = end;
+    m_selStart = start;
+    m_selEnd = end;
 }
 
-int CTimeFieldEdit::GetValue() const
+int TimeFieldEdit::GetValue() const
 {
-    const QString s = text().mid(m_nSelStart, m_nSelEnd - m_nSelStart);
+    const QString s = text().mid(m_selStart, m_selEnd - m_selStart);
     int value = 0;
     for (const QChar c : s) {
         if (!c.isDigit() || c.unicode() > '9')
@@ -48,24 +48,24 @@ int CTimeFieldEdit::GetValue() const
     return value;
 }
 
-QString CTimeFieldEdit::FieldText() const
+QString TimeFieldEdit::FieldText() const
 {
-    return text().mid(m_nSelStart, m_nSelEnd - m_nSelStart).trimmed();
+    return text().mid(m_selStart, m_selEnd - m_selStart).trimmed();
 }
 
-void CTimeFieldEdit::SelectField()
+void TimeFieldEdit::SelectField()
 {
     const int len = int(text().size());
-    const int start = qBound(0, m_nSelStart, len);
-    const int end = qBound(start, m_nSelEnd, len);
+    const int start = qBound(0, m_selStart, len);
+    const int end = qBound(start, m_selEnd, len);
     setSelection(start, end - start);
 }
 
-void CTimeFieldEdit::Step(bool up)
+void TimeFieldEdit::Step(bool up)
 {
     const QString t = text();
     QString field;
-    if (m_bAmPm) {
+    if (m_amPm) {
         // The 24-hour marker reads "Hrs": there is nothing to swap.
         const QString now = FieldText();
         if (now == QLatin1String("AM"))
@@ -74,22 +74,22 @@ void CTimeFieldEdit::Step(bool up)
             field = QStringLiteral("AM");
         else
             return;
-        field = field.leftJustified(m_nSelEnd - m_nSelStart, u' ', true);
+        field = field.leftJustified(m_selEnd - m_selStart, u' ', true);
     } else {
         const int v = GetValue();
         int next;
         if (up)
-            next = (v >= m_nMax || v < m_nMin) ? m_nMin : v + 1;
+            next = (v >= m_max || v < m_min) ? m_min : v + 1;
         else
-            next = (v <= m_nMin || v > m_nMax) ? m_nMax : v - 1;
-        field = QStringLiteral("%1").arg(next, qMax(0, m_nSelEnd - m_nSelStart), 10, QChar(u'0'));
+            next = (v <= m_min || v > m_max) ? m_max : v - 1;
+        field = QStringLiteral("%1").arg(next, qMax(0, m_selEnd - m_selStart), 10, QChar(u'0'));
     }
-    setText(t.left(m_nSelStart) + field + t.mid(m_nSelEnd));
+    setText(t.left(m_selStart) + field + t.mid(m_selEnd));
     SelectField();
     emit stepped();
 }
 
-void CTimeFieldEdit::keyPressEvent(QKeyEvent* e)
+void TimeFieldEdit::keyPressEvent(QKeyEvent* e)
 {
     SelectField();
     switch (e->key()) {
@@ -106,13 +106,13 @@ void CTimeFieldEdit::keyPressEvent(QKeyEvent* e)
     e->accept();
 }
 
-void CTimeFieldEdit::focusInEvent(QFocusEvent* e)
+void TimeFieldEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
     SelectField();
 }
 
-void CTimeFieldEdit::mousePressEvent(QMouseEvent* e)
+void TimeFieldEdit::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) {
         e->accept();
@@ -122,7 +122,7 @@ void CTimeFieldEdit::mousePressEvent(QMouseEvent* e)
     SelectField();
 }
 
-void CTimeFieldEdit::mouseReleaseEvent(QMouseEvent* e)
+void TimeFieldEdit::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) {
         e->accept();
@@ -132,7 +132,7 @@ void CTimeFieldEdit::mouseReleaseEvent(QMouseEvent* e)
     SelectField();
 }
 
-void CTimeFieldEdit::mouseDoubleClickEvent(QMouseEvent* e)
+void TimeFieldEdit::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton) {
         e->accept();
@@ -142,23 +142,23 @@ void CTimeFieldEdit::mouseDoubleClickEvent(QMouseEvent* e)
     SelectField();
 }
 
-void CTimeFieldEdit::mouseMoveEvent(QMouseEvent* e)
+void TimeFieldEdit::mouseMoveEvent(QMouseEvent* e)
 {
     // A drag would select part of the field or its decoration.
     e->accept();
 }
 
-void CTimeFieldEdit::inputMethodEvent(QInputMethodEvent* e)
+void TimeFieldEdit::inputMethodEvent(QInputMethodEvent* e)
 {
     e->ignore();
 }
 
-void CTimeFieldEdit::wheelEvent(QWheelEvent* e)
+void TimeFieldEdit::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
 }
 
-CSpinArrows::CSpinArrows(QWidget* parent) : QWidget(parent)
+SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent)
 {
     auto make = [this](Qt::ArrowType arrow) {
         auto* b = new QToolButton(this);
@@ -169,15 +169,15 @@ CSpinArrows::CSpinArrows(QWidget* parent) : QWidget(parent)
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return b;
     };
-    m_pUp = make(Qt::UpArrow);
-    m_pDown = make(Qt::DownArrow);
-    connect(m_pUp, &QToolButton::clicked, this, [this] { StepFocused(true); });
-    connect(m_pDown, &QToolButton::clicked, this, [this] { StepFocused(false); });
+    m_up = make(Qt::UpArrow);
+    m_down = make(Qt::DownArrow);
+    connect(m_up, &QToolButton::clicked, this, [this] { StepFocused(true); });
+    connect(m_down, &QToolButton::clicked, this, [this] { StepFocused(false); });
 }
 
-bool CSpinArrows::StepFocused(bool up)
+bool SpinArrows::StepFocused(bool up)
 {
-    for (CTimeFieldEdit* f : m_fields) {
+    for (TimeFieldEdit* f : m_fields) {
         // The window's focus child, even while another window is active.
         if (f->window()->focusWidget() == f) {
             f->Step(up);
@@ -187,10 +187,10 @@ bool CSpinArrows::StepFocused(bool up)
     return false;
 }
 
-void CSpinArrows::resizeEvent(QResizeEvent* e)
+void SpinArrows::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     const int half = height() / 2;
-    m_pUp->setGeometry(0, 0, width(), half);
-    m_pDown->setGeometry(0, half, width(), height() - half);
+    m_up->setGeometry(0, 0, width(), half);
+    m_down->setGeometry(0, half, width(), height() - half);
 }

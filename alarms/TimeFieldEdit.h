@@ -8,24 +8,24 @@ class QToolButton;
 
 // One part of a date or time (day, month, year, hour, minute or the AM/PM marker) in a small
 // edit that cannot be typed into. Up and Down step the value and wrap from one end of its
-// range to the other; the field (the characters m_nSelStart..m_nSelEnd, the rest being
+// range to the other; the field (the characters m_selStart..m_selEnd, the rest being
 // decoration such as " /") is always selected whole.
-class CTimeFieldEdit : public QLineEdit {
+class TimeFieldEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit CTimeFieldEdit(QWidget* parent = nullptr);
+    explicit TimeFieldEdit(QWidget* parent = nullptr);
 
-    int m_nMin = 0;
-    int m_nMax = 0;
-    int m_nLimit = 0;
-    int m_nSelStart = 0;
-    int m_nSelEnd = 0;
-    bool m_bAmPm = false; // the field reads "AM" or "PM" rather than a number
+    int m_min = 0;
+    int m_max = 0;
+    int m_limit = 0;
+    int m_selStart = 0;
+    int m_selEnd = 0;
+    bool m_amPm = false; // the field reads "AM" or "PM" rather than a number
 
     void SetRange(int min, int max);
     void SetLimit(int n);
     void SetField(int start, int end);
-    void SetAmPm(bool amPm) { m_bAmPm = amPm; }
+    void SetAmPm(bool amPm) { m_amPm = amPm; }
     // The value of the field's leading digits; 0 when it starts with none.
     int GetValue() const;
     // The field's characters without the decoration, trimmed ("AM", "PM", "Hrs", "07").
@@ -53,23 +53,23 @@ protected:
 // The pair of spin arrows beside a group of fields: a click steps whichever of its fields has
 // the focus, as Up or Down would. The arrows never take the focus themselves, so the field
 // keeps it between clicks.
-class CSpinArrows : public QWidget {
+class SpinArrows : public QWidget {
     Q_OBJECT
 public:
-    explicit CSpinArrows(QWidget* parent = nullptr);
+    explicit SpinArrows(QWidget* parent = nullptr);
 
-    void SetFields(const QList<CTimeFieldEdit*>& fields) { m_fields = fields; }
+    void SetFields(const QList<TimeFieldEdit*>& fields) { m_fields = fields; }
     // Steps the focused field of the group; false when none of them has the focus.
     bool StepFocused(bool up);
 
-    QToolButton* upButton() const { return m_pUp; }
-    QToolButton* downButton() const { return m_pDown; }
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QList<CTimeFieldEdit*> m_fields;
-    QToolButton* m_pUp = nullptr;
-    QToolButton* m_pDown = nullptr;
+    QList<TimeFieldEdit*> m_fields;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
 };

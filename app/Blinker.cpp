@@ -9,36 +9,36 @@ Blinker::Blinker(QObject* parent) : QObject(parent)
 void Blinker::blink(QWidget* note)
 {
     // A blink taken over must not leave the earlier note hidden.
-    if (m_pWnd && m_pWnd != note)
-        m_pWnd->show();
-    m_pWnd = note;
+    if (m_wnd && m_wnd != note)
+        m_wnd->show();
+    m_wnd = note;
     m_timer.start();
 }
 
 void Blinker::cancel(QWidget* note)
 {
-    if (!note || m_pWnd != note)
+    if (!note || m_wnd != note)
         return;
     m_timer.stop();
-    m_pWnd = nullptr;
-    m_nCount = 0;
+    m_wnd = nullptr;
+    m_count = 0;
 }
 
 void Blinker::stop()
 {
     m_timer.stop();
-    if (m_pWnd)
-        m_pWnd->show();
-    m_pWnd = nullptr;
-    m_nCount = 0;
+    if (m_wnd)
+        m_wnd->show();
+    m_wnd = nullptr;
+    m_count = 0;
 }
 
 void Blinker::tick()
 {
-    if (m_nCount == 6 || !m_pWnd) {
+    if (m_count == 6 || !m_wnd) {
         stop();
         return;
     }
-    m_pWnd->setVisible(m_nCount % 2 == 1);
-    ++m_nCount;
+    m_wnd->setVisible(m_count % 2 == 1);
+    ++m_count;
 }

@@ -17,12 +17,12 @@ public:
     void cancel(QWidget* note);
     // Ends any blink and leaves the note shown.
     void stop();
-    QWidget* current() const { return m_pWnd; }
+    QWidget* current() const { return m_wnd; }
 
 private:
     void tick();
 
     QTimer m_timer;
-    QPointer<QWidget> m_pWnd;
-    int m_nCount = 0;
+    QPointer<QWidget> m_wnd;
+    int m_count = 0;
 };

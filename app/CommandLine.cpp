@@ -2,7 +2,7 @@
 
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteText.h"
-#include "search/FindNotesDlg.h"
+#include "search/FindNotesDialog.h"
 
 #include <QCommandLineParser>
 
@@ -80,7 +80,7 @@ StartRequest StartRequest::limited(Kind kind, QStringView text)
         r.text = NoteText::fit(text, NoteText::kMaxBytes + 4);
         break;
     case Kind::ShowMemoboard: r.text = leftChars(text.trimmed(), kMaxNameChars); break;
-    case Kind::Find: r.text = leftChars(text, CFindNotesDlg::kMaxText); break;
+    case Kind::Find: r.text = leftChars(text, FindNotesDialog::kMaxText); break;
     }
     return r;
 }

@@ -4,20 +4,20 @@
 #include "notes/NewNote.h"
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/Platform.h"
 #include "platform/ScreenFit.h"
 #include "settings/Keys.h"
 
 namespace {
-const QSize kNoteBox(CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE);
+const QSize kNoteBox(NoteWindow::NOTE_SIZE, NoteWindow::NOTE_SIZE);
 // The cascade: three columns this far apart, this far above the bottom of the work area.
 constexpr int kColumnStep = 50;
 constexpr int kAboveBottom = 150;
 } // namespace
 
 DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
-    : QObject(nullptr), m_host(host), m_pContainerWidget(containerWidget)
+    : QObject(nullptr), m_host(host), m_containerWidget(containerWidget)
 {
     NoteStore& store = m_host.store();
     connect(&store, &NoteStore::noteAdded, this, &DesktopNotes::onNoteAdded);
@@ -28,7 +28,7 @@ DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
     m_handOutEnd.setInterval(0);
     connect(&m_handOutEnd, &QTimer::timeout, this, [this] {
         m_handedOut.clear();
-        m_nFreeFrom = 0;
+        m_freeFrom = 0;
     });
 }
 
@@ -58,7 +58,7 @@ QList<QPoint> DesktopNotes::placedPositions() const
     const int n = store.count(NoteStore::kDesktop);
     for (int k = 1; k <= n; ++k) {
         const NoteRecord& r = store.record(NoteStore::kDesktop, k);
-        stored.append(QPoint(r.m_nPosX, r.m_nPosY));
+        stored.append(QPoint(r.m_posX, r.m_posY));
     }
     return ScreenFit::placeAll(stored, kNoteBox, m_host.platform().screenAreas());
 }
@@ -85,12 +85,12 @@ void DesktopNotes::PlaceAll()
         m_notes[i]->placeAt(at[i]);
 }
 
-CNoteWnd* DesktopNotes::makeWindow(int k, const QPoint& at)
+NoteWindow* DesktopNotes::makeWindow(int k, const QPoint& at)
 {
-    auto* w = new CNoteWnd(m_host, this, NoteStore::kDesktop, k, at.x(), at.y(), nullptr);
+    auto* w = new NoteWindow(m_host, this, NoteStore::kDesktop, k, at.x(), at.y(), nullptr);
     m_notes.insert(k - 1, w);
     for (int i = k; i < m_notes.size(); ++i)
-        m_notes[i]->m_nIndex = i + 1;
+        m_notes[i]->m_index = i + 1;
     w->setEnabled(!m_host.isModal());
     occupy(w);
     w->installEventFilter(this);
@@ -100,7 +100,7 @@ CNoteWnd* DesktopNotes::makeWindow(int k, const QPoint& at)
 bool DesktopNotes::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::Move) {
-        auto* w = static_cast<CNoteWnd*>(watched);
+        auto* w = static_cast<NoteWindow*>(watched);
         const auto it = m_spotOf.constFind(w);
         if (it != m_spotOf.cend() && *it != w->pos()) {
             vacate(w);
@@ -110,7 +110,7 @@ bool DesktopNotes::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
-void DesktopNotes::occupy(CNoteWnd* w)
+void DesktopNotes::occupy(NoteWindow* w)
 {
     const QPoint p = w->pos();
     m_spotOf.insert(w, p);
@@ -118,7 +118,7 @@ void DesktopNotes::occupy(CNoteWnd* w)
     m_handedOut.remove(spotKey(p));
 }
 
-void DesktopNotes::vacate(CNoteWnd* w)
+void DesktopNotes::vacate(NoteWindow* w)
 {
     const auto it = m_spotOf.find(w);
     if (it == m_spotOf.end())
@@ -127,7 +127,7 @@ void DesktopNotes::vacate(CNoteWnd* w)
     m_spotOf.erase(it);
     if (--m_spots[key] <= 0)
         m_spots.remove(key);
-    m_nFreeFrom = 0;
+    m_freeFrom = 0;
 }
 
 bool DesktopNotes::isTaken(const QPoint& p) const
@@ -138,7 +138,7 @@ bool DesktopNotes::isTaken(const QPoint& p) const
 
 qint64 DesktopNotes::cascadePlaces(const QRect& work)
 {
-    const int right = work.x() + work.width() - CNoteWnd::NOTE_SIZE;
+    const int right = work.x() + work.width() - NoteWindow::NOTE_SIZE;
     const int top = work.y() + work.height() - kAboveBottom;
     if (right < work.x() || top < work.y())
         return 0;
@@ -149,7 +149,7 @@ qint64 DesktopNotes::cascadePlaces(const QRect& work)
 
 std::optional<QPoint> DesktopNotes::cascadePlace(const QRect& work, qint64 i)
 {
-    const int right = work.x() + work.width() - CNoteWnd::NOTE_SIZE;
+    const int right = work.x() + work.width() - NoteWindow::NOTE_SIZE;
     const int top = work.y() + work.height() - kAboveBottom;
     if (right < work.x() || top < work.y())
         return std::nullopt;
@@ -177,17 +177,17 @@ QPoint DesktopNotes::freeCascadePlace(const QRect& work, const QPoint& first)
 {
     if (work != m_freeFromArea) {
         m_freeFromArea = work;
-        m_nFreeFrom = 0;
+        m_freeFrom = 0;
     }
     const qint64 n = cascadePlaces(work);
-    for (qint64 i = m_nFreeFrom; i < n; ++i) {
+    for (qint64 i = m_freeFrom; i < n; ++i) {
         const std::optional<QPoint> at = cascadePlace(work, i);
         if (at && !isTaken(*at)) {
-            m_nFreeFrom = i;
+            m_freeFrom = i;
             return *at;
         }
     }
-    m_nFreeFrom = n;
+    m_freeFrom = n;
     // The work area is full: a shared place must do, inside it.
     return ScreenFit::clampInto(first, kNoteBox, work);
 }
@@ -197,10 +197,10 @@ QPoint DesktopNotes::CascadePosition(int n)
     int c = n < 4 ? n : n % 3;
     if (c == 0)
         c = 3;
-    m_nCascadeColumn = c;
+    m_cascadeColumn = c;
     // The work area as it is now: panels and screens may have changed since the last note.
     const QRect work = m_host.platform().workArea();
-    const QPoint first(work.x() + work.width() - CNoteWnd::NOTE_SIZE - (3 - c) * kColumnStep,
+    const QPoint first(work.x() + work.width() - NoteWindow::NOTE_SIZE - (3 - c) * kColumnStep,
                        work.y() + work.height() - kAboveBottom);
     // A work area too small for the column, like a taken place, passes it over.
     const bool fits = first.x() >= work.x() && first.y() >= work.y();
@@ -210,18 +210,18 @@ QPoint DesktopNotes::CascadePosition(int n)
     return at;
 }
 
-CNoteWnd* DesktopNotes::NewNote(int color)
+NoteWindow* DesktopNotes::NewNote(int color)
 {
     const QPoint at = CascadePosition(count() + 1);
     NoteRecord rec = NewNoteRecord(at.x(), at.y());
     if (color != -1) {
-        rec.m_nNoteColor = color;
-        rec.m_nFontColor = Keys::defaultFontColor();
+        rec.m_noteColor = color;
+        rec.m_fontColor = Keys::defaultFontColor();
     }
-    m_bNewNote = true;
+    m_newNote = true;
     const int k = m_host.store().addNew(NoteStore::kDesktop, rec);
-    m_bNewNote = false;
-    CNoteWnd* w = note(k);
+    m_newNote = false;
+    NoteWindow* w = note(k);
     if (!w)
         return nullptr;
     PlayEventSound(m_host.platform(), EVENT_CREATE_NOTE);
@@ -235,8 +235,8 @@ void DesktopNotes::onNoteAdded(int location, int k)
     if (location != NoteStore::kDesktop)
         return;
     const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
-    CNoteWnd* w = makeWindow(k, PlaceOnScreen(QPoint(r.m_nPosX, r.m_nPosY)));
-    if (!m_bNewNote) {
+    NoteWindow* w = makeWindow(k, PlaceOnScreen(QPoint(r.m_posX, r.m_posY)));
+    if (!m_newNote) {
         // A note sent here from elsewhere comes to the front, where the user sees it arrive,
         // without taking the keyboard from the window the user works in.
         w->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -249,11 +249,11 @@ void DesktopNotes::onNoteRemoved(int location, int k)
 {
     if (location != NoteStore::kDesktop || k < 1 || k > m_notes.size())
         return;
-    CNoteWnd* gone = m_notes.takeAt(k - 1);
+    NoteWindow* gone = m_notes.takeAt(k - 1);
     vacate(gone);
     gone->removeEventFilter(this);
     for (int i = k - 1; i < m_notes.size(); ++i)
-        m_notes[i]->m_nIndex = i + 1;
+        m_notes[i]->m_index = i + 1;
     m_host.CancelBlink(gone);
     gone->hide();
     gone->deleteLater();
@@ -263,7 +263,7 @@ void DesktopNotes::onNoteChanged(int location, int k)
 {
     if (location != NoteStore::kDesktop)
         return;
-    if (CNoteWnd* w = note(k)) {
+    if (NoteWindow* w = note(k)) {
         w->ApplyFormat();
         w->update();
     }
@@ -292,7 +292,7 @@ void DesktopNotes::FocusFirstNote()
 
 void DesktopNotes::setEnabled(bool enable)
 {
-    for (CNoteWnd* n : std::as_const(m_notes))
+    for (NoteWindow* n : std::as_const(m_notes))
         n->setEnabled(enable);
 }
 
@@ -300,7 +300,7 @@ void DesktopNotes::closeAll()
 {
     // Hidden, not deleted: the session may end while a dialog of one of them runs its own
     // event loop, which would delete the window under the dialog's caller.
-    for (CNoteWnd* n : std::as_const(m_notes))
+    for (NoteWindow* n : std::as_const(m_notes))
         n->hide();
     m_closed += m_notes;
     m_notes.clear();

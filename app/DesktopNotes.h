@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-class CNoteWnd;
+class NoteWindow;
 class NoteHost;
 class QWidget;
 
@@ -29,10 +29,10 @@ public:
     // A window for every note the store holds for the desktop; progress(k, n) after each.
     void Load(const std::function<void(int, int)>& progress = {});
     // A new note at the next cascade place; color -1 takes the colour from the settings.
-    CNoteWnd* NewNote(int color = -1);
-    const QList<CNoteWnd*>& notes() const { return m_notes; }
+    NoteWindow* NewNote(int color = -1);
+    const QList<NoteWindow*>& notes() const { return m_notes; }
     int count() const { return int(m_notes.size()); }
-    CNoteWnd* note(int k) const { return k >= 1 && k <= m_notes.size() ? m_notes[k - 1] : nullptr; }
+    NoteWindow* note(int k) const { return k >= 1 && k <= m_notes.size() ? m_notes[k - 1] : nullptr; }
 
     // Cascade: the n-th new note's place along the bottom right of the work area, three
     // columns one after the other. A place another note already takes, or that was just
@@ -40,7 +40,7 @@ public:
     // which goes on up and to the left in rows; only when the work area holds no free place
     // is one shared.
     QPoint CascadePosition(int n);
-    int m_nCascadeColumn = 0;
+    int m_cascadeColumn = 0;
 
     // Where a stored position is shown: inside the usable part of the screen that holds it,
     // or of the nearest screen, so that a note beyond a screen, under a panel or on a screen
@@ -61,13 +61,13 @@ public:
     void FocusNeighbour(int k, int direction) override;
     void GotoFirstNote() override { FocusFirstNote(); }
     int Location() const override { return 0; }
-    QWidget* ContainerWidget() override { return m_pContainerWidget; }
+    QWidget* ContainerWidget() override { return m_containerWidget; }
 
 private:
     void onNoteAdded(int location, int k);
     void onNoteRemoved(int location, int k);
     void onNoteChanged(int location, int k);
-    CNoteWnd* makeWindow(int k, const QPoint& at);
+    NoteWindow* makeWindow(int k, const QPoint& at);
     // Every note's stored position, placed on the screens as they are.
     QList<QPoint> placedPositions() const;
 
@@ -77,8 +77,8 @@ private:
     {
         return (quint64(quint32(p.x())) << 32) | quint32(p.y());
     }
-    void occupy(CNoteWnd* w);
-    void vacate(CNoteWnd* w);
+    void occupy(NoteWindow* w);
+    void vacate(NoteWindow* w);
     bool isTaken(const QPoint& p) const;
     // The i-th place of the cascade beyond its first three: rows of the three columns going
     // up and to the left, then every place of the work area on the same steps. Nothing for
@@ -88,18 +88,18 @@ private:
     QPoint freeCascadePlace(const QRect& work, const QPoint& first);
 
     NoteHost& m_host;
-    QWidget* m_pContainerWidget;
-    QList<CNoteWnd*> m_notes;
-    QList<CNoteWnd*> m_closed;
-    bool m_bNewNote = false;
+    QWidget* m_containerWidget;
+    QList<NoteWindow*> m_notes;
+    QList<NoteWindow*> m_closed;
+    bool m_newNote = false;
     QHash<quint64, int> m_spots; // how many windows stand on each place
-    QHash<const CNoteWnd*, QPoint> m_spotOf;
+    QHash<const NoteWindow*, QPoint> m_spotOf;
     // Places handed out for notes not made yet: a batch of imported notes gets its places
     // before the first window of it exists. Forgotten once the event loop runs again.
     QSet<quint64> m_handedOut;
     QTimer m_handOutEnd;
     // The places of the cascade before this one were all taken at the last search (in this
     // work area); a place set free starts the search from the beginning again.
-    qint64 m_nFreeFrom = 0;
+    qint64 m_freeFrom = 0;
     QRect m_freeFromArea;
 };

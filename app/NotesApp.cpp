@@ -2,7 +2,7 @@
 
 #include "app/BusRequests.h"
 #include "app/DesktopNotes.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "app/RequestChannel.h"
 #include "app/RequestHandler.h"
 #include "memoboards/MemoboardRegistry.h"
@@ -17,44 +17,44 @@
 #include <QDir>
 #include <QFileInfo>
 
-CNotesApp::CNotesApp(Platform& platform) : m_platform(platform) {}
+NotesApp::NotesApp(Platform& platform) : m_platform(platform) {}
 
-CNotesApp::~CNotesApp()
+NotesApp::~NotesApp()
 {
     Settings::setFailureHandler({}); // the handler shows boxes through this object's platform
-    delete m_pBus;
-    delete m_pServer;
-    delete m_pRequests;
-    delete m_pNotepadWnd;
+    delete m_bus;
+    delete m_server;
+    delete m_requests;
+    delete m_notepadWnd;
 }
 
-void CNotesApp::setRequestChannels(const QString& socketPath, bool sessionBus)
+void NotesApp::setRequestChannels(const QString& socketPath, bool sessionBus)
 {
     m_socketPath = socketPath;
-    m_bSessionBus = sessionBus;
+    m_sessionBus = sessionBus;
 }
 
-QString CNotesApp::welcomeText()
+QString NotesApp::welcomeText()
 {
     return QStringLiteral("Padlark: tray icon and top-left Notepad window.\r\n"
                           "Right-click for the menu.\r\n"
                           "F1 opens the help.");
 }
 
-void CNotesApp::takeRequest(const StartRequest& request)
+void NotesApp::takeRequest(const StartRequest& request)
 {
-    if (m_pRequests)
-        m_pRequests->post(request);
+    if (m_requests)
+        m_requests->post(request);
     else
         m_early.append(request);
 }
 
-QString CNotesApp::dataFolder()
+QString NotesApp::dataFolder()
 {
     return Settings::dataFolder();
 }
 
-bool CNotesApp::InitInstance(const StartRequest& request)
+bool NotesApp::InitInstance(const StartRequest& request)
 {
     // One copy per desktop session: a second start hands its request over and ends silently.
     if (!m_platform.acquireInstanceLock()) {
@@ -63,8 +63,8 @@ bool CNotesApp::InitInstance(const StartRequest& request)
     }
     // Listening from the start: a request that comes while the notes load waits for them.
     if (!m_socketPath.isEmpty()) {
-        m_pServer = new RequestServer([this](const StartRequest& r) { takeRequest(r); });
-        m_pServer->listen(m_socketPath);
+        m_server = new RequestServer([this](const StartRequest& r) { takeRequest(r); });
+        m_server->listen(m_socketPath);
     }
     // Looked at before this start makes either of them.
     const bool firstStart =
@@ -73,8 +73,8 @@ bool CNotesApp::InitInstance(const StartRequest& request)
     // A settings file that failed to save is told once; the program goes on without it.
     // Once the notes are up the hub tells it, which at the end of a session asks nobody.
     Settings::setFailureHandler([this](const QString& message) {
-        if (m_pNotepadWnd) {
-            m_pNotepadWnd->hub().SettingsFailed(message);
+        if (m_notepadWnd) {
+            m_notepadWnd->hub().SettingsFailed(message);
             return;
         }
         m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), message,
@@ -120,30 +120,30 @@ bool CNotesApp::InitInstance(const StartRequest& request)
                                   Platform::Icon::Warning, Platform::Ok);
     }
 
-    m_pNotepadWnd = new CNotepadWnd(m_platform);
-    m_pNotepadWnd->ApplyDisplay();
+    m_notepadWnd = new NotepadWindow(m_platform);
+    m_notepadWnd->ApplyDisplay();
 
     // The very first start shows where things are, in an ordinary note that can be trashed.
     if (firstStart) {
-        NoteStore& store = m_pNotepadWnd->store();
-        DesktopNotes& desktop = m_pNotepadWnd->hub().desktop();
+        NoteStore& store = m_notepadWnd->store();
+        DesktopNotes& desktop = m_notepadWnd->hub().desktop();
         const QPoint at = desktop.CascadePosition(desktop.count() + 1);
         NoteRecord rec = NewNoteRecord(at.x(), at.y());
         rec.setText(welcomeText());
         store.addNew(NoteStore::kDesktop, rec); // its window shows itself
     }
 
-    m_pRequests = new RequestHandler(*m_pNotepadWnd);
+    m_requests = new RequestHandler(*m_notepadWnd);
     if (request.kind != StartRequest::Kind::Show)
-        m_pRequests->post(request);
+        m_requests->post(request);
     for (const StartRequest& r : std::as_const(m_early))
-        m_pRequests->post(r);
+        m_requests->post(r);
     m_early.clear();
-    if (m_bSessionBus) {
-        m_pBus = new BusRequests([this](const StartRequest& r) { takeRequest(r); });
-        if (!m_pBus->registerOn(QDBusConnection::sessionBus())) {
-            delete m_pBus; // no bus, or another session's name: the socket still serves
-            m_pBus = nullptr;
+    if (m_sessionBus) {
+        m_bus = new BusRequests([this](const StartRequest& r) { takeRequest(r); });
+        if (!m_bus->registerOn(QDBusConnection::sessionBus())) {
+            delete m_bus; // no bus, or another session's name: the socket still serves
+            m_bus = nullptr;
         }
     }
     return true;

@@ -6,16 +6,16 @@
 #include <QString>
 
 class Platform;
-class CNotepadWnd;
+class NotepadWindow;
 class RequestHandler;
 class RequestServer;
 class BusRequests;
 
 // Start-up of the program: single instance, data folder, generator, main window.
-class CNotesApp {
+class NotesApp {
 public:
-    explicit CNotesApp(Platform& platform);
-    ~CNotesApp();
+    explicit NotesApp(Platform& platform);
+    ~NotesApp();
 
     // Where requests of later starts come in: a local socket (its path; empty for none) and
     // the session bus. Unset, as in tests, neither is offered.
@@ -33,17 +33,17 @@ public:
     // (Settings::dataFolder()).
     static QString dataFolder();
 
-    CNotepadWnd* m_pNotepadWnd = nullptr;
+    NotepadWindow* m_notepadWnd = nullptr;
 
-    RequestHandler* m_pRequests = nullptr;
+    RequestHandler* m_requests = nullptr;
 
 private:
     void takeRequest(const StartRequest& request);
 
     Platform& m_platform;
     QString m_socketPath;
-    bool m_bSessionBus = false;
-    RequestServer* m_pServer = nullptr;
-    BusRequests* m_pBus = nullptr;
+    bool m_sessionBus = false;
+    RequestServer* m_server = nullptr;
+    BusRequests* m_bus = nullptr;
     QList<StartRequest> m_early; // came in before the window was ready
 };

@@ -1,21 +1,21 @@
 #include "app/NotesHub.h"
 
-#include "alarms/AlarmDlg.h"
-#include "alarms/AlarmNotifyDlg.h"
+#include "alarms/AlarmDialog.h"
+#include "alarms/AlarmNotifyDialog.h"
 #include "app/DesktopNotes.h"
 #include "controls/EventSounds.h"
 #include "controls/FocusReturn.h"
-#include "memoboards/ImportDlg.h"
+#include "memoboards/ImportDialog.h"
 #include "memoboards/MemoboardMenu.h"
 #include "memoboards/MemoboardRegistry.h"
-#include "memoboards/MemoboardWnd.h"
-#include "memoboards/TrashWnd.h"
+#include "memoboards/MemoboardWindow.h"
+#include "memoboards/TrashWindow.h"
 #include "notes/NoteBackups.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/RescueFile.h"
 #include "platform/WindowFit.h"
-#include "programs/ProgramListDlg.h"
+#include "programs/ProgramListDialog.h"
 #include "settings/Keys.h"
 
 #include <QApplication>
@@ -40,13 +40,13 @@ QString locationFileTag(int location)
 
 NotesHub::ModalGuard::ModalGuard(NotesHub& hub) : m_hub(hub)
 {
-    if (m_hub.m_nModalDepth++ == 0)
+    if (m_hub.m_modalDepth++ == 0)
         m_hub.EnableAllWindows(false);
 }
 
 NotesHub::ModalGuard::~ModalGuard()
 {
-    if (--m_hub.m_nModalDepth == 0)
+    if (--m_hub.m_modalDepth == 0)
         m_hub.EnableAllWindows(true);
 }
 
@@ -55,7 +55,7 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
           MessageBox(text, Platform::Icon::Warning, Platform::Ok);
       })
 {
-    m_pDesktop = new DesktopNotes(*this, m_main.widget);
+    m_desktop = new DesktopNotes(*this, m_main.widget);
     m_autosaveTimer.setSingleShot(true);
     m_autosaveTimer.setInterval(kAutosaveDelayMs);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &NotesHub::OnAutosave);
@@ -72,7 +72,7 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
     m_watch.setTimeChangeRefresh([this] { AlarmRefresh(); });
     connect(&m_watch, &AlarmWatch::showRequested, this, &NotesHub::ShowAlarmNotification);
     m_launcher.setErrorBox([this](const QString& text) {
-        if (!m_bExited)
+        if (!m_exited)
             MessageBox(text, Platform::Icon::Information, Platform::Ok);
     });
     m_watch.setProgramCheck([this] { return m_launcher.check(); });
@@ -82,9 +82,9 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
 NotesHub::~NotesHub()
 {
     m_blinker.stop();
-    delete m_pDesktop;
-    qDeleteAll(m_arrMemoboards);
-    delete m_pTrashWnd;
+    delete m_desktop;
+    qDeleteAll(m_memoboards);
+    delete m_trashWnd;
     qDeleteAll(m_closedWindows);
 }
 
@@ -96,7 +96,7 @@ void NotesHub::Start(const std::function<void(int, int)>& progress)
                                   "saved over until the file can be read.")
                        .arg(r.path, r.error),
                    Platform::Icon::Warning, Platform::Ok);
-    m_pDesktop->Load(progress);
+    m_desktop->Load(progress);
     if (progress)
         progress(0, 0);
     // Notes that an ended session could not save were kept aside: say where, once. Said from
@@ -110,7 +110,7 @@ void NotesHub::Start(const std::function<void(int, int)>& progress)
 
 void NotesHub::TellRescuedNotes()
 {
-    if (m_bExited)
+    if (m_exited)
         return;
     const RescueFile::Untold untold = RescueFile::findUntold();
     RescueFile::removeNotices(untold.notices);
@@ -141,12 +141,12 @@ void NotesHub::TellRescuedNotes()
 
 void NotesHub::EnableAllWindows(bool enable)
 {
-    m_pDesktop->setEnabled(enable);
-    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+    m_desktop->setEnabled(enable);
+    for (MemoboardWindow* w : std::as_const(m_memoboards))
         w->setEnabled(enable);
     // The trash holds editable notes too: it is guarded like the memoboards.
-    if (m_pTrashWnd)
-        m_pTrashWnd->setEnabled(enable);
+    if (m_trashWnd)
+        m_trashWnd->setEnabled(enable);
     if (m_main.enableButtons)
         m_main.enableButtons(enable);
 }
@@ -190,13 +190,13 @@ QString NotesHub::ExportFileName(const QString& title)
 
 void NotesHub::SendNote(int location, int k, int target)
 {
-    if (m_bExited || location == target)
+    if (m_exited || location == target)
         return;
     auto change = [&](NoteRecord& r) {
         if (target == NoteStore::kDesktop) {
-            const QPoint at = m_pDesktop->CascadePosition(m_store.count(NoteStore::kDesktop) + 1);
-            r.m_nPosX = at.x();
-            r.m_nPosY = at.y();
+            const QPoint at = m_desktop->CascadePosition(m_store.count(NoteStore::kDesktop) + 1);
+            r.m_posX = at.x();
+            r.m_posY = at.y();
         }
     };
     MoveNote(location, k, target, change);
@@ -223,7 +223,7 @@ void NotesHub::MoveNote(int location, int k, int target,
 
 void NotesHub::TrashNote(int location, int k)
 {
-    if (m_bExited || location == NoteStore::kTrash)
+    if (m_exited || location == NoteStore::kTrash)
         return;
     const int count = m_store.count(NoteStore::kTrash);
     const int times = Keys::trashTimes();
@@ -233,7 +233,7 @@ void NotesHub::TrashNote(int location, int k)
             QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
             Platform::Icon::Question, Platform::Yes | Platform::No | Platform::DefaultNo,
             windowOf(location, k));
-        if (m_bExited)
+        if (m_exited)
             return; // the session ended while the question was open: nothing was answered
         const int step = Keys::trashStep(Keys::trashAfterForCommands());
         if (answer == Platform::Yes) {
@@ -248,18 +248,18 @@ void NotesHub::TrashNote(int location, int k)
     }
     // A trashed note never keeps its alarm.
     MoveNote(location, k, NoteStore::kTrash, [](NoteRecord& rec) {
-        rec.m_bAlarm = 0;
-        rec.m_bRepeat = 0;
+        rec.m_alarm = 0;
+        rec.m_repeat = 0;
     });
 }
 
 QWidget* NotesHub::windowOf(int location, int k) const
 {
     if (location == NoteStore::kDesktop)
-        return m_pDesktop->note(k);
+        return m_desktop->note(k);
     if (location == NoteStore::kTrash)
-        return m_pTrashWnd;
-    for (CMemoboardWnd* w : m_arrMemoboards)
+        return m_trashWnd;
+    for (MemoboardWindow* w : m_memoboards)
         if (w->Location() == location)
             return w;
     return nullptr;
@@ -272,10 +272,10 @@ void NotesHub::AfterNoteLeft(int location)
         if (m_main.widget)
             m_main.widget->setFocus();
     } else if (location == NoteStore::kTrash) {
-        if (m_pTrashWnd)
-            m_pTrashWnd->setFocus();
+        if (m_trashWnd)
+            m_trashWnd->setFocus();
     } else {
-        for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+        for (MemoboardWindow* w : std::as_const(m_memoboards))
             if (w->Location() == location)
                 w->setFocus();
     }
@@ -289,9 +289,9 @@ void NotesHub::EmptyTrash()
     if (Keys::askBeforeEmptyTrash() &&
         MessageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
                    Platform::Yes | Platform::No | Platform::DefaultNo,
-                   m_pTrashWnd) != Platform::Yes)
+                   m_trashWnd) != Platform::Yes)
         return;
-    if (m_bExited)
+    if (m_exited)
         return;
     PlayEventSound(m_platform, EVENT_EMPTY_TRASH);
     if (const NoteStore::Result r = m_store.emptyTrash(); !r) {
@@ -306,7 +306,7 @@ void NotesHub::ExportNotes(int location, const QString& title)
 {
     SaveAll();
     const QString path = ExportFileName(title);
-    if (path.isEmpty() || m_bExited)
+    if (path.isEmpty() || m_exited)
         return;
     QString error;
     // Saved: the export is a copy of the file. Not saved (the save failed): what is shown.
@@ -320,26 +320,26 @@ void NotesHub::ExportNotes(int location, const QString& title)
 
 // --- memoboard and trash windows ---------------------------------------------------------
 
-CMemoboardWnd* NotesHub::OpenMemoboard(int n, int gotoNote)
+MemoboardWindow* NotesHub::OpenMemoboard(int n, int gotoNote)
 {
     if (n < 1 || n > GetMemoboardCount())
         return nullptr;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    CMemoboardWnd* wnd = nullptr;
-    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
-        if (w->m_nNumber == n)
+    MemoboardWindow* wnd = nullptr;
+    for (MemoboardWindow* w : std::as_const(m_memoboards))
+        if (w->m_number == n)
             wnd = w;
     if (!wnd) {
-        wnd = new CMemoboardWnd(*this, n);
+        wnd = new MemoboardWindow(*this, n);
         wnd->setEnabled(!isModal());
-        m_arrMemoboards.append(wnd);
+        m_memoboards.append(wnd);
     }
     wnd->showNormal();
     wnd->raise();
     wnd->activateWindow();
     if (gotoNote >= 1 && gotoNote <= wnd->noteCount()) {
-        wnd->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(gotoNote));
-        CNoteWnd* note = wnd->NoteWindow(gotoNote);
+        wnd->OnVScroll(NoteBoardWindow::SB_THUMBPOSITION, NoteBoardWindow::pageOf(gotoNote));
+        NoteWindow* note = wnd->noteWindow(gotoNote);
         PlayEventSound(m_platform, EVENT_GOTO_NOTE);
         note->FocusEdit();
         Blink(note);
@@ -348,26 +348,26 @@ CMemoboardWnd* NotesHub::OpenMemoboard(int n, int gotoNote)
     return wnd;
 }
 
-CTrashWnd* NotesHub::ShowTrashWindow()
+TrashWindow* NotesHub::ShowTrashWindow()
 {
-    if (m_bExited)
+    if (m_exited)
         return nullptr;
-    if (!m_pTrashWnd) {
-        m_pTrashWnd = new CTrashWnd(*this);
-        m_pTrashWnd->setEnabled(!isModal());
+    if (!m_trashWnd) {
+        m_trashWnd = new TrashWindow(*this);
+        m_trashWnd->setEnabled(!isModal());
     }
-    m_pTrashWnd->showNormal();
-    m_pTrashWnd->raise();
-    m_pTrashWnd->activateWindow();
-    return m_pTrashWnd;
+    m_trashWnd->showNormal();
+    m_trashWnd->raise();
+    m_trashWnd->activateWindow();
+    return m_trashWnd;
 }
 
 void NotesHub::OnTrashClosed()
 {
-    if (!m_pTrashWnd)
+    if (!m_trashWnd)
         return;
-    CTrashWnd* w = m_pTrashWnd;
-    m_pTrashWnd = nullptr;
+    TrashWindow* w = m_trashWnd;
+    m_trashWnd = nullptr;
     // The trash is read again at the next Show Trash; unsaved changes stay until saved.
     if (const NoteStore::Result r = m_store.close(NoteStore::kTrash); !r)
         m_reporter.failed(r.path, r.error);
@@ -376,21 +376,21 @@ void NotesHub::OnTrashClosed()
 
 void NotesHub::OnMemoboardDeleted(int n)
 {
-    CMemoboardWnd* wnd = nullptr;
-    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
-        if (w->m_nNumber == n)
+    MemoboardWindow* wnd = nullptr;
+    for (MemoboardWindow* w : std::as_const(m_memoboards))
+        if (w->m_number == n)
             wnd = w;
     const QString name = GetMemoboardName(n, kNameBufferTitle);
     // An open trash window would take the notes one at a time: it closes and opens again
     // where it was, reading them all at once.
     std::optional<QPoint> trashAt;
-    if (m_pTrashWnd && m_store.count(n) > 0) {
-        trashAt = m_pTrashWnd->pos();
+    if (m_trashWnd && m_store.count(n) > 0) {
+        trashAt = m_trashWnd->pos();
         OnTrashClosed();
     }
     const MemoboardRemoval r = RemoveMemoboard(m_store, n);
     if (trashAt) {
-        if (CTrashWnd* trash = ShowTrashWindow())
+        if (TrashWindow* trash = ShowTrashWindow())
             trash->move(*trashAt);
     }
     if (!r.ok) {
@@ -410,7 +410,7 @@ void NotesHub::OnMemoboardDeleted(int n)
         return;
     }
     if (wnd) {
-        m_arrMemoboards.removeOne(wnd);
+        m_memoboards.removeOne(wnd);
         // Its location number went to the next memoboard: it must not follow that one.
         disconnect(&m_store, nullptr, wnd, nullptr);
         wnd->hide();
@@ -424,23 +424,23 @@ void NotesHub::GotoNote(int location, int k)
     // The note gets the keyboard too: typing must not go on in the window the request came
     // from. Asked from a dialog, the note takes it once the dialog's modal guard is undone.
     if (location == NoteStore::kDesktop) {
-        CNoteWnd* note = m_pDesktop->note(k);
+        NoteWindow* note = m_desktop->note(k);
         if (!note)
             return;
         PlayEventSound(m_platform, EVENT_GOTO_NOTE);
         note->TakeKeyboard();
         Blink(note);
     } else if (location == NoteStore::kTrash) {
-        CTrashWnd* trash = ShowTrashWindow();
+        TrashWindow* trash = ShowTrashWindow();
         if (!trash || k < 1 || k > trash->noteCount())
             return;
-        trash->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, CNoteBoardWnd::pageOf(k));
-        CNoteWnd* note = trash->NoteWindow(k);
+        trash->OnVScroll(NoteBoardWindow::SB_THUMBPOSITION, NoteBoardWindow::pageOf(k));
+        NoteWindow* note = trash->noteWindow(k);
         note->TakeKeyboard();
         Blink(note);
-    } else if (CMemoboardWnd* board = OpenMemoboard(location, k)) {
+    } else if (MemoboardWindow* board = OpenMemoboard(location, k)) {
         if (k >= 1 && k <= board->noteCount())
-            board->NoteWindow(k)->TakeKeyboard();
+            board->noteWindow(k)->TakeKeyboard();
     }
 }
 
@@ -451,17 +451,17 @@ void NotesHub::AddMemoboardItems(QMenu* menu, std::function<void(int)> onCommand
 
 void NotesHub::ImportMemoboard(QWidget* over)
 {
-    if (m_bExited)
+    if (m_exited)
         return;
     const FocusReturn back(over); // undone after the guard
     ModalGuard guard(*this);
-    CImportDlg::run(*this, over, [this](int n) { return m_pDesktop->CascadePosition(n); });
+    ImportDialog::run(*this, over, [this](int n) { return m_desktop->CascadePosition(n); });
     AlarmsChanged();
 }
 
 void NotesHub::ShowCurrentPageAll()
 {
-    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards))
+    for (MemoboardWindow* w : std::as_const(m_memoboards))
         w->ShowCurrentPage();
 }
 
@@ -469,13 +469,13 @@ void NotesHub::ShowCurrentPageAll()
 
 void NotesHub::NoteChanged()
 {
-    if (!m_bExited)
+    if (!m_exited)
         m_autosaveTimer.start();
 }
 
 bool NotesHub::SaveAll()
 {
-    if (m_bExited)
+    if (m_exited)
         return true; // everything was saved for the last time
     bool ok = true;
     for (int location : m_store.dirtyLocations()) {
@@ -493,7 +493,7 @@ bool NotesHub::SaveAll()
 
 void NotesHub::OnAutosave()
 {
-    if (m_bExited)
+    if (m_exited)
         return;
     if (isModal()) {
         m_autosaveTimer.start(); // not while a dialog may be changing what is saved
@@ -509,11 +509,11 @@ void NotesHub::WatchBackups()
     connect(
         &m_store, &NoteStore::backupFailed, this,
         [this](const QString& path, const QString& error) {
-            if (m_bExited || m_reporter.isQuiet() || m_bBackupFailureTold) {
+            if (m_exited || m_reporter.isQuiet() || m_backupFailureTold) {
                 qWarning("padlark: no backup of %s: %s", qPrintable(path), qPrintable(error));
                 return;
             }
-            m_bBackupFailureTold = true;
+            m_backupFailureTold = true;
             MessageBox(tr("The daily backup of %1 could not be made in %2: %3.\nYour notes are "
                           "saved as usual; only the copy to go back to is missing.")
                            .arg(QFileInfo(path).fileName(), NoteBackups::folder(), error),
@@ -526,13 +526,13 @@ void NotesHub::WatchBackups()
 
 void NotesHub::AlarmRefresh()
 {
-    if (m_bExited)
+    if (m_exited)
         return;
     // Open files are read from the store, so the list matches what the windows show. Writing
     // a fresh list back would write what was just read: one rebuild is the whole refresh.
     SaveAll();
     // A failed save's warning runs an event loop, and the session may have ended in it.
-    if (m_bExited)
+    if (m_exited)
         return;
     m_alarms.BuildAlarmList(&m_store);
     m_alarms.MarkPassedAlarms(m_platform.now());
@@ -547,7 +547,7 @@ void NotesHub::AfterNoteMoved()
 
 void NotesHub::ShowAlarmNotification()
 {
-    if (m_bExited || isModal())
+    if (m_exited || isModal())
         return;
     const AlarmEntry* first = m_alarms.firstFired();
     if (!first)
@@ -555,25 +555,25 @@ void NotesHub::ShowAlarmNotification()
     emit alarmNotificationRequested(first->nMemoboard, first->nIndex);
     // The check rests while the notification is open; minutes that pass are checked after.
     m_watch.setCheckPaused(true);
-    CAlarmNotifyDlg::ShowFirstFired(*this, m_main.widget);
+    AlarmNotifyDialog::ShowFirstFired(*this, m_main.widget);
     m_watch.setCheckPaused(false);
 }
 
 void NotesHub::ShowProgramList(QWidget* over)
 {
-    if (m_bExited)
+    if (m_exited)
         return;
-    if (CProgramListDlg::run(*this, over) == CProgramListDlg::IDOK && !m_bExited)
+    if (ProgramListDialog::run(*this, over) == ProgramListDialog::IDOK && !m_exited)
         m_launcher.LoadProgramAlarms();
 }
 
 void NotesHub::EditAlarm(int location, int k, QWidget* over)
 {
-    if (m_bExited)
+    if (m_exited)
         return;
-    CAlarmDlg dlg(m_platform, AlarmEntry::fromRecord(m_store.record(location, k)));
+    AlarmDialog dlg(m_platform, AlarmEntry::fromRecord(m_store.record(location, k)));
     const int result = RunModal(&dlg, over);
-    if (m_bExited || result != CAlarmDlg::IDOK)
+    if (m_exited || result != AlarmDialog::IDOK)
         return; // an ending session answered nothing
     const AlarmEntry alarm = dlg.alarm();
     m_store.modify(location, k, [&alarm](NoteRecord& r) { alarm.storeInto(r); });
@@ -583,7 +583,7 @@ void NotesHub::EditAlarm(int location, int k, QWidget* over)
 
 void NotesHub::AlarmAnswered()
 {
-    if (!m_bExited)
+    if (!m_exited)
         m_watch.listChanged();
 }
 
@@ -591,7 +591,7 @@ void NotesHub::AlarmAnswered()
 
 bool NotesHub::SaveForExit()
 {
-    if (m_bExited)
+    if (m_exited)
         return true;
     // Every file is tried before asking: one that fails must not keep the others from being
     // saved where they belong.
@@ -610,7 +610,7 @@ bool NotesHub::SaveForExit()
                            "saved are kept in a rescue file that can be imported as a memoboard.");
         const Platform::Button answer = MessageBox(
             text, Platform::Icon::Warning, Platform::Yes | Platform::No | Platform::DefaultNo);
-        if (m_bExited)
+        if (m_exited)
             return true; // the session ended meanwhile and kept what could not be saved
         if (answer != Platform::Yes)
             return false;
@@ -621,7 +621,7 @@ bool NotesHub::SaveForExit()
 
 void NotesHub::SaveForSession(const std::function<void()>& saveSettings)
 {
-    if (m_bExited)
+    if (m_exited)
         return;
     // Saved as at the end of a session, in case the log-out goes on; when it is cancelled,
     // a failure that lasts is shown at the next save as usual.
@@ -632,7 +632,7 @@ void NotesHub::SaveForSession(const std::function<void()>& saveSettings)
 
 void NotesHub::SaveForSessionEnd(const std::function<void()>& saveSettings)
 {
-    if (m_bExited)
+    if (m_exited)
         return;
     m_reporter.setQuiet(true); // for good: nobody is there to answer any more
     SaveQuietly(saveSettings);
@@ -654,7 +654,7 @@ void NotesHub::SettingsFailed(const QString& message)
         m_reporter.kept(Settings::filePath(), message);
         return;
     }
-    if (m_bExited) {
+    if (m_exited) {
         qWarning("padlark: %s", qPrintable(message));
         return;
     }
@@ -686,14 +686,14 @@ void NotesHub::Close()
     m_blinker.stop();
     m_autosaveTimer.stop();
     m_alarms.clear();
-    m_bExited = true;
+    m_exited = true;
     // Hidden, not deleted: a dialog of one of them may still be returning to its caller.
-    m_pDesktop->closeAll();
-    for (CMemoboardWnd* w : std::as_const(m_arrMemoboards)) {
+    m_desktop->closeAll();
+    for (MemoboardWindow* w : std::as_const(m_memoboards)) {
         w->hide();
         m_closedWindows.append(w);
     }
-    m_arrMemoboards.clear();
-    if (m_pTrashWnd)
-        m_pTrashWnd->hide();
+    m_memoboards.clear();
+    if (m_trashWnd)
+        m_trashWnd->hide();
 }

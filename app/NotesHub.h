@@ -16,9 +16,9 @@
 
 #include <functional>
 
-class CMemoboardWnd;
-class CNoteWnd;
-class CTrashWnd;
+class MemoboardWindow;
+class NoteWindow;
+class TrashWindow;
 class DesktopNotes;
 class QWidget;
 
@@ -56,8 +56,8 @@ public:
     // NoteHost.
     Platform& platform() override { return m_platform; }
     NoteStore& store() override { return m_store; }
-    bool isModal() const override { return m_nModalDepth > 0; }
-    bool hasExited() const override { return m_bExited; }
+    bool isModal() const override { return m_modalDepth > 0; }
+    bool hasExited() const override { return m_exited; }
     Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
                                 QWidget* over = nullptr) override;
     int RunModal(QDialog* dialog, QWidget* over) override;
@@ -80,13 +80,13 @@ public:
     // Start-up: the desktop file into the store and onto the screen, then the alarms.
     // progress(k, n) follows the loading of the notes, and (0, 0) the steps after it.
     void Start(const std::function<void(int, int)>& progress = {});
-    DesktopNotes& desktop() { return *m_pDesktop; }
+    DesktopNotes& desktop() { return *m_desktop; }
 
     // Memoboard and trash windows.
-    CMemoboardWnd* OpenMemoboard(int n, int gotoNote = -1);
-    CTrashWnd* ShowTrashWindow();
-    const QList<CMemoboardWnd*>& memoboardWindows() const { return m_arrMemoboards; }
-    CTrashWnd* trashWindow() const { return m_pTrashWnd; }
+    MemoboardWindow* OpenMemoboard(int n, int gotoNote = -1);
+    TrashWindow* ShowTrashWindow();
+    const QList<MemoboardWindow*>& memoboardWindows() const { return m_memoboards; }
+    TrashWindow* trashWindow() const { return m_trashWnd; }
     void GotoNote(int location, int k) override;
     void ShowCurrentPageAll();
     // Import Memoboard: the file and import dialogs under the modal guard, then the alarm
@@ -161,12 +161,12 @@ private:
     AlarmList m_alarms;
     AlarmWatch m_watch{m_platform, m_alarms};
     ProgramLauncher m_launcher{m_platform};
-    DesktopNotes* m_pDesktop = nullptr;
-    QList<CMemoboardWnd*> m_arrMemoboards;
+    DesktopNotes* m_desktop = nullptr;
+    QList<MemoboardWindow*> m_memoboards;
     QList<QObject*> m_closedWindows;
-    CTrashWnd* m_pTrashWnd = nullptr;
+    TrashWindow* m_trashWnd = nullptr;
     QTimer m_autosaveTimer;
-    int m_nModalDepth = 0;
-    bool m_bExited = false;
-    bool m_bBackupFailureTold = false;
+    int m_modalDepth = 0;
+    bool m_exited = false;
+    bool m_backupFailureTold = false;
 };

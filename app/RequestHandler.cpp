@@ -1,18 +1,18 @@
 #include "app/RequestHandler.h"
 
 #include "app/DesktopNotes.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteText.h"
-#include "notes/NoteWnd.h"
-#include "search/FindNotesDlg.h"
+#include "notes/NoteWindow.h"
+#include "search/FindNotesDialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTextCursor>
 
-RequestHandler::RequestHandler(CNotepadWnd& wnd, QObject* parent) : QObject(parent), m_wnd(wnd)
+RequestHandler::RequestHandler(NotepadWindow& wnd, QObject* parent) : QObject(parent), m_wnd(wnd)
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(300);
@@ -72,23 +72,23 @@ void RequestHandler::show()
         m_hideAgain.start();
     }
     m_wnd.raise();
-    if (m_wnd.m_nDesktopNotes() > 0)
+    if (m_wnd.desktopNoteCount() > 0)
         m_wnd.FocusFirstNote();
     else
         newNote(QString());
 }
 
-CNoteWnd* RequestHandler::newNote(const QString& text)
+NoteWindow* RequestHandler::newNote(const QString& text)
 {
-    CNoteWnd* note = m_wnd.NewDesktopNote();
+    NoteWindow* note = m_wnd.NewDesktopNote();
     if (!note || text.isEmpty())
         return note;
     // Through the text control, as if typed: the store follows it, and a long text is cut
     // at the note's limit without splitting a character, which the note says.
-    const bool cut = note->m_pEdit->setStoredText(text);
-    note->m_pEdit->moveCursor(QTextCursor::End);
+    const bool cut = note->m_edit->setStoredText(text);
+    note->m_edit->moveCursor(QTextCursor::End);
     if (cut)
-        note->m_pEdit->refuseExcess();
+        note->m_edit->refuseExcess();
     return note;
 }
 
@@ -121,9 +121,9 @@ void RequestHandler::showMemoboard(const QString& name)
 
 void RequestHandler::find(const QString& text)
 {
-    CFindNotesDlg dlg(m_wnd.hub());
-    if (auto* edit = dlg.findChild<QLineEdit*>(QString::number(CFindNotesDlg::IDC_FIND_TEXT)))
-        edit->setText(text.left(CFindNotesDlg::kMaxText));
+    FindNotesDialog dlg(m_wnd.hub());
+    if (auto* edit = dlg.findChild<QLineEdit*>(QString::number(FindNotesDialog::IDC_FIND_TEXT)))
+        edit->setText(text.left(FindNotesDialog::kMaxText));
     dlg.OnFind();
     m_wnd.RunModal(&dlg, &m_wnd);
 }

@@ -6,15 +6,15 @@
 #include <QObject>
 #include <QTimer>
 
-class CNotepadWnd;
-class CNoteWnd;
+class NotepadWindow;
+class NoteWindow;
 
 // Carries out what a start of the program asks for, whichever way the request came: the
 // command line of a first start, a second start's socket message, or the session bus.
 class RequestHandler : public QObject {
     Q_OBJECT
 public:
-    explicit RequestHandler(CNotepadWnd& wnd, QObject* parent = nullptr);
+    explicit RequestHandler(NotepadWindow& wnd, QObject* parent = nullptr);
 
     // From the event loop, in order, once no dialog of the program is open: a request never
     // ends up under a modal dialog, and none is dropped.
@@ -33,11 +33,11 @@ public:
 private:
     void runQueue();
     void show();
-    CNoteWnd* newNote(const QString& text);
+    NoteWindow* newNote(const QString& text);
     void showMemoboard(const QString& name);
     void find(const QString& text);
 
-    CNotepadWnd& m_wnd;
+    NotepadWindow& m_wnd;
     QList<StartRequest> m_queue;
     QTimer m_retry;
     QTimer m_hideAgain;

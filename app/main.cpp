@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPlatform platform;
-    CNotesApp notes(platform);
+    NotesApp notes(platform);
     const QString lock = QtPlatform::lockFilePath();
     if (!lock.isEmpty())
         notes.setRequestChannels(RequestChannel::socketPath(QFileInfo(lock).path()), true);

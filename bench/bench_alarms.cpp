@@ -54,18 +54,18 @@ int generate()
     for (int n = 1; n <= kMemoboards; ++n) {
         QVector<NoteRecord> records(Bench::notesInMemoboard(n, kNotes, kMemoboards));
         for (NoteRecord& r : records) {
-            r.m_nMemoboard = n;
-            r.m_nNoteColor = gen.bounded(16);
+            r.m_memoboard = n;
+            r.m_noteColor = gen.bounded(16);
             r.setText(QStringLiteral("Note %1: some text a user might keep on a memoboard, "
                                      "a shopping list or a phone number 0123 456789")
                           .arg(++made));
             if (gen.bounded(1000) < kAlarmPerMille) {
-                r.m_bAlarm = 1;
-                r.m_nAlarmYear = 2026 + gen.bounded(3);
-                r.m_nAlarmMonth = 1 + gen.bounded(12);
-                r.m_nAlarmDay = 1 + gen.bounded(28);
-                r.m_nAlarmHour = gen.bounded(24);
-                r.m_nAlarmMinute = gen.bounded(60);
+                r.m_alarm = 1;
+                r.m_alarmYear = 2026 + gen.bounded(3);
+                r.m_alarmMonth = 1 + gen.bounded(12);
+                r.m_alarmDay = 1 + gen.bounded(28);
+                r.m_alarmHour = gen.bounded(24);
+                r.m_alarmMinute = gen.bounded(60);
                 ++alarms;
             }
         }

@@ -35,7 +35,7 @@ bool writeAlarms()
     for (int n = 1; n <= kMemoboards; ++n) {
         QVector<NoteRecord> recs(kAlarms / kMemoboards);
         for (NoteRecord& r : recs) {
-            r.m_nMemoboard = n;
+            r.m_memoboard = n;
             r.setText(QStringLiteral("Reminder with an alarm"));
             // Later than the measured span: every minute change walks all of them.
             setAlarmFields(r, 1, 2027 + gen.bounded(3), 1 + gen.bounded(12), 1 + gen.bounded(28),

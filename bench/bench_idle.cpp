@@ -32,10 +32,10 @@ bool writeNotes()
     QVector<NoteRecord> desktop(kNotes);
     for (int i = 0; i < kNotes; ++i) {
         NoteRecord& r = desktop[i];
-        r.m_bOnDesktop = 1;
-        r.m_nPosX = 20 + (i % 10) * 120;
-        r.m_nPosY = 20 + (i / 10) * 140;
-        r.m_nNoteColor = i % 16;
+        r.m_onDesktop = 1;
+        r.m_posX = 20 + (i % 10) * 120;
+        r.m_posY = 20 + (i / 10) * 140;
+        r.m_noteColor = i % 16;
         r.setText(QStringLiteral("Desktop note %1\r\nsecond line").arg(i + 1));
     }
     if (!NoteFile::save(NoteFile::desktopPath(), desktop))
@@ -44,7 +44,7 @@ bool writeNotes()
     for (int n = 1; n <= kMemoboards; ++n) {
         QVector<NoteRecord> recs(kAlarms / kMemoboards);
         for (NoteRecord& r : recs) {
-            r.m_nMemoboard = n;
+            r.m_memoboard = n;
             r.setText(QStringLiteral("Reminder"));
             setAlarmFields(r, 1, 2090 + gen.bounded(5), 1 + gen.bounded(12), 1 + gen.bounded(28),
                            gen.bounded(24), gen.bounded(60), 0, 0, 0);

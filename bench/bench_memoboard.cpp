@@ -4,17 +4,17 @@
 
 #include "BenchUtil.h"
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "app/NotesApp.h"
 #include "app/NotesHub.h"
 #include "memoboards/MemoboardRegistry.h"
-#include "memoboards/MemoboardWnd.h"
-#include "memoboards/TrashWnd.h"
+#include "memoboards/MemoboardWindow.h"
+#include "memoboards/TrashWindow.h"
 #include "notes/DefaultFont.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -73,10 +73,10 @@ QVector<NoteRecord> makeNotes()
     QVector<NoteRecord> recs(kNotes);
     for (int i = 0; i < kNotes; ++i) {
         NoteRecord& r = recs[i];
-        r.m_nMemoboard = 1;
-        r.m_nNoteColor = int(rng.bounded(16));
-        r.m_nFontColor = r.m_nNoteColor == 12 ? 15 : 12;
-        r.m_lfFont = font;
+        r.m_memoboard = 1;
+        r.m_noteColor = int(rng.bounded(16));
+        r.m_fontColor = r.m_noteColor == 12 ? 15 : 12;
+        r.m_font = font;
         QString text = QStringLiteral("Note %1").arg(i + 1);
         for (int l = 1 + int(rng.bounded(4)); l > 0; --l)
             text += QStringLiteral("\r\n") +
@@ -163,15 +163,15 @@ Timing timeDeletion(const QVector<NoteRecord>& notes, DeleteWay way)
     // (save everything, the alarms rebuilt from every file); with the trash window open it
     // also shows the 3,000 notes coming in.
     QtPlatform platform;
-    auto* app = new CNotesApp(platform);
+    auto* app = new NotesApp(platform);
     if (!app->InitInstance()) {
         delete app;
         return {};
     }
-    NotesHub& hub = app->m_pNotepadWnd->hub();
+    NotesHub& hub = app->m_notepadWnd->hub();
     if (way == DeleteWay::ProgramTrashShown)
         hub.ShowTrashWindow();
-    CMemoboardWnd* wnd = hub.OpenMemoboard(2);
+    MemoboardWindow* wnd = hub.OpenMemoboard(2);
     QCoreApplication::processEvents();
     bool ok = wnd && wnd->noteCount() == kNotes;
     Timing t;
@@ -229,14 +229,14 @@ void benchDeletion(const QVector<NoteRecord>& notes)
 // Remembers which note windows have been painted at least once.
 class PaintWatch : public QObject {
 public:
-    std::set<CNoteWnd*> painted;
+    std::set<NoteWindow*> painted;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && o->isWidgetType())
             for (QObject* p = o; p; p = p->parent())
-                if (auto* n = qobject_cast<CNoteWnd*>(p)) {
+                if (auto* n = qobject_cast<NoteWindow*>(p)) {
                     painted.insert(n);
                     break;
                 }
@@ -245,17 +245,17 @@ protected:
 };
 
 // Processes events until the notes of the page shown are visible and painted.
-bool waitForPage(CMemoboardWnd* wnd, PaintWatch& watch, qint64 timeoutMs = 5000)
+bool waitForPage(MemoboardWindow* wnd, PaintWatch& watch, qint64 timeoutMs = 5000)
 {
     QElapsedTimer t;
     t.start();
     auto done = [&] {
         if (!wnd->isVisible())
             return false;
-        const int first = wnd->m_nScrollPos * CNoteBoardWnd::NOTES_PER_PAGE + 1;
-        const int last = qMin(wnd->noteCount(), first + CNoteBoardWnd::NOTES_PER_PAGE - 1);
+        const int first = wnd->m_scrollPos * NoteBoardWindow::NOTES_PER_PAGE + 1;
+        const int last = qMin(wnd->noteCount(), first + NoteBoardWindow::NOTES_PER_PAGE - 1);
         for (int k = first; k <= last; ++k) {
-            CNoteWnd* n = wnd->existingWindow(k);
+            NoteWindow* n = wnd->existingWindow(k);
             if (!n || !n->isVisible() || !watch.painted.count(n))
                 return false;
         }
@@ -273,7 +273,7 @@ int noteWindowsInProgram()
 {
     int n = 0;
     for (QWidget* w : QApplication::allWidgets())
-        n += qobject_cast<CNoteWnd*>(w) != nullptr;
+        n += qobject_cast<NoteWindow*>(w) != nullptr;
     return n;
 }
 
@@ -292,7 +292,7 @@ Run runOnce()
     Run run;
     PaintWatch watch;
     QtPlatform platform;
-    auto* app = new CNotesApp(platform);
+    auto* app = new NotesApp(platform);
     if (!app->InitInstance()) {
         fprintf(stderr, "InitInstance failed\n");
         delete app;
@@ -305,7 +305,7 @@ Run runOnce()
 
     QElapsedTimer clock;
     clock.start();
-    CMemoboardWnd* wnd = app->m_pNotepadWnd->OpenMemoboard(CNotepadWnd::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* wnd = app->m_notepadWnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
     run.openCallMs = clock.nsecsElapsed() / 1e6;
     if (!wnd || !waitForPage(wnd, watch)) {
         fprintf(stderr, "the memoboard did not show its first page\n");
@@ -317,12 +317,12 @@ Run runOnce()
     QCoreApplication::processEvents();
     run.rssOpen = procStatusKb("VmRSS");
     run.heapOpen = heapKb();
-    run.windowsOpen = int(wnd->findChildren<CNoteWnd*>().size());
+    run.windowsOpen = int(wnd->findChildren<NoteWindow*>().size());
 
     run.ok = wnd->noteCount() == kNotes;
     for (int i = 0; i < kPages && run.ok; ++i) {
         clock.restart();
-        wnd->OnVScroll(CNoteBoardWnd::SB_PAGEDOWN);
+        wnd->OnVScroll(NoteBoardWindow::SB_PAGEDOWN);
         run.pageCallMs.push_back(clock.nsecsElapsed() / 1e6);
         if (!waitForPage(wnd, watch)) {
             fprintf(stderr, "page %d was not shown\n", i + 2);
@@ -333,14 +333,14 @@ Run runOnce()
     QCoreApplication::processEvents();
     run.rssPaged = procStatusKb("VmRSS");
     run.heapPaged = heapKb();
-    run.lastPage = wnd->m_nScrollPos;
-    run.windowsPaged = int(wnd->findChildren<CNoteWnd*>().size());
+    run.lastPage = wnd->m_scrollPos;
+    run.windowsPaged = int(wnd->findChildren<NoteWindow*>().size());
     run.windowsProgram = noteWindowsInProgram();
     qApp->removeEventFilter(&watch);
 
     for (int i = 0; i < 3; ++i) {
         // A change waits, as after typing: only then is the file written.
-        wnd->NoteWindow(wnd->m_nFirstVisible)->m_pEdit->insertPlainText(QStringLiteral("x"));
+        wnd->noteWindow(wnd->m_firstVisible)->m_edit->insertPlainText(QStringLiteral("x"));
         clock.restart();
         wnd->SaveNotes();
         run.saveMs.push_back(clock.nsecsElapsed() / 1e6);
@@ -373,7 +373,7 @@ int main(int argc, char** argv)
            qPrintable(QGuiApplication::platformName()), kRuns);
     printf("   open  = OpenMemoboard(%d) until the window and the notes of its first page are "
            "visible and painted\n",
-           int(CNotepadWnd::ID_MEMOBOARD_FIRST));
+           int(NotepadWindow::ID_MEMOBOARD_FIRST));
     printf("   page  = OnVScroll(SB_PAGEDOWN) until the notes of the new page are visible and "
            "painted (%d pages a run)\n",
            kPages);
@@ -427,9 +427,9 @@ int main(int argc, char** argv)
            "program); about %.1f kB each, so all %d would take about %.0f MB\n",
            first.windowsOpen, first.windowsPaged, first.lastPage + 1, first.windowsProgram,
            perWindowKb, kNotes, perWindowKb * kNotes / 1024);
-    const int expected = (first.lastPage + 1) * CNoteBoardWnd::NOTES_PER_PAGE;
+    const int expected = (first.lastPage + 1) * NoteBoardWindow::NOTES_PER_PAGE;
     const bool follows =
-        first.windowsOpen == CNoteBoardWnd::NOTES_PER_PAGE && first.windowsPaged == expected;
+        first.windowsOpen == NoteBoardWindow::NOTES_PER_PAGE && first.windowsPaged == expected;
     printf("   memory grows with the notes shown (windows only for the %d pages shown: %d "
            "expected): %s\n",
            first.lastPage + 1, expected, verdict(follows));

@@ -10,11 +10,11 @@
 #include "app/BusRequests.h"
 #include "app/CommandLine.h"
 #include "app/DesktopNotes.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "app/RequestChannel.h"
 #include "app/RequestHandler.h"
 #include "notes/NoteEdit.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/FakePlatform.h"
 
 #include <QApplication>
@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     FakePlatform platform;
-    CNotepadWnd wnd(platform);
+    NotepadWindow wnd(platform);
     RequestHandler handler(wnd);
     DesktopNotes& desktop = wnd.hub().desktop();
     QCoreApplication::processEvents();
@@ -116,8 +116,8 @@ int main(int argc, char** argv)
         return [&desktop, before] {
             if (desktop.count() <= before)
                 return false;
-            CNoteWnd* n = desktop.note(desktop.count());
-            return n->isVisible() && CNoteEdit::storedBytes(n->m_pEdit->toPlainText()) > 1000;
+            NoteWindow* n = desktop.note(desktop.count());
+            return n->isVisible() && NoteEdit::storedBytes(n->m_edit->toPlainText()) > 1000;
         };
     };
 

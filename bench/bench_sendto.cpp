@@ -5,9 +5,9 @@
 
 #include "BenchUtil.h"
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -39,14 +39,14 @@ bool generate()
     for (int n = 1; n <= kMemoboards; ++n) {
         QVector<NoteRecord> records(Bench::notesInMemoboard(n, kNotes, kMemoboards));
         for (NoteRecord& r : records) {
-            r.m_nMemoboard = n;
-            r.m_nNoteColor = gen.bounded(16);
+            r.m_memoboard = n;
+            r.m_noteColor = gen.bounded(16);
             r.setText(QStringLiteral("Note %1: a shopping list or a phone number").arg(++made));
             if (gen.bounded(100) == 0) {
-                r.m_bAlarm = 1;
-                r.m_nAlarmYear = 2027;
-                r.m_nAlarmMonth = 1 + gen.bounded(12);
-                r.m_nAlarmDay = 1 + gen.bounded(28);
+                r.m_alarm = 1;
+                r.m_alarmYear = 2027;
+                r.m_alarmMonth = 1 + gen.bounded(12);
+                r.m_alarmDay = 1 + gen.bounded(28);
             }
         }
         if (!NoteFile::save(NoteFile::memoboardPath(n), records))
@@ -54,9 +54,9 @@ bool generate()
     }
     QVector<NoteRecord> desk(kDesktopNotes);
     for (int i = 0; i < kDesktopNotes; ++i) {
-        desk[i].m_bOnDesktop = 1;
-        desk[i].m_nPosX = 20 * i;
-        desk[i].m_nPosY = 10 * i;
+        desk[i].m_onDesktop = 1;
+        desk[i].m_posX = 20 * i;
+        desk[i].m_posY = 10 * i;
         desk[i].setText(QStringLiteral("desktop note %1").arg(i + 1));
     }
     if (!NoteFile::save(NoteFile::desktopPath(), desk))
@@ -137,20 +137,20 @@ int main(int argc, char** argv)
            kMemoboards, kDesktopNotes, qPrintable(QGuiApplication::platformName()));
 
     QtPlatform platform;
-    CNotepadWnd wnd(platform);
+    NotepadWindow wnd(platform);
     QCoreApplication::processEvents();
 
     Figures send;
     for (int i = 0; i < kSends; ++i) {
         // Memoboards far apart, none of them open: what a user's Send To usually meets.
         const int target = 2 + (i * 37) % (kMemoboards - 1);
-        CNoteWnd* note = wnd.desktopNotes().first();
-        measure(send, [&] { note->OnCommand(CNoteWnd::ID_MEMOBOARD_FIRST - 1 + target); });
+        NoteWindow* note = wnd.desktopNotes().first();
+        measure(send, [&] { note->OnCommand(NoteWindow::ID_MEMOBOARD_FIRST - 1 + target); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    if (wnd.m_nDesktopNotes() != kDesktopNotes - kSends) {
+    if (wnd.desktopNoteCount() != kDesktopNotes - kSends) {
         fprintf(stderr, "Send To moved %d notes, expected %d\n",
-                kDesktopNotes - wnd.m_nDesktopNotes(), kSends);
+                kDesktopNotes - wnd.desktopNoteCount(), kSends);
         return 1;
     }
 

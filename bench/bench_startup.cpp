@@ -14,11 +14,11 @@
 
 #include "BenchUtil.h"
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "app/NotesApp.h"
 #include "notes/DefaultFont.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -320,12 +320,12 @@ void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
     const LOGFONTA font = DefaultFont::read();
     for (int i = 0; i < kNotes; ++i) {
         NoteRecord& r = recs[i];
-        r.m_nPosX = int(rng.bounded(qMax(1, screen.width() - CNoteWnd::NOTE_SIZE)));
-        r.m_nPosY = int(rng.bounded(qMax(1, screen.height() - CNoteWnd::NOTE_SIZE)));
-        r.m_nNoteColor = int(rng.bounded(16));
-        r.m_nFontColor = r.m_nNoteColor == 12 ? 15 : 12;
-        r.m_lfFont = font;
-        r.m_bOnDesktop = 1;
+        r.m_posX = int(rng.bounded(qMax(1, screen.width() - NoteWindow::NOTE_SIZE)));
+        r.m_posY = int(rng.bounded(qMax(1, screen.height() - NoteWindow::NOTE_SIZE)));
+        r.m_noteColor = int(rng.bounded(16));
+        r.m_fontColor = r.m_noteColor == 12 ? 15 : 12;
+        r.m_font = font;
+        r.m_onDesktop = 1;
         r.setText(QString::fromUtf8(kTexts[i % std::size(kTexts)]));
     }
     if (!NoteFile::save(NoteFile::desktopPath(), recs)) {
@@ -641,24 +641,24 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
     qApp->installEventFilter(&watch);
     {
         QtPlatform platform;
-        auto* app = new CNotesApp(platform);
+        auto* app = new NotesApp(platform);
         QElapsedTimer clock;
         clock.start();
         const bool started = app->InitInstance();
         run.initMs = clock.nsecsElapsed() / 1e6;
-        if (!started || !app->m_pNotepadWnd) {
+        if (!started || !app->m_notepadWnd) {
             fprintf(stderr, "InitInstance failed\n");
             delete app;
             qApp->removeEventFilter(&watch);
             return run;
         }
-        const QList<CNoteWnd*>& notes = app->m_pNotepadWnd->desktopNotes();
-        for (CNoteWnd* n : notes)
+        const QList<NoteWindow*>& notes = app->m_notepadWnd->desktopNotes();
+        for (NoteWindow* n : notes)
             watch.notes.insert(n);
         auto allShown = [&] {
             if (notes.size() != kNotes)
                 return false;
-            for (CNoteWnd* n : notes)
+            for (NoteWindow* n : notes)
                 if (!n->isVisible() || !watch.painted.count(n))
                     return false;
             return true;
@@ -808,7 +808,7 @@ int main(int argc, char** argv)
 #endif
 
     // 2. The start-up sequence in this process.
-    printf("\n2. in this process: CNotesApp::InitInstance() until every desktop note is "
+    printf("\n2. in this process: NotesApp::InitInstance() until every desktop note is "
            "visible and painted; %d runs in fresh folders\n",
            kInProcessRuns);
     printf("   (QApplication and the platform plugin are already up; run 1 also pays the "

@@ -11,8 +11,8 @@
 #include <QStyleOptionFocusRect>
 #include <QUrl>
 
-const QColor CHyperLink::kLinkColor(0, 0, 238);
-const QColor CHyperLink::kVisitedColor(85, 26, 139);
+const QColor HyperLink::kLinkColor(0, 0, 238);
+const QColor HyperLink::kVisitedColor(85, 26, 139);
 
 namespace {
 
@@ -23,11 +23,11 @@ constexpr int kPadY = 1;
 // What screen readers see: a link named by its text that can be pressed.
 class AccessibleLink : public QAccessibleWidget {
 public:
-    explicit AccessibleLink(CHyperLink* w) : QAccessibleWidget(w, QAccessible::Link) {}
+    explicit AccessibleLink(HyperLink* w) : QAccessibleWidget(w, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override
     {
-        auto* w = static_cast<CHyperLink*>(widget());
+        auto* w = static_cast<HyperLink*>(widget());
         switch (t) {
         case QAccessible::Name:
             return w->accessibleName().isEmpty() ? w->text() : w->accessibleName();
@@ -41,7 +41,7 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.linked = true;
-        s.traversed = static_cast<CHyperLink*>(widget())->isVisited();
+        s.traversed = static_cast<HyperLink*>(widget())->isVisited();
         return s;
     }
     QStringList actionNames() const override
@@ -51,7 +51,7 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            static_cast<CHyperLink*>(widget())->Activate();
+            static_cast<HyperLink*>(widget())->Activate();
         else
             QAccessibleWidget::doAction(name);
     }
@@ -59,8 +59,8 @@ public:
 
 QAccessibleInterface* linkFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("CHyperLink") && object && object->isWidgetType())
-        return new AccessibleLink(static_cast<CHyperLink*>(object));
+    if (className == QLatin1String("HyperLink") && object && object->isWidgetType())
+        return new AccessibleLink(static_cast<HyperLink*>(object));
     return nullptr;
 }
 
@@ -75,12 +75,12 @@ void installAccessibleFactory()
 
 } // namespace
 
-CHyperLink::CHyperLink(Platform& platform, QWidget* parent)
-    : CHyperLink(platform, QString(), parent)
+HyperLink::HyperLink(Platform& platform, QWidget* parent)
+    : HyperLink(platform, QString(), parent)
 {
 }
 
-CHyperLink::CHyperLink(Platform& platform, const QString& text, QWidget* parent)
+HyperLink::HyperLink(Platform& platform, const QString& text, QWidget* parent)
     : QLabel(text, parent), m_platform(platform)
 {
     installAccessibleFactory();
@@ -90,9 +90,9 @@ CHyperLink::CHyperLink(Platform& platform, const QString& text, QWidget* parent)
     setContentsMargins(kPadX, kPadY, kPadX, kPadY);
 }
 
-void CHyperLink::SetLink(const QString& link)
+void HyperLink::SetLink(const QString& link)
 {
-    m_strLink = link;
+    m_link = link;
     if (text().isEmpty())
         setText(link);
     setToolTip(link);
@@ -100,34 +100,34 @@ void CHyperLink::SetLink(const QString& link)
     update();
 }
 
-void CHyperLink::SetLinkColors(const QColor& link, const QColor& visited)
+void HyperLink::SetLinkColors(const QColor& link, const QColor& visited)
 {
-    m_clrLink = link;
-    m_clrVisited = visited;
+    m_linkColor = link;
+    m_visitedColor = visited;
     update();
 }
 
-void CHyperLink::MarkVisited(bool visited)
+void HyperLink::MarkVisited(bool visited)
 {
-    m_bVisited = visited;
+    m_visited = visited;
     update();
 }
 
-void CHyperLink::SetUnderlined(bool underline)
+void HyperLink::SetUnderlined(bool underline)
 {
-    m_bUnderline = underline;
+    m_underline = underline;
     update();
 }
 
-void CHyperLink::SetFitToText(bool fit)
+void HyperLink::SetFitToText(bool fit)
 {
-    m_bFitToText = fit;
+    m_fitToText = fit;
     FitToText();
 }
 
-void CHyperLink::FitToText()
+void HyperLink::FitToText()
 {
-    if (!m_bFitToText || text().isEmpty())
+    if (!m_fitToText || text().isEmpty())
         return;
     const QFontMetrics fm(font());
     const int w = fm.horizontalAdvance(text()) + 2 * kPadX;
@@ -145,11 +145,11 @@ void CHyperLink::FitToText()
     setGeometry(r);
 }
 
-void CHyperLink::paintEvent(QPaintEvent*)
+void HyperLink::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QFont f = font();
-    f.setUnderline(m_bUnderline);
+    f.setUnderline(m_underline);
     p.setFont(f);
     p.setPen(currentColor());
     const QRect inner = contentsRect();
@@ -163,21 +163,21 @@ void CHyperLink::paintEvent(QPaintEvent*)
     }
 }
 
-void CHyperLink::mousePressEvent(QMouseEvent* e)
+void HyperLink::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton) {
-        m_bPressed = true;
+        m_pressed = true;
         e->accept();
         return;
     }
     QLabel::mousePressEvent(e);
 }
 
-void CHyperLink::mouseReleaseEvent(QMouseEvent* e)
+void HyperLink::mouseReleaseEvent(QMouseEvent* e)
 {
     const bool click =
-        m_bPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    m_bPressed = false;
+        m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
     if (click) {
         e->accept();
         Activate();
@@ -186,7 +186,7 @@ void CHyperLink::mouseReleaseEvent(QMouseEvent* e)
     QLabel::mouseReleaseEvent(e);
 }
 
-void CHyperLink::keyPressEvent(QKeyEvent* e)
+void HyperLink::keyPressEvent(QKeyEvent* e)
 {
     if (!e->modifiers() || e->modifiers() == Qt::KeypadModifier) {
         switch (e->key()) {
@@ -202,20 +202,20 @@ void CHyperLink::keyPressEvent(QKeyEvent* e)
     QLabel::keyPressEvent(e);
 }
 
-void CHyperLink::changeEvent(QEvent* e)
+void HyperLink::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         FitToText();
 }
 
-void CHyperLink::Activate()
+void HyperLink::Activate()
 {
-    if (m_strLink.isEmpty())
+    if (m_link.isEmpty())
         return;
-    if (OpenLink(m_strLink)) {
+    if (OpenLink(m_link)) {
         MarkVisited(true);
-        emit opened(m_strLink);
+        emit opened(m_link);
         return;
     }
     m_platform.beep();
@@ -224,13 +224,13 @@ void CHyperLink::Activate()
     ShowOpenError(LaunchResult::failed(LaunchResult::Error::NoApplication));
 }
 
-bool CHyperLink::OpenLink(const QString& address)
+bool HyperLink::OpenLink(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     return url.isValid() && m_platform.openUrl(url);
 }
 
-void CHyperLink::ShowOpenError(const LaunchResult& result)
+void HyperLink::ShowOpenError(const LaunchResult& result)
 {
     m_platform.messageBox(window(), QStringLiteral("Padlark"),
                           tr("Unable to open hyperlink:\n\n%1").arg(result.text()),

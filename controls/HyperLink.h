@@ -10,27 +10,27 @@ struct LaunchResult;
 // A text that is a link: drawn in link colours, optionally underlined, with the address as
 // its tooltip. A click, Enter or Space opens the address through the platform; once opened
 // it keeps the visited colour. Tab reaches it, and screen readers see a link.
-class CHyperLink : public QLabel {
+class HyperLink : public QLabel {
     Q_OBJECT
 public:
     static const QColor kLinkColor;    // (0, 0, 238)
     static const QColor kVisitedColor; // (85, 26, 139)
 
-    CHyperLink(Platform& platform, QWidget* parent = nullptr);
-    CHyperLink(Platform& platform, const QString& text, QWidget* parent = nullptr);
+    HyperLink(Platform& platform, QWidget* parent = nullptr);
+    HyperLink(Platform& platform, const QString& text, QWidget* parent = nullptr);
 
     // The address to open; the tooltip shows it. An empty text shows the address instead.
     void SetLink(const QString& link);
-    QString link() const { return m_strLink; }
+    QString link() const { return m_link; }
     void SetLinkColors(const QColor& link, const QColor& visited);
     void MarkVisited(bool visited = true);
-    bool isVisited() const { return m_bVisited; }
+    bool isVisited() const { return m_visited; }
     void SetUnderlined(bool underline);
-    bool isUnderlined() const { return m_bUnderline; }
+    bool isUnderlined() const { return m_underline; }
     // When set, the control takes the size of its text, keeping its alignment's anchor.
     void SetFitToText(bool fit);
     // The colour the text is drawn in now.
-    QColor currentColor() const { return m_bVisited ? m_clrVisited : m_clrLink; }
+    QColor currentColor() const { return m_visited ? m_visitedColor : m_linkColor; }
 
     // Opens the link as a click does: visited on success, a beep and a message otherwise.
     void Activate();
@@ -52,11 +52,11 @@ private:
     void ShowOpenError(const LaunchResult& result);
 
     Platform& m_platform;
-    QString m_strLink;
-    QColor m_clrLink = kLinkColor;
-    QColor m_clrVisited = kVisitedColor;
-    bool m_bVisited = false;
-    bool m_bUnderline = true;
-    bool m_bFitToText = true;
-    bool m_bPressed = false;
+    QString m_link;
+    QColor m_linkColor = kLinkColor;
+    QColor m_visitedColor = kVisitedColor;
+    bool m_visited = false;
+    bool m_underline = true;
+    bool m_fitToText = true;
+    bool m_pressed = false;
 };

@@ -27,7 +27,7 @@ public:
         if (e->button() != Qt::LeftButton)
             return;
         m_state = State::Pending;
-        m_bStarted = false;
+        m_started = false;
         m_pressedAt = e->globalPosition().toPoint();
         m_offset = m_pressedAt - w->pos();
     }
@@ -50,7 +50,7 @@ public:
         if (m_state == State::Pending) {
             if ((at - m_pressedAt).manhattanLength() < QApplication::startDragDistance())
                 return std::nullopt;
-            m_bStarted = true;
+            m_started = true;
             if (startSystemMove(w)) {
                 // The window manager carries the move out and sees the release itself.
                 m_state = State::System;
@@ -64,7 +64,7 @@ public:
     void release() { m_state = State::Idle; }
 
     // Whether the last press turned into a drag (the pointer went the drag distance).
-    bool started() const { return m_bStarted; }
+    bool started() const { return m_started; }
     bool pending() const { return m_state == State::Pending; }
     // The window manager carries the drag out: the release will not reach the window.
     bool handedOver() const { return m_state == State::System; }
@@ -79,7 +79,7 @@ private:
 
     enum class State { Idle, Pending, ByHand, System };
     State m_state = State::Idle;
-    bool m_bStarted = false;
+    bool m_started = false;
     QPoint m_pressedAt;
     QPoint m_offset;
     SystemMove m_systemMove;

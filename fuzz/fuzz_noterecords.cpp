@@ -68,12 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         memcpy(&rec, data + at, NoteRecord::kSize);
         checkText(rec);
         checkAlarm(rec);
-        DefaultFont::describe(rec.m_lfFont, rec.m_nFontColor, 96);
+        DefaultFont::describe(rec.m_font, rec.m_fontColor, 96);
 
         MemoboardImport::mend(rec);
-        FUZZ_CHECK(rec.m_nNoteColor >= 0 && rec.m_nNoteColor <= 15);
-        FUZZ_CHECK(rec.m_nFontColor >= 0 && rec.m_nFontColor <= 15);
-        FUZZ_CHECK(memchr(rec.m_szText, 0, NoteRecord::kMaxTextBytes + 1) != nullptr);
+        FUZZ_CHECK(rec.m_noteColor >= 0 && rec.m_noteColor <= 15);
+        FUZZ_CHECK(rec.m_fontColor >= 0 && rec.m_fontColor <= 15);
+        FUZZ_CHECK(memchr(rec.m_text, 0, NoteRecord::kMaxTextBytes + 1) != nullptr);
     }
     return 0;
 }

@@ -30,7 +30,7 @@ void checkRecord(const ProgramRecord& rec)
     checkField(rec.startupPath(), 260);
     QProcess::splitCommand(rec.arguments()); // as a launch splits them
     ProgramList::showCommand(rec);
-    ProgramList::launchErrorMessage(rec.programName(), rec.m_nRepeatEvery);
+    ProgramList::launchErrorMessage(rec.programName(), rec.m_repeatEvery);
 
     // Stored again, a field reads back as it was, cut only at its end.
     ProgramRecord again;
@@ -41,11 +41,11 @@ void checkRecord(const ProgramRecord& rec)
     for (bool launched : {true, false}) {
         ProgramRecord after = rec;
         ProgramList::applyLaunchResult(after, launched);
-        FUZZ_CHECK(memcmp(&after, &rec, offsetof(ProgramRecord, m_bAlarm)) == 0);
-        FUZZ_CHECK(after.m_nAlarmHour == rec.m_nAlarmHour &&
-                   after.m_nAlarmMinute == rec.m_nAlarmMinute);
-        if (!launched || !rec.m_bRepeat)
-            FUZZ_CHECK(after.m_bAlarm == 0 && after.m_bRepeat == 0);
+        FUZZ_CHECK(memcmp(&after, &rec, offsetof(ProgramRecord, m_alarm)) == 0);
+        FUZZ_CHECK(after.m_alarmHour == rec.m_alarmHour &&
+                   after.m_alarmMinute == rec.m_alarmMinute);
+        if (!launched || !rec.m_repeat)
+            FUZZ_CHECK(after.m_alarm == 0 && after.m_repeat == 0);
     }
 }
 
@@ -71,18 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProgramList list;
     list.load(records);
     for (const ProgramAlarmEntry& e : list.entries()) {
-        FUZZ_CHECK(e.m_nRecord >= 1 && e.m_nRecord <= records.size());
-        FUZZ_CHECK(records[e.m_nRecord - 1].m_bAlarm != 0);
+        FUZZ_CHECK(e.m_record >= 1 && e.m_record <= records.size());
+        FUZZ_CHECK(records[e.m_record - 1].m_alarm != 0);
     }
     // Every entry set for a real minute is found due in that minute, and, once forgotten,
     // is not found again.
     for (const ProgramAlarmEntry& e : list.entries()) {
-        if (e.m_nDueMinute < 0)
+        if (e.m_dueMinute < 0)
             continue;
-        const QDateTime at(QDate(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay),
-                           QTime(e.m_nAlarmHour, e.m_nAlarmMinute, 30), Qt::LocalTime);
+        const QDateTime at(QDate(e.m_alarmYear, e.m_alarmMonth, e.m_alarmDay),
+                           QTime(e.m_alarmHour, e.m_alarmMinute, 30), Qt::LocalTime);
         const int due = list.dueRecord(at);
-        FUZZ_CHECK(due >= 1 && due <= e.m_nRecord);
+        FUZZ_CHECK(due >= 1 && due <= e.m_record);
         ProgramList rest = list;
         rest.forget(due);
         FUZZ_CHECK(rest.dueRecord(at) != due);

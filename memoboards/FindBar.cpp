@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CFindBar::CFindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_pTarget(target)
+FindBar::FindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_target(target)
 {
     const QFontMetrics fm(font());
 
@@ -26,44 +26,44 @@ CFindBar::CFindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_pTa
     shadow->setPalette(pal);
     shadow->setGeometry(dialogRect(fm, 14, 2, 81, 11));
 
-    m_pEdit = new QLineEdit(this);
-    m_pEdit->setObjectName(QString::number(IDC_FIND_EDIT));
-    m_pEdit->setGeometry(dialogRect(fm, 12, 1, 81, 10));
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QString::number(IDC_FIND_EDIT));
+    m_edit->setGeometry(dialogRect(fm, 12, 1, 81, 10));
     // No label beside it in the toolbar row: the name says what it is for.
-    m_pEdit->setAccessibleName(QStringLiteral("Text to find"));
+    m_edit->setAccessibleName(QStringLiteral("Text to find"));
 
-    m_pFindButton = new QPushButton(QStringLiteral("Find"), this);
-    m_pFindButton->setObjectName(QString::number(IDC_FIND_BUTTON));
-    m_pFindButton->setDefault(true);
-    m_pFindButton->setGeometry(dialogRect(fm, 101, 1, 46, 11));
+    m_findButton = new QPushButton(QStringLiteral("Find"), this);
+    m_findButton->setObjectName(QString::number(IDC_FIND_BUTTON));
+    m_findButton->setDefault(true);
+    m_findButton->setGeometry(dialogRect(fm, 101, 1, 46, 11));
 
-    connect(m_pFindButton, &QPushButton::clicked, this, &CFindBar::find);
+    connect(m_findButton, &QPushButton::clicked, this, &FindBar::find);
     // A plain widget has no default button: Enter in the text presses it here.
-    connect(m_pEdit, &QLineEdit::returnPressed, m_pFindButton, &QPushButton::click);
+    connect(m_edit, &QLineEdit::returnPressed, m_findButton, &QPushButton::click);
 
     setFixedSize(dialogRect(fm, 0, 0, 156, 16).size());
 }
 
-void CFindBar::focusEdit()
+void FindBar::focusEdit()
 {
-    m_pEdit->setFocus(Qt::ShortcutFocusReason);
-    m_pEdit->selectAll();
+    m_edit->setFocus(Qt::ShortcutFocusReason);
+    m_edit->selectAll();
 }
 
-void CFindBar::find()
+void FindBar::find()
 {
-    m_pEdit->selectAll();
-    const QString text = m_pEdit->text().trimmed();
-    if (text.isEmpty() || !m_pTarget)
+    m_edit->selectAll();
+    const QString text = m_edit->text().trimmed();
+    if (text.isEmpty() || !m_target)
         return;
     // Case matters here even though the notes ignore it: a new spelling starts at note 1.
-    if (text != m_pTarget->findText())
-        m_pTarget->resetFindPosition();
-    m_pTarget->setFindText(text);
-    m_pTarget->searchStep();
+    if (text != m_target->findText())
+        m_target->resetFindPosition();
+    m_target->setFindText(text);
+    m_target->searchStep();
 }
 
-void CFindBar::keyPressEvent(QKeyEvent* event)
+void FindBar::keyPressEvent(QKeyEvent* event)
 {
     // Escape in the bar does nothing, and must not reach the window either.
     if (event->key() == Qt::Key_Escape) {

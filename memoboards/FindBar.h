@@ -8,20 +8,20 @@ class QPushButton;
 
 // The find bar at the right end of a memoboard or trash window's toolbar row: a text and a
 // "Find" button that runs one search step in the window.
-class CFindBar : public QWidget {
+class FindBar : public QWidget {
     Q_OBJECT
 public:
     enum { IDC_FIND_EDIT = 1080, IDC_FIND_BUTTON = 1081 };
 
-    explicit CFindBar(FindTarget* target = nullptr, QWidget* parent = nullptr);
+    explicit FindBar(FindTarget* target = nullptr, QWidget* parent = nullptr);
 
-    void setTarget(FindTarget* target) { m_pTarget = target; }
+    void setTarget(FindTarget* target) { m_target = target; }
 
     // The window's Find command (Ctrl+F): focus the text and select all of it.
     void focusEdit();
 
     // 1 when the bar sits in the trash window, 0 in a memoboard window; set by the window.
-    int m_bInTrash = 0;
+    int m_inTrash = 0;
 
 public slots:
     // The Find button (also Enter in the text).
@@ -31,7 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FindTarget* m_pTarget = nullptr;
-    QLineEdit* m_pEdit = nullptr;
-    QPushButton* m_pFindButton = nullptr;
+    FindTarget* m_target = nullptr;
+    QLineEdit* m_edit = nullptr;
+    QPushButton* m_findButton = nullptr;
 };

@@ -8,11 +8,11 @@ class FindTarget {
 public:
     virtual ~FindTarget() = default;
 
-    // The text being searched (m_strFindText).
+    // The text being searched (m_findText).
     virtual QString findText() const = 0;
     virtual void setFindText(const QString& text) = 0;
-    // Start the next search at note 1 with nothing found yet (m_nFindPos = 1,
-    // m_bFoundInPass = false).
+    // Start the next search at note 1 with nothing found yet (m_findPos = 1,
+    // m_foundInPass = false).
     virtual void resetFindPosition() = 0;
     // One search step from the current position, the same as F3 in the window.
     virtual void searchStep() = 0;

@@ -51,17 +51,17 @@ QString sourceMessage(const Source& source, const QString& path)
 
 void mend(NoteRecord& rec)
 {
-    rec.m_nNoteColor = rec.noteColor();
-    rec.m_nFontColor = rec.fontColor();
+    rec.m_noteColor = rec.noteColor();
+    rec.m_fontColor = rec.fontColor();
     // Without its NUL the text would run into the font; 1023 bytes is all a note holds.
-    if (!memchr(rec.m_szText, 0, NoteRecord::kMaxTextBytes + 1))
-        rec.m_szText[NoteRecord::kMaxTextBytes] = '\0';
+    if (!memchr(rec.m_text, 0, NoteRecord::kMaxTextBytes + 1))
+        rec.m_text[NoteRecord::kMaxTextBytes] = '\0';
 }
 
 void dropAlarm(NoteRecord& rec)
 {
-    rec.m_bAlarm = 0;
-    rec.m_bRepeat = 0;
+    rec.m_alarm = 0;
+    rec.m_repeat = 0;
 }
 
 QVector<NoteRecord> prepare(QVector<NoteRecord> records, int location, int already, bool keepAlarms,
@@ -74,18 +74,18 @@ QVector<NoteRecord> prepare(QVector<NoteRecord> records, int location, int alrea
             dropAlarm(r);
         QPoint at;
         if (location == NoteStore::kDesktop) {
-            r.m_bOnDesktop = 1;
-            r.m_nMemoboard = 0;
+            r.m_onDesktop = 1;
+            r.m_memoboard = 0;
             // A position from another screen could be anywhere: the note comes in where new
             // notes appear.
-            at = place ? place(k) : QPoint(r.m_nPosX, r.m_nPosY);
+            at = place ? place(k) : QPoint(r.m_posX, r.m_posY);
         } else {
-            r.m_bOnDesktop = 0;
-            r.m_nMemoboard = NoteStore::isMemoboard(location) ? location : 0;
+            r.m_onDesktop = 0;
+            r.m_memoboard = NoteStore::isMemoboard(location) ? location : 0;
             at = NoteStore::boardPosition(k);
         }
-        r.m_nPosX = at.x();
-        r.m_nPosY = at.y();
+        r.m_posX = at.x();
+        r.m_posY = at.y();
     }
     return records;
 }

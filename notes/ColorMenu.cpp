@@ -16,7 +16,7 @@ public:
                            const QWidget* widget) const override
     {
         if (type == CT_MenuItem)
-            return {CColorMenu::kItemWidth, CColorMenu::kItemHeight};
+            return {ColorMenu::kItemWidth, ColorMenu::kItemHeight};
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     }
 
@@ -41,7 +41,7 @@ public:
         }
         auto* menu = qobject_cast<const QMenu*>(widget);
         const QAction* action = menu ? menu->actionAt(option->rect.center()) : nullptr;
-        const int index = CColorMenu::colorOf(action);
+        const int index = ColorMenu::colorOf(action);
         if (index < 0) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
@@ -63,7 +63,7 @@ public:
 
 } // namespace
 
-CColorMenu::CColorMenu(QWidget* parent) : QMenu(parent)
+ColorMenu::ColorMenu(QWidget* parent) : QMenu(parent)
 {
     auto* style = new SwatchStyle;
     style->setParent(this);
@@ -78,7 +78,7 @@ CColorMenu::CColorMenu(QWidget* parent) : QMenu(parent)
     });
 }
 
-void CColorMenu::AppendColorItems()
+void ColorMenu::AppendColorItems()
 {
     for (int i = 0; i < Palette::kCount; ++i) {
         // The name is never drawn; it serves accessibility tools.
@@ -88,16 +88,16 @@ void CColorMenu::AppendColorItems()
     }
 }
 
-int CColorMenu::colorOf(const QAction* action)
+int ColorMenu::colorOf(const QAction* action)
 {
-    if (!action || !qobject_cast<const CColorMenu*>(action->parent()))
+    if (!action || !qobject_cast<const ColorMenu*>(action->parent()))
         return -1;
     bool ok = false;
     const int id = action->data().toInt(&ok);
     return ok && id >= 1 && id <= Palette::kCount ? id - 1 : -1;
 }
 
-bool CColorMenu::AttachAsSubmenu(QMenu* menu, int commandId, CColorMenu* colorMenu)
+bool ColorMenu::AttachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu)
 {
     if (!menu || !colorMenu)
         return false;

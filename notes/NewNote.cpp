@@ -7,17 +7,17 @@
 NoteRecord NewNoteRecord(int x, int y)
 {
     NoteRecord r;
-    r.m_nPosX = x;
-    r.m_nPosY = y;
-    r.m_nMemoboard = 0;
-    r.m_nMemoboardColor = Keys::defaultMemoboardColor();
-    r.m_nFontColor = Keys::defaultFontColor();
-    r.m_lfFont = DefaultFont::read();
-    r.m_nRepeatEvery = 1;
-    r.m_nRepeatKind = -1;
-    r.m_bOnDesktop = 1;
-    r.m_nNoteColor = Palette::newNoteColor();
-    r.m_bAlarm = 0;
-    r.m_bRepeat = 0;
+    r.m_posX = x;
+    r.m_posY = y;
+    r.m_memoboard = 0;
+    r.m_memoboardColor = Keys::defaultMemoboardColor();
+    r.m_fontColor = Keys::defaultFontColor();
+    r.m_font = DefaultFont::read();
+    r.m_repeatEvery = 1;
+    r.m_repeatKind = -1;
+    r.m_onDesktop = 1;
+    r.m_noteColor = Palette::newNoteColor();
+    r.m_alarm = 0;
+    r.m_repeat = 0;
     return r;
 }

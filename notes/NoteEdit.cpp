@@ -2,7 +2,7 @@
 
 #include "notes/NoteHost.h"
 #include "notes/NoteText.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -97,7 +97,7 @@ private:
 
 } // namespace
 
-CNoteEdit::CNoteEdit(CNoteWnd* note) : QPlainTextEdit(note), m_note(note)
+NoteEdit::NoteEdit(NoteWindow* note) : QPlainTextEdit(note), m_note(note)
 {
     setObjectName(QStringLiteral("59148"));
     setFrameStyle(QFrame::NoFrame);
@@ -139,24 +139,24 @@ CNoteEdit::CNoteEdit(CNoteWnd* note) : QPlainTextEdit(note), m_note(note)
     connect(&m_noticeHold, &QTimer::timeout, m_noticeFade, [this] { m_noticeFade->start(); });
 }
 
-int CNoteEdit::storedBytes(const QString& editorText)
+int NoteEdit::storedBytes(const QString& editorText)
 {
     return NoteText::storedBytes(editorText);
 }
 
-QString CNoteEdit::storedText() const
+QString NoteEdit::storedText() const
 {
     QString t = toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
 
-QString CNoteEdit::toEditorText(QString text)
+QString NoteEdit::toEditorText(QString text)
 {
     return NoteText::toEditorText(text);
 }
 
-bool CNoteEdit::setStoredText(const QString& text)
+bool NoteEdit::setStoredText(const QString& text)
 {
     // Cut before the editor lays anything out: a text of any length costs a full note.
     bool cut = false;
@@ -164,18 +164,18 @@ bool CNoteEdit::setStoredText(const QString& text)
     return cut;
 }
 
-bool CNoteEdit::canPaste() const
+bool NoteEdit::canPaste() const
 {
     return QPlainTextEdit::canPaste();
 }
 
-int CNoteEdit::roomForInsert() const
+int NoteEdit::roomForInsert() const
 {
     const QString selected = textCursor().selection().toPlainText();
     return kMaxBytes - (storedBytes(toPlainText()) - storedBytes(selected));
 }
 
-bool CNoteEdit::enforceLimit()
+bool NoteEdit::enforceLimit()
 {
     const QString text = toPlainText();
     if (storedBytes(text) <= kMaxBytes)
@@ -189,7 +189,7 @@ bool CNoteEdit::enforceLimit()
     return true;
 }
 
-void CNoteEdit::refuseExcess()
+void NoteEdit::refuseExcess()
 {
     m_note->host().platform().beep();
     m_noticeFade->stop();
@@ -205,20 +205,20 @@ void CNoteEdit::refuseExcess()
     m_noticeHold.start();
 }
 
-void CNoteEdit::placeNotice()
+void NoteEdit::placeNotice()
 {
     const int w = width();
     const int h = qMin(m_notice->heightForWidth(w), height());
     m_notice->setGeometry(0, height() - h, w, h);
 }
 
-void CNoteEdit::resizeEvent(QResizeEvent* e)
+void NoteEdit::resizeEvent(QResizeEvent* e)
 {
     QPlainTextEdit::resizeEvent(e);
     placeNotice();
 }
 
-bool CNoteEdit::event(QEvent* e)
+bool NoteEdit::event(QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -238,7 +238,7 @@ bool CNoteEdit::event(QEvent* e)
     return QPlainTextEdit::event(e);
 }
 
-void CNoteEdit::keyPressEvent(QKeyEvent* e)
+void NoteEdit::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F10 && (e->modifiers() & Qt::ShiftModifier)) {
         m_note->OpenNoteMenuAtButton();
@@ -275,7 +275,7 @@ void CNoteEdit::keyPressEvent(QKeyEvent* e)
         refuseExcess();
 }
 
-void CNoteEdit::inputMethodEvent(QInputMethodEvent* e)
+void NoteEdit::inputMethodEvent(QInputMethodEvent* e)
 {
     // Text from an input method is cut where it is inserted, like typed text.
     const QString commit = e->commitString();
@@ -294,7 +294,7 @@ void CNoteEdit::inputMethodEvent(QInputMethodEvent* e)
         refuseExcess();
 }
 
-void CNoteEdit::insertFromMimeData(const QMimeData* source)
+void NoteEdit::insertFromMimeData(const QMimeData* source)
 {
     if (!source || !source->hasText())
         return;
@@ -304,12 +304,12 @@ void CNoteEdit::insertFromMimeData(const QMimeData* source)
         refuseExcess();
 }
 
-void CNoteEdit::contextMenuEvent(QContextMenuEvent* e)
+void NoteEdit::contextMenuEvent(QContextMenuEvent* e)
 {
     m_note->OpenEditMenu(e->globalPos());
 }
 
-void CNoteEdit::focusOutEvent(QFocusEvent* e)
+void NoteEdit::focusOutEvent(QFocusEvent* e)
 {
     QPlainTextEdit::focusOutEvent(e);
     // Leaving the note drops the selection and returns the caret to the start; a menu

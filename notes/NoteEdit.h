@@ -4,7 +4,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-class CNoteWnd;
+class NoteWindow;
 class QGraphicsOpacityEffect;
 class QLabel;
 class QPropertyAnimation;
@@ -13,7 +13,7 @@ class QPropertyAnimation;
 // (UTF-8, line breaks as CR LF), never cut inside a character. Text that does not fit is
 // refused with a beep and a short notice on the note. Text taller than the note scrolls
 // vertically, with a thin scroll bar saying so; lines wrap at the note's width.
-class CNoteEdit : public QPlainTextEdit {
+class NoteEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr int kMaxBytes = 1023;
@@ -21,7 +21,7 @@ public:
     static constexpr int kNoticeMs = 2500;
     static constexpr int kFadeMs = 500;
 
-    explicit CNoteEdit(CNoteWnd* note);
+    explicit NoteEdit(NoteWindow* note);
 
     // The text as stored in the record: line breaks as CR LF.
     QString storedText() const;
@@ -59,7 +59,7 @@ private:
     bool enforceLimit();
     void placeNotice();
 
-    CNoteWnd* m_note;
+    NoteWindow* m_note;
     QLabel* m_notice = nullptr;
     QGraphicsOpacityEffect* m_noticeOpacity = nullptr;
     QPropertyAnimation* m_noticeFade = nullptr;

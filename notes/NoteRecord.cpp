@@ -119,7 +119,7 @@ void store(char* field, int fieldSize, const QString& text)
 
 QByteArray NoteRecord::textBytes() const
 {
-    return RecordText::bytes(m_szText, kTextBytes, kMaxTextBytes);
+    return RecordText::bytes(m_text, kTextBytes, kMaxTextBytes);
 }
 
 QString NoteRecord::text() const
@@ -129,5 +129,5 @@ QString NoteRecord::text() const
 
 void NoteRecord::setText(const QString& text)
 {
-    RecordText::store(m_szText, kMaxTextBytes + 1, text);
+    RecordText::store(m_text, kMaxTextBytes + 1, text);
 }

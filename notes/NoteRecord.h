@@ -18,26 +18,26 @@ struct NoteRecord {
     static constexpr int kTextBytes = 1028;
     static constexpr int kMaxTextBytes = 1023;
 
-    int32_t m_nPosX = 0;
-    int32_t m_nPosY = 0;
-    int32_t m_nMemoboard = 0;
-    int32_t m_nMemoboardColor = 0;
-    int32_t m_nNoteColor = 0;
-    char m_szText[kTextBytes] = {};
-    int32_t m_nFontColor = 12;
-    LOGFONTA m_lfFont = {};
-    uint8_t m_bAlarm = 0;
+    int32_t m_posX = 0;
+    int32_t m_posY = 0;
+    int32_t m_memoboard = 0;
+    int32_t m_memoboardColor = 0;
+    int32_t m_noteColor = 0;
+    char m_text[kTextBytes] = {};
+    int32_t m_fontColor = 12;
+    LOGFONTA m_font = {};
+    uint8_t m_alarm = 0;
     uint8_t m_pad1[3] = {};
-    int32_t m_nAlarmDay = 0;
-    int32_t m_nAlarmMonth = 0;
-    int32_t m_nAlarmYear = 0;
-    int32_t m_nAlarmHour = 0;
-    int32_t m_nAlarmMinute = 0;
-    uint8_t m_bRepeat = 0;
+    int32_t m_alarmDay = 0;
+    int32_t m_alarmMonth = 0;
+    int32_t m_alarmYear = 0;
+    int32_t m_alarmHour = 0;
+    int32_t m_alarmMinute = 0;
+    uint8_t m_repeat = 0;
     uint8_t m_pad2[3] = {};
-    int32_t m_nRepeatEvery = 0;
-    int32_t m_nRepeatKind = -1;
-    uint8_t m_bOnDesktop = 0;
+    int32_t m_repeatEvery = 0;
+    int32_t m_repeatKind = -1;
+    uint8_t m_onDesktop = 0;
     uint8_t m_pad3[3] = {};
 
     // Text up to its NUL, never more than 1023 bytes even when a damaged record has no NUL.
@@ -50,23 +50,23 @@ struct NoteRecord {
     void setText(const QString& text);
 
     // Colours for use: an index outside the palette reads as the given fallback.
-    int noteColor() const { return validColor(m_nNoteColor, 0); }
-    int fontColor() const { return validColor(m_nFontColor, 12); }
+    int noteColor() const { return validColor(m_noteColor, 0); }
+    int fontColor() const { return validColor(m_fontColor, 12); }
     static int validColor(int32_t c, int fallback) { return (c >= 0 && c <= 15) ? c : fallback; }
 };
 
 static_assert(sizeof(NoteRecord) == 1152);
-static_assert(offsetof(NoteRecord, m_nNoteColor) == 16);
-static_assert(offsetof(NoteRecord, m_szText) == 20);
-static_assert(offsetof(NoteRecord, m_nFontColor) == 1048);
-static_assert(offsetof(NoteRecord, m_lfFont) == 1052);
-static_assert(offsetof(NoteRecord, m_bAlarm) == 1112);
-static_assert(offsetof(NoteRecord, m_nAlarmDay) == 1116);
-static_assert(offsetof(NoteRecord, m_nAlarmMinute) == 1132);
-static_assert(offsetof(NoteRecord, m_bRepeat) == 1136);
-static_assert(offsetof(NoteRecord, m_nRepeatEvery) == 1140);
-static_assert(offsetof(NoteRecord, m_nRepeatKind) == 1144);
-static_assert(offsetof(NoteRecord, m_bOnDesktop) == 1148);
+static_assert(offsetof(NoteRecord, m_noteColor) == 16);
+static_assert(offsetof(NoteRecord, m_text) == 20);
+static_assert(offsetof(NoteRecord, m_fontColor) == 1048);
+static_assert(offsetof(NoteRecord, m_font) == 1052);
+static_assert(offsetof(NoteRecord, m_alarm) == 1112);
+static_assert(offsetof(NoteRecord, m_alarmDay) == 1116);
+static_assert(offsetof(NoteRecord, m_alarmMinute) == 1132);
+static_assert(offsetof(NoteRecord, m_repeat) == 1136);
+static_assert(offsetof(NoteRecord, m_repeatEvery) == 1140);
+static_assert(offsetof(NoteRecord, m_repeatKind) == 1144);
+static_assert(offsetof(NoteRecord, m_onDesktop) == 1148);
 
 // Fixed-size NUL-terminated text fields shared by the record types.
 namespace RecordText {

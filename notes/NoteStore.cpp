@@ -28,18 +28,18 @@ QPoint NoteStore::boardPosition(int k)
 void NoteStore::fitTo(int location, NoteRecord& rec, bool added)
 {
     // A colour outside the palette (a damaged record) is shown and saved as its default.
-    rec.m_nNoteColor = rec.noteColor();
-    rec.m_nFontColor = rec.fontColor();
+    rec.m_noteColor = rec.noteColor();
+    rec.m_fontColor = rec.fontColor();
     if (location == kDesktop) {
-        rec.m_bOnDesktop = 1;
-        rec.m_nMemoboard = 0;
+        rec.m_onDesktop = 1;
+        rec.m_memoboard = 0;
     } else if (location == kTrash) {
-        rec.m_bOnDesktop = 0;
-        rec.m_nMemoboard = 0;
+        rec.m_onDesktop = 0;
+        rec.m_memoboard = 0;
     } else {
-        rec.m_bOnDesktop = 0;
+        rec.m_onDesktop = 0;
         if (added)
-            rec.m_nMemoboard = location; // a loaded note keeps the number stored with it
+            rec.m_memoboard = location; // a loaded note keeps the number stored with it
     }
 }
 
@@ -50,8 +50,8 @@ void NoteStore::layout(int location, int fromK)
     QVector<NoteRecord>& recs = m_files[location].records;
     for (int k = qMax(fromK, 1); k <= recs.size(); ++k) {
         const QPoint p = boardPosition(k);
-        recs[k - 1].m_nPosX = p.x();
-        recs[k - 1].m_nPosY = p.y();
+        recs[k - 1].m_posX = p.x();
+        recs[k - 1].m_posY = p.y();
     }
 }
 
@@ -361,12 +361,12 @@ NoteStore::trashMemoboard(int n, const std::function<Result(int before, int adde
     for (int k = before + 1; k <= all.size(); ++k) {
         // As any trashed note: no alarm, and the flags and place of a note in the trash.
         NoteRecord& r = all[k - 1];
-        r.m_bAlarm = 0;
-        r.m_bRepeat = 0;
+        r.m_alarm = 0;
+        r.m_repeat = 0;
         fitTo(kTrash, r, true);
         const QPoint p = boardPosition(k);
-        r.m_nPosX = p.x();
-        r.m_nPosY = p.y();
+        r.m_posX = p.x();
+        r.m_posY = p.y();
     }
     QString error;
     if (!write(trash, &error, [&](QString* e) { return NoteFile::save(trash, all, e); }))

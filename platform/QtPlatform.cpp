@@ -5,7 +5,7 @@
 #include "platform/QtTrayIcon.h"
 #include "platform/ScreenFit.h"
 
-#include "platform/HelpWnd.h"
+#include "platform/HelpWindow.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -444,7 +444,7 @@ TrayIcon* QtPlatform::createTrayIcon(QObject* parent)
 
 void QtPlatform::showHelp(const QString& page)
 {
-    CHelpWnd::show(page, screenAreas());
+    HelpWindow::show(page, screenAreas());
 }
 
 bool QtPlatform::openUrl(const QUrl& url)

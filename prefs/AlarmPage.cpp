@@ -34,8 +34,8 @@ int leadingNumber(const QString& text)
 
 } // namespace
 
-CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
-    : CPrefsPage(platform, QStringLiteral("Alarm"), parent)
+AlarmPage::AlarmPage(Platform& platform, QWidget* parent)
+    : PreferencesPage(platform, QStringLiteral("Alarm"), parent)
 {
     const QFontMetrics fm(font());
     PageLayout l(this);
@@ -56,50 +56,50 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
 
     // The alarm sound.
     auto* soundLabel = new QLabel(QStringLiteral("Alarm &sound:"), this);
-    m_pSound = named(new QComboBox(this), IDC_ALARM_SOUND, QStringLiteral("Alarm sound"));
-    soundLabel->setBuddy(m_pSound);
-    m_pBrowse = named(new QPushButton(QStringLiteral("&Browse..."), this), IDC_BROWSE,
+    m_sound = named(new QComboBox(this), IDC_ALARM_SOUND, QStringLiteral("Alarm sound"));
+    soundLabel->setBuddy(m_sound);
+    m_browse = named(new QPushButton(QStringLiteral("&Browse..."), this), IDC_BROWSE,
                       QStringLiteral("Browse for the alarm sound"));
-    m_pPlay = CSoundChooser::makePlayButton(this, IDC_PLAY, QStringLiteral("Play the alarm sound"));
+    m_play = SoundChooser::makePlayButton(this, IDC_PLAY, QStringLiteral("Play the alarm sound"));
 
     QRect labelRect = PageLayout::fit(soundLabel, l.du(11, 44, 55, 8));
-    QRect listRect = PageLayout::fit(m_pSound, l.du(74, 41, 90, 12));
+    QRect listRect = PageLayout::fit(m_sound, l.du(74, 41, 90, 12));
     listRect.moveLeft(std::max(listRect.left(), labelRect.right() + 6));
-    QRect browseRect = PageLayout::fit(m_pBrowse, l.du(170, 42, 45, 12));
+    QRect browseRect = PageLayout::fit(m_browse, l.du(170, 42, 45, 12));
     browseRect.moveLeft(std::max(browseRect.left(), listRect.right() + 6));
-    QRect playRect = PageLayout::fit(m_pPlay, QRect(0, 0, 0, browseRect.height()));
+    QRect playRect = PageLayout::fit(m_play, QRect(0, 0, 0, browseRect.height()));
     playRect.setWidth(std::max(playRect.width(), playRect.height()));
     playRect.moveLeft(browseRect.right() + 4);
     int bottom = placeRow(l.du(0, 40, 0, 0).y(), {{soundLabel, labelRect},
-                                                  {m_pSound, listRect},
-                                                  {m_pBrowse, browseRect},
-                                                  {m_pPlay, playRect}});
+                                                  {m_sound, listRect},
+                                                  {m_browse, browseRect},
+                                                  {m_play, playRect}});
     int right = playRect.right();
 
     // How often a signalled alarm sounds again.
-    m_pRepeat = named(new QCheckBox(QStringLiteral("&Repeat sound every:"), this), IDC_REPEAT);
-    m_pEvery = named(new QLineEdit(this), IDC_EVERY, QStringLiteral("Repeat sound every minutes"));
-    m_pEvery->setMaxLength(2);
+    m_repeat = named(new QCheckBox(QStringLiteral("&Repeat sound every:"), this), IDC_REPEAT);
+    m_every = named(new QLineEdit(this), IDC_EVERY, QStringLiteral("Repeat sound every minutes"));
+    m_every->setMaxLength(2);
     auto* minutes = new QLabel(QStringLiteral("minutes"), this);
-    minutes->setBuddy(m_pEvery);
-    QRect repeatRect = PageLayout::fit(m_pRepeat, l.du(25, 81, 78, 10));
+    minutes->setBuddy(m_every);
+    QRect repeatRect = PageLayout::fit(m_repeat, l.du(25, 81, 78, 10));
     QRect everyRect = l.du(107, 81, 17, 10);
     everyRect.setWidth(
         std::max(everyRect.width(), fm.horizontalAdvance(QStringLiteral("000")) + 10));
-    everyRect.setHeight(std::max(everyRect.height(), m_pEvery->minimumSizeHint().height()));
+    everyRect.setHeight(std::max(everyRect.height(), m_every->minimumSizeHint().height()));
     everyRect.moveLeft(std::max(everyRect.left(), repeatRect.right() + 4));
     QRect minutesRect = PageLayout::fit(minutes, l.du(127, 82, 25, 10));
     minutesRect.moveLeft(std::max(minutesRect.left(), everyRect.right() + 4));
     bottom = placeRow(std::max(l.du(0, 80, 0, 0).y(), bottom + l.du(0, 8, 0, 0).height()),
-                      {{m_pRepeat, repeatRect}, {m_pEvery, everyRect}, {minutes, minutesRect}});
+                      {{m_repeat, repeatRect}, {m_every, everyRect}, {minutes, minutesRect}});
     right = std::max(right, minutesRect.right());
 
     // Also told through the desktop's notifications.
-    m_pNotify = named(new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), this),
+    m_notify = named(new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), this),
                       IDC_NOTIFY);
-    QRect notifyRect = PageLayout::fit(m_pNotify, l.du(25, 97, 150, 10));
+    QRect notifyRect = PageLayout::fit(m_notify, l.du(25, 97, 150, 10));
     notifyRect.moveTop(std::max(notifyRect.top(), bottom + l.du(0, 4, 0, 0).height()));
-    m_pNotify->setGeometry(notifyRect);
+    m_notify->setGeometry(notifyRect);
     bottom = notifyRect.bottom();
     right = std::max(right, notifyRect.right());
 
@@ -123,16 +123,16 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
         group->setGeometry(g);
         return group;
     };
-    m_pDateDmy = named(new QRadioButton(QStringLiteral("dd/mm/yyyy")), IDC_DATE_DMY,
+    m_dateDmy = named(new QRadioButton(QStringLiteral("dd/mm/yyyy")), IDC_DATE_DMY,
                        QStringLiteral("Date format dd/mm/yyyy"));
-    m_pDateMdy = named(new QRadioButton(QStringLiteral("mm/dd/yyyy")), IDC_DATE_MDY,
+    m_dateMdy = named(new QRadioButton(QStringLiteral("mm/dd/yyyy")), IDC_DATE_MDY,
                        QStringLiteral("Date format mm/dd/yyyy"));
-    m_pTime12 = named(new QRadioButton(QStringLiteral("hh:MM AM/PM")), IDC_TIME_12,
+    m_time12 = named(new QRadioButton(QStringLiteral("hh:MM AM/PM")), IDC_TIME_12,
                       QStringLiteral("Time format hh:MM AM/PM"));
-    m_pTime24 = named(new QRadioButton(QStringLiteral("HH:MM ")), IDC_TIME_24,
+    m_time24 = named(new QRadioButton(QStringLiteral("HH:MM ")), IDC_TIME_24,
                       QStringLiteral("Time format HH:MM"));
-    QGroupBox* dateGroup = makeGroup(QStringLiteral("Date Format"), 26, m_pDateDmy, m_pDateMdy);
-    QGroupBox* timeGroup = makeGroup(QStringLiteral("Time Format"), 128, m_pTime12, m_pTime24);
+    QGroupBox* dateGroup = makeGroup(QStringLiteral("Date Format"), 26, m_dateDmy, m_dateMdy);
+    QGroupBox* timeGroup = makeGroup(QStringLiteral("Time Format"), 128, m_time12, m_time24);
     QRect tg = timeGroup->geometry();
     tg.moveLeft(std::max(tg.left(), dateGroup->geometry().right() + l.du(13, 0, 0, 0).x()));
     tg.moveTop(dateGroup->geometry().top());
@@ -142,69 +142,69 @@ CAlarmPage::CAlarmPage(Platform& platform, QWidget* parent)
 
     l.finishFrame(frame, right, bottom);
 
-    setTabOrder(m_pSound, m_pBrowse);
-    setTabOrder(m_pBrowse, m_pPlay);
-    setTabOrder(m_pPlay, m_pRepeat);
-    setTabOrder(m_pRepeat, m_pEvery);
-    setTabOrder(m_pEvery, m_pNotify);
-    setTabOrder(m_pNotify, m_pDateDmy);
-    setTabOrder(m_pDateDmy, m_pDateMdy);
-    setTabOrder(m_pDateMdy, m_pTime12);
-    setTabOrder(m_pTime12, m_pTime24);
+    setTabOrder(m_sound, m_browse);
+    setTabOrder(m_browse, m_play);
+    setTabOrder(m_play, m_repeat);
+    setTabOrder(m_repeat, m_every);
+    setTabOrder(m_every, m_notify);
+    setTabOrder(m_notify, m_dateDmy);
+    setTabOrder(m_dateDmy, m_dateMdy);
+    setTabOrder(m_dateMdy, m_time12);
+    setTabOrder(m_time12, m_time24);
 
-    m_pChooser = new CSoundChooser(platform, m_pSound, m_pBrowse, m_pPlay, this);
-    connect(m_pRepeat, &QCheckBox::clicked, this, &CAlarmPage::OnRepeatClicked);
-    connect(m_pEvery, &QLineEdit::textChanged, this, &CAlarmPage::OnEveryChanged);
+    m_chooser = new SoundChooser(platform, m_sound, m_browse, m_play, this);
+    connect(m_repeat, &QCheckBox::clicked, this, &AlarmPage::OnRepeatClicked);
+    connect(m_every, &QLineEdit::textChanged, this, &AlarmPage::OnEveryChanged);
 }
 
-CAlarmPage::~CAlarmPage() = default;
+AlarmPage::~AlarmPage() = default;
 
-QString CAlarmPage::rangeMessage()
+QString AlarmPage::rangeMessage()
 {
     return QStringLiteral("Please enter \"Repeat Sound\" duration between 1 and 60");
 }
 
-void CAlarmPage::OnInitDialog()
+void AlarmPage::OnInitDialog()
 {
-    m_pRepeat->setChecked(Keys::repeatSoundForPreferences());
+    m_repeat->setChecked(Keys::repeatSoundForPreferences());
     {
-        const QSignalBlocker quiet(m_pEvery);
-        m_pEvery->setText(QString::number(Keys::everyForPreferences()));
+        const QSignalBlocker quiet(m_every);
+        m_every->setText(QString::number(Keys::everyForPreferences()));
     }
-    m_pEvery->setEnabled(m_pRepeat->isChecked());
+    m_every->setEnabled(m_repeat->isChecked());
 
-    m_pChooser->load({Settings::readInt(kSection, QStringLiteral("Alarm Other"), 0) != 0,
+    m_chooser->load({Settings::readInt(kSection, QStringLiteral("Alarm Other"), 0) != 0,
                       Settings::readString(kSection, QStringLiteral("Alarm Wave File"),
-                                           CSoundChooser::kWaveBuffer)});
+                                           SoundChooser::kWaveBuffer)});
 
-    (Keys::dateFormat() == 0 ? m_pDateDmy : m_pDateMdy)->setChecked(true);
-    (Keys::timeFormat() == 0 ? m_pTime12 : m_pTime24)->setChecked(true);
-    m_pNotify->setChecked(Keys::desktopNotification());
+    (Keys::dateFormat() == 0 ? m_dateDmy : m_dateMdy)->setChecked(true);
+    (Keys::timeFormat() == 0 ? m_time12 : m_time24)->setChecked(true);
+    m_notify->setChecked(Keys::desktopNotification());
 }
 
-bool CAlarmPage::OnOK()
+bool AlarmPage::OnOK()
 {
-    const CSoundChooser::Choice sound = m_pChooser->choice();
-    const QString every = m_pEvery->text().isEmpty()
+    const SoundChooser::Choice sound = m_chooser->choice();
+    const QString every = m_every->text().isEmpty()
                               ? QStringLiteral("10")
-                              : QString::number(std::clamp(leadingNumber(m_pEvery->text()), 1, 60));
+                              : QString::number(std::clamp(leadingNumber(m_every->text()), 1, 60));
     batch()
         .setInt(kSection, QStringLiteral("Alarm Other"), sound.other)
         .setString(kSection, QStringLiteral("Alarm Wave File"), sound.waveFile)
-        .setInt(kSection, QStringLiteral("Repeat Sound"), m_pRepeat->isChecked())
+        .setInt(kSection, QStringLiteral("Repeat Sound"), m_repeat->isChecked())
         .setString(kSection, QStringLiteral("Every"), every)
-        .setInt(kSection, QStringLiteral("Date Format"), m_pDateDmy->isChecked() ? 0 : 1)
-        .setInt(kSection, QStringLiteral("Time Format"), m_pTime12->isChecked() ? 0 : 1)
-        .setInt(kSection, QStringLiteral("Desktop Notification"), m_pNotify->isChecked());
+        .setInt(kSection, QStringLiteral("Date Format"), m_dateDmy->isChecked() ? 0 : 1)
+        .setInt(kSection, QStringLiteral("Time Format"), m_time12->isChecked() ? 0 : 1)
+        .setInt(kSection, QStringLiteral("Desktop Notification"), m_notify->isChecked());
     return true;
 }
 
-void CAlarmPage::OnRepeatClicked()
+void AlarmPage::OnRepeatClicked()
 {
-    m_pEvery->setEnabled(m_pRepeat->isChecked());
+    m_every->setEnabled(m_repeat->isChecked());
 }
 
-void CAlarmPage::OnEveryChanged(const QString& text)
+void AlarmPage::OnEveryChanged(const QString& text)
 {
     if (text.isEmpty())
         return;
@@ -213,5 +213,5 @@ void CAlarmPage::OnEveryChanged(const QString& text)
         return;
     platform().messageBox(this, QStringLiteral("Padlark Message"), rangeMessage(),
                           Platform::Icon::Warning, Platform::Ok);
-    m_pEvery->clear();
+    m_every->clear();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "prefs/PrefsPage.h"
+#include "prefs/PreferencesPage.h"
 
-class CSoundChooser;
+class SoundChooser;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QToolButton;
 
 // The "Alarm" page: the alarm sound, how often it repeats, the date and time formats and
 // whether an alarm is also told through the desktop's notifications.
-class CAlarmPage : public CPrefsPage {
+class AlarmPage : public PreferencesPage {
     Q_OBJECT
 public:
     enum {
@@ -29,11 +29,11 @@ public:
         IDC_PLAY = 1070,
     };
 
-    CAlarmPage(Platform& platform, QWidget* parent = nullptr);
-    ~CAlarmPage() override;
+    AlarmPage(Platform& platform, QWidget* parent = nullptr);
+    ~AlarmPage() override;
 
     static QString rangeMessage();
-    CSoundChooser* chooser() const { return m_pChooser; }
+    SoundChooser* chooser() const { return m_chooser; }
 
 protected:
     void OnInitDialog() override;
@@ -43,15 +43,15 @@ private:
     void OnRepeatClicked();
     void OnEveryChanged(const QString& text);
 
-    QComboBox* m_pSound = nullptr;
-    QPushButton* m_pBrowse = nullptr;
-    QToolButton* m_pPlay = nullptr;
-    QCheckBox* m_pRepeat = nullptr;
-    QLineEdit* m_pEvery = nullptr;
-    QCheckBox* m_pNotify = nullptr;
-    QRadioButton* m_pDateDmy = nullptr;
-    QRadioButton* m_pDateMdy = nullptr;
-    QRadioButton* m_pTime12 = nullptr;
-    QRadioButton* m_pTime24 = nullptr;
-    CSoundChooser* m_pChooser = nullptr;
+    QComboBox* m_sound = nullptr;
+    QPushButton* m_browse = nullptr;
+    QToolButton* m_play = nullptr;
+    QCheckBox* m_repeat = nullptr;
+    QLineEdit* m_every = nullptr;
+    QCheckBox* m_notify = nullptr;
+    QRadioButton* m_dateDmy = nullptr;
+    QRadioButton* m_dateMdy = nullptr;
+    QRadioButton* m_time12 = nullptr;
+    QRadioButton* m_time24 = nullptr;
+    SoundChooser* m_chooser = nullptr;
 };

@@ -13,14 +13,14 @@
 #include <QLabel>
 #include <QRadioButton>
 
-CMiscPage::CMiscPage(Platform& platform, QWidget* parent)
-    : CPrefsPage(platform, QStringLiteral("Miscellaneous"), parent)
+MiscPage::MiscPage(Platform& platform, QWidget* parent)
+    : PreferencesPage(platform, QStringLiteral("Miscellaneous"), parent)
 {
     setObjectName(QString::number(IDD));
     PageLayout l(this);
 
     l.group(QStringLiteral("Exit warning"), 0, 0, 241, 63);
-    m_pWarning = new QButtonGroup(this);
+    m_warning = new QButtonGroup(this);
     const struct {
         int id;
         const char* text;
@@ -32,80 +32,80 @@ CMiscPage::CMiscPage(Platform& platform, QWidget* parent)
         auto* radio =
             named(new QRadioButton(QString::fromLatin1(warnings[i].text)), warnings[i].id);
         l.place(radio, 19, warnings[i].y, 206, 12);
-        m_pWarning->addButton(radio, i); // the id is the stored value
+        m_warning->addButton(radio, i); // the id is the stored value
     }
 
     l.group(QStringLiteral("Trash"), 0, 67, 241, 57);
-    m_pEmptyTrash = named(new QCheckBox(QStringLiteral("Show confirmation before emptying trash")),
+    m_emptyTrash = named(new QCheckBox(QStringLiteral("Show confirmation before emptying trash")),
                           IDC_EMPTY_TRASH);
-    l.place(m_pEmptyTrash, 37, 83, 145, 10);
+    l.place(m_emptyTrash, 37, 83, 145, 10);
     auto* before = new QLabel(QStringLiteral("Show empty trash reminder after "));
     l.place(before, 28, 105, 112, 9);
-    m_pAfter = named(new QComboBox, IDC_TRASH_AFTER,
+    m_after = named(new QComboBox, IDC_TRASH_AFTER,
                      QStringLiteral("Show empty trash reminder after this many notes"));
     for (int step = 5; step <= 25; step += 5)
-        m_pAfter->addItem(QString::number(step));
-    before->setBuddy(m_pAfter);
+        m_after->addItem(QString::number(step));
+    before->setBuddy(m_after);
     // The list's template height includes its drop-down; the closed box is one row.
-    l.place(m_pAfter, 144, 104, 25, 12, l.rightOf(before));
+    l.place(m_after, 144, 104, 25, 12, l.rightOf(before));
     auto* after = new QLabel(QStringLiteral("notes"));
-    l.place(after, 172, 105, 30, 10, l.rightOf(m_pAfter));
-    after->setBuddy(m_pAfter);
+    l.place(after, 172, 105, 30, 10, l.rightOf(m_after));
+    after->setBuddy(m_after);
 
     l.group(QStringLiteral("Notepad Display"), 1, 127, 240, 44);
-    m_pDisplayBoth =
+    m_displayBoth =
         named(new QRadioButton(QStringLiteral("Both desktop and taskbar notification area")),
               IDC_DISPLAY_BOTH);
-    l.place(m_pDisplayBoth, 24, 140, 179, 9);
-    m_pDisplayTray =
+    l.place(m_displayBoth, 24, 140, 179, 9);
+    m_displayTray =
         named(new QRadioButton(QStringLiteral("Taskbar notification area only")), IDC_DISPLAY_TRAY);
-    l.place(m_pDisplayTray, 24, 153, 179, 9);
+    l.place(m_displayTray, 24, 153, 179, 9);
     auto* display = new QButtonGroup(this);
-    display->addButton(m_pDisplayBoth);
-    display->addButton(m_pDisplayTray);
+    display->addButton(m_displayBoth);
+    display->addButton(m_displayTray);
 
     l.group(QStringLiteral("Login"), 1, 175, 240, 27);
-    m_pAutostart =
+    m_autostart =
         named(new QCheckBox(QStringLiteral("Start Padlark when I log in")), IDC_AUTOSTART);
-    l.place(m_pAutostart, 24, 188, 179, 10);
+    l.place(m_autostart, 24, 188, 179, 10);
     l.finish();
 }
 
-void CMiscPage::OnInitDialog()
+void MiscPage::OnInitDialog()
 {
     // A value no radio stands for checks none; OK then writes 0 (always ask).
-    if (QAbstractButton* b = m_pWarning->button(Keys::exitWarning()))
+    if (QAbstractButton* b = m_warning->button(Keys::exitWarning()))
         b->setChecked(true);
-    m_pEmptyTrash->setChecked(Keys::askBeforeEmptyTrash());
-    m_pAfter->setCurrentIndex(Keys::trashAfterForPreferences());
-    (Keys::notepadDisplay() ? m_pDisplayBoth : m_pDisplayTray)->setChecked(true);
-    m_bAutostartLoaded = Autostart::isEnabled();
-    m_pAutostart->setChecked(m_bAutostartLoaded);
+    m_emptyTrash->setChecked(Keys::askBeforeEmptyTrash());
+    m_after->setCurrentIndex(Keys::trashAfterForPreferences());
+    (Keys::notepadDisplay() ? m_displayBoth : m_displayTray)->setChecked(true);
+    m_autostartLoaded = Autostart::isEnabled();
+    m_autostart->setChecked(m_autostartLoaded);
 }
 
-bool CMiscPage::OnOK()
+bool MiscPage::OnOK()
 {
-    const int after = m_pAfter->currentIndex();
+    const int after = m_after->currentIndex();
     batch()
-        .setInt("Exit Warning", QStringLiteral("Warning"), std::max(0, m_pWarning->checkedId()))
-        .setInt("Trash", QStringLiteral("Empty Trash"), m_pEmptyTrash->isChecked())
+        .setInt("Exit Warning", QStringLiteral("Warning"), std::max(0, m_warning->checkedId()))
+        .setInt("Trash", QStringLiteral("Empty Trash"), m_emptyTrash->isChecked())
         .setInt("Trash", QStringLiteral("After"), after)
         .setInt("Trash", QStringLiteral("Times"), Keys::trashStep(after))
-        .setInt("NotePad", QStringLiteral("Display"), m_pDisplayBoth->isChecked());
+        .setInt("NotePad", QStringLiteral("Display"), m_displayBoth->isChecked());
     return true;
 }
 
-void CMiscPage::OnApplied()
+void MiscPage::OnApplied()
 {
     // Only a change is written: an entry the user edited by hand stays as it is.
-    const bool wanted = m_pAutostart->isChecked();
-    if (wanted == m_bAutostartLoaded)
+    const bool wanted = m_autostart->isChecked();
+    if (wanted == m_autostartLoaded)
         return;
     QString error;
     const bool ok = wanted ? Autostart::enable(Autostart::currentProgram(), &error)
                            : Autostart::disable(&error);
     if (ok) {
-        m_bAutostartLoaded = wanted;
+        m_autostartLoaded = wanted;
         return;
     }
     platform().messageBox(this, QStringLiteral("Padlark Message"), error + QLatin1Char('.'),

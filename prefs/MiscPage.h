@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prefs/PrefsPage.h"
+#include "prefs/PreferencesPage.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -9,7 +9,7 @@ class QRadioButton;
 
 // The "Miscellaneous" page: when leaving asks first, the trash's confirmation and reminder,
 // and whether the Notepad window is shown besides the tray icon.
-class CMiscPage : public CPrefsPage {
+class MiscPage : public PreferencesPage {
     Q_OBJECT
 public:
     enum {
@@ -24,7 +24,7 @@ public:
         IDC_AUTOSTART = 1150,
     };
 
-    explicit CMiscPage(Platform& platform, QWidget* parent = nullptr);
+    explicit MiscPage(Platform& platform, QWidget* parent = nullptr);
 
 protected:
     void OnInitDialog() override;
@@ -32,11 +32,11 @@ protected:
     void OnApplied() override;
 
 private:
-    QButtonGroup* m_pWarning = nullptr;
-    QCheckBox* m_pEmptyTrash = nullptr;
-    QComboBox* m_pAfter = nullptr;
-    QRadioButton* m_pDisplayBoth = nullptr;
-    QRadioButton* m_pDisplayTray = nullptr;
-    QCheckBox* m_pAutostart = nullptr; // the autostart entry is a file, not a setting
-    bool m_bAutostartLoaded = false;
+    QButtonGroup* m_warning = nullptr;
+    QCheckBox* m_emptyTrash = nullptr;
+    QComboBox* m_after = nullptr;
+    QRadioButton* m_displayBoth = nullptr;
+    QRadioButton* m_displayTray = nullptr;
+    QCheckBox* m_autostart = nullptr; // the autostart entry is a file, not a setting
+    bool m_autostartLoaded = false;
 };

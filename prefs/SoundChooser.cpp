@@ -38,24 +38,24 @@ QString programDirNow()
 
 } // namespace
 
-CSoundChooser::CSoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
+SoundChooser::SoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
                              QAbstractButton* play, QWidget* dialogParent)
-    : QObject(list), m_platform(platform), m_pList(list), m_pBrowse(browse), m_pPlay(play),
-      m_pDialogParent(dialogParent), m_szProgramDir(programDirNow())
+    : QObject(list), m_platform(platform), m_list(list), m_browse(browse), m_play(play),
+      m_dialogParent(dialogParent), m_programDir(programDirNow())
 {
-    m_szBrowseDir = m_szProgramDir;
-    m_pList->setEditable(false);
-    m_pList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_browseDir = m_programDir;
+    m_list->setEditable(false);
+    m_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // A choice made in the list, with the mouse or the keyboard, is heard at once.
-    connect(m_pList, &QComboBox::activated, this, [this] { this->play(); });
-    connect(m_pBrowse, &QAbstractButton::clicked, this, &CSoundChooser::browse);
-    if (m_pPlay)
-        connect(m_pPlay, &QAbstractButton::clicked, this, [this] { this->play(); });
+    connect(m_list, &QComboBox::activated, this, [this] { this->play(); });
+    connect(m_browse, &QAbstractButton::clicked, this, &SoundChooser::browse);
+    if (m_play)
+        connect(m_play, &QAbstractButton::clicked, this, [this] { this->play(); });
 }
 
-CSoundChooser::~CSoundChooser() = default;
+SoundChooser::~SoundChooser() = default;
 
-QToolButton* CSoundChooser::makePlayButton(QWidget* page, int id, const QString& name)
+QToolButton* SoundChooser::makePlayButton(QWidget* page, int id, const QString& name)
 {
     auto* play = new QToolButton(page);
     play->setObjectName(QString::number(id));
@@ -66,13 +66,13 @@ QToolButton* CSoundChooser::makePlayButton(QWidget* page, int id, const QString&
     return play;
 }
 
-QString CSoundChooser::abbreviated(const QString& fullPath)
+QString SoundChooser::abbreviated(const QString& fullPath)
 {
     const QString name = fullPath.mid(fullPath.lastIndexOf(QLatin1Char('/')) + 1);
     return QStringLiteral("/../") + name;
 }
 
-QStringList CSoundChooser::folderSounds(const QString& folder)
+QStringList SoundChooser::folderSounds(const QString& folder)
 {
     if (folder.isEmpty())
         return {};
@@ -82,116 +82,116 @@ QStringList CSoundChooser::folderSounds(const QString& folder)
     return dir.entryList();
 }
 
-void CSoundChooser::refill()
+void SoundChooser::refill()
 {
-    m_pList->clear();
-    m_pList->addItem(noSoundText());
-    for (const QString& name : folderSounds(m_szProgramDir))
-        m_pList->addItem(name);
+    m_list->clear();
+    m_list->addItem(noSoundText());
+    for (const QString& name : folderSounds(m_programDir))
+        m_list->addItem(name);
 }
 
-void CSoundChooser::addCustomEntry()
+void SoundChooser::addCustomEntry()
 {
-    m_pList->addItem(abbreviated(m_strCustomPath));
-    const int last = m_pList->count() - 1;
-    m_pList->setItemData(last, true, kCustomRole);
-    m_pList->setItemData(last, m_strCustomPath, Qt::ToolTipRole);
-    m_pList->setCurrentIndex(last);
+    m_list->addItem(abbreviated(m_customPath));
+    const int last = m_list->count() - 1;
+    m_list->setItemData(last, true, kCustomRole);
+    m_list->setItemData(last, m_customPath, Qt::ToolTipRole);
+    m_list->setCurrentIndex(last);
 }
 
-void CSoundChooser::selectByPrefix(const QString& prefix)
+void SoundChooser::selectByPrefix(const QString& prefix)
 {
-    for (int i = 0; i < m_pList->count(); ++i) {
-        if (m_pList->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
-            m_pList->setCurrentIndex(i);
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            m_list->setCurrentIndex(i);
             return;
         }
     }
-    m_pList->setCurrentIndex(0);
+    m_list->setCurrentIndex(0);
 }
 
-bool CSoundChooser::isCustomEntry(int index) const
+bool SoundChooser::isCustomEntry(int index) const
 {
-    return index >= 0 && m_pList->itemData(index, kCustomRole).toBool();
+    return index >= 0 && m_list->itemData(index, kCustomRole).toBool();
 }
 
-void CSoundChooser::fill(const QString& waveFile)
+void SoundChooser::fill(const QString& waveFile)
 {
     refill();
-    m_strCustomPath = waveFile;
+    m_customPath = waveFile;
     selectByPrefix(waveFile);
 }
 
-void CSoundChooser::applyOther(bool other, const QString& waveFile, bool clearBrowseDir)
+void SoundChooser::applyOther(bool other, const QString& waveFile, bool clearBrowseDir)
 {
     if (!other) {
         if (clearBrowseDir)
-            m_szBrowseDir.clear();
+            m_browseDir.clear();
         return;
     }
     QFile f(waveFile);
     if (!waveFile.isEmpty() && f.open(QIODevice::ReadOnly)) {
         f.close();
-        m_strCustomPath = waveFile;
-        m_szBrowseDir = folderOf(waveFile);
+        m_customPath = waveFile;
+        m_browseDir = folderOf(waveFile);
         addCustomEntry();
     } else {
         // The file has gone: dropped without a word, OK then saves no sound.
-        m_strCustomPath.clear();
-        m_pList->setCurrentIndex(0);
+        m_customPath.clear();
+        m_list->setCurrentIndex(0);
     }
 }
 
-void CSoundChooser::load(const Choice& saved, bool clearBrowseDir)
+void SoundChooser::load(const Choice& saved, bool clearBrowseDir)
 {
     fill(saved.waveFile);
     applyOther(saved.other, saved.waveFile, clearBrowseDir);
 }
 
-CSoundChooser::Choice CSoundChooser::choice() const
+SoundChooser::Choice SoundChooser::choice() const
 {
-    const int index = m_pList->currentIndex();
+    const int index = m_list->currentIndex();
     if (index <= 0)
         return {};
     if (isCustomEntry(index))
-        return {true, m_strCustomPath};
-    return {false, m_pList->itemText(index)};
+        return {true, m_customPath};
+    return {false, m_list->itemText(index)};
 }
 
-void CSoundChooser::browse()
+void SoundChooser::browse()
 {
-    const QString start = m_szBrowseDir.isEmpty() ? m_szProgramDir : m_szBrowseDir;
+    const QString start = m_browseDir.isEmpty() ? m_programDir : m_browseDir;
     const QString path =
-        m_platform.getOpenFileNameIn(m_pDialogParent, QStringLiteral("Open"),
+        m_platform.getOpenFileNameIn(m_dialogParent, QStringLiteral("Open"),
                                      QStringLiteral("Sounds Files(*.wav) (*.wav)"), start);
     if (path.isEmpty())
         return;
     const QString folder = folderOf(path);
-    const bool custom = folder != m_szProgramDir;
+    const bool custom = folder != m_programDir;
     if (custom)
-        m_szBrowseDir = folder;
+        m_browseDir = folder;
     refill();
     if (custom) {
-        m_strCustomPath = path;
+        m_customPath = path;
         addCustomEntry();
     } else {
         selectByPrefix(path.mid(folder.size() + 1));
     }
 }
 
-bool CSoundChooser::play()
+bool SoundChooser::play()
 {
-    const int index = m_pList->currentIndex();
+    const int index = m_list->currentIndex();
     if (index <= 0)
         return false; // "No Sound" leaves a playing sound alone
     const Choice c = choice();
     return m_platform.playSound(ResolveWaveFile(c.other, c.waveFile));
 }
 
-void CSoundChooser::setEnabled(bool enabled)
+void SoundChooser::setEnabled(bool enabled)
 {
-    m_pList->setEnabled(enabled);
-    m_pBrowse->setEnabled(enabled);
-    if (m_pPlay)
-        m_pPlay->setEnabled(enabled);
+    m_list->setEnabled(enabled);
+    m_browse->setEnabled(enabled);
+    if (m_play)
+        m_play->setEnabled(enabled);
 }

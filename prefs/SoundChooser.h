@@ -14,7 +14,7 @@ class QWidget;
 // the program folder and at most one file from elsewhere (the custom entry, always last),
 // with a Browse button that picks any WAV file and a Play button that plays the choice.
 // The widgets belong to the page; the chooser fills and reads them.
-class CSoundChooser : public QObject {
+class SoundChooser : public QObject {
     Q_OBJECT
 public:
     // What the settings hold for one sound: Other set means waveFile is a full path,
@@ -28,9 +28,9 @@ public:
     static constexpr int kWaveBuffer = 512;
 
     // play may be null. The Program Path is read now, as the page is made.
-    CSoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
+    SoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
                   QAbstractButton* play, QWidget* dialogParent);
-    ~CSoundChooser() override;
+    ~SoundChooser() override;
 
     // A page's Play button: the media-play icon, the tooltip "Play", reached by Tab. Made
     // apart from the chooser so that the page can measure it first.
@@ -61,10 +61,10 @@ public:
     // Enables the list and its buttons together.
     void setEnabled(bool enabled);
 
-    QString customPath() const { return m_strCustomPath; }
-    QString browseDir() const { return m_szBrowseDir; }
-    QString programDir() const { return m_szProgramDir; }
-    QComboBox* list() const { return m_pList; }
+    QString customPath() const { return m_customPath; }
+    QString browseDir() const { return m_browseDir; }
+    QString programDir() const { return m_programDir; }
+    QComboBox* list() const { return m_list; }
     // Whether the entry at index is the custom one.
     bool isCustomEntry(int index) const;
 
@@ -77,11 +77,11 @@ private:
     void selectByPrefix(const QString& prefix);
 
     Platform& m_platform;
-    QComboBox* m_pList;
-    QAbstractButton* m_pBrowse;
-    QAbstractButton* m_pPlay;
-    QWidget* m_pDialogParent;
-    QString m_strCustomPath;
-    QString m_szBrowseDir;
-    QString m_szProgramDir; // Program Path without its trailing '/'
+    QComboBox* m_list;
+    QAbstractButton* m_browse;
+    QAbstractButton* m_play;
+    QWidget* m_dialogParent;
+    QString m_customPath;
+    QString m_browseDir;
+    QString m_programDir; // Program Path without its trailing '/'
 };

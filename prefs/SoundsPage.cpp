@@ -25,7 +25,7 @@ struct EventRow {
     int labelWidth;
 };
 
-constexpr EventRow kRows[CSoundsPage::kEvents] = {
+constexpr EventRow kRows[SoundsPage::kEvents] = {
     {"S&tartup:", "start-up", 23, 48},
     {"Create &note:", "creating a note", 23, 48},
     {"Send/Trash n&ote:", "sending or trashing a note", 12, 59},
@@ -35,21 +35,21 @@ constexpr EventRow kRows[CSoundsPage::kEvents] = {
 
 } // namespace
 
-CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
-    : CPrefsPage(platform, QStringLiteral("Sounds"), parent)
+SoundsPage::SoundsPage(Platform& platform, QWidget* parent)
+    : PreferencesPage(platform, QStringLiteral("Sounds"), parent)
 {
     PageLayout l(this);
 
     auto* frame = new QGroupBox(QStringLiteral("Sounds"), this);
-    m_pNoSound =
+    m_noSound =
         named(new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), this),
               IDC_NO_SOUND);
-    m_pCustom = named(new QRadioButton(QStringLiteral("&Custom sounds:"), this), IDC_CUSTOM);
-    QRect noSoundRect = PageLayout::fit(m_pNoSound, l.du(18, 23, 129, 10));
-    m_pNoSound->setGeometry(noSoundRect);
-    QRect customRect = PageLayout::fit(m_pCustom, l.du(18, 39, 120, 12));
+    m_custom = named(new QRadioButton(QStringLiteral("&Custom sounds:"), this), IDC_CUSTOM);
+    QRect noSoundRect = PageLayout::fit(m_noSound, l.du(18, 23, 129, 10));
+    m_noSound->setGeometry(noSoundRect);
+    QRect customRect = PageLayout::fit(m_custom, l.du(18, 39, 120, 12));
     customRect.moveTop(std::max(customRect.top(), noSoundRect.bottom() + 4));
-    m_pCustom->setGeometry(customRect);
+    m_custom->setGeometry(customRect);
     int right = std::max(noSoundRect.right(), customRect.right());
 
     // One row per event: label, list, Browse, Play. The labels share one right edge.
@@ -75,14 +75,14 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
         auto* browse =
             named(new QPushButton(QStringLiteral("Browse..."), this), IDC_FIRST_BROWSE + i,
                   QStringLiteral("Browse for the sound for ") + what);
-        QToolButton* play = CSoundChooser::makePlayButton(
+        QToolButton* play = SoundChooser::makePlayButton(
             this, IDC_FIRST_PLAY + i, QStringLiteral("Play the sound for ") + what);
         listWidth = std::max(listWidth, list->minimumSizeHint().width());
         browseWidth = std::max(browseWidth, browse->sizeHint().width());
         lists.append(list);
         browses.append(browse);
         plays.append(play);
-        m_choosers[size_t(i)] = new CSoundChooser(platform, list, browse, play, this);
+        m_choosers[size_t(i)] = new SoundChooser(platform, list, browse, play, this);
     }
     const int rowHeight = std::max({l.du(0, 0, 0, 12).height(), lists[0]->sizeHint().height(),
                                     browses[0]->sizeHint().height()});
@@ -103,8 +103,8 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
 
     l.finishFrame(frame, right, top - rowStep + rowHeight);
 
-    QWidget* previous = m_pCustom;
-    setTabOrder(m_pNoSound, m_pCustom);
+    QWidget* previous = m_custom;
+    setTabOrder(m_noSound, m_custom);
     for (int i = 0; i < kEvents; ++i) {
         setTabOrder(previous, lists[i]);
         setTabOrder(lists[i], browses[i]);
@@ -112,40 +112,40 @@ CSoundsPage::CSoundsPage(Platform& platform, QWidget* parent)
         previous = plays[i];
     }
 
-    connect(m_pNoSound, &QRadioButton::clicked, this, [this] { enableChoosers(false); });
-    connect(m_pCustom, &QRadioButton::clicked, this, [this] { enableChoosers(true); });
+    connect(m_noSound, &QRadioButton::clicked, this, [this] { enableChoosers(false); });
+    connect(m_custom, &QRadioButton::clicked, this, [this] { enableChoosers(true); });
 }
 
-CSoundsPage::~CSoundsPage() = default;
+SoundsPage::~SoundsPage() = default;
 
-void CSoundsPage::enableChoosers(bool enabled)
+void SoundsPage::enableChoosers(bool enabled)
 {
-    for (CSoundChooser* c : m_choosers)
+    for (SoundChooser* c : m_choosers)
         c->setEnabled(enabled);
 }
 
-void CSoundsPage::OnInitDialog()
+void SoundsPage::OnInitDialog()
 {
     const bool noSound = Keys::noSoundForPreferences();
-    (noSound ? m_pNoSound : m_pCustom)->setChecked(true);
+    (noSound ? m_noSound : m_custom)->setChecked(true);
     enableChoosers(!noSound);
 
     for (int i = 0; i < kEvents; ++i) {
         const EventSoundKeys& keys = eventSoundKeys(EVENT_STARTUP + i);
         m_choosers[size_t(i)]->load({Settings::readInt(kSection, QLatin1String(keys.other), 0) != 0,
                                      Settings::readString(kSection, QLatin1String(keys.waveFile),
-                                                          CSoundChooser::kWaveBuffer)},
+                                                          SoundChooser::kWaveBuffer)},
                                     true);
     }
 }
 
-bool CSoundsPage::OnOK()
+bool SoundsPage::OnOK()
 {
     Settings::Batch& batch = this->batch();
-    batch.setInt(kSection, QStringLiteral("No Sound"), m_pNoSound->isChecked());
+    batch.setInt(kSection, QStringLiteral("No Sound"), m_noSound->isChecked());
     // The choices are kept while "No sound" is checked, ready for when sounds come back on.
     for (int i = 0; i < kEvents; ++i) {
-        const CSoundChooser::Choice c = m_choosers[size_t(i)]->choice();
+        const SoundChooser::Choice c = m_choosers[size_t(i)]->choice();
         const EventSoundKeys& keys = eventSoundKeys(EVENT_STARTUP + i);
         batch.setInt(kSection, QLatin1String(keys.other), c.other);
         batch.setString(kSection, QLatin1String(keys.waveFile), c.waveFile);

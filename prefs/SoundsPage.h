@@ -1,15 +1,15 @@
 #pragma once
 
-#include "prefs/PrefsPage.h"
+#include "prefs/PreferencesPage.h"
 
 #include <array>
 
-class CSoundChooser;
+class SoundChooser;
 class QRadioButton;
 
 // The "Sounds" page: one sound for each of five program events, or none at all. The alarm
 // sound is chosen on the Alarm page and is not affected by "No sound".
-class CSoundsPage : public CPrefsPage {
+class SoundsPage : public PreferencesPage {
     Q_OBJECT
 public:
     enum {
@@ -22,11 +22,11 @@ public:
     };
     static constexpr int kEvents = 5;
 
-    CSoundsPage(Platform& platform, QWidget* parent = nullptr);
-    ~CSoundsPage() override;
+    SoundsPage(Platform& platform, QWidget* parent = nullptr);
+    ~SoundsPage() override;
 
     // The chooser of event i (0 = start-up ... 4 = go to note).
-    CSoundChooser* chooser(int i) const { return m_choosers[size_t(i)]; }
+    SoundChooser* chooser(int i) const { return m_choosers[size_t(i)]; }
 
 protected:
     void OnInitDialog() override;
@@ -35,7 +35,7 @@ protected:
 private:
     void enableChoosers(bool enabled);
 
-    QRadioButton* m_pNoSound = nullptr;
-    QRadioButton* m_pCustom = nullptr;
-    std::array<CSoundChooser*, kEvents> m_choosers{};
+    QRadioButton* m_noSound = nullptr;
+    QRadioButton* m_custom = nullptr;
+    std::array<SoundChooser*, kEvents> m_choosers{};
 };

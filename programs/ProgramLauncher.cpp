@@ -16,7 +16,7 @@ void ProgramLauncher::LoadProgramAlarms()
 
 bool ProgramLauncher::check()
 {
-    if (m_bProgramAlarmBusy)
+    if (m_programAlarmBusy)
         return false;
     const int record = m_list.dueRecord(m_platform.now());
     if (record == 0)
@@ -27,12 +27,12 @@ bool ProgramLauncher::check()
 
 int ProgramLauncher::LaunchProgram(int record)
 {
-    m_bProgramAlarmBusy = true;
+    m_programAlarmBusy = true;
     ProgramRecord rec;
     if (!ProgramList::readRecord(record, &rec)) {
         // The file changed under the list: look again rather than start the wrong program.
         LoadProgramAlarms();
-        m_bProgramAlarmBusy = false;
+        m_programAlarmBusy = false;
         return -2;
     }
     // The window state is kept in the record, but on Linux the started program's window
@@ -47,7 +47,7 @@ int ProgramLauncher::LaunchProgram(int record)
     if (!rewritten) // not started again and again in this minute
         m_list.forget(record);
     if (result.started() && rewritten) {
-        m_bProgramAlarmBusy = false;
+        m_programAlarmBusy = false;
         return 0;
     }
     // Told from the event loop, so the tick that launched finishes (the alarm blink goes on
@@ -62,7 +62,7 @@ int ProgramLauncher::LaunchProgram(int record)
             ShowLaunchError(name, result);
         if (!saveError.isEmpty() && m_errorBox)
             m_errorBox(saveError);
-        m_bProgramAlarmBusy = false;
+        m_programAlarmBusy = false;
     });
     return result.started() ? 0 : 1;
 }

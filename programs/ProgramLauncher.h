@@ -40,12 +40,12 @@ public:
     void ShowLaunchError(const QString& name, const LaunchResult& result);
 
     // Set from a launch until its error message is answered: no second launch meanwhile.
-    bool isBusy() const { return m_bProgramAlarmBusy; }
+    bool isBusy() const { return m_programAlarmBusy; }
     const ProgramList& programAlarms() const { return m_list; }
 
 private:
     Platform& m_platform;
     ErrorBox m_errorBox;
     ProgramList m_list;
-    bool m_bProgramAlarmBusy = false;
+    bool m_programAlarmBusy = false;
 };

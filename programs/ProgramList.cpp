@@ -44,21 +44,21 @@ bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec, QString* e
 void ProgramList::SetNextProgramRepeat(ProgramRecord& rec)
 {
     const AlarmRules::AlarmDate next =
-        AlarmRules::NextRepeat({rec.m_nAlarmDay, rec.m_nAlarmMonth, rec.m_nAlarmYear},
-                               rec.m_nRepeatKind, rec.m_nRepeatEvery);
-    rec.m_nAlarmDay = next.day;
-    rec.m_nAlarmMonth = next.month;
-    rec.m_nAlarmYear = next.year;
+        AlarmRules::NextRepeat({rec.m_alarmDay, rec.m_alarmMonth, rec.m_alarmYear},
+                               rec.m_repeatKind, rec.m_repeatEvery);
+    rec.m_alarmDay = next.day;
+    rec.m_alarmMonth = next.month;
+    rec.m_alarmYear = next.year;
 }
 
 void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched)
 {
-    if (launched && rec.m_bRepeat) {
+    if (launched && rec.m_repeat) {
         SetNextProgramRepeat(rec);
         return;
     }
-    rec.m_bAlarm = 0;
-    rec.m_bRepeat = 0;
+    rec.m_alarm = 0;
+    rec.m_repeat = 0;
 }
 
 bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launched, QString* error)
@@ -69,7 +69,7 @@ bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launch
 
 ProgramList::ShowCommand ProgramList::showCommand(const ProgramRecord& rec)
 {
-    switch (rec.m_nShowStyle) {
+    switch (rec.m_showStyle) {
     case 2: return ShowCommand::Maximized;
     case 3: return ShowCommand::Minimized;
     default: return ShowCommand::Normal;
@@ -92,26 +92,26 @@ void ProgramList::load(const QList<ProgramRecord>& records)
     m_entries.clear();
     for (int i = 0; i < records.size(); ++i) {
         const ProgramRecord& r = records.at(i);
-        if (r.m_bAlarm == 0)
+        if (r.m_alarm == 0)
             continue;
         ProgramAlarmEntry e;
-        e.m_nRecord = i + 1;
-        e.m_bAlarm = r.m_bAlarm;
-        e.m_nAlarmDay = r.m_nAlarmDay;
-        e.m_nAlarmMonth = r.m_nAlarmMonth;
-        e.m_nAlarmYear = r.m_nAlarmYear;
-        e.m_nAlarmHour = r.m_nAlarmHour;
-        e.m_nAlarmMinute = r.m_nAlarmMinute;
-        e.m_bRepeat = r.m_bRepeat;
-        e.m_nRepeatEvery = r.m_nRepeatEvery;
-        e.m_nRepeatKind = r.m_nRepeatKind;
+        e.m_record = i + 1;
+        e.m_alarm = r.m_alarm;
+        e.m_alarmDay = r.m_alarmDay;
+        e.m_alarmMonth = r.m_alarmMonth;
+        e.m_alarmYear = r.m_alarmYear;
+        e.m_alarmHour = r.m_alarmHour;
+        e.m_alarmMinute = r.m_alarmMinute;
+        e.m_repeat = r.m_repeat;
+        e.m_repeatEvery = r.m_repeatEvery;
+        e.m_repeatKind = r.m_repeatKind;
         // A date the calendar lacks never comes due.
-        if (e.m_bAlarm == 1 &&
-            AlarmRules::alarmDateTime(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay,
-                                      e.m_nAlarmHour, e.m_nAlarmMinute)
+        if (e.m_alarm == 1 &&
+            AlarmRules::alarmDateTime(e.m_alarmYear, e.m_alarmMonth, e.m_alarmDay,
+                                      e.m_alarmHour, e.m_alarmMinute)
                 .isValid())
-            e.m_nDueMinute = AlarmRules::minuteKey(e.m_nAlarmYear, e.m_nAlarmMonth, e.m_nAlarmDay,
-                                                   e.m_nAlarmHour, e.m_nAlarmMinute);
+            e.m_dueMinute = AlarmRules::minuteKey(e.m_alarmYear, e.m_alarmMonth, e.m_alarmDay,
+                                                   e.m_alarmHour, e.m_alarmMinute);
         m_entries.append(e);
     }
 }
@@ -127,14 +127,14 @@ int ProgramList::dueRecord(const QDateTime& now) const
     const QTime t = minute.time();
     const qint64 key = AlarmRules::minuteKey(d.year(), d.month(), d.day(), t.hour(), t.minute());
     for (const ProgramAlarmEntry& e : m_entries)
-        if (e.m_nDueMinute == key)
-            return e.m_nRecord;
+        if (e.m_dueMinute == key)
+            return e.m_record;
     return 0;
 }
 
 void ProgramList::forget(int record)
 {
     for (ProgramAlarmEntry& e : m_entries)
-        if (e.m_nRecord == record)
-            e.m_nDueMinute = -1;
+        if (e.m_record == record)
+            e.m_dueMinute = -1;
 }

@@ -10,18 +10,18 @@
 
 // One program-list entry that has an alarm, in file order.
 struct ProgramAlarmEntry {
-    int m_nRecord = 0; // 1-based position in the file
-    uint8_t m_bAlarm = 0;
-    int m_nAlarmDay = 0;
-    int m_nAlarmMonth = 0;
-    int m_nAlarmYear = 0;
-    int m_nAlarmHour = 0;
-    int m_nAlarmMinute = 0;
-    uint8_t m_bRepeat = 0;
-    int m_nRepeatEvery = 0;
-    int m_nRepeatKind = 0;
+    int m_record = 0; // 1-based position in the file
+    uint8_t m_alarm = 0;
+    int m_alarmDay = 0;
+    int m_alarmMonth = 0;
+    int m_alarmYear = 0;
+    int m_alarmHour = 0;
+    int m_alarmMinute = 0;
+    uint8_t m_repeat = 0;
+    int m_repeatEvery = 0;
+    int m_repeatKind = 0;
     // The alarm's minute as AlarmRules::minuteKey; -1 when it never comes due.
-    qint64 m_nDueMinute = -1;
+    qint64 m_dueMinute = -1;
 };
 
 // The program list file "zbkrglst.zbx" (headerless 1076-byte records, absent when the list
@@ -63,7 +63,7 @@ public:
     void LoadProgramAlarms();
     // The same from records in file order.
     void load(const QList<ProgramRecord>& records);
-    // The record number of the first entry due in the current minute with m_bAlarm 1, or 0.
+    // The record number of the first entry due in the current minute with m_alarm 1, or 0.
     // One program per call: others due in the same minute come on the next ticks, once the
     // launched record has been rewritten and the list reloaded.
     int dueRecord(const QDateTime& now) const;
@@ -72,7 +72,7 @@ public:
     void forget(int record);
     void clear() { m_entries.clear(); }
 
-    int count() const { return int(m_entries.size()); } // m_nProgramAlarms
+    int count() const { return int(m_entries.size()); } // m_programAlarms
     bool isEmpty() const { return m_entries.isEmpty(); }
     const QList<ProgramAlarmEntry>& entries() const { return m_entries; }
 

@@ -11,33 +11,33 @@
 struct ProgramRecord {
     static constexpr int kSize = 1076;
 
-    char m_szProgramPath[260] = {};
-    char m_szProgramName[256] = {};
-    char m_szArguments[256] = {};
-    char m_szStartupPath[260] = {};
-    uint8_t m_bAlarm = 0;
+    char m_programPath[260] = {};
+    char m_programName[256] = {};
+    char m_arguments[256] = {};
+    char m_startupPath[260] = {};
+    uint8_t m_alarm = 0;
     uint8_t m_pad1[3] = {};
-    int32_t m_nAlarmDay = 0;
-    int32_t m_nAlarmMonth = 0;
-    int32_t m_nAlarmYear = 0;
-    int32_t m_nAlarmHour = 0;
-    int32_t m_nAlarmMinute = 0;
-    uint8_t m_bRepeat = 0;
+    int32_t m_alarmDay = 0;
+    int32_t m_alarmMonth = 0;
+    int32_t m_alarmYear = 0;
+    int32_t m_alarmHour = 0;
+    int32_t m_alarmMinute = 0;
+    uint8_t m_repeat = 0;
     uint8_t m_pad2[3] = {};
-    int32_t m_nRepeatEvery = 0;
-    int32_t m_nRepeatKind = 0;
-    uint8_t m_nShowStyle = 1; // 1 normal, 2 maximized, 3 minimized
+    int32_t m_repeatEvery = 0;
+    int32_t m_repeatKind = 0;
+    uint8_t m_showStyle = 1; // 1 normal, 2 maximized, 3 minimized
     uint8_t m_pad3[3] = {};
     uint8_t m_linkSlot[4] = {}; // not significant in the file
 
-    QString programPath() const { return field(m_szProgramPath, sizeof m_szProgramPath); }
-    QString programName() const { return field(m_szProgramName, sizeof m_szProgramName); }
-    QString arguments() const { return field(m_szArguments, sizeof m_szArguments); }
-    QString startupPath() const { return field(m_szStartupPath, sizeof m_szStartupPath); }
-    void setProgramPath(const QString& s) { RecordText::store(m_szProgramPath, 260, s); }
-    void setProgramName(const QString& s) { RecordText::store(m_szProgramName, 256, s); }
-    void setArguments(const QString& s) { RecordText::store(m_szArguments, 256, s); }
-    void setStartupPath(const QString& s) { RecordText::store(m_szStartupPath, 260, s); }
+    QString programPath() const { return field(m_programPath, sizeof m_programPath); }
+    QString programName() const { return field(m_programName, sizeof m_programName); }
+    QString arguments() const { return field(m_arguments, sizeof m_arguments); }
+    QString startupPath() const { return field(m_startupPath, sizeof m_startupPath); }
+    void setProgramPath(const QString& s) { RecordText::store(m_programPath, 260, s); }
+    void setProgramName(const QString& s) { RecordText::store(m_programName, 256, s); }
+    void setArguments(const QString& s) { RecordText::store(m_arguments, 256, s); }
+    void setStartupPath(const QString& s) { RecordText::store(m_startupPath, 260, s); }
 
 private:
     static QString field(const char* f, size_t n)
@@ -47,15 +47,15 @@ private:
 };
 
 static_assert(sizeof(ProgramRecord) == 1076);
-static_assert(offsetof(ProgramRecord, m_szProgramName) == 260);
-static_assert(offsetof(ProgramRecord, m_szArguments) == 516);
-static_assert(offsetof(ProgramRecord, m_szStartupPath) == 772);
-static_assert(offsetof(ProgramRecord, m_bAlarm) == 1032);
-static_assert(offsetof(ProgramRecord, m_nAlarmDay) == 1036);
-static_assert(offsetof(ProgramRecord, m_nAlarmYear) == 1044);
-static_assert(offsetof(ProgramRecord, m_nAlarmMinute) == 1052);
-static_assert(offsetof(ProgramRecord, m_bRepeat) == 1056);
-static_assert(offsetof(ProgramRecord, m_nRepeatEvery) == 1060);
-static_assert(offsetof(ProgramRecord, m_nRepeatKind) == 1064);
-static_assert(offsetof(ProgramRecord, m_nShowStyle) == 1068);
+static_assert(offsetof(ProgramRecord, m_programName) == 260);
+static_assert(offsetof(ProgramRecord, m_arguments) == 516);
+static_assert(offsetof(ProgramRecord, m_startupPath) == 772);
+static_assert(offsetof(ProgramRecord, m_alarm) == 1032);
+static_assert(offsetof(ProgramRecord, m_alarmDay) == 1036);
+static_assert(offsetof(ProgramRecord, m_alarmYear) == 1044);
+static_assert(offsetof(ProgramRecord, m_alarmMinute) == 1052);
+static_assert(offsetof(ProgramRecord, m_repeat) == 1056);
+static_assert(offsetof(ProgramRecord, m_repeatEvery) == 1060);
+static_assert(offsetof(ProgramRecord, m_repeatKind) == 1064);
+static_assert(offsetof(ProgramRecord, m_showStyle) == 1068);
 static_assert(offsetof(ProgramRecord, m_linkSlot) == 1072);

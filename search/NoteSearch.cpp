@@ -81,7 +81,7 @@ public:
 
     bool matches(const NoteRecord& rec) const
     {
-        const char* text = rec.m_szText;
+        const char* text = rec.m_text;
         size_t n = strnlen(text, NoteRecord::kMaxTextBytes);
         QByteArray latin1AsUtf8;
         // Texts are UTF-8. An older record that is not (Latin-1) reads as Latin-1, so its

@@ -8,13 +8,13 @@ template <typename Record>
 void setAlarmFields(Record& r, int alarm, int y, int mo, int d, int h, int mi, int repeat,
                     int every, int kind)
 {
-    r.m_bAlarm = uint8_t(alarm);
-    r.m_nAlarmYear = y;
-    r.m_nAlarmMonth = mo;
-    r.m_nAlarmDay = d;
-    r.m_nAlarmHour = h;
-    r.m_nAlarmMinute = mi;
-    r.m_bRepeat = uint8_t(repeat);
-    r.m_nRepeatEvery = every;
-    r.m_nRepeatKind = kind;
+    r.m_alarm = uint8_t(alarm);
+    r.m_alarmYear = y;
+    r.m_alarmMonth = mo;
+    r.m_alarmDay = d;
+    r.m_alarmHour = h;
+    r.m_alarmMinute = mi;
+    r.m_repeat = uint8_t(repeat);
+    r.m_repeatEvery = every;
+    r.m_repeatKind = kind;
 }

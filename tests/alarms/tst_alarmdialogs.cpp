@@ -2,8 +2,8 @@
 #include "TestEnv.h"
 #include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
-#include "alarms/AlarmListDlg.h"
-#include "alarms/AlarmNotifyDlg.h"
+#include "alarms/AlarmListDialog.h"
+#include "alarms/AlarmNotifyDialog.h"
 #include "notes/FontConvert.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
@@ -41,8 +41,8 @@ NoteRecord alarmNote(const QString& text, int y, int mo, int d, int h, int mi, i
 {
     NoteRecord r;
     r.setText(text);
-    r.m_nNoteColor = Palette::Aqua;
-    r.m_nFontColor = Palette::Navy;
+    r.m_noteColor = Palette::Aqua;
+    r.m_fontColor = Palette::Navy;
     setAlarmFields(r, 1, y, mo, d, h, mi, repeat, every, kind);
     return r;
 }
@@ -207,8 +207,8 @@ private slots:
 
 private:
     // Shows the notification for the first signalled alarm; act works on the shown dialog.
-    int notify(const std::function<void(CAlarmNotifyDlg*)>& act);
-    int showList(const std::function<void(CAlarmListDlg*)>& act);
+    int notify(const std::function<void(AlarmNotifyDialog*)>& act);
+    int showList(const std::function<void(AlarmListDialog*)>& act);
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
@@ -234,30 +234,30 @@ void TestAlarmDialogs::cleanup()
     m_env.reset();
 }
 
-int TestAlarmDialogs::notify(const std::function<void(CAlarmNotifyDlg*)>& act)
+int TestAlarmDialogs::notify(const std::function<void(AlarmNotifyDialog*)>& act)
 {
     m_platform->handleNextDialog([&act](QDialog* d) {
-        auto* dlg = qobject_cast<CAlarmNotifyDlg*>(d);
+        auto* dlg = qobject_cast<AlarmNotifyDialog*>(d);
         if (!dlg)
             qWarning("not the notification");
         else
             act(dlg);
         return d->result();
     });
-    return CAlarmNotifyDlg::ShowFirstFired(*m_host, nullptr);
+    return AlarmNotifyDialog::ShowFirstFired(*m_host, nullptr);
 }
 
-int TestAlarmDialogs::showList(const std::function<void(CAlarmListDlg*)>& act)
+int TestAlarmDialogs::showList(const std::function<void(AlarmListDialog*)>& act)
 {
     m_platform->handleNextDialog([&act](QDialog* d) {
-        auto* dlg = qobject_cast<CAlarmListDlg*>(d);
+        auto* dlg = qobject_cast<AlarmListDialog*>(d);
         if (!dlg)
             qWarning("not the alarm list");
         else
             act(dlg);
         return d->result();
     });
-    return CAlarmListDlg::run(*m_host, nullptr);
+    return AlarmListDialog::run(*m_host, nullptr);
 }
 
 void TestAlarmDialogs::notificationShows_data()
@@ -303,9 +303,9 @@ void TestAlarmDialogs::notificationShows()
     // Every 2: weeks reach 28/12, days 16/12.
     NoteRecord rec = alarmNote(QStringLiteral("Call the\r\nplumber"), 2026, 12, 14, hour, minute,
                                kind >= 0, kind >= 0 ? 2 : 0, kind >= 0 ? kind : 0);
-    rec.m_nNoteColor = Palette::Lime;
-    rec.m_nFontColor = Palette::Maroon;
-    rec.m_lfFont.lfHeight = -20;
+    rec.m_noteColor = Palette::Lime;
+    rec.m_fontColor = Palette::Maroon;
+    rec.m_font.lfHeight = -20;
     writeFile(location, {plainNote(QStringLiteral("first")), rec});
     if (location != 0)
         writeFile(0, {});
@@ -315,9 +315,9 @@ void TestAlarmDialogs::notificationShows()
     const QString nowLine = AlarmRules::currentDateTimeLine(m_platform->now());
     const QString laterLine = AlarmRules::currentDateTimeLine(later);
     const QByteArray before = TestEnv::readBytes(NoteStore::pathOf(location));
-    const int result = notify([&](CAlarmNotifyDlg* d) {
-        QCOMPARE(d->m_nMemoboard, location);
-        QCOMPARE(d->m_nIndex, 2);
+    const int result = notify([&](AlarmNotifyDialog* d) {
+        QCOMPARE(d->m_memoboard, location);
+        QCOMPARE(d->m_index, 2);
         QCOMPARE(text(d, 1124), alarmLine);
         QCOMPARE(text(d, 1119), nextLine);
         QCOMPARE(text(d, 1121), where);
@@ -340,7 +340,7 @@ void TestAlarmDialogs::notificationShows()
         QCOMPARE(preview->toPlainText(), QStringLiteral("Call the\nplumber"));
         QCOMPARE(preview->palette().color(QPalette::Base), Palette::color(Palette::Lime));
         QCOMPARE(preview->palette().color(QPalette::Text), Palette::color(Palette::Maroon));
-        const QFont want = FontConvert::toQFont(rec.m_lfFont, m_platform->logicalDpiY());
+        const QFont want = FontConvert::toQFont(rec.m_font, m_platform->logicalDpiY());
         QCOMPARE(preview->font().pixelSize(), want.pixelSize());
         QCOMPARE(preview->font().pointSizeF(), want.pointSizeF());
         QVERIFY(d->rect().contains(preview->parentWidget()->geometry()));
@@ -350,7 +350,7 @@ void TestAlarmDialogs::notificationShows()
         QTRY_COMPARE_WITH_TIMEOUT(text(d, 1116), laterLine, 3000);
         click(d, 4);
     });
-    QCOMPARE(result, int(CAlarmNotifyDlg::IDC_SEE_LATER));
+    QCOMPARE(result, int(AlarmNotifyDialog::IDC_SEE_LATER));
     QCOMPARE(TestEnv::readBytes(NoteStore::pathOf(location)), before);
 }
 
@@ -363,15 +363,15 @@ void TestAlarmDialogs::seeLaterRotates()
     const QByteArray before = TestEnv::readBytes(NoteFile::desktopPath());
 
     QList<int> shown;
-    auto seeLater = [&](CAlarmNotifyDlg* d) {
-        shown.append(d->m_nIndex);
+    auto seeLater = [&](AlarmNotifyDialog* d) {
+        shown.append(d->m_index);
         answerByKey(d, Qt::Key_I);
     };
-    QCOMPARE(notify(seeLater), int(CAlarmNotifyDlg::IDC_SEE_LATER));
+    QCOMPARE(notify(seeLater), int(AlarmNotifyDialog::IDC_SEE_LATER));
     QCOMPARE(m_host->order(), (QList<Where>{{0, 3}, {0, 1}}));
-    QCOMPARE(notify(seeLater), int(CAlarmNotifyDlg::IDC_SEE_LATER));
+    QCOMPARE(notify(seeLater), int(AlarmNotifyDialog::IDC_SEE_LATER));
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}, {0, 3}}));
-    QCOMPARE(notify(seeLater), int(CAlarmNotifyDlg::IDC_SEE_LATER));
+    QCOMPARE(notify(seeLater), int(AlarmNotifyDialog::IDC_SEE_LATER));
     QCOMPARE(shown, (QList<int>{1, 3, 1}));
     // Postponing keeps both signalled and changes nothing stored.
     QVERIFY(m_host->alarms().entry(0).bFired && m_host->alarms().entry(1).bFired);
@@ -381,7 +381,7 @@ void TestAlarmDialogs::seeLaterRotates()
 
     // Nothing signalled: nothing opens.
     m_host->alarms().clear();
-    QCOMPARE(CAlarmNotifyDlg::ShowFirstFired(*m_host, nullptr), 0);
+    QCOMPARE(AlarmNotifyDialog::ShowFirstFired(*m_host, nullptr), 0);
     QCOMPARE(m_platform->dialogsRun, 3);
 }
 
@@ -425,24 +425,24 @@ void TestAlarmDialogs::clearRepeating()
     NoteRecord rec = alarmNote(QStringLiteral("repeat me"), from.year(), from.month(), from.day(),
                                8, 0, 1, every, kind);
     // Bytes nothing may touch: after the text's end and in the padding.
-    rec.m_szText[600] = 'x';
+    rec.m_text[600] = 'x';
     rec.m_pad2[1] = 0x5A;
-    rec.m_bOnDesktop = 1;
+    rec.m_onDesktop = 1;
     writeFile(0, {plainNote(QStringLiteral("before")), rec});
     m_host->start();
 
     const QString expectedLine = m_host->alarms().entry(0).nextRepeatLine();
-    const int result = notify([&](CAlarmNotifyDlg* d) {
+    const int result = notify([&](AlarmNotifyDialog* d) {
         QCOMPARE(text(d, 1119), expectedLine);
         answerByKey(d, Qt::Key_C);
     });
-    QCOMPARE(result, int(CAlarmNotifyDlg::IDCANCEL));
+    QCOMPARE(result, int(AlarmNotifyDialog::IDCANCEL));
 
     NoteRecord expected = rec;
-    expected.m_nAlarmDay = to.day();
-    expected.m_nAlarmMonth = to.month();
-    expected.m_nAlarmYear = to.year();
-    QCOMPARE(m_host->store().record(0, 2).m_nAlarmDay, to.day());
+    expected.m_alarmDay = to.day();
+    expected.m_alarmMonth = to.month();
+    expected.m_alarmYear = to.year();
+    QCOMPARE(m_host->store().record(0, 2).m_alarmDay, to.day());
     const NoteRecord stored = fileRecord(0, 2);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), sizeof stored),
              QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected));
@@ -473,16 +473,16 @@ void TestAlarmDialogs::gotoClearsOneOff()
     m_host->start();
     QVERIFY(!m_host->store().isOpen(2));
 
-    const int result = notify([](CAlarmNotifyDlg* d) { click(d, 5); });
-    QCOMPARE(result, int(CAlarmNotifyDlg::IDCANCEL));
+    const int result = notify([](AlarmNotifyDialog* d) { click(d, 5); });
+    QCOMPARE(result, int(AlarmNotifyDialog::IDCANCEL));
     QCOMPARE(m_host->gone, (QList<Where>{{location, 3}}));
     // The note the user now sees and its file both lost the alarm and kept the text.
     QVERIFY(m_host->store().isOpen(location));
-    QCOMPARE(m_host->store().record(location, 3).m_bAlarm, uint8_t(0));
+    QCOMPARE(m_host->store().record(location, 3).m_alarm, uint8_t(0));
     QVERIFY(!m_host->store().isDirty(location));
     const NoteRecord stored = fileRecord(location, 3);
-    QCOMPARE(stored.m_bAlarm, uint8_t(0));
-    QCOMPARE(stored.m_bRepeat, uint8_t(0));
+    QCOMPARE(stored.m_alarm, uint8_t(0));
+    QCOMPARE(stored.m_repeat, uint8_t(0));
     QCOMPARE(stored.text(), QStringLiteral("dentist"));
     QCOMPARE(NoteFile::count(NoteStore::pathOf(location)), 3);
     QVERIFY(m_host->alarms().isEmpty());
@@ -498,17 +498,17 @@ void TestAlarmDialogs::seeLaterThenClearInClosedMemoboard()
     m_host->start();
     QCOMPARE(m_host->order(), (QList<Where>{{1, 2}, {0, 1}}));
 
-    QCOMPARE(notify([](CAlarmNotifyDlg* d) { click(d, 4); }), 4);
-    QCOMPARE(notify([](CAlarmNotifyDlg* d) { click(d, 4); }), 4);
+    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, 4); }), 4);
+    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, 4); }), 4);
     int shown = -1;
-    QCOMPARE(notify([&](CAlarmNotifyDlg* d) {
-                 shown = d->m_nMemoboard;
+    QCOMPARE(notify([&](AlarmNotifyDialog* d) {
+                 shown = d->m_memoboard;
                  click(d, 3);
              }),
              2);
     QCOMPARE(shown, 1);
     QVERIFY(!m_host->store().isOpen(1));
-    QCOMPARE(fileRecord(1, 2).m_bAlarm, uint8_t(0));
+    QCOMPARE(fileRecord(1, 2).m_alarm, uint8_t(0));
     QCOMPARE(fileRecord(1, 2).text(), QStringLiteral("board alarm"));
     // The desktop alarm is still signalled, so the signal goes on.
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}}));
@@ -518,7 +518,7 @@ void TestAlarmDialogs::seeLaterThenClearInClosedMemoboard()
     m_platform->advance(180);
     m_host->refresh();
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}}));
-    QCOMPARE(fileRecord(0, 1).m_bAlarm, uint8_t(1));
+    QCOMPARE(fileRecord(0, 1).m_alarm, uint8_t(1));
 }
 
 void TestAlarmDialogs::clearKeepsUnsavedTyping()
@@ -530,16 +530,16 @@ void TestAlarmDialogs::clearKeepsUnsavedTyping()
     m_host->store().setText(1, 1, QStringLiteral("typed, not saved yet"));
     QVERIFY(m_host->store().isDirty(1));
 
-    QCOMPARE(notify([](CAlarmNotifyDlg* d) { click(d, 3); }), 2);
+    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, 3); }), 2);
     auto check = [](const NoteRecord& r) {
         QCOMPARE(r.text(), QStringLiteral("typed, not saved yet"));
-        QCOMPARE(r.m_bAlarm, uint8_t(0));
+        QCOMPARE(r.m_alarm, uint8_t(0));
     };
     check(m_host->store().record(1, 1));
     check(fileRecord(1, 1));
     // Typing on and saving keeps the alarm cleared.
     m_host->store().setText(1, 1, QStringLiteral("typed, not saved yet"));
-    m_host->store().modify(1, 1, [](NoteRecord& r) { r.m_nPosX += 1; });
+    m_host->store().modify(1, 1, [](NoteRecord& r) { r.m_posX += 1; });
     QVERIFY(m_host->store().isDirty(1));
     QVERIFY(m_host->store().close(1));
     check(fileRecord(1, 1));
@@ -551,7 +551,7 @@ void TestAlarmDialogs::escapeKeepsNotificationOpen()
     writeFile(0, {alarmNote(QStringLiteral("ring"), 2026, 12, 14, 9, 0)});
     m_host->start();
     bool stayed = false;
-    const int result = notify([&](CAlarmNotifyDlg* d) {
+    const int result = notify([&](AlarmNotifyDialog* d) {
         QTest::keyClick(d, Qt::Key_Escape);
         d->close();
         QTest::keyClick(control<QPushButton>(d, 5), Qt::Key_Escape);
@@ -573,7 +573,7 @@ void TestAlarmDialogs::listRows()
     m_host->start();
     const QByteArray before = TestEnv::readBytes(NoteFile::desktopPath());
 
-    const int result = showList([&](CAlarmListDlg* d) {
+    const int result = showList([&](AlarmListDialog* d) {
         QTreeWidget* list = d->list();
         QCOMPARE(list->topLevelItemCount(), 3);
         const QStringList header = {list->headerItem()->text(0), list->headerItem()->text(1),
@@ -594,7 +594,7 @@ void TestAlarmDialogs::listRows()
                 QVERIFY(list->columnWidth(c) > fm.horizontalAdvance(row(i).at(c)));
         }
         QCOMPARE(list->columnWidth(2),
-                 fm.horizontalAdvance(row(0).at(2)) + CAlarmListDlg::kMessageMargin);
+                 fm.horizontalAdvance(row(0).at(2)) + AlarmListDialog::kMessageMargin);
         QVERIFY(list->columnWidth(2) >= fm.horizontalAdvance("Message") + 25);
         QVERIFY(!list->header()->sectionsClickable());
 
@@ -611,7 +611,7 @@ void TestAlarmDialogs::listRows()
         verifyAccessibleNames(d);
         QTest::keyClick(list, Qt::Key_Escape);
     });
-    QCOMPARE(result, int(CAlarmListDlg::IDCANCEL));
+    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
     QCOMPARE(m_host->changes, 0);
 }
@@ -624,7 +624,7 @@ void TestAlarmDialogs::listClear()
     m_host->start();
     m_platform->answerNext(Platform::Ok);
 
-    const int result = showList([&](CAlarmListDlg* d) {
+    const int result = showList([&](AlarmListDialog* d) {
         QTreeWidget* list = d->list();
         // A repeating alarm moves on: its row stays, with the new date.
         list->setCurrentItem(list->topLevelItem(1));
@@ -639,25 +639,25 @@ void TestAlarmDialogs::listClear()
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Tue , 15/12/2026"));
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
         QCOMPARE(text(d, 1119), QStringLiteral("Next Repeat : Wed , 16/12/2026  09:05 PM"));
-        QCOMPARE(fileRecord(0, 1).m_nAlarmDay, 15);
-        QCOMPARE(fileRecord(0, 1).m_bAlarm, uint8_t(1));
+        QCOMPARE(fileRecord(0, 1).m_alarmDay, 15);
+        QCOMPARE(fileRecord(0, 1).m_alarm, uint8_t(1));
 
         // A one-off alarm goes with its row.
         list->setCurrentItem(list->topLevelItem(2));
         click(d, 3);
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("daily"));
-        QCOMPARE(fileRecord(0, 2).m_bAlarm, uint8_t(0));
+        QCOMPARE(fileRecord(0, 2).m_alarm, uint8_t(0));
         list->setCurrentItem(list->topLevelItem(0));
         click(d, 3);
-        QCOMPARE(fileRecord(1, 1).m_bAlarm, uint8_t(0));
+        QCOMPARE(fileRecord(1, 1).m_alarm, uint8_t(0));
         QCOMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(list->currentItem(), list->topLevelItem(0));
         QCOMPARE(text(d, 1121), QStringLiteral("Desktop"));
         QVERIFY(d->isVisible());
         click(d, 2);
     });
-    QCOMPARE(result, int(CAlarmListDlg::IDCANCEL));
+    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}}));
     QCOMPARE(m_host->answers, 3);
@@ -669,13 +669,13 @@ void TestAlarmDialogs::listClosesWhenEmpty()
                   alarmNote(QStringLiteral("last one"), 2026, 12, 20, 9, 0)});
     m_host->start();
     bool closed = false;
-    const int result = showList([&](CAlarmListDlg* d) {
+    const int result = showList([&](AlarmListDialog* d) {
         click(d, 3);
         closed = !d->isVisible();
     });
     QVERIFY(closed);
-    QCOMPARE(result, int(CAlarmListDlg::IDCANCEL));
-    QCOMPARE(fileRecord(0, 2).m_bAlarm, uint8_t(0));
+    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
+    QCOMPARE(fileRecord(0, 2).m_alarm, uint8_t(0));
     QCOMPARE(fileRecord(0, 2).text(), QStringLiteral("last one"));
     QVERIFY(m_host->alarms().isEmpty());
 }
@@ -686,11 +686,11 @@ void TestAlarmDialogs::listGotoByKeyboard()
                   alarmNote(QStringLiteral("second"), 2026, 12, 15, 8, 0, 1, 1, 0)});
     m_host->start();
     const QByteArray before = TestEnv::readBytes(NoteFile::desktopPath());
-    const int result = showList([&](CAlarmListDlg* d) {
+    const int result = showList([&](AlarmListDialog* d) {
         QTest::keyClick(d->list(), Qt::Key_Down);
         answerByKey(d, Qt::Key_G);
     });
-    QCOMPARE(result, int(CAlarmListDlg::IDCANCEL));
+    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
     QCOMPARE(m_host->gone, (QList<Where>{{0, 2}}));
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
 }
@@ -700,7 +700,7 @@ void TestAlarmDialogs::listWithoutAlarms()
     writeFile(0, {plainNote(QStringLiteral("quiet"))});
     m_host->start();
     m_platform->answerNext(Platform::Ok);
-    QCOMPARE(CAlarmListDlg::run(*m_host, nullptr), int(CAlarmListDlg::IDCANCEL));
+    QCOMPARE(AlarmListDialog::run(*m_host, nullptr), int(AlarmListDialog::IDCANCEL));
     QCOMPARE(m_platform->dialogsRun, 0);
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes[0].caption, QStringLiteral("Padlark Message"));

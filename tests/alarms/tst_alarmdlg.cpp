@@ -1,5 +1,5 @@
 #include "TestEnv.h"
-#include "alarms/AlarmDlg.h"
+#include "alarms/AlarmDialog.h"
 #include "alarms/AlarmRules.h"
 #include "alarms/TimeFieldEdit.h"
 #include "platform/FakePlatform.h"
@@ -52,9 +52,9 @@ QList<int> fieldsOf(const AlarmEntry& e)
             e.nMinute, e.bRepeat, e.nRepeatEvery, e.nRepeatKind};
 }
 
-CTimeFieldEdit* field(QWidget* d, int id)
+TimeFieldEdit* field(QWidget* d, int id)
 {
-    return d->findChild<CTimeFieldEdit*>(QString::number(id));
+    return d->findChild<TimeFieldEdit*>(QString::number(id));
 }
 
 QString text(QWidget* d, int id)
@@ -71,23 +71,23 @@ QPushButton* button(QWidget* d, int id)
 
 QCheckBox* repeatBox(QWidget* d)
 {
-    return d->findChild<QCheckBox*>(QString::number(CAlarmDlg::IDC_REPEAT));
+    return d->findChild<QCheckBox*>(QString::number(AlarmDialog::IDC_REPEAT));
 }
 
 QLineEdit* everyEdit(QWidget* d)
 {
-    return d->findChild<QLineEdit*>(QString::number(CAlarmDlg::IDC_EVERY));
+    return d->findChild<QLineEdit*>(QString::number(AlarmDialog::IDC_EVERY));
 }
 
 QComboBox* kindList(QWidget* d)
 {
-    return d->findChild<QComboBox*>(QString::number(CAlarmDlg::IDC_KIND));
+    return d->findChild<QComboBox*>(QString::number(AlarmDialog::IDC_KIND));
 }
 
 // Every field can be seen and clicked: nothing lies on top of it.
 bool fieldsOnTop(QWidget* d)
 {
-    for (CTimeFieldEdit* f : d->findChildren<CTimeFieldEdit*>()) {
+    for (TimeFieldEdit* f : d->findChildren<TimeFieldEdit*>()) {
         if (d->childAt(f->geometry().center()) != f) {
             qWarning() << "covered:" << f->objectName();
             return false;
@@ -139,7 +139,7 @@ private slots:
 
 private:
     // Runs dlg modally; act works on the shown dialog; the dialog's result comes back.
-    int run(CAlarmDlg& dlg, const std::function<void(CAlarmDlg*)>& act);
+    int run(AlarmDialog& dlg, const std::function<void(AlarmDialog*)>& act);
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
@@ -159,10 +159,10 @@ void TestAlarmDlg::cleanup()
     m_env.reset();
 }
 
-int TestAlarmDlg::run(CAlarmDlg& dlg, const std::function<void(CAlarmDlg*)>& act)
+int TestAlarmDlg::run(AlarmDialog& dlg, const std::function<void(AlarmDialog*)>& act)
 {
     m_platform->handleNextDialog([&act](QDialog* d) {
-        act(static_cast<CAlarmDlg*>(d));
+        act(static_cast<AlarmDialog*>(d));
         return d->isVisible() ? -1 : d->result(); // -1: the dialog stayed open
     });
     return m_platform->runModal(&dlg);
@@ -227,13 +227,13 @@ void TestAlarmDlg::stepping()
     QFETCH(QString, selected);
     Settings::writeInt("Alarm Settings", QStringLiteral("Time Format"), timeFormat);
 
-    CAlarmDlg dlg(*m_platform, alarm);
+    AlarmDialog dlg(*m_platform, alarm);
     dlg.show();
-    CTimeFieldEdit* f = field(&dlg, id);
+    TimeFieldEdit* f = field(&dlg, id);
     QVERIFY(f);
-    const QList<CTimeFieldEdit*> all = dlg.findChildren<CTimeFieldEdit*>();
+    const QList<TimeFieldEdit*> all = dlg.findChildren<TimeFieldEdit*>();
     QStringList before;
-    for (CTimeFieldEdit* e : all)
+    for (TimeFieldEdit* e : all)
         before << e->text();
     f->setFocus();
     QTest::keyClick(f, Qt::Key(key));
@@ -248,12 +248,12 @@ void TestAlarmDlg::stepping()
 void TestAlarmDlg::typingAndEditingKeysChangeNothing()
 {
     QApplication::clipboard()->setText(QStringLiteral("77"));
-    CAlarmDlg dlg(*m_platform, alarmAt(2027, 3, 15, 8, 45));
+    AlarmDialog dlg(*m_platform, alarmAt(2027, 3, 15, 8, 45));
     dlg.show();
     const QList<QPair<int, QString>> fields = {{1054, "15"}, {1055, "03"}, {1056, "2027"},
                                                {1057, "08"}, {1058, "45"}, {1063, "AM"}};
     for (const auto& [id, field] : fields) {
-        CTimeFieldEdit* f = ::field(&dlg, id);
+        TimeFieldEdit* f = ::field(&dlg, id);
         f->setFocus();
         const QString before = f->text();
         QTest::keyClicks(f, QStringLiteral("0123456789ap"));
@@ -273,10 +273,10 @@ void TestAlarmDlg::typingAndEditingKeysChangeNothing()
 
 void TestAlarmDlg::spinArrowsStepTheFocusedField()
 {
-    CAlarmDlg dlg(*m_platform, alarmAt(2027, 3, 15, 8, 45));
+    AlarmDialog dlg(*m_platform, alarmAt(2027, 3, 15, 8, 45));
     dlg.show();
-    auto* dateSpin = dlg.findChild<CSpinArrows*>(QStringLiteral("1059"));
-    auto* timeSpin = dlg.findChild<CSpinArrows*>(QStringLiteral("1069"));
+    auto* dateSpin = dlg.findChild<SpinArrows*>(QStringLiteral("1059"));
+    auto* timeSpin = dlg.findChild<SpinArrows*>(QStringLiteral("1069"));
     QVERIFY(dateSpin && timeSpin);
     QCOMPARE(dateSpin->upButton()->focusPolicy(), Qt::NoFocus);
 
@@ -301,14 +301,14 @@ void TestAlarmDlg::spinArrowsStepTheFocusedField()
 void TestAlarmDlg::monthFirstOrder()
 {
     Settings::writeInt("Alarm Settings", QStringLiteral("Date Format"), 1);
-    CAlarmDlg dlg(*m_platform, alarmAt(2027, 1, 31, 8, 45));
+    AlarmDialog dlg(*m_platform, alarmAt(2027, 1, 31, 8, 45));
     dlg.show();
     QCOMPARE(text(&dlg, 1061), QStringLiteral("mm / dd / yyyy"));
     QCOMPARE(text(&dlg, 1054), QStringLiteral("01 /"));
     QCOMPARE(text(&dlg, 1055), QStringLiteral("31 /"));
     QVERIFY(field(&dlg, 1054)->x() < field(&dlg, 1055)->x());
     QVERIFY(fieldsOnTop(&dlg));
-    auto* dateSpin = dlg.findChild<CSpinArrows*>(QStringLiteral("1059"));
+    auto* dateSpin = dlg.findChild<SpinArrows*>(QStringLiteral("1059"));
     // The left field is the month: February has no 31st.
     field(&dlg, 1054)->setFocus();
     QTest::mouseClick(dateSpin->upButton(), Qt::LeftButton);
@@ -320,8 +320,8 @@ void TestAlarmDlg::monthFirstOrder()
     QTest::mouseClick(dateSpin->downButton(), Qt::LeftButton);
     QCOMPARE(text(&dlg, 1055), QStringLiteral("28 /"));
     QCOMPARE(text(&dlg, 1060), QStringLiteral("Sunday"));
-    const int result = run(dlg, [](CAlarmDlg* d) { button(d, 1)->click(); });
-    QCOMPARE(result, int(CAlarmDlg::IDOK));
+    const int result = run(dlg, [](AlarmDialog* d) { button(d, 1)->click(); });
+    QCOMPARE(result, int(AlarmDialog::IDOK));
     QCOMPARE(dlg.alarm().nMonth, 2);
     QCOMPARE(dlg.alarm().nDay, 28);
 }
@@ -371,8 +371,8 @@ void TestAlarmDlg::initialState()
     QFETCH(bool, everyEnabled);
     QFETCH(QStringList, fields);
 
-    CAlarmDlg dlg(*m_platform, alarm, nullptr,
-                  blankOneOff ? CAlarmDlg::OneOffInterval::Empty : CAlarmDlg::OneOffInterval::One);
+    AlarmDialog dlg(*m_platform, alarm, nullptr,
+                  blankOneOff ? AlarmDialog::OneOffInterval::Empty : AlarmDialog::OneOffInterval::One);
     dlg.show();
     QCOMPARE(text(&dlg, 1109), state);
     QCOMPARE(repeatBox(&dlg)->isChecked(), checked);
@@ -392,7 +392,7 @@ void TestAlarmDlg::initialState()
 
 void TestAlarmDlg::repeatControlsFollowTheCheckBox()
 {
-    CAlarmDlg dlg(*m_platform, alarmAt(2027, 3, 5, 13, 0));
+    AlarmDialog dlg(*m_platform, alarmAt(2027, 3, 5, 13, 0));
     dlg.show();
     repeatBox(&dlg)->click();
     QVERIFY(kindList(&dlg)->isEnabled());
@@ -418,8 +418,8 @@ void TestAlarmDlg::repeatControlsFollowTheCheckBox()
 void TestAlarmDlg::nowLineFollowsTheClock()
 {
     Settings::writeInt("Alarm Settings", QStringLiteral("Time Format"), 1);
-    CAlarmDlg dlg(*m_platform, noAlarm());
-    int result = run(dlg, [this](CAlarmDlg* d) {
+    AlarmDialog dlg(*m_platform, noAlarm());
+    int result = run(dlg, [this](AlarmDialog* d) {
         QCOMPARE(text(d, 1062), QStringLiteral("   14/12/2026  ,  Monday  ,  21:05 Hrs"));
         m_platform->advance(3600);
         QTRY_COMPARE_WITH_TIMEOUT(text(d, 1062),
@@ -466,8 +466,8 @@ void TestAlarmDlg::twelveHourTime()
     QFETCH(int, stored);
     Settings::writeInt("Alarm Settings", QStringLiteral("Time Format"), timeFormat);
 
-    CAlarmDlg dlg(*m_platform, alarmAt(2027, 6, 1, hour, 30));
-    const int result = run(dlg, [&](CAlarmDlg* d) {
+    AlarmDialog dlg(*m_platform, alarmAt(2027, 6, 1, hour, 30));
+    const int result = run(dlg, [&](AlarmDialog* d) {
         if (toggle) {
             field(d, 1063)->setFocus();
             QTest::keyClick(field(d, 1063), Qt::Key_Up);
@@ -476,7 +476,7 @@ void TestAlarmDlg::twelveHourTime()
         QCOMPARE(text(d, 1063), marker);
         button(d, 1)->click();
     });
-    QCOMPARE(result, int(CAlarmDlg::IDOK));
+    QCOMPARE(result, int(AlarmDialog::IDOK));
     QCOMPARE(dlg.alarm().nHour, stored);
     QCOMPARE(dlg.alarm().nMinute, 30);
 }
@@ -504,18 +504,18 @@ void TestAlarmDlg::invalidDates()
     const bool valid = weekday != QLatin1String("Date Invalid");
 
     // Reached by stepping from the day before, so the label follows a change.
-    CAlarmDlg dlg(*m_platform, alarmAt(year, month, day - 1, 10, 0));
-    const int result = run(dlg, [&](CAlarmDlg* d) {
+    AlarmDialog dlg(*m_platform, alarmAt(year, month, day - 1, 10, 0));
+    const int result = run(dlg, [&](AlarmDialog* d) {
         field(d, 1054)->setFocus();
         QTest::keyClick(field(d, 1054), Qt::Key_Up);
         QCOMPARE(text(d, 1060), weekday);
-        QCOMPARE(d->m_bDateValid, valid);
+        QCOMPARE(d->m_dateValid, valid);
         if (!valid)
             m_platform->answerNext(Platform::Ok);
         button(d, 1)->click();
     });
     if (valid) {
-        QCOMPARE(result, int(CAlarmDlg::IDOK));
+        QCOMPARE(result, int(AlarmDialog::IDOK));
         QVERIFY(m_platform->boxes.isEmpty());
         QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(alarmAt(year, month, day, 10, 0)));
         return;
@@ -552,9 +552,9 @@ void TestAlarmDlg::passedTimes()
     QFETCH(bool, accepted);
     m_platform->setNow(now);
 
-    CAlarmDlg dlg(*m_platform, alarm);
+    AlarmDialog dlg(*m_platform, alarm);
     QStringList fields;
-    const int result = run(dlg, [&](CAlarmDlg* d) {
+    const int result = run(dlg, [&](AlarmDialog* d) {
         if (!accepted)
             m_platform->answerNext(Platform::Ok);
         button(d, 1)->click();
@@ -562,7 +562,7 @@ void TestAlarmDlg::passedTimes()
             fields << text(d, id);
     });
     if (accepted) {
-        QCOMPARE(result, int(CAlarmDlg::IDOK));
+        QCOMPARE(result, int(AlarmDialog::IDOK));
         QVERIFY(m_platform->boxes.isEmpty());
         QCOMPARE(dlg.alarm().bAlarm, uint8_t(1));
         return;
@@ -624,8 +624,8 @@ void TestAlarmDlg::whatSetAlarmStores()
     QFETCH(int, unit);
     QFETCH(AlarmEntry, stored);
 
-    CAlarmDlg dlg(*m_platform, before);
-    const int result = run(dlg, [&](CAlarmDlg* d) {
+    AlarmDialog dlg(*m_platform, before);
+    const int result = run(dlg, [&](AlarmDialog* d) {
         if (before.bAlarm == 0) {
             // A new alarm starts at the current minute: one minute on.
             field(d, 1058)->setFocus();
@@ -639,7 +639,7 @@ void TestAlarmDlg::whatSetAlarmStores()
             everyEdit(d)->setText(every);
         button(d, 1)->click();
     });
-    QCOMPARE(result, int(CAlarmDlg::IDOK));
+    QCOMPARE(result, int(AlarmDialog::IDOK));
     QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(stored));
 }
 
@@ -647,8 +647,8 @@ void TestAlarmDlg::removeAndCancel()
 {
     const AlarmEntry repeating = alarmAt(2027, 5, 20, 18, 15, 1, 6, 2);
     // Remove clears the two flags and keeps every other field.
-    CAlarmDlg remove(*m_platform, repeating);
-    QCOMPARE(run(remove, [](CAlarmDlg* d) { button(d, 3)->click(); }), int(CAlarmDlg::IDOK));
+    AlarmDialog remove(*m_platform, repeating);
+    QCOMPARE(run(remove, [](AlarmDialog* d) { button(d, 3)->click(); }), int(AlarmDialog::IDOK));
     AlarmEntry removed = repeating;
     removed.bAlarm = 0;
     removed.bRepeat = 0;
@@ -656,8 +656,8 @@ void TestAlarmDlg::removeAndCancel()
 
     // Cancel and Escape end with 0 and change nothing, whatever was stepped.
     for (int how : {0, 1}) {
-        CAlarmDlg dlg(*m_platform, repeating);
-        const int result = run(dlg, [how](CAlarmDlg* d) {
+        AlarmDialog dlg(*m_platform, repeating);
+        const int result = run(dlg, [how](AlarmDialog* d) {
             field(d, 1054)->setFocus();
             QTest::keyClick(field(d, 1054), Qt::Key_Up);
             repeatBox(d)->click();
@@ -674,8 +674,8 @@ void TestAlarmDlg::removeAndCancel()
 void TestAlarmDlg::keyboardOnly()
 {
     // Every control is reached with Tab, in order, and Enter sets the alarm.
-    CAlarmDlg dlg(*m_platform, noAlarm());
-    const int result = run(dlg, [](CAlarmDlg* d) {
+    AlarmDialog dlg(*m_platform, noAlarm());
+    const int result = run(dlg, [](AlarmDialog* d) {
         // The interval and the unit are off until Repeat Every is checked.
         QStringList order;
         for (int i = 0; i < 10; ++i) {
@@ -706,7 +706,7 @@ void TestAlarmDlg::keyboardOnly()
         press(d, Qt::Key_Down); // month(s)
         press(d, Qt::Key_Return);
     });
-    QCOMPARE(result, int(CAlarmDlg::IDOK));
+    QCOMPARE(result, int(AlarmDialog::IDOK));
     QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(alarmAt(2026, 12, 15, 9, 4, 1, 3, 2)));
 }
 

@@ -2,12 +2,12 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
 #include "alarms/AlarmList.h"
-#include "alarms/AlarmNotifyDlg.h"
+#include "alarms/AlarmNotifyDialog.h"
 #include "alarms/AlarmWatch.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/FakePlatform.h"
 #include "res/Images.h"
 #include "settings/Settings.h"
@@ -26,7 +26,7 @@ const QDate kDay(2026, 12, 14);
 NoteRecord alarmNote(const QString& text, const QDateTime& at)
 {
     NoteRecord r;
-    r.m_bOnDesktop = 1;
+    r.m_onDesktop = 1;
     r.setText(text);
     setAlarmFields(r, 1, at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
                    at.time().minute(), 0, 0, 0);
@@ -318,7 +318,7 @@ void TestAlarmWatch::answeredAlarmStopsTheSignal()
 
     // The first is cleared in its file: the second is still signalled.
     QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
-    recs[0].m_bAlarm = 0;
+    recs[0].m_alarm = 0;
     writeDesktop(recs);
     m_list.BuildAlarmList();
     m_list.MarkPassedAlarms(m_platform->now());
@@ -330,7 +330,7 @@ void TestAlarmWatch::answeredAlarmStopsTheSignal()
     QVERIFY(m_watch->iconId() != 116);
 
     // The second moves on to its next day: nothing is signalled any more.
-    recs[1].m_nAlarmDay = 15;
+    recs[1].m_alarmDay = 15;
     writeDesktop(recs);
     QSignalSpy icons(m_watch.get(), &AlarmWatch::iconChanged);
     m_list.BuildAlarmList();
@@ -351,7 +351,7 @@ void TestAlarmWatch::signalledAlarmWhoseNoteMovesUpIsNotToldAgain()
 {
     setAlarmSound(*m_env, QStringLiteral("file"));
     NoteRecord plain;
-    plain.m_bOnDesktop = 1;
+    plain.m_onDesktop = 1;
     plain.setText(QStringLiteral("one"));
     writeDesktop({plain, alarmNote(QStringLiteral("two"), at(8, 0))});
     startWatch();
@@ -423,7 +423,7 @@ void TestAlarmWatch::desktopNotification()
 void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
 {
     writeDesktop({alarmNote(QStringLiteral("take the cake out"), at(8, 59))});
-    CNotepadWnd wnd(*m_platform);
+    NotepadWindow wnd(*m_platform);
     wnd.ApplyDisplay();
     FakeTrayIcon* tray = m_platform->trayIcon();
     auto* picture = wnd.findChild<QToolButton*>(QStringLiteral("59150"));
@@ -446,10 +446,10 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     QSignalSpy asked(&wnd.hub(), &NotesHub::alarmNotificationRequested);
     // The alarm notification opens for the signalled note; "I'll see later" keeps the signal.
     auto seeLater = [](QDialog* d) {
-        auto* n = qobject_cast<CAlarmNotifyDlg*>(d);
-        if (!n || n->m_nMemoboard != 0 || n->m_nIndex != 1)
+        auto* n = qobject_cast<AlarmNotifyDialog*>(d);
+        if (!n || n->m_memoboard != 0 || n->m_index != 1)
             return 0;
-        return int(CAlarmNotifyDlg::IDC_SEE_LATER);
+        return int(AlarmNotifyDialog::IDC_SEE_LATER);
     };
     m_platform->handleNextDialog(seeLater);
     tray->clickLeft();
@@ -458,7 +458,7 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.at(0).at(0).toInt(), 0);
     QCOMPARE(asked.at(0).at(1).toInt(), 1);
-    QCOMPARE(wnd.m_nDesktopNotes(), 1); // no new note while an alarm is signalled
+    QCOMPARE(wnd.desktopNoteCount(), 1); // no new note while an alarm is signalled
 
     wnd.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&wnd));
@@ -467,11 +467,11 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     QCOMPARE(asked.size(), 2);
     QCOMPARE(m_platform->dialogsRun, 2);
     // In a note, Ctrl+A selects the text.
-    CNoteWnd* note = wnd.desktopNotes().at(0);
-    note->m_pEdit->setFocus();
-    QTest::keyClick(note->m_pEdit, Qt::Key_A, Qt::ControlModifier);
+    NoteWindow* note = wnd.desktopNotes().at(0);
+    note->m_edit->setFocus();
+    QTest::keyClick(note->m_edit, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(note->m_pEdit->textCursor().selectedText(), QStringLiteral("take the cake out"));
+    QCOMPARE(note->m_edit->textCursor().selectedText(), QStringLiteral("take the cake out"));
 
     m_platform->handleNextDialog(seeLater);
     m_platform->invokeNotificationAction(m_platform->notifications.at(0).handle,
@@ -480,14 +480,14 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     QCOMPARE(m_platform->dialogsRun, 3);
 
     // The alarm is answered: the icon and the picture are back, a click makes a note again.
-    wnd.store().modify(0, 1, [](NoteRecord& r) { r.m_bAlarm = 0; });
+    wnd.store().modify(0, 1, [](NoteRecord& r) { r.m_alarm = 0; });
     wnd.hub().AlarmsChanged();
     QCOMPARE(tray->iconId(), 116);
     QVERIFY(pictureIs(QIcon(Images::notePicture())));
     QVERIFY(m_platform->notifications.at(0).closed);
     tray->clickLeft();
     QCOMPARE(asked.size(), 3);
-    QCOMPARE(wnd.m_nDesktopNotes(), 2);
+    QCOMPARE(wnd.desktopNoteCount(), 2);
     wnd.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&wnd));
     QTest::keyClick(&wnd, Qt::Key_A, Qt::ControlModifier);
@@ -497,7 +497,7 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
 void TestAlarmWatch::endOfSessionStopsTheWatch()
 {
     writeDesktop({alarmNote(QStringLiteral("late"), at(8, 0))});
-    CNotepadWnd wnd(*m_platform);
+    NotepadWindow wnd(*m_platform);
     AlarmWatch& watch = wnd.hub().watch();
     QVERIFY(watch.isRunning());
     QVERIFY(watch.isSignalled());
@@ -517,7 +517,7 @@ void TestAlarmWatch::sessionEndingDuringAClockChangeRefresh()
     // what the refresh does after it must not signal the alarm of a program that has ended.
     setAlarmSound(*m_env, QStringLiteral("file"));
     writeDesktop({alarmNote(QStringLiteral("soon"), at(9, 30))});
-    CNotepadWnd wnd(*m_platform);
+    NotepadWindow wnd(*m_platform);
     AlarmWatch& watch = wnd.hub().watch();
     QVERIFY(!watch.isSignalled());
     wnd.store().modify(0, 1, [](NoteRecord& r) { r.setText(QStringLiteral("soon, edited")); });

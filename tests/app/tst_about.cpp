@@ -1,11 +1,11 @@
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
-#include "controls/AboutDlg.h"
+#include "app/NotepadWindow.h"
+#include "controls/AboutDialog.h"
 #include "controls/HyperLink.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/FakePlatform.h"
-#include "platform/HelpWnd.h"
+#include "platform/HelpWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -35,10 +35,10 @@ public:
         return ms;
     }
 
-    static CAboutDlg* visibleAbout()
+    static AboutDialog* visibleAbout()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<CAboutDlg*>(w); d && d->isVisible())
+            if (auto* d = qobject_cast<AboutDialog*>(w); d && d->isVisible())
                 return d;
         return nullptr;
     }
@@ -48,7 +48,7 @@ int aboutWindows()
 {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<CAboutDlg*>(w) != nullptr;
+        n += qobject_cast<AboutDialog*>(w) != nullptr;
     return n;
 }
 
@@ -56,16 +56,16 @@ void writeDesktop(int notes)
 {
     QVector<NoteRecord> recs(notes);
     for (int i = 0; i < notes; ++i) {
-        recs[i].m_nPosX = 20 + 10 * i;
-        recs[i].m_nPosY = 20;
-        recs[i].m_bOnDesktop = 1;
+        recs[i].m_posX = 20 + 10 * i;
+        recs[i].m_posY = 20;
+        recs[i].m_onDesktop = 1;
         recs[i].setText(QStringLiteral("note %1").arg(i + 1));
     }
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), recs));
 }
 
 // Every child stands inside the dialog and every text fits its control.
-void verifyNothingCut(CAboutDlg& dlg)
+void verifyNothingCut(AboutDialog& dlg)
 {
     const QRect inside = dlg.rect();
     for (QWidget* w : dlg.findChildren<QWidget*>()) {
@@ -121,8 +121,8 @@ void TestAbout::cleanup()
 void TestAbout::aboutBox()
 {
     const QString contact = QStringLiteral("notes@example.org");
-    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_ABOUT, contact);
-    QCOMPARE(dlg.m_nMode, int(CAboutDlg::MODE_ABOUT));
+    AboutDialog dlg(*m_platform, AboutDialog::MODE_ABOUT, contact);
+    QCOMPARE(dlg.m_mode, int(AboutDialog::MODE_ABOUT));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("About Padlark"));
     auto* banner = dlg.findChild<QLabel*>(QStringLiteral("banner"));
     QVERIFY(banner && !banner->pixmap().isNull());
@@ -131,15 +131,15 @@ void TestAbout::aboutBox()
     QVERIFY(dlg.findChild<QLabel*>(QStringLiteral("licence"))->text().contains(
         QStringLiteral("GNU General Public License")));
 
-    CHyperLink* web = dlg.findChild<CHyperLink*>(QStringLiteral("helpLink"));
-    CHyperLink* mail = dlg.findChild<CHyperLink*>(QStringLiteral("mailLink"));
+    HyperLink* web = dlg.findChild<HyperLink*>(QStringLiteral("helpLink"));
+    HyperLink* mail = dlg.findChild<HyperLink*>(QStringLiteral("mailLink"));
     QVERIFY(web && mail);
     QCOMPARE(web->link(), QStringLiteral("qrc:/help/index.html"));
     QCOMPARE(mail->link(), QStringLiteral("mailto:notes@example.org"));
     QCOMPARE(mail->text(), contact);
-    for (CHyperLink* l : {web, mail}) {
+    for (HyperLink* l : {web, mail}) {
         QVERIFY(!l->isUnderlined());
-        QCOMPARE(l->currentColor(), CHyperLink::kLinkColor);
+        QCOMPARE(l->currentColor(), HyperLink::kLinkColor);
         QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!l->accessibleDescription().isEmpty());
     }
@@ -160,8 +160,8 @@ void TestAbout::aboutBox()
     QCOMPARE(dlg.focusWidget(), mail);
     QTest::keyClick(mail, Qt::Key_Space);
     QCOMPARE(m_platform->urlsOpened, QList<QUrl>{QUrl(mail->link())});
-    QCOMPARE(mail->currentColor(), CHyperLink::kVisitedColor);
-    QCOMPARE(web->currentColor(), CHyperLink::kLinkColor);
+    QCOMPARE(mail->currentColor(), HyperLink::kVisitedColor);
+    QCOMPARE(web->currentColor(), HyperLink::kLinkColor);
     QTest::keyClick(mail, Qt::Key_Tab);
     QCOMPARE(dlg.focusWidget(), ok);
     QTest::keyClick(ok, Qt::Key_Return);
@@ -172,9 +172,9 @@ void TestAbout::aboutBox()
 void TestAbout::noContactNoMailLink()
 {
     // A build that names no contact (the default) makes none up.
-    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_ABOUT, QString());
+    AboutDialog dlg(*m_platform, AboutDialog::MODE_ABOUT, QString());
     QVERIFY(!dlg.mailLinkControl());
-    QVERIFY(!dlg.findChild<CHyperLink*>(QStringLiteral("mailLink")));
+    QVERIFY(!dlg.findChild<HyperLink*>(QStringLiteral("mailLink")));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     verifyNothingCut(dlg);
@@ -186,8 +186,8 @@ void TestAbout::noContactNoMailLink()
 
 void TestAbout::splashForm()
 {
-    CAboutDlg dlg(*m_platform, CAboutDlg::MODE_SPLASH, QStringLiteral("notes@example.org"));
-    QCOMPARE(dlg.m_nMode, int(CAboutDlg::MODE_SPLASH));
+    AboutDialog dlg(*m_platform, AboutDialog::MODE_SPLASH, QStringLiteral("notes@example.org"));
+    QCOMPARE(dlg.m_mode, int(AboutDialog::MODE_SPLASH));
     QVERIFY(!dlg.okButton()->isVisibleTo(&dlg));
     QVERIFY(dlg.windowFlags() & Qt::WindowDoesNotAcceptFocus);
     QVERIFY(dlg.testAttribute(Qt::WA_ShowWithoutActivating));
@@ -204,7 +204,7 @@ void TestAbout::aboutFromTheMenu()
     Settings::writeString("Sounds", QStringLiteral("No Sound"), QStringLiteral("0"));
     Settings::writeString("Sounds", QStringLiteral("Startup Other"), QStringLiteral("1"));
     Settings::writeString("Sounds", QStringLiteral("Startup Wave File"), QStringLiteral("/s.wav"));
-    CNotepadWnd wnd(*m_platform);
+    NotepadWindow wnd(*m_platform);
     QAction* first = wnd.mainMenu()->actions().value(0);
     QVERIFY(first);
     QCOMPARE(first->text(), QStringLiteral("&About..."));
@@ -216,10 +216,10 @@ void TestAbout::aboutFromTheMenu()
     bool guarded = false, notesEnabled = true;
     QStringList soundsBefore;
     m_platform->handleNextDialog([&](QDialog* d) {
-        auto* about = qobject_cast<CAboutDlg*>(d);
+        auto* about = qobject_cast<AboutDialog*>(d);
         if (!about)
             return 0;
-        mode = about->m_nMode;
+        mode = about->m_mode;
         guarded = wnd.isModal();
         notesEnabled = wnd.desktopNotes().at(0)->isEnabled();
         soundsBefore = m_platform->played;
@@ -227,12 +227,12 @@ void TestAbout::aboutFromTheMenu()
         return int(QDialog::Accepted);
     });
     first->trigger();
-    QCOMPARE(mode, int(CAboutDlg::MODE_ABOUT));
+    QCOMPARE(mode, int(AboutDialog::MODE_ABOUT));
     QVERIFY2(guarded, "the About box runs inside the modal guard");
     QVERIFY(!notesEnabled);
     QCOMPARE(soundsBefore, QStringList{QStringLiteral("/s.wav")});
     QCOMPARE(m_platform->urlsOpened,
-             QList<QUrl>{QUrl(CAboutDlg::helpLink())});
+             QList<QUrl>{QUrl(AboutDialog::helpLink())});
     QVERIFY(!wnd.isModal());
     QVERIFY(wnd.desktopNotes().at(0)->isEnabled());
 }
@@ -242,15 +242,15 @@ void TestAbout::helpLinkOpensTheHelp()
     // The real platform routes the help link to the program's own help window: no browser.
     QtPlatform platform;
     {
-        CAboutDlg dlg(platform, CAboutDlg::MODE_ABOUT);
+        AboutDialog dlg(platform, AboutDialog::MODE_ABOUT);
         dlg.webLink()->Activate();
         QVERIFY(dlg.webLink()->isVisited());
     }
-    CHelpWnd* help = CHelpWnd::instance();
+    HelpWindow* help = HelpWindow::instance();
     QVERIFY(help);
     QCOMPARE(help->browser()->source(), QUrl(QStringLiteral("qrc:/help/index.html")));
     help->close();
-    QTRY_VERIFY(!CHelpWnd::instance());
+    QTRY_VERIFY(!HelpWindow::instance());
 }
 
 void TestAbout::splashOnlyForASlowStart_data()
@@ -272,8 +272,8 @@ void TestAbout::splashOnlyForASlowStart()
     writeDesktop(notes);
     m_platform->step = msPerRead;
     {
-        CNotepadWnd wnd(*m_platform);
-        QCOMPARE(wnd.m_nDesktopNotes(), notes);
+        NotepadWindow wnd(*m_platform);
+        QCOMPARE(wnd.desktopNoteCount(), notes);
         // It came while the notes loaded and was gone by the end.
         QCOMPARE(m_platform->readsWithSplash > 0, shown);
         QCOMPARE(aboutWindows(), 0);
@@ -293,7 +293,7 @@ void TestAbout::splashGoneBeforeAStartUpMessage()
         [&] { splashDuringBox = SlowPlatform::visibleAbout() != nullptr; });
     m_platform->answerNext(Platform::Ok);
     {
-        CNotepadWnd wnd(*m_platform);
+        NotepadWindow wnd(*m_platform);
         QCOMPARE(m_platform->boxes.size(), 1);
         QVERIFY(!splashDuringBox);
         QCOMPARE(aboutWindows(), 0);
@@ -325,13 +325,13 @@ void TestAbout::splashRule()
     QCOMPARE(gate.splash() != nullptr, shown);
     if (shown) {
         QVERIFY(gate.splash()->isVisible());
-        QCOMPARE(gate.splash()->m_nMode, int(CAboutDlg::MODE_SPLASH));
+        QCOMPARE(gate.splash()->m_mode, int(AboutDialog::MODE_SPLASH));
     }
 }
 
 void TestAbout::splashEndsWithItsGate()
 {
-    QPointer<CAboutDlg> shown;
+    QPointer<AboutDialog> shown;
     {
         StartupSplash gate(*m_platform);
         m_platform->ms += 400;

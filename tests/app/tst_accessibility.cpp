@@ -1,24 +1,24 @@
 #include "TestEnv.h"
-#include "alarms/AlarmDlg.h"
-#include "app/NotepadWnd.h"
+#include "alarms/AlarmDialog.h"
+#include "app/NotepadWindow.h"
 #include "memoboards/FindBar.h"
-#include "memoboards/MemoboardDlg.h"
-#include "memoboards/MemoboardWnd.h"
+#include "memoboards/MemoboardDialog.h"
+#include "memoboards/MemoboardWindow.h"
 #include "notes/ColorMenu.h"
 #include "notes/DefaultFont.h"
-#include "notes/FontDlg.h"
+#include "notes/FontDialog.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/Palette.h"
 #include "notes/RandomGenerator.h"
 #include "platform/FakePlatform.h"
 #include "prefs/AlarmPage.h"
 #include "prefs/MiscPage.h"
-#include "prefs/NMPage.h"
+#include "prefs/NotesPage.h"
 #include "prefs/SoundsPage.h"
-#include "programs/ProgramPropertiesDlg.h"
-#include "search/FindNotesDlg.h"
+#include "programs/ProgramPropertiesDialog.h"
+#include "search/FindNotesDialog.h"
 #include "settings/Settings.h"
 
 #include <QAccessible>
@@ -36,10 +36,10 @@ namespace {
 NoteRecord record(const QString& text, int color)
 {
     NoteRecord r;
-    r.m_nPosX = 100;
-    r.m_nPosY = 100;
-    r.m_nNoteColor = color;
-    r.m_bOnDesktop = 1;
+    r.m_posX = 100;
+    r.m_posY = 100;
+    r.m_noteColor = color;
+    r.m_onDesktop = 1;
     r.setText(text);
     return r;
 }
@@ -58,15 +58,15 @@ QString nameOf(QObject* o)
     return i ? i->text(QAccessible::Name) : QString();
 }
 
-QString noteName(const CNoteWnd* note)
+QString noteName(const NoteWindow* note)
 {
-    return nameOf(note->m_pEdit);
+    return nameOf(note->m_edit);
 }
 
-QStringList noteNames(const QList<CNoteWnd*>& notes)
+QStringList noteNames(const QList<NoteWindow*>& notes)
 {
     QStringList out;
-    for (const CNoteWnd* n : notes)
+    for (const NoteWindow* n : notes)
         out << noteName(n);
     return out;
 }
@@ -111,13 +111,13 @@ private slots:
     void memoboardSwatchSaysItsColour();
 
 private:
-    void start() { m_wnd = std::make_unique<CNotepadWnd>(*m_platform); }
+    void start() { m_wnd = std::make_unique<NotepadWindow>(*m_platform); }
     std::unique_ptr<QWidget> makeDialog(const QString& which);
-    QList<CNoteWnd*> desktop() const { return m_wnd->desktopNotes(); }
+    QList<NoteWindow*> desktop() const { return m_wnd->desktopNotes(); }
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<CNotepadWnd> m_wnd;
+    std::unique_ptr<NotepadWindow> m_wnd;
 };
 
 void TestAccessibility::init()
@@ -178,31 +178,31 @@ void TestAccessibility::desktopNamesFollowTextColourAndNumbering()
              QStringList({"Note 1 of 3, Yellow: one", "Note 2 of 3, Aqua: two",
                           "Note 3 of 3, Silver: three"}));
     // The text role: what the focus enters is an editable text carrying the name.
-    for (CNoteWnd* n : desktop()) {
-        QAccessibleInterface* i = iface(n->m_pEdit);
+    for (NoteWindow* n : desktop()) {
+        QAccessibleInterface* i = iface(n->m_edit);
         QVERIFY(i);
         QCOMPARE(i->role(), QAccessible::EditableText);
         QVERIFY(i->state().editable);
     }
 
-    CNoteWnd* first = desktop().at(0);
-    first->m_pEdit->setFocus();
-    QTest::keyClicks(first->m_pEdit, QStringLiteral("Big "));
+    NoteWindow* first = desktop().at(0);
+    first->m_edit->setFocus();
+    QTest::keyClicks(first->m_edit, QStringLiteral("Big "));
     QCOMPARE(noteName(first), QStringLiteral("Note 1 of 3, Yellow: Big one"));
     // A new line below the first leaves the name alone.
-    QTest::keyClick(first->m_pEdit, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(first->m_pEdit, Qt::Key_Return);
-    QTest::keyClicks(first->m_pEdit, QStringLiteral("second"));
+    QTest::keyClick(first->m_edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(first->m_edit, Qt::Key_Return);
+    QTest::keyClicks(first->m_edit, QStringLiteral("second"));
     QCOMPARE(noteName(first), QStringLiteral("Note 1 of 3, Yellow: Big one"));
 
     desktop().at(1)->OnCommand(Palette::Navy + 1); // the colour menu's command
     QCOMPARE(noteName(desktop().at(1)), QStringLiteral("Note 2 of 3, Navy: two"));
 
-    first->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    first->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QCOMPARE(noteNames(desktop()),
              QStringList({"Note 1 of 2, Navy: two", "Note 2 of 2, Silver: three"}));
 
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     const QStringList names = noteNames(desktop());
     QCOMPARE(names.size(), 3);
     QCOMPARE(names.mid(0, 2),
@@ -221,20 +221,20 @@ void TestAccessibility::memoboardNamesFollowTheirBoard()
     // Desktop notes count apart from the memoboard's.
     NoteFile::save(NoteFile::desktopPath(), {record(QStringLiteral("d"), Palette::Yellow)});
     start();
-    CMemoboardWnd* board = m_wnd->OpenMemoboard(CNotepadWnd::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* board = m_wnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
     QVERIFY(board);
-    QCOMPARE(noteName(board->NoteWindow(1)), QStringLiteral("Note 1 of 4, Lime: m1"));
-    QCOMPARE(noteName(board->NoteWindow(4)), QStringLiteral("Note 4 of 4, Lime: m4"));
-    QCOMPARE(iface(board->NoteWindow(2)->m_pEdit)->role(), QAccessible::EditableText);
+    QCOMPARE(noteName(board->noteWindow(1)), QStringLiteral("Note 1 of 4, Lime: m1"));
+    QCOMPARE(noteName(board->noteWindow(4)), QStringLiteral("Note 4 of 4, Lime: m4"));
+    QCOMPARE(iface(board->noteWindow(2)->m_edit)->role(), QAccessible::EditableText);
     QCOMPARE(noteName(desktop().first()), QStringLiteral("Note 1 of 1, Yellow: d"));
 
-    board->NoteWindow(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
-    QCOMPARE(noteName(board->NoteWindow(1)), QStringLiteral("Note 1 of 3, Lime: m2"));
-    QCOMPARE(noteName(board->NoteWindow(3)), QStringLiteral("Note 3 of 3, Lime: m4"));
+    board->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QCOMPARE(noteName(board->noteWindow(1)), QStringLiteral("Note 1 of 3, Lime: m2"));
+    QCOMPARE(noteName(board->noteWindow(3)), QStringLiteral("Note 3 of 3, Lime: m4"));
 
     // Sent to the desktop: both places count again.
-    board->NoteWindow(3)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
-    QCOMPARE(noteName(board->NoteWindow(2)), QStringLiteral("Note 2 of 2, Lime: m3"));
+    board->noteWindow(3)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
+    QCOMPARE(noteName(board->noteWindow(2)), QStringLiteral("Note 2 of 2, Lime: m3"));
     QCOMPARE(noteNames(desktop()),
              QStringList({"Note 1 of 2, Yellow: d", "Note 2 of 2, Lime: m4"}));
 }
@@ -249,23 +249,23 @@ void TestAccessibility::typingRenamesOnlyItsOwnNote()
     // change: the very same string means it was left alone.
     auto names = [this] {
         QList<const QChar*> out;
-        for (CNoteWnd* n : desktop())
-            out << n->m_pEdit->accessibleName().constData();
+        for (NoteWindow* n : desktop())
+            out << n->m_edit->accessibleName().constData();
         return out;
     };
     const QList<const QChar*> before = names();
-    CNoteWnd* typed = desktop().at(1);
-    typed->m_pEdit->setFocus();
-    QTest::keyClicks(typed->m_pEdit, QStringLiteral("xyz"));
+    NoteWindow* typed = desktop().at(1);
+    typed->m_edit->setFocus();
+    QTest::keyClicks(typed->m_edit, QStringLiteral("xyz"));
     QCOMPARE(noteName(typed), QStringLiteral("Note 2 of 3, Red: xyzb"));
     QList<const QChar*> after = names();
     QCOMPARE(after.at(0), before.at(0));
     QCOMPARE(after.at(2), before.at(2));
 
     // Lines below the first change no name at all.
-    QTest::keyClick(typed->m_pEdit, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(typed->m_pEdit, Qt::Key_Return);
-    QTest::keyClicks(typed->m_pEdit, QStringLiteral("below"));
+    QTest::keyClick(typed->m_edit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(typed->m_edit, Qt::Key_Return);
+    QTest::keyClicks(typed->m_edit, QStringLiteral("below"));
     QCOMPARE(names(), after);
 }
 
@@ -330,25 +330,25 @@ void TestAccessibility::paintedButtons()
 std::unique_ptr<QWidget> TestAccessibility::makeDialog(const QString& which)
 {
     if (which == QLatin1String("memoboard"))
-        return std::make_unique<CMemoboardDlg>(*m_platform);
+        return std::make_unique<MemoboardDialog>(*m_platform);
     if (which == QLatin1String("findbar"))
-        return std::make_unique<CFindBar>();
+        return std::make_unique<FindBar>();
     if (which == QLatin1String("findnotes"))
-        return std::make_unique<CFindNotesDlg>(m_wnd->hub());
+        return std::make_unique<FindNotesDialog>(m_wnd->hub());
     if (which == QLatin1String("alarm"))
-        return std::make_unique<CAlarmDlg>(*m_platform, AlarmEntry{});
+        return std::make_unique<AlarmDialog>(*m_platform, AlarmEntry{});
     if (which == QLatin1String("program"))
-        return std::make_unique<CProgramPropertiesDlg>(*m_platform, ProgramRecord{});
+        return std::make_unique<ProgramPropertiesDialog>(*m_platform, ProgramRecord{});
     if (which == QLatin1String("font"))
-        return std::make_unique<CFontDlg>(DefaultFont::builtIn(), Palette::Black, 96);
+        return std::make_unique<FontDialog>(DefaultFont::builtIn(), Palette::Black, 96);
     if (which == QLatin1String("alarmpage"))
-        return std::make_unique<CAlarmPage>(*m_platform);
+        return std::make_unique<AlarmPage>(*m_platform);
     if (which == QLatin1String("miscpage"))
-        return std::make_unique<CMiscPage>(*m_platform);
+        return std::make_unique<MiscPage>(*m_platform);
     if (which == QLatin1String("nmpage"))
-        return std::make_unique<CNMPage>(*m_platform);
+        return std::make_unique<NotesPage>(*m_platform);
     if (which == QLatin1String("soundspage"))
-        return std::make_unique<CSoundsPage>(*m_platform);
+        return std::make_unique<SoundsPage>(*m_platform);
     return nullptr;
 }
 
@@ -430,16 +430,16 @@ void TestAccessibility::labelsAreBuddies()
 
 void TestAccessibility::memoboardSwatchSaysItsColour()
 {
-    CMemoboardDlg dlg(*m_platform);
-    dlg.m_nStartColor = Palette::Teal;
+    MemoboardDialog dlg(*m_platform);
+    dlg.m_startColor = Palette::Teal;
     dlg.show();
-    auto* swatch = dlg.findChild<QLabel*>(QString::number(CMemoboardDlg::IDC_SWATCH));
-    auto* button = dlg.findChild<QWidget*>(QString::number(CMemoboardDlg::IDC_COLOR_BUTTON));
+    auto* swatch = dlg.findChild<QLabel*>(QString::number(MemoboardDialog::IDC_SWATCH));
+    auto* button = dlg.findChild<QWidget*>(QString::number(MemoboardDialog::IDC_COLOR_BUTTON));
     QVERIFY(swatch && button);
     QCOMPARE(nameOf(swatch), QStringLiteral("Memoboard color: Teal"));
     QCOMPARE(nameOf(button), QStringLiteral("Choose the memoboard color"));
 
-    auto* menu = dlg.findChild<CColorMenu*>();
+    auto* menu = dlg.findChild<ColorMenu*>();
     QVERIFY(menu);
     // Every swatch of the menu is named after its colour.
     QAccessibleInterface* items = iface(menu);

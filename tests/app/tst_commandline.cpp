@@ -2,19 +2,19 @@
 #include "app/BusRequests.h"
 #include "app/CommandLine.h"
 #include "app/DesktopNotes.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "app/RequestChannel.h"
 #include "app/RequestHandler.h"
 #include "memoboards/MemoboardRegistry.h"
-#include "memoboards/MemoboardWnd.h"
+#include "memoboards/MemoboardWindow.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteText.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/Autostart.h"
 #include "platform/FakePlatform.h"
 #include "prefs/MiscPage.h"
-#include "search/FindNotesDlg.h"
+#include "search/FindNotesDialog.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -220,7 +220,7 @@ void TestCommandLine::longFieldsAreCutOnArrival()
     QVERIFY(board.text.startsWith(QStringLiteral("Work Things")));
 
     const StartRequest find = arrive(Kind::Find, QString(1000000, 'f'));
-    QCOMPARE(find.text, QString(CFindNotesDlg::kMaxText, 'f'));
+    QCOMPARE(find.text, QString(FindNotesDialog::kMaxText, 'f'));
 }
 
 void TestCommandLine::execValue_data()
@@ -254,9 +254,9 @@ void TestCommandLine::loginCheckBox()
     FakePlatform platform;
     const QString entry = Autostart::entryPath();
     {
-        CMiscPage page(platform);
+        MiscPage page(platform);
         page.ensureLoaded();
-        auto* box = page.findChild<QCheckBox*>(QString::number(CMiscPage::IDC_AUTOSTART));
+        auto* box = page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART));
         QVERIFY(box && !box->isChecked());
         box->setChecked(true);
         QVERIFY(page.apply());
@@ -265,9 +265,9 @@ void TestCommandLine::loginCheckBox()
     {
         // An entry the user edited stays as it is when the box is left alone.
         TestEnv::writeBytes(entry, "[Desktop Entry]\nExec=padlark --new-note\n");
-        CMiscPage page(platform);
+        MiscPage page(platform);
         page.ensureLoaded();
-        auto* box = page.findChild<QCheckBox*>(QString::number(CMiscPage::IDC_AUTOSTART));
+        auto* box = page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART));
         QVERIFY(box->isChecked());
         QVERIFY(page.apply());
         QCOMPARE(TestEnv::readBytes(entry),
@@ -279,9 +279,9 @@ void TestCommandLine::loginCheckBox()
     // The folder cannot be made (a file stands in its place): said in plain words.
     QVERIFY(QDir(QFileInfo(entry).path()).removeRecursively());
     TestEnv::writeBytes(QFileInfo(entry).path(), "not a folder");
-    CMiscPage page(platform);
+    MiscPage page(platform);
     page.ensureLoaded();
-    page.findChild<QCheckBox*>(QString::number(CMiscPage::IDC_AUTOSTART))->setChecked(true);
+    page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART))->setChecked(true);
     platform.answerNext(Platform::Ok);
     QVERIFY(page.apply());
     QCOMPARE(platform.boxes.size(), 1);
@@ -296,7 +296,7 @@ namespace {
 struct Fixture {
     TestEnv env;
     FakePlatform platform;
-    std::unique_ptr<CNotepadWnd> wnd{new CNotepadWnd(platform)};
+    std::unique_ptr<NotepadWindow> wnd{new NotepadWindow(platform)};
     RequestHandler handler{*wnd};
     DesktopNotes& desktop() { return wnd->hub().desktop(); }
 };
@@ -310,7 +310,7 @@ void TestCommandLine::newNoteHoldsTextAndFocus()
     QCOMPARE(f.desktop().count(), 1);
     // The store has it as typed (CR LF), and the note is the one the keyboard is in.
     QCOMPARE(f.wnd->store().record(0, 1).text(), QStringLiteral("hello\r\nworld"));
-    QTRY_VERIFY(f.desktop().note(1)->m_pEdit->hasFocus());
+    QTRY_VERIFY(f.desktop().note(1)->m_edit->hasFocus());
 
     // Too long for a note: cut at the limit, never inside a character.
     f.handler.carryOut({Kind::NewNote, QString(600, QChar(0x00e9))});
@@ -321,7 +321,7 @@ void TestCommandLine::newNoteHoldsTextAndFocus()
 
     // A NUL would end the stored text: it is left out, so the note shows what it keeps.
     f.handler.carryOut({Kind::NewNote, QStringLiteral("A") + QChar(0) + QStringLiteral("B")});
-    QCOMPARE(f.desktop().note(3)->m_pEdit->toPlainText(), QStringLiteral("AB"));
+    QCOMPARE(f.desktop().note(3)->m_edit->toPlainText(), QStringLiteral("AB"));
     QCOMPARE(f.wnd->store().record(0, 3).text(), QStringLiteral("AB"));
 }
 
@@ -331,32 +331,32 @@ void TestCommandLine::longNoteTextIsCutOnceAndSaysSo()
     const QString unit = QStringLiteral("ab\r\n\u00e9\u20ac"); // 9 bytes in the record
     f.handler.carryOut({Kind::NewNote, unit.repeated(20000)});
     QCOMPARE(f.desktop().count(), 1);
-    CNoteWnd* n = f.desktop().note(1);
+    NoteWindow* n = f.desktop().note(1);
     // Full to the last byte, cut between two characters, and shown as saved.
     const QString kept = unit.repeated(113) + QStringLiteral("ab\r\n\u00e9");
     QCOMPARE(f.wnd->store().record(0, 1).text(), kept);
     QCOMPARE(int(f.wnd->store().record(0, 1).textBytes().size()), NoteText::kMaxBytes);
-    QCOMPARE(n->m_pEdit->storedText(), kept);
+    QCOMPARE(n->m_edit->storedText(), kept);
     // Not without a word.
     QCOMPARE(f.platform.beeps, 1);
-    QVERIFY(n->m_pEdit->fullNotice()->isVisible());
+    QVERIFY(n->m_edit->fullNotice()->isVisible());
     // The note cuts once too, whatever gives it a text: not a change, and a layout, for every
     // character that goes.
-    QSignalSpy changes(n->m_pEdit->document(), &QTextDocument::contentsChanged);
-    QVERIFY(n->m_pEdit->setStoredText(unit.repeated(500)));
+    QSignalSpy changes(n->m_edit->document(), &QTextDocument::contentsChanged);
+    QVERIFY(n->m_edit->setStoredText(unit.repeated(500)));
     QCOMPARE(f.wnd->store().record(0, 1).text(), kept);
     QVERIFY2(changes.size() <= 2, qPrintable(QString::number(changes.size())));
 
     // A text that fits says nothing.
     f.handler.carryOut({Kind::NewNote, QString(1023, 'a')});
     QCOMPARE(f.platform.beeps, 1);
-    QVERIFY(!f.desktop().note(2)->m_pEdit->fullNotice()->isVisible());
+    QVERIFY(!f.desktop().note(2)->m_edit->fullNotice()->isVisible());
 }
 
 void TestCommandLine::showFocusesFirstNoteOrMakesOne()
 {
     Fixture f;
-    f.wnd->m_bDisplay = false; // the Notepad window only in the tray
+    f.wnd->m_display = false; // the Notepad window only in the tray
     f.wnd->ApplyDisplay();
     QVERIFY(f.wnd->isHidden());
 
@@ -369,7 +369,7 @@ void TestCommandLine::showFocusesFirstNoteOrMakesOne()
     f.handler.carryOut({Kind::NewNote, QStringLiteral("second")});
     f.handler.carryOut({Kind::Show, {}});
     QCOMPARE(f.desktop().count(), 2); // no further note
-    QTRY_VERIFY(f.desktop().note(1)->m_pEdit->hasFocus());
+    QTRY_VERIFY(f.desktop().note(1)->m_edit->hasFocus());
 }
 
 void TestCommandLine::showMemoboardByName()
@@ -410,12 +410,12 @@ void TestCommandLine::findOpensDialogWithTextSearched()
     int matches = -1;
     QString shown;
     f.platform.handleNextDialog([&](QDialog* d) {
-        auto* dlg = qobject_cast<CFindNotesDlg*>(d);
+        auto* dlg = qobject_cast<FindNotesDialog*>(d);
         if (!dlg)
             return 0;
         matches = int(dlg->matches().size());
-        shown = dlg->findChild<QLineEdit*>(QString::number(CFindNotesDlg::IDC_FIND_TEXT))->text();
-        return int(CFindNotesDlg::IDCANCEL);
+        shown = dlg->findChild<QLineEdit*>(QString::number(FindNotesDialog::IDC_FIND_TEXT))->text();
+        return int(FindNotesDialog::IDCANCEL);
     });
     f.handler.carryOut({Kind::Find, QStringLiteral("MILK")});
     QCOMPARE(shown, QStringLiteral("MILK"));
@@ -432,7 +432,7 @@ void TestCommandLine::requestWaitsForOpenDialog()
         f.handler.post({Kind::NewNote, QStringLiteral("later")});
         QTest::qWait(800);
         notesWhileOpen = f.desktop().count();
-        return int(CFindNotesDlg::IDCANCEL);
+        return int(FindNotesDialog::IDCANCEL);
     });
     f.handler.carryOut({Kind::Find, QStringLiteral("x")});
     QCOMPARE(notesWhileOpen, 0);

@@ -1,17 +1,17 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
-#include "alarms/AlarmDlg.h"
-#include "alarms/AlarmListDlg.h"
+#include "alarms/AlarmDialog.h"
+#include "alarms/AlarmListDialog.h"
 #include "alarms/TimeFieldEdit.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "app/SaveReporter.h"
-#include "memoboards/ImportDlg.h"
-#include "memoboards/MemoboardWnd.h"
-#include "memoboards/TrashWnd.h"
+#include "memoboards/ImportDialog.h"
+#include "memoboards/MemoboardWindow.h"
+#include "memoboards/TrashWindow.h"
 #include "notes/NoteBackups.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/Palette.h"
 #include "notes/RandomGenerator.h"
 #include "notes/RescueFile.h"
@@ -42,10 +42,10 @@ namespace {
 NoteRecord record(const QString& text, int x, int y, int color = 0)
 {
     NoteRecord r;
-    r.m_nPosX = x;
-    r.m_nPosY = y;
-    r.m_nNoteColor = color;
-    r.m_bOnDesktop = 1;
+    r.m_posX = x;
+    r.m_posY = y;
+    r.m_noteColor = color;
+    r.m_onDesktop = 1;
     r.setText(text);
     return r;
 }
@@ -172,16 +172,16 @@ private slots:
 
 private:
     void start();
-    CNoteWnd* note(int k) { return m_wnd->desktopNotes().at(k - 1); }
-    void type(CNoteWnd* n, const QString& text)
+    NoteWindow* note(int k) { return m_wnd->desktopNotes().at(k - 1); }
+    void type(NoteWindow* n, const QString& text)
     {
-        n->m_pEdit->setFocus();
-        QTest::keyClicks(n->m_pEdit, text);
+        n->m_edit->setFocus();
+        QTest::keyClicks(n->m_edit, text);
     }
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<CNotepadWnd> m_wnd;
+    std::unique_ptr<NotepadWindow> m_wnd;
 };
 
 void TestDesktop::init()
@@ -202,7 +202,7 @@ void TestDesktop::cleanup()
 
 void TestDesktop::start()
 {
-    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+    m_wnd = std::make_unique<NotepadWindow>(*m_platform);
     m_wnd->ApplyDisplay();
 }
 
@@ -211,15 +211,15 @@ void TestDesktop::cascadePlacesNewNotes()
     start();
     for (int i = 0; i < 4; ++i)
         m_platform->trayIcon()->clickLeft();
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 4);
+    QCOMPARE(m_wnd->desktopNoteCount(), 4);
     const int top = 984 - 150;
     // The fourth does not cover the first: it starts the next row, a step up and to the left.
     const QList<QPoint> expected = {
         {1280 - 230, top}, {1280 - 180, top}, {1280 - 130, top}, {1280 - 230 - 16, top - 16}};
     for (int k = 1; k <= 4; ++k) {
         QCOMPARE(note(k)->pos(), expected[k - 1]);
-        QCOMPARE(QPoint(note(k)->rec().m_nPosX, note(k)->rec().m_nPosY), expected[k - 1]);
-        QCOMPARE(note(k)->m_nIndex, k);
+        QCOMPARE(QPoint(note(k)->rec().m_posX, note(k)->rec().m_posY), expected[k - 1]);
+        QCOMPARE(note(k)->m_index, k);
         QVERIFY(note(k)->isVisible());
     }
     // The work area is taken again at every click.
@@ -233,18 +233,18 @@ void TestDesktop::newNoteValues()
     Settings::writeInt("Memoboards", QStringLiteral("Default Memoboard Color"), 7);
     Settings::writeInt("Font", QStringLiteral("Default Font Color"), 3);
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     const NoteRecord& r = note(1)->rec();
-    QCOMPARE(r.m_nNoteColor, 0);
-    QCOMPARE(r.m_nFontColor, 3);
-    QCOMPARE(r.m_nMemoboardColor, 7);
-    QCOMPARE(r.m_nMemoboard, 0);
-    QCOMPARE(r.m_bOnDesktop, 1);
-    QCOMPARE(r.m_bAlarm, 0);
-    QCOMPARE(r.m_bRepeat, 0);
-    QCOMPARE(r.m_nRepeatEvery, 1);
-    QCOMPARE(r.m_nRepeatKind, -1);
-    QCOMPARE(r.m_lfFont.lfHeight, -13); // the built-in default font: no font file yet
+    QCOMPARE(r.m_noteColor, 0);
+    QCOMPARE(r.m_fontColor, 3);
+    QCOMPARE(r.m_memoboardColor, 7);
+    QCOMPARE(r.m_memoboard, 0);
+    QCOMPARE(r.m_onDesktop, 1);
+    QCOMPARE(r.m_alarm, 0);
+    QCOMPARE(r.m_repeat, 0);
+    QCOMPARE(r.m_repeatEvery, 1);
+    QCOMPARE(r.m_repeatKind, -1);
+    QCOMPARE(r.m_font.lfHeight, -13); // the built-in default font: no font file yet
     QCOMPARE(r.text(), QString());
 }
 
@@ -252,10 +252,10 @@ void TestDesktop::newNoteFromColorMenu()
 {
     start();
     m_wnd->OnCommand(5); // command i makes a note of colour i - 1
-    QCOMPARE(note(1)->rec().m_nNoteColor, 4);
-    QCOMPARE(m_wnd->m_nNewNoteColor, -1);
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    QCOMPARE(note(2)->rec().m_nNoteColor, 0);
+    QCOMPARE(note(1)->rec().m_noteColor, 4);
+    QCOMPARE(m_wnd->m_newNoteColor, -1);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QCOMPARE(note(2)->rec().m_noteColor, 0);
 }
 
 void TestDesktop::randomColorsFollowTheGenerator()
@@ -263,13 +263,13 @@ void TestDesktop::randomColorsFollowTheGenerator()
     Settings::writeInt("Notes", QStringLiteral("Random Note Color"), 1);
     start();
     for (int i = 0; i < 3; ++i)
-        m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+        m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     // Draws from seed 0: 38 (even: light), 7719 % 7 = 5 -> Silver; 21238 (even), 2437 % 7 = 1
     // -> Red; 8855 (odd: dark), 11797 % 9 = 7 -> Black is the font colour: becomes Green, then
     // 8365 % 9 = 4 -> Navy.
-    QCOMPARE(note(1)->rec().m_nNoteColor, 13);
-    QCOMPARE(note(2)->rec().m_nNoteColor, 2);
-    QCOMPARE(note(3)->rec().m_nNoteColor, 7);
+    QCOMPARE(note(1)->rec().m_noteColor, 13);
+    QCOMPARE(note(2)->rec().m_noteColor, 2);
+    QCOMPARE(note(3)->rec().m_noteColor, 7);
 }
 
 void TestDesktop::loadsDesktopFileInOrder()
@@ -278,12 +278,12 @@ void TestDesktop::loadsDesktopFileInOrder()
                                       record("three", 50, 60, 15)};
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs) + QByteArray(10, 'x'));
     start();
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 3);
+    QCOMPARE(m_wnd->desktopNoteCount(), 3);
     for (int k = 1; k <= 3; ++k) {
-        QCOMPARE(note(k)->m_nIndex, k);
-        QCOMPARE(note(k)->pos(), QPoint(recs[k - 1].m_nPosX, recs[k - 1].m_nPosY));
-        QCOMPARE(note(k)->m_pEdit->toPlainText(), recs[k - 1].text());
-        QCOMPARE(note(k)->rec().m_nNoteColor, recs[k - 1].m_nNoteColor);
+        QCOMPARE(note(k)->m_index, k);
+        QCOMPARE(note(k)->pos(), QPoint(recs[k - 1].m_posX, recs[k - 1].m_posY));
+        QCOMPARE(note(k)->m_edit->toPlainText(), recs[k - 1].text());
+        QCOMPARE(note(k)->rec().m_noteColor, recs[k - 1].m_noteColor);
     }
     // Nothing changed: the file is not written at all.
     QVERIFY(m_wnd->SaveAll());
@@ -292,7 +292,7 @@ void TestDesktop::loadsDesktopFileInOrder()
     note(2)->OnCommand(5);
     QVERIFY(m_wnd->SaveAll());
     QVector<NoteRecord> expected = recs;
-    expected[1].m_nNoteColor = 4;
+    expected[1].m_noteColor = 4;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(expected));
 }
 
@@ -318,7 +318,7 @@ void TestDesktop::notesAskToStandBelowBeforeTheirFirstMap()
 void TestDesktop::notesBeyondTheScreenComeBackInside()
 {
     NoteRecord damaged = record("colour", 5, 5, 40);
-    damaged.m_nFontColor = 99;
+    damaged.m_fontColor = 99;
     TestEnv::writeBytes(NoteFile::desktopPath(),
                         bytesOf({record("far", 5000, 3000), record("near", 1200, 900), damaged,
                                  record("before", -400, -20), record("above", 30, -5000)}));
@@ -331,10 +331,10 @@ void TestDesktop::notesBeyondTheScreenComeBackInside()
     QCOMPARE(note(4)->pos(), QPoint(0, 0));
     QCOMPARE(note(5)->pos(), QPoint(30, 0));
     // The record keeps its stored position until the user moves the note.
-    QCOMPARE(note(1)->rec().m_nPosX, 5000);
+    QCOMPARE(note(1)->rec().m_posX, 5000);
     // A colour outside the palette is shown, and saved, as a usable one.
-    QCOMPARE(note(3)->rec().m_nNoteColor, 0);
-    QCOMPARE(note(3)->rec().m_nFontColor, 12);
+    QCOMPARE(note(3)->rec().m_noteColor, 0);
+    QCOMPARE(note(3)->rec().m_fontColor, 12);
 }
 
 void TestDesktop::notepadStaysInsideWorkArea_data()
@@ -387,14 +387,14 @@ void TestDesktop::textLimit()
     NoteRecord r = record(initial, 10, 10);
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(r));
     start();
-    CNoteWnd* n = note(1);
-    QLabel* notice = n->m_pEdit->fullNotice();
-    n->m_pEdit->moveCursor(QTextCursor::End);
+    NoteWindow* n = note(1);
+    QLabel* notice = n->m_edit->fullNotice();
+    n->m_edit->moveCursor(QTextCursor::End);
     for (const QChar c : typed) {
         if (c == QLatin1Char('\n'))
-            QTest::keyClick(n->m_pEdit, Qt::Key_Return);
+            QTest::keyClick(n->m_edit, Qt::Key_Return);
         else
-            typeChar(n->m_pEdit, c);
+            typeChar(n->m_edit, c);
     }
     n->CopyTextToRecord();
     QCOMPARE(int(n->rec().textBytes().size()), expectedBytes);
@@ -404,9 +404,9 @@ void TestDesktop::textLimit()
 
     // Pasting is cut to fit as well, never inside a character, and says so.
     QApplication::clipboard()->setText(QStringLiteral("\u00e9\u00e9\u00e9"));
-    n->m_pEdit->setPlainText(QString(1020, 'a'));
-    n->m_pEdit->moveCursor(QTextCursor::End);
-    n->OnCommand(CNoteWnd::ID_PASTE);
+    n->m_edit->setPlainText(QString(1020, 'a'));
+    n->m_edit->moveCursor(QTextCursor::End);
+    n->OnCommand(NoteWindow::ID_PASTE);
     n->CopyTextToRecord();
     QCOMPARE(n->rec().text(), QString(1020, 'a') + QStringLiteral("\u00e9"));
     QCOMPARE(m_platform->beeps, refused + 1);
@@ -417,22 +417,22 @@ void TestDesktop::fullNoteSaysSoAndTheNoticeFades()
 {
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record(QString(1023, 'a'), 10, 10)));
     start();
-    CNoteWnd* n = note(1);
-    QLabel* notice = n->m_pEdit->fullNotice();
+    NoteWindow* n = note(1);
+    QLabel* notice = n->m_edit->fullNotice();
     QVERIFY(!notice->isVisible());
-    n->m_pEdit->moveCursor(QTextCursor::End);
-    typeChar(n->m_pEdit, QLatin1Char('b'));
+    n->m_edit->moveCursor(QTextCursor::End);
+    typeChar(n->m_edit, QLatin1Char('b'));
     QVERIFY(notice->isVisible());
     QCOMPARE(notice->text(), QStringLiteral("The note is full."));
     // On the note, where the typing is, whole and readable.
-    QVERIFY(n->m_pEdit->rect().contains(notice->geometry()));
+    QVERIFY(n->m_edit->rect().contains(notice->geometry()));
     QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
     QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(),
-                             CNoteEdit::kNoticeMs + CNoteEdit::kFadeMs + 2000);
+                             NoteEdit::kNoticeMs + NoteEdit::kFadeMs + 2000);
     // Nothing of the text went, and the notice is in nobody's way.
-    n->m_pEdit->moveCursor(QTextCursor::End);
-    QTest::keyClick(n->m_pEdit, Qt::Key_Backspace);
-    typeChar(n->m_pEdit, QLatin1Char('c'));
+    n->m_edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(n->m_edit, Qt::Key_Backspace);
+    typeChar(n->m_edit, QLatin1Char('c'));
     n->CopyTextToRecord();
     QCOMPARE(n->rec().textBytes(), QByteArray(1022, 'a') + 'c');
     QCOMPARE(m_platform->beeps, 1);
@@ -446,8 +446,8 @@ void TestDesktop::longTextScrollsOnlyDown()
         QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(20);
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record(text, 10, 10)));
     start();
-    CNoteWnd* n = note(1);
-    CNoteEdit* e = n->m_pEdit;
+    NoteWindow* n = note(1);
+    NoteEdit* e = n->m_edit;
     QScrollBar* bar = e->verticalScrollBar();
     QTRY_VERIFY(bar->isVisible());
     QVERIFY(bar->maximum() > 0);
@@ -478,11 +478,11 @@ void TestDesktop::longTextScrollsOnlyDown()
 void TestDesktop::tabInsertsNothing()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    CNoteWnd* n = note(1);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    NoteWindow* n = note(1);
     type(n, QStringLiteral("ab"));
-    QTest::keyClick(n->m_pEdit, Qt::Key_Tab);
-    QTest::keyClick(n->m_pEdit, Qt::Key_Return);
+    QTest::keyClick(n->m_edit, Qt::Key_Tab);
+    QTest::keyClick(n->m_edit, Qt::Key_Return);
     type(n, QStringLiteral("c"));
     n->CopyTextToRecord();
     QCOMPARE(n->rec().textBytes(), QByteArray("ab\r\nc"));
@@ -491,8 +491,8 @@ void TestDesktop::tabInsertsNothing()
 void TestDesktop::editCommands()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    CNoteWnd* n = note(1);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    NoteWindow* n = note(1);
     auto enabled = [n](int id) {
         n->UpdateMenus();
         for (QMenu* m : {n->noteMenu(), n->editMenu()})
@@ -502,72 +502,72 @@ void TestDesktop::editCommands()
         return false;
     };
     QApplication::clipboard()->clear();
-    QVERIFY(!enabled(CNoteWnd::ID_UNDO));
-    QVERIFY(!enabled(CNoteWnd::ID_PASTE));
+    QVERIFY(!enabled(NoteWindow::ID_UNDO));
+    QVERIFY(!enabled(NoteWindow::ID_PASTE));
     type(n, QStringLiteral("hello"));
-    QVERIFY(enabled(CNoteWnd::ID_UNDO));
-    QVERIFY(!enabled(CNoteWnd::ID_COPY));
-    n->OnCommand(CNoteWnd::ID_EDIT_SELECT_ALL);
-    QVERIFY(enabled(CNoteWnd::ID_COPY));
-    QVERIFY(enabled(CNoteWnd::ID_EDIT_DELETE));
-    n->OnCommand(CNoteWnd::ID_EDIT_CUT);
-    QCOMPARE(n->m_pEdit->toPlainText(), QString());
-    QVERIFY(enabled(CNoteWnd::ID_EDIT_PASTE));
-    n->OnCommand(CNoteWnd::ID_EDIT_UNDO);
-    QCOMPARE(n->m_pEdit->toPlainText(), QStringLiteral("hello"));
-    n->m_pEdit->moveCursor(QTextCursor::End);
-    n->OnCommand(CNoteWnd::ID_PASTE);
-    QCOMPARE(n->m_pEdit->toPlainText(), QStringLiteral("hellohello"));
-    n->OnCommand(CNoteWnd::ID_EDIT_SELECT_ALL);
-    n->OnCommand(CNoteWnd::ID_EDIT_DELETE);
-    QCOMPARE(n->m_pEdit->toPlainText(), QString());
+    QVERIFY(enabled(NoteWindow::ID_UNDO));
+    QVERIFY(!enabled(NoteWindow::ID_COPY));
+    n->OnCommand(NoteWindow::ID_EDIT_SELECT_ALL);
+    QVERIFY(enabled(NoteWindow::ID_COPY));
+    QVERIFY(enabled(NoteWindow::ID_EDIT_DELETE));
+    n->OnCommand(NoteWindow::ID_EDIT_CUT);
+    QCOMPARE(n->m_edit->toPlainText(), QString());
+    QVERIFY(enabled(NoteWindow::ID_EDIT_PASTE));
+    n->OnCommand(NoteWindow::ID_EDIT_UNDO);
+    QCOMPARE(n->m_edit->toPlainText(), QStringLiteral("hello"));
+    n->m_edit->moveCursor(QTextCursor::End);
+    n->OnCommand(NoteWindow::ID_PASTE);
+    QCOMPARE(n->m_edit->toPlainText(), QStringLiteral("hellohello"));
+    n->OnCommand(NoteWindow::ID_EDIT_SELECT_ALL);
+    n->OnCommand(NoteWindow::ID_EDIT_DELETE);
+    QCOMPARE(n->m_edit->toPlainText(), QString());
 }
 
 void TestDesktop::focusCyclesAndWraps()
 {
     start();
     for (int i = 0; i < 3; ++i)
-        m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    QTest::keyClick(note(1)->m_pEdit, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), note(3)->m_pEdit);
-    QTest::keyClick(note(3)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_pEdit);
-    QTest::keyClick(note(1)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), note(2)->m_pEdit);
-    m_wnd->OnCommand(CNotepadWnd::ID_GOTO_FIRST_NOTE);
-    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_pEdit);
+        m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QTest::keyClick(note(1)->m_edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), note(3)->m_edit);
+    QTest::keyClick(note(3)->m_edit, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_edit);
+    QTest::keyClick(note(1)->m_edit, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), note(2)->m_edit);
+    m_wnd->OnCommand(NotepadWindow::ID_GOTO_FIRST_NOTE);
+    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_edit);
 }
 
 void TestDesktop::trashNoteRemovesAndRenumbers()
 {
     NoteRecord withAlarm = record("two", 30, 40);
-    withAlarm.m_bAlarm = 1;
-    withAlarm.m_bRepeat = 1;
-    withAlarm.m_nAlarmDay = 1;
-    withAlarm.m_nAlarmMonth = 1;
-    withAlarm.m_nAlarmYear = 2030;
+    withAlarm.m_alarm = 1;
+    withAlarm.m_repeat = 1;
+    withAlarm.m_alarmDay = 1;
+    withAlarm.m_alarmMonth = 1;
+    withAlarm.m_alarmYear = 2030;
     const QVector<NoteRecord> recs = {record("one", 10, 20), withAlarm, record("three", 50, 60)};
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
     start();
     QCOMPARE(m_wnd->alarms().count(), 1);
     type(note(3), QStringLiteral("!"));
-    note(2)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
-    QCOMPARE(note(1)->m_nIndex, 1);
-    QCOMPARE(note(2)->m_nIndex, 2);
+    note(2)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QCOMPARE(m_wnd->desktopNoteCount(), 2);
+    QCOMPARE(note(1)->m_index, 1);
+    QCOMPARE(note(2)->m_index, 2);
     QCOMPARE(note(2)->rec().text(), QStringLiteral("!three")); // saved with the typed text
     // The desktop was saved with what was typed; the trashed note lost its alarm.
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"one", "!three"}));
     NoteRecord trashed = withAlarm;
-    trashed.m_bAlarm = 0;
-    trashed.m_bRepeat = 0;
+    trashed.m_alarm = 0;
+    trashed.m_repeat = 0;
     QCOMPARE(TestEnv::readBytes(NoteFile::trashPath()), bytesOf(trashed));
     QCOMPARE(m_wnd->alarms().count(), 0);
     // Removing the last note makes the one before it the tail.
-    note(2)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
-    QCOMPARE(note(2)->m_nIndex, 2);
+    note(2)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QCOMPARE(m_wnd->desktopNoteCount(), 2);
+    QCOMPARE(note(2)->m_index, 2);
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"two", "!three"}));
 }
 
@@ -607,7 +607,7 @@ void TestDesktop::trashReminder()
     if (answer)
         m_platform->answerNext(Platform::Button(answer));
     const QWidget* trashed = note(1);
-    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     if (answer) {
         const FakePlatform::Box& b = m_platform->boxes.first();
@@ -635,7 +635,7 @@ void TestDesktop::sendToMemoboard()
     start();
     type(note(2), QStringLiteral("to "));
     note(2)->OnCommand(59155 + 2);
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+    QCOMPARE(m_wnd->desktopNoteCount(), 1);
     NoteRecord moved = recs[1];
     moved.setText(QStringLiteral("to go"));
     NoteRecord last;
@@ -648,10 +648,10 @@ void TestDesktop::sendToMemoboard()
 void TestDesktop::failedMoveKeepsTheNote()
 {
     NoteRecord withAlarm = record("precious", 10, 20);
-    withAlarm.m_bAlarm = 1;
-    withAlarm.m_nAlarmDay = 1;
-    withAlarm.m_nAlarmMonth = 1;
-    withAlarm.m_nAlarmYear = 2031;
+    withAlarm.m_alarm = 1;
+    withAlarm.m_alarmDay = 1;
+    withAlarm.m_alarmMonth = 1;
+    withAlarm.m_alarmYear = 2031;
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(withAlarm));
     // Neither target can be written: each is a folder.
     QDir().mkpath(NoteFile::memoboardPath(1));
@@ -663,11 +663,11 @@ void TestDesktop::failedMoveKeepsTheNote()
              QStringLiteral("The note could not be written to MB1.mbd.\nIt stays where it is."));
     QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Warning);
     m_platform->answerNext(Platform::Ok);
-    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("The note could not be written to trash.mbd.\nIt stays where it is."));
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
-    QCOMPARE(note(1)->rec().m_bAlarm, 1); // still its own alarm
+    QCOMPARE(m_wnd->desktopNoteCount(), 1);
+    QCOMPARE(note(1)->rec().m_alarm, 1); // still its own alarm
     m_wnd->SaveAll();
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(withAlarm));
 }
@@ -675,7 +675,7 @@ void TestDesktop::failedMoveKeepsTheNote()
 void TestDesktop::sendToListFollowsRegistry()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 3);
     Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("General"));
     Settings::writeString("Memoboards", QStringLiteral("MB2"), QString());
@@ -695,13 +695,13 @@ void TestDesktop::sendToListFollowsRegistry()
 void TestDesktop::colorCommandRepaints()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    CNoteWnd* n = note(1);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    NoteWindow* n = note(1);
     n->OnCommand(13); // Black
-    QCOMPARE(n->rec().m_nNoteColor, 12);
+    QCOMPARE(n->rec().m_noteColor, 12);
     const QImage img = n->grab().toImage();
     QCOMPARE(img.pixelColor(60, 100), QColor(Qt::black));
-    QCOMPARE(n->m_pEdit->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(n->m_edit->palette().color(QPalette::Base), QColor(Qt::black));
     // Nothing is written at once: the colour reaches the file with the next save.
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
 }
@@ -709,8 +709,8 @@ void TestDesktop::colorCommandRepaints()
 void TestDesktop::fontCommand()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    CNoteWnd* n = note(1);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    NoteWindow* n = note(1);
     type(n, QStringLiteral("styled"));
     m_platform->handleNextDialog([n](QDialog* d) {
         // The chooser must take input although the guard disabled the notes.
@@ -723,21 +723,21 @@ void TestDesktop::fontCommand()
         d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return d->result();
     });
-    n->OnCommand(CNoteWnd::ID_FONT);
+    n->OnCommand(NoteWindow::ID_FONT);
     QVERIFY(n->isEnabled());
-    QCOMPARE(n->rec().m_lfFont.lfWeight, 700);
-    QCOMPARE(n->rec().m_nFontColor, 6);
-    QVERIFY(n->m_pEdit->font().bold());
-    QCOMPARE(n->m_pEdit->palette().color(QPalette::Text), QColor(0, 0, 255));
-    QCOMPARE(n->m_pEdit->toPlainText(), QStringLiteral("styled"));
+    QCOMPARE(n->rec().m_font.lfWeight, 700);
+    QCOMPARE(n->rec().m_fontColor, 6);
+    QVERIFY(n->m_edit->font().bold());
+    QCOMPARE(n->m_edit->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(n->m_edit->toPlainText(), QStringLiteral("styled"));
     // Cancel changes nothing.
     m_platform->handleNextDialog([](QDialog* d) {
         d->findChild<QCheckBox*>(QStringLiteral("bold"))->setChecked(false);
         d->reject();
         return d->result();
     });
-    n->OnCommand(CNoteWnd::ID_FONT);
-    QCOMPARE(n->rec().m_lfFont.lfWeight, 700);
+    n->OnCommand(NoteWindow::ID_FONT);
+    QCOMPARE(n->rec().m_font.lfWeight, 700);
 }
 
 void TestDesktop::setAlarmCommand()
@@ -746,12 +746,12 @@ void TestDesktop::setAlarmCommand()
     TestEnv::writeBytes(NoteFile::desktopPath(),
                         bytesOf({record("one", 10, 10), record("two", 20, 20)}));
     start();
-    CNoteWnd* n = note(2);
+    NoteWindow* n = note(2);
     auto* indicator = n->findChild<QWidget*>(QStringLiteral("59149"));
     QVERIFY(indicator->isHidden());
     QAction* item = nullptr;
     for (QAction* a : n->noteMenu()->actions())
-        if (a->data().toInt() == CNoteWnd::ID_SET_ALARM)
+        if (a->data().toInt() == NoteWindow::ID_SET_ALARM)
             item = a;
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Set &Alarm..."));
@@ -761,7 +761,7 @@ void TestDesktop::setAlarmCommand()
     // A weekly alarm at 21:07, set from the note menu.
     m_platform->handleNextDialog([n](QDialog* d) {
         [&] { QVERIFY(!n->isEnabled()); }(); // inside the modal guard
-        auto* minute = d->findChild<CTimeFieldEdit*>(QStringLiteral("1058"));
+        auto* minute = d->findChild<TimeFieldEdit*>(QStringLiteral("1058"));
         minute->setFocus();
         QTest::keyClick(minute, Qt::Key_Up);
         QTest::keyClick(minute, Qt::Key_Up);
@@ -774,15 +774,15 @@ void TestDesktop::setAlarmCommand()
     QVERIFY(!indicator->isHidden());
     QCOMPARE(m_wnd->alarms().count(), 1);
     NoteRecord expected = record("two", 20, 20);
-    expected.m_bAlarm = 1;
-    expected.m_nAlarmDay = 14;
-    expected.m_nAlarmMonth = 12;
-    expected.m_nAlarmYear = 2026;
-    expected.m_nAlarmHour = 21;
-    expected.m_nAlarmMinute = 7;
-    expected.m_bRepeat = 1;
-    expected.m_nRepeatEvery = 1;
-    expected.m_nRepeatKind = 1;
+    expected.m_alarm = 1;
+    expected.m_alarmDay = 14;
+    expected.m_alarmMonth = 12;
+    expected.m_alarmYear = 2026;
+    expected.m_alarmHour = 21;
+    expected.m_alarmMinute = 7;
+    expected.m_repeat = 1;
+    expected.m_repeatEvery = 1;
+    expected.m_repeatKind = 1;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()),
              bytesOf({record("one", 10, 10), expected}));
 
@@ -803,8 +803,8 @@ void TestDesktop::setAlarmCommand()
     QCOMPARE(state, QStringLiteral("Repeat Alarm Set"));
     QVERIFY(indicator->isHidden());
     QCOMPARE(m_wnd->alarms().count(), 0);
-    expected.m_bAlarm = 0;
-    expected.m_bRepeat = 0;
+    expected.m_alarm = 0;
+    expected.m_repeat = 0;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()),
              bytesOf({record("one", 10, 10), expected}));
 }
@@ -813,18 +813,18 @@ void TestDesktop::noAlarmInTheTrash()
 {
     TestEnv::writeBytes(NoteFile::trashPath(), bytesOf({record("gone", 0, 0)}));
     start();
-    CTrashWnd* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->ShowTrash();
     QVERIFY(trash);
-    CNoteWnd* n = trash->NoteWindow(1);
+    NoteWindow* n = trash->noteWindow(1);
     n->UpdateMenus();
     for (QAction* a : n->noteMenu()->actions())
-        if (a->data().toInt() == CNoteWnd::ID_SET_ALARM)
+        if (a->data().toInt() == NoteWindow::ID_SET_ALARM)
             QVERIFY(!a->isEnabled());
     // Neither command opens a dialog: the fake platform fails on an unscripted one.
-    n->OnCommand(CNoteWnd::ID_SET_ALARM);
-    n->OnCommand(CNoteWnd::ID_ALARM_BUTTON);
+    n->OnCommand(NoteWindow::ID_SET_ALARM);
+    n->OnCommand(NoteWindow::ID_ALARM_BUTTON);
     QCOMPARE(m_platform->dialogsRun, 0);
-    QCOMPARE(n->rec().m_bAlarm, uint8_t(0));
+    QCOMPARE(n->rec().m_alarm, uint8_t(0));
 }
 
 void TestDesktop::endOfSessionDuringSetAlarm()
@@ -836,22 +836,22 @@ void TestDesktop::endOfSessionDuringSetAlarm()
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({record("one", 10, 10)}));
     start();
     const QByteArray before = TestEnv::readBytes(NoteFile::desktopPath());
-    QPointer<CNoteWnd> n = note(1);
+    QPointer<NoteWindow> n = note(1);
     m_platform->handleNextDialog([this](QDialog* d) {
         m_platform->endSession();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto* minute = d->findChild<CTimeFieldEdit*>(QStringLiteral("1058"));
+        auto* minute = d->findChild<TimeFieldEdit*>(QStringLiteral("1058"));
         minute->setFocus();
         QTest::keyClick(minute, Qt::Key_Up);
         d->findChild<QPushButton*>(QStringLiteral("1"))->click();
         return d->result();
     });
-    n->OnCommand(CNoteWnd::ID_SET_ALARM);
+    n->OnCommand(NoteWindow::ID_SET_ALARM);
     QVERIFY(m_wnd->hasExited());
     QVERIFY(n);
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
     // Nor does the note show an alarm that was never saved.
-    QCOMPARE(n->rec().m_bAlarm, uint8_t(0));
+    QCOMPARE(n->rec().m_alarm, uint8_t(0));
     QVERIFY(n->findChild<QWidget*>(QStringLiteral("59149"))->isHidden());
 }
 
@@ -877,10 +877,10 @@ void TestDesktop::exitQuestion()
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), warning);
     NoteRecord r = record("note", 10, 10);
     if (withAlarm) {
-        r.m_bAlarm = 1;
-        r.m_nAlarmDay = 1;
-        r.m_nAlarmMonth = 6;
-        r.m_nAlarmYear = 2031;
+        r.m_alarm = 1;
+        r.m_alarmDay = 1;
+        r.m_alarmMonth = 6;
+        r.m_alarmYear = 2031;
     }
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(r));
     start();
@@ -912,7 +912,7 @@ void TestDesktop::exitNoLeavesEverythingUntouched()
     QCOMPARE(TestEnv::readBytes(Settings::filePath()), settingsBefore);
     QVERIFY(m_platform->trayIcon()->isShown());
     QVERIFY(m_wnd->isVisible());
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+    QCOMPARE(m_wnd->desktopNoteCount(), 1);
     QVERIFY(note(1)->isVisible());
     QVERIFY(note(1)->isEnabled()); // the guard was undone
 }
@@ -921,22 +921,22 @@ void TestDesktop::exitSavesTextPositionsAndWindowState()
 {
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("first"));
     type(note(2), QStringLiteral("second"));
     drag(note(2), QPoint(400, 250));
     note(1)->move(10, 10); // placed by the window manager, not by the user
     m_wnd->move(600, 500);
-    m_wnd->OnCommand(CNotepadWnd::ID_ALWAYS_ON_TOP);
+    m_wnd->OnCommand(NotepadWindow::ID_ALWAYS_ON_TOP);
     QVERIFY(m_wnd->ExitSequence());
     QVERIFY(!m_platform->trayIcon()->isShown());
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(saved.size(), 2);
     QCOMPARE(saved[0].text(), QStringLiteral("first"));
     QCOMPARE(saved[1].text(), QStringLiteral("second"));
-    QCOMPARE(QPoint(saved[0].m_nPosX, saved[0].m_nPosY), QPoint(1280 - 230, 984 - 150));
-    QCOMPARE(QPoint(saved[1].m_nPosX, saved[1].m_nPosY), QPoint(400, 250));
+    QCOMPARE(QPoint(saved[0].m_posX, saved[0].m_posY), QPoint(1280 - 230, 984 - 150));
+    QCOMPARE(QPoint(saved[1].m_posX, saved[1].m_posY), QPoint(400, 250));
     QCOMPARE(Keys::notepadPosX(), 600);
     QCOMPARE(Keys::notepadPosY(), 500);
     QCOMPARE(Keys::alwaysOnTop(), true);
@@ -944,9 +944,9 @@ void TestDesktop::exitSavesTextPositionsAndWindowState()
     // The next start shows every note where it was.
     m_wnd.reset();
     start();
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
+    QCOMPARE(m_wnd->desktopNoteCount(), 2);
     QCOMPARE(note(2)->pos(), QPoint(400, 250));
-    QCOMPARE(note(2)->m_pEdit->toPlainText(), QStringLiteral("second"));
+    QCOMPARE(note(2)->m_edit->toPlainText(), QStringLiteral("second"));
     QCOMPARE(m_wnd->pos(), QPoint(600, 500));
     QVERIFY(m_wnd->windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -956,18 +956,18 @@ void TestDesktop::exitWithoutNotesDeletesDesktopFile()
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record("last", 10, 10)));
     start();
-    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QVERIFY(m_wnd->ExitSequence());
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
     m_wnd.reset();
     start();
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 0);
+    QCOMPARE(m_wnd->desktopNoteCount(), 0);
 }
 
 void TestDesktop::endOfSessionSavesWithoutAsking()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("not lost"));
     m_platform->endSession();
     QVERIFY(m_platform->boxes.isEmpty());
@@ -991,11 +991,11 @@ void TestDesktop::endOfSessionWhileADialogIsOpen()
         d->reject();
         return d->result();
     });
-    note(2)->OnCommand(CNoteWnd::ID_FONT);
+    note(2)->OnCommand(NoteWindow::ID_FONT);
     QVERIFY(m_wnd->hasExited());
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"kept one", "two"}));
     QCoreApplication::processEvents(); // the note windows go now
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 0);
+    QCOMPARE(m_wnd->desktopNoteCount(), 0);
 
     // The same while the trash reminder asks: the unanswered question changes nothing.
     m_wnd.reset();
@@ -1003,7 +1003,7 @@ void TestDesktop::endOfSessionWhileADialogIsOpen()
     start();
     m_platform->whileNextBoxOpen([this] { m_platform->endSession(); });
     m_platform->answerNext(Platform::Yes); // whatever the box returns, nobody answered it
-    note(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QVERIFY(m_wnd->hasExited());
     QCOMPARE(Keys::trashTimes(), 0);
     QVERIFY(!QFile::exists(NoteFile::trashPath()));
@@ -1018,7 +1018,7 @@ void TestDesktop::endOfSessionInsideARealDialogLoop()
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({record("one", 10, 10)}));
     start();
     type(note(1), QStringLiteral("kept "));
-    QPointer<CNoteWnd> n = note(1);
+    QPointer<NoteWindow> n = note(1);
     m_platform->handleNextDialog([this](QDialog* d) {
         m_platform->endSession();
         // What the dialog's loop does next: deferred deletions of this loop run now.
@@ -1026,7 +1026,7 @@ void TestDesktop::endOfSessionInsideARealDialogLoop()
         d->reject();
         return d->result();
     });
-    n->OnCommand(CNoteWnd::ID_FONT);
+    n->OnCommand(NoteWindow::ID_FONT);
     QVERIFY(m_wnd->hasExited());
     QVERIFY(n); // hidden, not freed under its own handler
     QVERIFY(!n->isVisible());
@@ -1036,7 +1036,7 @@ void TestDesktop::endOfSessionInsideARealDialogLoop()
 void TestDesktop::failedSavesAreToldOnce()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     const QString path = NoteFile::desktopPath();
     auto desktopOnly = [path](const QString& f) { return f == path; };
     {
@@ -1044,7 +1044,7 @@ void TestDesktop::failedSavesAreToldOnce()
         m_platform->answerNext(Platform::Ok);
         type(note(1), QStringLiteral("typed"));
         // The autosave fails: one warning that names the file and the reason.
-        QTRY_COMPARE_WITH_TIMEOUT(m_platform->boxes.size(), 1, CNotepadWnd::kAutosaveDelayMs * 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m_platform->boxes.size(), 1, NotepadWindow::kAutosaveDelayMs * 3);
         const FakePlatform::Box box = m_platform->boxes.first();
         QCOMPARE(box.caption, QStringLiteral("Padlark Message"));
         QCOMPARE(box.icon, Platform::Icon::Warning);
@@ -1052,8 +1052,8 @@ void TestDesktop::failedSavesAreToldOnce()
                                           "device.")
                                .arg(path));
         // Failing again says nothing more; the text stays on screen and in memory.
-        note(1)->m_pEdit->moveCursor(QTextCursor::End);
-        note(1)->m_pEdit->insertPlainText(QStringLiteral(" more"));
+        note(1)->m_edit->moveCursor(QTextCursor::End);
+        note(1)->m_edit->insertPlainText(QStringLiteral(" more"));
         QVERIFY(!m_wnd->SaveAll());
         QCOMPARE(m_platform->boxes.size(), 1);
         QVERIFY(!QFile::exists(path));
@@ -1063,7 +1063,7 @@ void TestDesktop::failedSavesAreToldOnce()
     QVERIFY(m_wnd->SaveAll());
     QCOMPARE(textsIn(path), QStringList({"typed more"}));
     FailDevice::Scope full(0, desktopOnly);
-    note(1)->m_pEdit->insertPlainText(QStringLiteral("!"));
+    note(1)->m_edit->insertPlainText(QStringLiteral("!"));
     m_platform->answerNext(Platform::Ok);
     QVERIFY(!m_wnd->SaveAll());
     QCOMPARE(m_platform->boxes.size(), 2);
@@ -1074,10 +1074,10 @@ void TestDesktop::exitWithAFailedSaveAsks()
 {
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2); // no exit question
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("precious"));
     // A memoboard whose file can be written keeps its typing there, not in a rescue file.
-    CMemoboardWnd* board = m_wnd->OpenMemoboard(CNotepadWnd::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* board = m_wnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
     type(board->AddNewNote(), QStringLiteral("board note"));
     const QString path = NoteFile::desktopPath();
     FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
@@ -1106,7 +1106,7 @@ void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
 {
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("precious"));
     const QString path = NoteFile::desktopPath();
     FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
@@ -1123,7 +1123,7 @@ void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
 void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("typed before log-out"));
     const QString data = m_env->data();
     {
@@ -1155,7 +1155,7 @@ void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
 void TestDesktop::sessionSaveAsksNobody()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("draft"));
     const QString path = NoteFile::desktopPath();
     {
@@ -1183,7 +1183,7 @@ void TestDesktop::sessionSaveAsksNobody()
 void TestDesktop::sessionSaveKeepsRunning()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("draft"));
     drag(note(1), QPoint(321, 123));
     m_platform->requestSave();
@@ -1192,44 +1192,44 @@ void TestDesktop::sessionSaveKeepsRunning()
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved[0].text(), QStringLiteral("draft"));
-    QCOMPARE(QPoint(saved[0].m_nPosX, saved[0].m_nPosY), QPoint(321, 123));
+    QCOMPARE(QPoint(saved[0].m_posX, saved[0].m_posY), QPoint(321, 123));
 }
 
 void TestDesktop::typingIsSavedSoonAfter()
 {
     writeNotesToMemoboard();
     start();
-    CMemoboardWnd* board = m_wnd->OpenMemoboard(59156);
-    board->m_nFindPos = 3; // a search under way
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    MemoboardWindow* board = m_wnd->OpenMemoboard(59156);
+    board->m_findPos = 3; // a search under way
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("unsaved"));
-    QTest::keyClicks(board->NoteWindow(1)->m_pEdit, QStringLiteral("more "));
+    QTest::keyClicks(board->noteWindow(1)->m_edit, QStringLiteral("more "));
     QVERIFY(!QFile::exists(NoteFile::desktopPath())); // not at every keystroke
     QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"unsaved"}),
-                              CNotepadWnd::kAutosaveDelayMs * 3);
+                              NotepadWindow::kAutosaveDelayMs * 3);
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"more board"}));
-    QCOMPARE(board->m_nFindPos, 3); // the search goes on where it was
+    QCOMPARE(board->m_findPos, 3); // the search goes on where it was
     // Not while a dialog is open: it may be changing what would be saved.
     {
-        CNotepadWnd::ModalGuard guard(m_wnd->hub());
-        note(1)->m_pEdit->moveCursor(QTextCursor::End);
-        note(1)->m_pEdit->insertPlainText(QStringLiteral("!"));
-        QTest::qWait(CNotepadWnd::kAutosaveDelayMs + 500);
+        NotepadWindow::ModalGuard guard(m_wnd->hub());
+        note(1)->m_edit->moveCursor(QTextCursor::End);
+        note(1)->m_edit->insertPlainText(QStringLiteral("!"));
+        QTest::qWait(NotepadWindow::kAutosaveDelayMs + 500);
         QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"unsaved"}));
     }
     QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"unsaved!"}),
-                              CNotepadWnd::kAutosaveDelayMs * 3);
+                              NotepadWindow::kAutosaveDelayMs * 3);
     // A note moved by the user keeps its new place in the file too.
     drag(note(1), QPoint(77, 88));
-    QTRY_COMPARE_WITH_TIMEOUT(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_nPosX, 77,
-                              CNotepadWnd::kAutosaveDelayMs * 3);
-    QCOMPARE(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_nPosY, 88);
+    QTRY_COMPARE_WITH_TIMEOUT(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_posX, 77,
+                              NotepadWindow::kAutosaveDelayMs * 3);
+    QCOMPARE(NoteFile::readAll(NoteFile::desktopPath()).value(0).m_posY, 88);
 }
 
 void TestDesktop::closingANoteKeepsIt()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("still here"));
     QVERIFY(!note(1)->close());
     QVERIFY(note(1)->isVisible());
@@ -1248,22 +1248,22 @@ void TestDesktop::hiddenNotepadWithTray()
     for (QAction* a : m_wnd->mainMenu()->actions())
         if (a->menu())
             for (QAction* b : a->menu()->actions())
-                if (b->data().toInt() == CNotepadWnd::ID_ALWAYS_ON_TOP)
+                if (b->data().toInt() == NotepadWindow::ID_ALWAYS_ON_TOP)
                     QVERIFY(!b->isEnabled());
 }
 
 void TestDesktop::modalGuardBlocksInput()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     {
-        CNotepadWnd::ModalGuard guard(m_wnd->hub());
+        NotepadWindow::ModalGuard guard(m_wnd->hub());
         QVERIFY(m_wnd->isModal());
         QVERIFY(!note(1)->isEnabled());
         m_platform->trayIcon()->clickLeft();
-        m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+        m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
         QTest::mouseClick(m_wnd->findChild<QToolButton*>(QStringLiteral("59150")), Qt::LeftButton);
-        QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+        QCOMPARE(m_wnd->desktopNoteCount(), 1);
         const QPoint before = m_wnd->pos();
         QTest::mousePress(m_wnd.get(), Qt::LeftButton, {}, QPoint(20, 3));
         QTest::mouseMove(m_wnd.get(), QPoint(60, 60));
@@ -1273,7 +1273,7 @@ void TestDesktop::modalGuardBlocksInput()
     QVERIFY(!m_wnd->isModal());
     QVERIFY(note(1)->isEnabled());
     m_platform->trayIcon()->clickLeft();
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 2);
+    QCOMPARE(m_wnd->desktopNoteCount(), 2);
 }
 
 void TestDesktop::clickNeverMoves_data()
@@ -1288,7 +1288,7 @@ void TestDesktop::clickNeverMoves()
     QFETCH(bool, onNote);
     start();
     m_wnd->show();
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     QWidget* w = onNote ? static_cast<QWidget*>(note(1)) : m_wnd.get();
     const QPoint grip = onNote ? QPoint(40, 4) : QPoint(20, 3);
     const QPoint start = w->pos();
@@ -1310,14 +1310,14 @@ void TestDesktop::clickNeverMoves()
     send(QEvent::MouseButtonRelease, start + grip, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(w->pos(), start);
     if (onNote)
-        QCOMPARE(QPoint(note(1)->rec().m_nPosX, note(1)->rec().m_nPosY), start);
+        QCOMPARE(QPoint(note(1)->rec().m_posX, note(1)->rec().m_posY), start);
     // The drag distance held down is a drag.
     send(QEvent::MouseButtonPress, start + grip, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, start + grip + QPoint(0, d), Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, start + grip + QPoint(0, d), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(w->pos(), start + QPoint(0, d));
     if (onNote)
-        QCOMPARE(QPoint(note(1)->rec().m_nPosX, note(1)->rec().m_nPosY), start + QPoint(0, d));
+        QCOMPARE(QPoint(note(1)->rec().m_posX, note(1)->rec().m_posY), start + QPoint(0, d));
 }
 
 void TestDesktop::slowDragKeepsWhereItEnds_data()
@@ -1338,14 +1338,14 @@ void TestDesktop::slowDragKeepsWhereItEnds()
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({record("slow", 300, 300)}));
     m_platform->systemMoves = windowManager;
     start();
-    CNoteWnd* n = note(1);
+    NoteWindow* n = note(1);
     const QPoint grip(40, 4);
     auto send = [n](QEvent::Type type, const QPoint& at, Qt::MouseButton button,
                     Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(at - n->pos()), QPointF(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(n, &e);
     };
-    auto stored = [n] { return QPoint(n->rec().m_nPosX, n->rec().m_nPosY); };
+    auto stored = [n] { return QPoint(n->rec().m_posX, n->rec().m_posY); };
 
     send(QEvent::MouseButtonPress, n->pos() + grip, Qt::LeftButton, Qt::LeftButton);
     // The way people drag: a stretch, a pause longer than a second, the rest. Under a window
@@ -1379,7 +1379,7 @@ void TestDesktop::slowDragKeepsWhereItEnds()
     QVERIFY(m_wnd->SaveAll());
     const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(recs.size(), 1);
-    QCOMPARE(QPoint(recs[0].m_nPosX, recs[0].m_nPosY), QPoint(410, 366));
+    QCOMPARE(QPoint(recs[0].m_posX, recs[0].m_posY), QPoint(410, 366));
 }
 
 void TestDesktop::focusMarkFollowsTheKeyboard()
@@ -1388,15 +1388,15 @@ void TestDesktop::focusMarkFollowsTheKeyboard()
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
     start();
     // The left edge, inside the border: the mark there, the note's colour otherwise.
-    auto edge = [](CNoteWnd* n) { return n->grab().toImage().pixelColor(1, 64); };
+    auto edge = [](NoteWindow* n) { return n->grab().toImage().pixelColor(1, 64); };
     auto mark = [](int color) { return Palette::color(Palette::captionColor(color)); };
     QVERIFY(mark(0) != mark(1)); // black on light notes, yellow on dark ones
     for (int k : {1, 2, 1}) {
         note(k)->FocusEdit();
         QVERIFY(QTest::qWaitForWindowActive(note(k)));
-        CNoteWnd* other = note(3 - k);
-        QCOMPARE(edge(note(k)), mark(recs[k - 1].m_nNoteColor));
-        QCOMPARE(edge(other), Palette::color(recs[2 - k].m_nNoteColor));
+        NoteWindow* other = note(3 - k);
+        QCOMPARE(edge(note(k)), mark(recs[k - 1].m_noteColor));
+        QCOMPARE(edge(other), Palette::color(recs[2 - k].m_noteColor));
         QVERIFY(note(k)->hasFocusMark());
         QVERIFY(!other->hasFocusMark());
     }
@@ -1416,7 +1416,7 @@ void TestDesktop::notepadTakesTheKeyboardOnClick()
     QVERIFY(!note(2)->hasFocusMark());
     // The window's own keys now work: Ctrl+G goes to the first note.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_pEdit);
+    QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_edit);
     QVERIFY(note(1)->hasFocusMark());
 }
 
@@ -1428,38 +1428,38 @@ void TestDesktop::exportDesktopNotes()
         for (QAction* a : m_wnd->mainMenu()->actions())
             if (a->menu())
                 for (QAction* b : a->menu()->actions())
-                    if (b->data().toInt() == CNotepadWnd::ID_EXPORT_DESKTOP)
+                    if (b->data().toInt() == NotepadWindow::ID_EXPORT_DESKTOP)
                         return b;
         return static_cast<QAction*>(nullptr);
     };
     QVERIFY(exportAction());
     QVERIFY(!exportAction()->isEnabled());
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     type(note(1), QStringLiteral("exported"));
     m_wnd->UpdateMenu();
     QVERIFY(exportAction()->isEnabled());
     const QString target = m_env->root() + QStringLiteral("/out.zbm");
     TestEnv::writeBytes(target, "old content");
     m_platform->answerNextFile(target);
-    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
     QCOMPARE(textsIn(target), QStringList({"exported"}));
     QCOMPARE(TestEnv::readBytes(target), TestEnv::readBytes(NoteFile::desktopPath()));
 
     // The desktop file cannot be saved: the export still holds what is on screen, after the
     // one message about the failed save.
-    note(1)->m_pEdit->insertPlainText(QStringLiteral("!"));
+    note(1)->m_edit->insertPlainText(QStringLiteral("!"));
     const QString desk = NoteFile::desktopPath();
     FailDevice::Scope full(0, [desk](const QString& f) { return f == desk; });
     m_platform->answerNext(Platform::Ok);
     m_platform->answerNextFile(target);
-    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(textsIn(target), QStringList({"exported!"}));
     // A failed export is said too, and leaves the old file.
     FailDevice::Scope all(0);
     m_platform->answerNext(Platform::Ok);
     m_platform->answerNextFile(target);
-    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
     QCOMPARE(m_platform->boxes.size(), 2);
     QVERIFY(m_platform->boxes.last().text.startsWith(
         QStringLiteral("The notes could not be exported to %1").arg(target)));
@@ -1482,7 +1482,7 @@ void TestDesktop::alarmListFromTheMenu()
     start();
     QAction* item = nullptr;
     for (QAction* a : m_wnd->mainMenu()->actions())
-        if (a->data().toInt() == CNotepadWnd::ID_ALARM_LIST)
+        if (a->data().toInt() == NotepadWindow::ID_ALARM_LIST)
             item = a;
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("A&larm List..."));
@@ -1490,24 +1490,24 @@ void TestDesktop::alarmListFromTheMenu()
     m_platform->answerNext(Platform::Ok);
     item->trigger();
     QCOMPARE(m_platform->boxes.size(), 1);
-    QCOMPARE(m_platform->boxes.first().text, CAlarmListDlg::noAlarmsMessage());
+    QCOMPARE(m_platform->boxes.first().text, AlarmListDialog::noAlarmsMessage());
     QCOMPARE(m_platform->dialogsRun, 0);
     // A note with an alarm: the list shows its row.
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     m_wnd->store().modify(0, 1, [](NoteRecord& r) {
-        r.m_bAlarm = 1;
-        r.m_nAlarmYear = 2027;
-        r.m_nAlarmMonth = 3;
-        r.m_nAlarmDay = 4;
-        r.m_nAlarmHour = 9;
-        r.m_nAlarmMinute = 30;
+        r.m_alarm = 1;
+        r.m_alarmYear = 2027;
+        r.m_alarmMonth = 3;
+        r.m_alarmDay = 4;
+        r.m_alarmHour = 9;
+        r.m_alarmMinute = 30;
     });
     m_wnd->hub().AlarmsChanged();
     int rows = -1;
     m_platform->handleNextDialog([&rows](QDialog* d) {
-        if (auto* list = qobject_cast<CAlarmListDlg*>(d))
+        if (auto* list = qobject_cast<AlarmListDialog*>(d))
             rows = list->list()->topLevelItemCount();
-        return int(CAlarmListDlg::IDCANCEL);
+        return int(AlarmListDialog::IDCANCEL);
     });
     item->trigger();
     QCOMPARE(rows, 1);
@@ -1522,7 +1522,7 @@ void TestDesktop::failedBackupIsToldOnce()
     FailDevice::Scope full(0, [backups](const QString& f) { return f.startsWith(backups); });
     m_platform->answerNext(Platform::Ok);
     type(note(1), QStringLiteral("typed "));
-    QTRY_COMPARE_WITH_TIMEOUT(m_platform->boxes.size(), 1, CNotepadWnd::kAutosaveDelayMs * 3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_platform->boxes.size(), 1, NotepadWindow::kAutosaveDelayMs * 3);
     QVERIFY(m_platform->boxes.first().text.startsWith(
         QStringLiteral("The daily backup of desktop.mbd could not be made in %1: No space left on "
                        "device.")
@@ -1532,7 +1532,7 @@ void TestDesktop::failedBackupIsToldOnce()
     m_platform->advance(24 * 3600);
     type(note(1), QStringLiteral("more "));
     QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"more typed one"}),
-                              CNotepadWnd::kAutosaveDelayMs * 3);
+                              NotepadWindow::kAutosaveDelayMs * 3);
     QCOMPARE(full.failures, 2);
     QTest::qWait(20);
     QCOMPARE(m_platform->boxes.size(), 1);
@@ -1546,23 +1546,23 @@ void TestDesktop::yesterdaysNotesComeBackWithImport()
     TestEnv::writeBytes(NoteFile::desktopPath(),
                         bytesOf({record("keep", 10, 10), record("precious", 20, 20)}));
     start();
-    note(2)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    note(2)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     m_wnd->hub().EmptyTrash();
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"keep"}));
     QVERIFY(!QFile::exists(NoteFile::trashPath()));
 
     // The copy of the day is an ordinary memoboard file the import dialog offers.
     const QString backup = NoteBackups::pathFor(NoteFile::desktopPath(), QDate(2026, 12, 15));
-    const QString filter = CImportDlg::fileFilter();
+    const QString filter = ImportDialog::fileFilter();
     const QString pattern = filter.mid(filter.indexOf(QLatin1Char('(')) + 1).chopped(1);
     QVERIFY(QDir::match(pattern, QFileInfo(backup).fileName()));
     m_platform->answerNextFile(backup);
     m_platform->handleNextDialog([](QDialog* d) {
-        QTest::keyClick(d->findChild<QLineEdit*>(QString::number(CImportDlg::IDC_NAME)),
+        QTest::keyClick(d->findChild<QLineEdit*>(QString::number(ImportDialog::IDC_NAME)),
                         Qt::Key_Return);
         return d->result();
     });
-    m_wnd->OnCommand(CNotepadWnd::ID_IMPORT_MEMOBOARD);
+    m_wnd->OnCommand(NotepadWindow::ID_IMPORT_MEMOBOARD);
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"keep", "precious"}));
 }
 

@@ -1,12 +1,12 @@
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
-#include "memoboards/MemoboardWnd.h"
-#include "memoboards/TrashWnd.h"
+#include "app/NotepadWindow.h"
+#include "memoboards/MemoboardWindow.h"
+#include "memoboards/TrashWindow.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "platform/FakePlatform.h"
-#include "platform/HelpWnd.h"
+#include "platform/HelpWindow.h"
 #include "platform/ScreenFit.h"
 #include "settings/Keys.h"
 
@@ -22,14 +22,14 @@ namespace {
 // smaller 1024x768 one to its right without a panel.
 const QRect kPrimary(0, 0, 1280, 984);
 const QRect kSecond(1280, 0, 1024, 768);
-constexpr int kNote = CNoteWnd::NOTE_SIZE;
+constexpr int kNote = NoteWindow::NOTE_SIZE;
 
 NoteRecord record(const QString& text, const QPoint& at)
 {
     NoteRecord r;
-    r.m_nPosX = at.x();
-    r.m_nPosY = at.y();
-    r.m_bOnDesktop = 1;
+    r.m_posX = at.x();
+    r.m_posY = at.y();
+    r.m_onDesktop = 1;
     r.setText(text);
     return r;
 }
@@ -46,7 +46,7 @@ QList<QPoint> positionsInFile()
 {
     QList<QPoint> out;
     for (const NoteRecord& r : NoteFile::readAll(NoteFile::desktopPath()))
-        out.append(QPoint(r.m_nPosX, r.m_nPosY));
+        out.append(QPoint(r.m_posX, r.m_posY));
     return out;
 }
 
@@ -111,14 +111,14 @@ private slots:
 private:
     void start()
     {
-        m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+        m_wnd = std::make_unique<NotepadWindow>(*m_platform);
         m_wnd->ApplyDisplay();
     }
-    CNoteWnd* note(int k) { return m_wnd->desktopNotes().at(k - 1); }
+    NoteWindow* note(int k) { return m_wnd->desktopNotes().at(k - 1); }
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<CNotepadWnd> m_wnd;
+    std::unique_ptr<NotepadWindow> m_wnd;
 };
 
 void TestPlacement::init()
@@ -132,7 +132,7 @@ void TestPlacement::init()
 void TestPlacement::cleanup()
 {
     m_wnd.reset();
-    if (CHelpWnd* help = CHelpWnd::instance())
+    if (HelpWindow* help = HelpWindow::instance())
         delete help;
     QCOMPARE(m_platform->pendingAnswers(), 0);
     m_platform.reset();
@@ -166,12 +166,12 @@ void TestPlacement::noteOnScreens()
     start();
     QCOMPARE(note(1)->pos(), shown);
     // Typing makes the desktop save: the file still has the place the note was left at.
-    QTest::keyClicks(note(1)->m_pEdit, QStringLiteral("typed "));
+    QTest::keyClicks(note(1)->m_edit, QStringLiteral("typed "));
     QVERIFY(m_wnd->SaveAll());
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved[0].text(), QStringLiteral("typed note 1"));
-    QCOMPARE(QPoint(saved[0].m_nPosX, saved[0].m_nPosY), stored);
+    QCOMPARE(QPoint(saved[0].m_posX, saved[0].m_posY), stored);
 }
 
 void TestPlacement::pulledInNotesStayDistinct()
@@ -194,7 +194,7 @@ void TestPlacement::pulledInNotesStayDistinct()
     start();
 
     QList<QPoint> shown;
-    for (CNoteWnd* w : m_wnd->desktopNotes())
+    for (NoteWindow* w : m_wnd->desktopNotes())
         shown.append(w->pos());
     for (const QPoint& at : shown)
         QVERIFY2(inside(small, at, QSize(kNote, kNote)), qPrintable(QString::number(at.x())));
@@ -230,13 +230,13 @@ void TestPlacement::storedPositionsSurviveSaves()
     writeDesktop(stored);
     start();
     // Shown, hidden and shown again, and an autosave after typing.
-    for (CNoteWnd* w : m_wnd->desktopNotes()) {
+    for (NoteWindow* w : m_wnd->desktopNotes()) {
         w->hide();
         w->show();
     }
-    QTest::keyClicks(note(2)->m_pEdit, QStringLiteral("x"));
+    QTest::keyClicks(note(2)->m_edit, QStringLiteral("x"));
     QTRY_COMPARE_WITH_TIMEOUT(NoteFile::readAll(NoteFile::desktopPath()).value(1).text(),
-                              QStringLiteral("xnote 2"), CNotepadWnd::kAutosaveDelayMs * 3);
+                              QStringLiteral("xnote 2"), NotepadWindow::kAutosaveDelayMs * 3);
     QCOMPARE(positionsInFile(), stored);
 
     // The user drags one of them: that one takes its new place, the others keep theirs.
@@ -262,7 +262,7 @@ void TestPlacement::screensChangingWhileRunning()
     m_platform->setScreenAreas({kPrimary});
     QCOMPARE(note(1)->pos(), QPoint(1280 - kNote, 300));
     QCOMPARE(note(2)->pos(), QPoint(400, 300));
-    QTest::keyClicks(note(1)->m_pEdit, QStringLiteral("x"));
+    QTest::keyClicks(note(1)->m_edit, QStringLiteral("x"));
     QVERIFY(m_wnd->SaveAll());
     QCOMPARE(positionsInFile(), QList<QPoint>({{1500, 300}, {400, 300}}));
     // Plugged in again: back where it was.
@@ -270,7 +270,7 @@ void TestPlacement::screensChangingWhileRunning()
     QCOMPARE(note(1)->pos(), QPoint(1500, 300));
     // New notes follow the primary's work area as it is now.
     m_platform->setScreenAreas({QRect(0, 0, 1024, 700), kSecond});
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     QCOMPARE(note(3)->pos(), QPoint(1024 - 130, 700 - 150));
 }
 
@@ -281,19 +281,19 @@ void TestPlacement::arrivingNotesTakeFreePlaces()
     writeDesktop({{1050, top}, {1100, top}, {1150, top}});
     QVERIFY(NoteFile::save(NoteFile::trashPath(), {record(QStringLiteral("back"), {25, 75})}));
     start();
-    auto stored = [this](int k) { return QPoint(note(k)->rec().m_nPosX, note(k)->rec().m_nPosY); };
+    auto stored = [this](int k) { return QPoint(note(k)->rec().m_posX, note(k)->rec().m_posY); };
 
     // A new note does not cover the first one: it starts the next row, up and to the left.
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     QCOMPARE(note(4)->pos(), QPoint(1050 - 16, top - 16));
     QCOMPARE(stored(4), note(4)->pos());
 
     // A note restored from the trash: its column's place is taken too. It comes to the front,
     // where the user sees it arrive, not below the others.
     RaiseWatch watch;
-    m_wnd->ShowTrash()->NoteWindow(1)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
+    m_wnd->ShowTrash()->noteWindow(1)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
     QCOMPARE(m_wnd->desktopNotes().size(), 5);
-    QCOMPARE(note(5)->m_pEdit->toPlainText(), QStringLiteral("back"));
+    QCOMPARE(note(5)->m_edit->toPlainText(), QStringLiteral("back"));
     QCOMPARE(note(5)->pos(), QPoint(1100 - 16, top - 16));
     QCOMPARE(stored(5), note(5)->pos());
     QVERIFY(note(5)->isVisible());
@@ -303,10 +303,10 @@ void TestPlacement::arrivingNotesTakeFreePlaces()
 
     // A place the user dragged a note away from is free again.
     drag(note(1), QPoint(400, 300));
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     QCOMPARE(note(6)->pos(), QPoint(1050, top));
     QSet<std::pair<int, int>> places;
-    for (CNoteWnd* w : m_wnd->desktopNotes())
+    for (NoteWindow* w : m_wnd->desktopNotes())
         places.insert({w->pos().x(), w->pos().y()});
     QCOMPARE(places.size(), 6);
 }
@@ -315,8 +315,8 @@ void TestPlacement::notepadOnScreens_data()
 {
     QTest::addColumn<QPoint>("stored");
     QTest::addColumn<QPoint>("shown");
-    const int w = CNotepadWnd::kWidth;
-    const int h = CNotepadWnd::kHeight;
+    const int w = NotepadWindow::kWidth;
+    const int h = NotepadWindow::kHeight;
     QTest::newRow("on the second screen") << QPoint(2000, 500) << QPoint(2000, 500);
     QTest::newRow("under the panel") << QPoint(600, 1000) << QPoint(600, 984 - h);
     QTest::newRow("beyond every screen") << QPoint(9000, 100) << QPoint(2304 - w, 100);
@@ -375,7 +375,7 @@ void TestPlacement::windowsFitASmallScreen()
     m_platform->setScreenAreas({small});
     start();
 
-    CHelpWnd* help = CHelpWnd::show(QString(), m_platform->screenAreas());
+    HelpWindow* help = HelpWindow::show(QString(), m_platform->screenAreas());
     QVERIFY(help->isVisible());
     QVERIFY2(small.contains(help->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -386,16 +386,16 @@ void TestPlacement::windowsFitASmallScreen()
     // Shown again after the user took it elsewhere: back inside, at its size.
     help->hide();
     help->move(small.right() - 50, small.bottom() - 50);
-    CHelpWnd::show(QStringLiteral("notes.html"), m_platform->screenAreas());
+    HelpWindow::show(QStringLiteral("notes.html"), m_platform->screenAreas());
     QVERIFY(small.contains(help->frameGeometry()));
 
     // The board windows have a fixed size larger than this screen: their top left corner,
     // with the title bar, stays on it.
-    CMemoboardWnd* board = m_wnd->OpenMemoboard(CNotepadWnd::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* board = m_wnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
     QVERIFY(board->isVisible());
     QCOMPARE(board->size(), QSize(502, 272));
     QVERIFY(small.contains(board->frameGeometry().topLeft()));
-    CTrashWnd* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->ShowTrash();
     QVERIFY(small.contains(trash->frameGeometry().topLeft()));
     // On a screen large enough they stand wholly on it.
     trash->hide();

@@ -6,11 +6,11 @@
 #include "settings/Keys.h"
 
 #include "app/DesktopNotes.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "app/SaveReporter.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/RescueFile.h"
 #include "platform/Autostart.h"
 
@@ -60,7 +60,7 @@ void TestStartup::initWritesProgramPathFirst()
     // A stale value from a moved folder is replaced before anything reads it.
     Settings::writeString("Program", QStringLiteral("Program Path"), QStringLiteral("/old/place/"));
     FakePlatform platform;
-    CNotesApp app(platform);
+    NotesApp app(platform);
     QVERIFY(app.InitInstance());
     QCOMPARE(Settings::programPath(), env.data());
     QVERIFY(Settings::programPath().endsWith(QLatin1Char('/')));
@@ -73,10 +73,10 @@ void TestStartup::secondCopyEndsSilently()
     TestEnv env(false);
     FakePlatform platform;
     platform.lockHeldElsewhere = true;
-    CNotesApp app(platform);
+    NotesApp app(platform);
     QVERIFY(!app.InitInstance());
     QVERIFY(platform.boxes.isEmpty());
-    QVERIFY(app.m_pNotepadWnd == nullptr);
+    QVERIFY(app.m_notepadWnd == nullptr);
     QVERIFY(!QFile::exists(Settings::filePath())); // the running copy's files are untouched
 }
 
@@ -86,7 +86,7 @@ void TestStartup::unreadableSettingsAreLeftAlone()
     QVERIFY(QDir().mkpath(Settings::filePath())); // a folder where the file should be
     FakePlatform platform;
     platform.answerNext(Platform::Ok);
-    CNotesApp app(platform);
+    NotesApp app(platform);
     QVERIFY(app.InitInstance());
     // One message names the file and the reason; the start's writes add no other.
     QCOMPARE(platform.boxes.size(), 1);
@@ -107,7 +107,7 @@ void TestStartup::longDataFolderIsKeptWhole()
     const QString base = env.root() + QLatin1Char('/') + part + QLatin1Char('/') + part;
     qputenv("XDG_DATA_HOME", QFile::encodeName(base));
     FakePlatform platform;
-    CNotesApp app(platform);
+    NotesApp app(platform);
     QVERIFY(app.InitInstance());
     QCOMPARE(Settings::programPath(), base + QStringLiteral("/padlark/"));
     QVERIFY(QFileInfo(Settings::programPath()).isDir());
@@ -135,13 +135,13 @@ void TestStartup::builtProgramRunsOnceAndEndsOnSignal()
     // Two notes and a damaged tail: nothing was changed, so the end of the session leaves the
     // file exactly as it was.
     NoteRecord a;
-    a.m_nPosX = 40;
-    a.m_nPosY = 50;
-    a.m_bOnDesktop = 1;
+    a.m_posX = 40;
+    a.m_posY = 50;
+    a.m_onDesktop = 1;
     a.setText(QStringLiteral("first\r\nnote"));
     NoteRecord b = a;
-    b.m_nPosX = 300;
-    b.m_nNoteColor = 8;
+    b.m_posX = 300;
+    b.m_noteColor = 8;
     b.setText(QStringLiteral("second"));
     QByteArray file(reinterpret_cast<const char*>(&a), NoteRecord::kSize);
     file += QByteArray(reinterpret_cast<const char*>(&b), NoteRecord::kSize);
@@ -178,14 +178,14 @@ void TestStartup::endOfSessionOnAFullDiskAsksNobody()
     const QString full = QStringLiteral("No space left on device");
     {
         FakePlatform platform; // fails the test at any box it was not told to expect
-        CNotesApp app(platform);
+        NotesApp app(platform);
         QVERIFY(app.InitInstance());
-        CNotepadWnd* wnd = app.m_pNotepadWnd;
+        NotepadWindow* wnd = app.m_notepadWnd;
         wnd->move(600, 500);
-        wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-        CNoteWnd* note = wnd->desktopNotes().last();
-        note->m_pEdit->setFocus();
-        QTest::keyClicks(note->m_pEdit, QStringLiteral("typed on a full disk"));
+        wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+        NoteWindow* note = wnd->desktopNotes().last();
+        note->m_edit->setFocus();
+        QTest::keyClicks(note->m_edit, QStringLiteral("typed on a full disk"));
         // The disk fills up, then the session ends: neither the notes nor the settings can
         // be written, and nobody is there to answer a question.
         const QString data = env.data();
@@ -212,7 +212,7 @@ void TestStartup::endOfSessionOnAFullDiskAsksNobody()
     {
         FakePlatform platform;
         platform.answerNext(Platform::Ok);
-        CNotesApp app(platform);
+        NotesApp app(platform);
         QVERIFY(app.InitInstance());
         QTRY_COMPARE(platform.boxes.size(), 1);
         const QString text = platform.boxes.first().text;
@@ -224,7 +224,7 @@ void TestStartup::endOfSessionOnAFullDiskAsksNobody()
     }
     QVERIFY(RescueFile::findUntold().isEmpty());
     FakePlatform platform;
-    CNotesApp app(platform);
+    NotesApp app(platform);
     QVERIFY(app.InitInstance());
     QTest::qWait(50);
     QVERIFY(platform.boxes.isEmpty());
@@ -251,7 +251,7 @@ void TestStartup::builtProgramEndsOnSignalWithNothingSaved()
                  {QStringLiteral("--new-note"), QStringLiteral("typed")});
     QVERIFY(second.waitForFinished(10000));
     // The autosave fails, and its warning waits for an answer that never comes.
-    QTest::qWait(CNotepadWnd::kAutosaveDelayMs + 1500);
+    QTest::qWait(NotepadWindow::kAutosaveDelayMs + 1500);
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(10000));
     QCOMPARE(first.exitStatus(), QProcess::NormalExit);
@@ -289,24 +289,24 @@ void TestStartup::welcomeNoteAtFirstStartOnly()
         Settings::writeString("NotePad", QStringLiteral("Display"), QStringLiteral("1"));
     {
         FakePlatform platform;
-        CNotesApp app(platform);
+        NotesApp app(platform);
         QVERIFY(app.InitInstance());
-        DesktopNotes& desktop = app.m_pNotepadWnd->hub().desktop();
+        DesktopNotes& desktop = app.m_notepadWnd->hub().desktop();
         QCOMPARE(desktop.count(), welcome ? 1 : 0);
         if (!welcome)
             return;
-        const QString text = app.m_pNotepadWnd->store().record(0, 1).text();
-        QCOMPARE(text, CNotesApp::welcomeText());
+        const QString text = app.m_notepadWnd->store().record(0, 1).text();
+        QCOMPARE(text, NotesApp::welcomeText());
         QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 3);
         QVERIFY(text.contains(QStringLiteral("tray icon")) && text.contains(QStringLiteral("F1")));
         QVERIFY(desktop.note(1)->isVisible());
-        QVERIFY(app.m_pNotepadWnd->SaveAll()); // an ordinary note in the desktop file
+        QVERIFY(app.m_notepadWnd->SaveAll()); // an ordinary note in the desktop file
     }
     // The next start has settings and a data folder: no second welcome.
     FakePlatform platform;
-    CNotesApp app(platform);
+    NotesApp app(platform);
     QVERIFY(app.InitInstance());
-    QCOMPARE(app.m_pNotepadWnd->hub().desktop().count(), 1);
+    QCOMPARE(app.m_notepadWnd->hub().desktop().count(), 1);
 }
 
 void TestStartup::autostartOfferedOnce()
@@ -316,7 +316,7 @@ void TestStartup::autostartOfferedOnce()
     QCOMPARE(entry, env.root() + QStringLiteral("/config/autostart/org.padlark.Padlark.desktop"));
     {
         FakePlatform platform;
-        CNotesApp app(platform);
+        NotesApp app(platform);
         QVERIFY(app.InitInstance());
     }
     const QByteArray written = TestEnv::readBytes(entry);
@@ -329,7 +329,7 @@ void TestStartup::autostartOfferedOnce()
     QVERIFY(QFile::remove(entry));
     {
         FakePlatform platform;
-        CNotesApp app(platform);
+        NotesApp app(platform);
         QVERIFY(app.InitInstance());
     }
     QVERIFY(!QFile::exists(entry));
@@ -347,7 +347,7 @@ void TestStartup::autostartFailureIsReported()
 
     FakePlatform platform;
     platform.answerNext(Platform::Ok);
-    CNotesApp app(platform);
+    NotesApp app(platform);
     QVERIFY(app.InitInstance()); // the notes come up all the same
     QCOMPARE(platform.boxes.size(), 1);
     QVERIFY(platform.boxes[0].text.startsWith(

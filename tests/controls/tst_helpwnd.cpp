@@ -1,4 +1,4 @@
-#include "platform/HelpWnd.h"
+#include "platform/HelpWindow.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ const QUrl kContents(QStringLiteral("qrc:/help/index.html"));
 
 QStringList helpPages()
 {
-    CHelpWnd::pageUrl(QString()); // registers the compiled-in pages
+    HelpWindow::pageUrl(QString()); // registers the compiled-in pages
     return QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
 }
 
@@ -31,7 +31,7 @@ int helpWindows()
 {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        n += qobject_cast<CHelpWnd*>(w) != nullptr;
+        n += qobject_cast<HelpWindow*>(w) != nullptr;
     return n;
 }
 
@@ -42,9 +42,9 @@ class TestHelpWnd : public QObject {
 private slots:
     void cleanup()
     {
-        if (CHelpWnd* w = CHelpWnd::instance())
+        if (HelpWindow* w = HelpWindow::instance())
             w->close();
-        QTRY_VERIFY(!CHelpWnd::instance());
+        QTRY_VERIFY(!HelpWindow::instance());
     }
 
     void everyPageLoads_data();
@@ -71,7 +71,7 @@ void TestHelpWnd::everyPageLoads_data()
 void TestHelpWnd::everyPageLoads()
 {
     QFETCH(QString, page);
-    CHelpWnd* w = CHelpWnd::show(page);
+    HelpWindow* w = HelpWindow::show(page);
     QTextBrowser* b = w->browser();
     QCOMPARE(b->source(), QUrl(QStringLiteral("qrc:/help/") + page));
     QVERIFY(!b->document()->isEmpty());
@@ -127,22 +127,22 @@ void TestHelpWnd::linksStayInsideTheHelp()
 
 void TestHelpWnd::pageNames()
 {
-    QCOMPARE(CHelpWnd::pageUrl(QString()), kContents);
-    QCOMPARE(CHelpWnd::pageUrl(QStringLiteral("trash.html")),
+    QCOMPARE(HelpWindow::pageUrl(QString()), kContents);
+    QCOMPARE(HelpWindow::pageUrl(QStringLiteral("trash.html")),
              QUrl(QStringLiteral("qrc:/help/trash.html")));
-    QCOMPARE(CHelpWnd::pageUrl(QStringLiteral("#start")),
+    QCOMPARE(HelpWindow::pageUrl(QStringLiteral("#start")),
              QUrl(QStringLiteral("qrc:/help/index.html#start")));
-    QCOMPARE(CHelpWnd::pageUrl(QStringLiteral("memoboards.html#find")),
+    QCOMPARE(HelpWindow::pageUrl(QStringLiteral("memoboards.html#find")),
              QUrl(QStringLiteral("qrc:/help/memoboards.html#find")));
     // Pages the help does not have, and names reaching outside it, give the contents.
     for (const char* bad : {"nosuch.html", "../help/index.html#x", "/etc/passwd", "help/keys.html",
                             "https://example.com/", "help.css"})
-        QCOMPARE(CHelpWnd::pageUrl(QLatin1String(bad)), kContents);
+        QCOMPARE(HelpWindow::pageUrl(QLatin1String(bad)), kContents);
 }
 
 void TestHelpWnd::navigation()
 {
-    CHelpWnd* w = CHelpWnd::show(QString());
+    HelpWindow* w = HelpWindow::show(QString());
     QTextBrowser* b = w->browser();
     auto* back = w->findChild<QToolButton*>(QStringLiteral("back"));
     auto* forward = w->findChild<QToolButton*>(QStringLiteral("forward"));
@@ -181,7 +181,7 @@ void TestHelpWnd::oneWindow()
 {
     QtPlatform platform;
     platform.showHelp(QStringLiteral("trash.html"));
-    CHelpWnd* first = CHelpWnd::instance();
+    HelpWindow* first = HelpWindow::instance();
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowTitle(), QStringLiteral("Padlark Help"));
@@ -190,18 +190,18 @@ void TestHelpWnd::oneWindow()
     // Asking again reuses the window, shows the new page, and brings a hidden or minimised
     // window back.
     first->showMinimized();
-    QCOMPARE(CHelpWnd::show(QStringLiteral("keys.html")), first);
+    QCOMPARE(HelpWindow::show(QStringLiteral("keys.html")), first);
     platform.showHelp(QString());
-    QCOMPARE(CHelpWnd::instance(), first);
+    QCOMPARE(HelpWindow::instance(), first);
     QCOMPARE(helpWindows(), 1);
     QVERIFY(first->isVisible() && !first->isMinimized());
     QCOMPARE(first->browser()->source(), kContents);
 
     // Closing it ends it; the next request opens a fresh one.
     first->close();
-    QTRY_VERIFY(!CHelpWnd::instance());
+    QTRY_VERIFY(!HelpWindow::instance());
     QCOMPARE(helpWindows(), 0);
-    QVERIFY(CHelpWnd::show(QStringLiteral("files.html"))->isVisible());
+    QVERIFY(HelpWindow::show(QStringLiteral("files.html"))->isVisible());
     QCOMPARE(helpWindows(), 1);
 }
 

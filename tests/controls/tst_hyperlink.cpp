@@ -61,7 +61,7 @@ private slots:
 private:
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<QWidget> m_parent;
-    CHyperLink* make(const QString& text, const QString& link);
+    HyperLink* make(const QString& text, const QString& link);
 };
 
 void TestHyperLink::init()
@@ -77,9 +77,9 @@ void TestHyperLink::cleanup()
     m_platform.reset();
 }
 
-CHyperLink* TestHyperLink::make(const QString& text, const QString& link)
+HyperLink* TestHyperLink::make(const QString& text, const QString& link)
 {
-    auto* l = new CHyperLink(*m_platform, text, m_parent.get());
+    auto* l = new HyperLink(*m_platform, text, m_parent.get());
     l->setGeometry(10, 10, 300, 30);
     l->SetLink(link);
     return l;
@@ -96,32 +96,32 @@ void TestHyperLink::drawnInLinkColours()
 {
     QFETCH(bool, underlined);
     const QString text = QStringLiteral("WWWW help page");
-    CHyperLink* l = make(text, QStringLiteral("https://example.org/"));
+    HyperLink* l = make(text, QStringLiteral("https://example.org/"));
     l->SetUnderlined(underlined);
     m_parent->show();
     QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(CHyperLink::kLinkColor, QColor(0, 0, 238));
-    QCOMPARE(CHyperLink::kVisitedColor, QColor(85, 26, 139));
+    QCOMPARE(HyperLink::kLinkColor, QColor(0, 0, 238));
+    QCOMPARE(HyperLink::kVisitedColor, QColor(85, 26, 139));
 
     QImage img = render(l);
     const int textWidth = l->fontMetrics().horizontalAdvance(text);
-    QVERIFY(pixelsOf(img, CHyperLink::kLinkColor) > 0);
-    QCOMPARE(pixelsOf(img, CHyperLink::kVisitedColor), 0);
+    QVERIFY(pixelsOf(img, HyperLink::kLinkColor) > 0);
+    QCOMPARE(pixelsOf(img, HyperLink::kVisitedColor), 0);
     if (underlined)
-        QVERIFY(longestRun(img, CHyperLink::kLinkColor) >= textWidth * 9 / 10);
+        QVERIFY(longestRun(img, HyperLink::kLinkColor) >= textWidth * 9 / 10);
     else
-        QVERIFY(longestRun(img, CHyperLink::kLinkColor) < textWidth / 2);
+        QVERIFY(longestRun(img, HyperLink::kLinkColor) < textWidth / 2);
 
     l->MarkVisited(true);
     img = render(l);
-    QCOMPARE(pixelsOf(img, CHyperLink::kLinkColor), 0);
-    QVERIFY(pixelsOf(img, CHyperLink::kVisitedColor) > 0);
+    QCOMPARE(pixelsOf(img, HyperLink::kLinkColor), 0);
+    QVERIFY(pixelsOf(img, HyperLink::kVisitedColor) > 0);
 
     // Colours of the owner's choosing are the ones drawn.
     l->SetLinkColors(Qt::red, QColor(0, 128, 0));
     img = render(l);
     QVERIFY(pixelsOf(img, QColor(0, 128, 0)) > 0);
-    QCOMPARE(pixelsOf(img, CHyperLink::kVisitedColor), 0);
+    QCOMPARE(pixelsOf(img, HyperLink::kVisitedColor), 0);
 }
 
 void TestHyperLink::opensAndTurnsVisited_data()
@@ -142,11 +142,11 @@ void TestHyperLink::opensAndTurnsVisited()
 {
     QFETCH(QString, link);
     QFETCH(QString, how);
-    CHyperLink* l = make(QStringLiteral("Open me"), link);
+    HyperLink* l = make(QStringLiteral("Open me"), link);
     m_parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
     QVERIFY(l->focusPolicy() & Qt::TabFocus);
-    QCOMPARE(l->currentColor(), CHyperLink::kLinkColor);
+    QCOMPARE(l->currentColor(), HyperLink::kLinkColor);
 
     if (how == QLatin1String("click")) {
         QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
@@ -160,7 +160,7 @@ void TestHyperLink::opensAndTurnsVisited()
     }
     QCOMPARE(m_platform->urlsOpened, QList<QUrl>{QUrl(link)});
     QVERIFY(l->isVisited());
-    QCOMPARE(l->currentColor(), CHyperLink::kVisitedColor);
+    QCOMPARE(l->currentColor(), HyperLink::kVisitedColor);
     QVERIFY(m_platform->boxes.isEmpty());
     QCOMPARE(m_platform->beeps, 0);
 
@@ -172,7 +172,7 @@ void TestHyperLink::opensAndTurnsVisited()
 
 void TestHyperLink::releaseOutsideOpensNothing()
 {
-    CHyperLink* l = make(QStringLiteral("Open me"), QStringLiteral("https://example.org/"));
+    HyperLink* l = make(QStringLiteral("Open me"), QStringLiteral("https://example.org/"));
     m_parent->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
     // Pressed on the link, let go beside it: the user changed their mind.
@@ -187,7 +187,7 @@ void TestHyperLink::releaseOutsideOpensNothing()
 
 void TestHyperLink::failedOpenBeepsAndTells()
 {
-    CHyperLink* l = make(QStringLiteral("Mail us"), QStringLiteral("mailto:someone@example.org"));
+    HyperLink* l = make(QStringLiteral("Mail us"), QStringLiteral("mailto:someone@example.org"));
     m_platform->openUrlResult = false;
     m_platform->answerNext(Platform::Ok);
     l->Activate();
@@ -200,24 +200,24 @@ void TestHyperLink::failedOpenBeepsAndTells()
     QCOMPARE(box.text, QStringLiteral("Unable to open hyperlink:\n\nNo application is set up "
                                       "to open this kind of file."));
     QVERIFY(!l->isVisited());
-    QCOMPARE(l->currentColor(), CHyperLink::kLinkColor);
+    QCOMPARE(l->currentColor(), HyperLink::kLinkColor);
 }
 
 void TestHyperLink::textAndAddress()
 {
     // Text and address both set: the text stays, the address is opened and shown as tip.
-    CHyperLink* both = make(QStringLiteral("Our page"), QStringLiteral("https://example.org/a"));
+    HyperLink* both = make(QStringLiteral("Our page"), QStringLiteral("https://example.org/a"));
     QCOMPARE(both->text(), QStringLiteral("Our page"));
     QCOMPARE(both->toolTip(), QStringLiteral("https://example.org/a"));
     both->Activate();
     QCOMPARE(m_platform->urlsOpened.last(), QUrl(QStringLiteral("https://example.org/a")));
 
     // No text: the address is shown.
-    CHyperLink* bare = make(QString(), QStringLiteral("https://example.org/b"));
+    HyperLink* bare = make(QString(), QStringLiteral("https://example.org/b"));
     QCOMPARE(bare->text(), QStringLiteral("https://example.org/b"));
 
     // No address: nothing to open, nothing to complain about.
-    CHyperLink* none = make(QStringLiteral("Nowhere"), QString());
+    HyperLink* none = make(QStringLiteral("Nowhere"), QString());
     none->Activate();
     QCOMPARE(m_platform->urlsOpened.size(), 1);
     QVERIFY(m_platform->boxes.isEmpty());
@@ -241,7 +241,7 @@ void TestHyperLink::fitsToItsText()
 {
     QFETCH(int, alignment);
     QFETCH(QString, text);
-    auto* l = new CHyperLink(*m_platform, text, m_parent.get());
+    auto* l = new HyperLink(*m_platform, text, m_parent.get());
     l->setAlignment(Qt::Alignment(alignment));
     const QRect before(40, 20, 200, 40);
     l->setGeometry(before);
@@ -264,7 +264,7 @@ void TestHyperLink::fitsToItsText()
         QCOMPARE(r.top(), before.top());
 
     // Without fitting, the owner's rectangle stays.
-    auto* fixed = new CHyperLink(*m_platform, text, m_parent.get());
+    auto* fixed = new HyperLink(*m_platform, text, m_parent.get());
     fixed->SetFitToText(false);
     fixed->setGeometry(before);
     fixed->SetLink(QStringLiteral("https://example.org/"));
@@ -273,7 +273,7 @@ void TestHyperLink::fitsToItsText()
 
 void TestHyperLink::accessibleAsLink()
 {
-    CHyperLink* l = make(QStringLiteral("Padlark Help"), QStringLiteral("https://example.org/"));
+    HyperLink* l = make(QStringLiteral("Padlark Help"), QStringLiteral("https://example.org/"));
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Link);

@@ -1,14 +1,14 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "memoboards/FindBar.h"
-#include "memoboards/MemoboardDlg.h"
+#include "memoboards/MemoboardDialog.h"
 #include "memoboards/MemoboardRegistry.h"
-#include "memoboards/MemoboardWnd.h"
-#include "memoboards/TrashWnd.h"
+#include "memoboards/MemoboardWindow.h"
+#include "memoboards/TrashWindow.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/RandomGenerator.h"
 #include "platform/FakePlatform.h"
 #include "settings/Keys.h"
@@ -28,9 +28,9 @@ namespace {
 NoteRecord record(const QString& text, int color = 0)
 {
     NoteRecord r;
-    r.m_nPosX = 1;
-    r.m_nPosY = 2;
-    r.m_nNoteColor = color;
+    r.m_posX = 1;
+    r.m_posY = 2;
+    r.m_noteColor = color;
     r.setText(text);
     return r;
 }
@@ -118,20 +118,20 @@ private slots:
 
 private:
     void start();
-    CMemoboardWnd* open(int n) { return m_wnd->OpenMemoboard(59155 + n); }
+    MemoboardWindow* open(int n) { return m_wnd->OpenMemoboard(59155 + n); }
     // Texts of the notes shown, in order.
-    static QStringList shown(CNoteBoardWnd* w)
+    static QStringList shown(NoteBoardWindow* w)
     {
         QStringList out;
         for (int k = 1; k <= w->noteCount(); ++k)
-            if (CNoteWnd* n = w->existingWindow(k); n && n->isVisible())
-                out << n->m_pEdit->toPlainText();
+            if (NoteWindow* n = w->existingWindow(k); n && n->isVisible())
+                out << n->m_edit->toPlainText();
         return out;
     }
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<CNotepadWnd> m_wnd;
+    std::unique_ptr<NotepadWindow> m_wnd;
 };
 
 void TestBoards::init()
@@ -154,43 +154,43 @@ void TestBoards::cleanup()
 
 void TestBoards::start()
 {
-    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+    m_wnd = std::make_unique<NotepadWindow>(*m_platform);
 }
 
 void TestBoards::opensOnlyTheFirstPage()
 {
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 10));
     start();
-    CMemoboardWnd* w = open(2);
+    MemoboardWindow* w = open(2);
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("Work"));
     QCOMPARE(w->noteCount(), 10);
     QCOMPARE(w->countText(), QStringLiteral("10 Notes "));
     QCOMPARE(shown(w), QStringList({"n1", "n2", "n3"}));
     // Only the notes shown have windows.
-    QCOMPARE(w->findChildren<CNoteWnd*>().size(), 3);
+    QCOMPARE(w->findChildren<NoteWindow*>().size(), 3);
     QCOMPARE(w->scrollBar()->maximum(), 3);
     QCOMPARE(w->scrollBar()->value(), 0);
     for (int k = 1; k <= 3; ++k) {
-        QCOMPARE(w->NoteWindow(k)->rec().m_nPosX, 155 * k - 130);
-        QCOMPARE(w->NoteWindow(k)->rec().m_nPosY, 75);
-        QCOMPARE(w->NoteWindow(k)->rec().m_bOnDesktop, 0);
+        QCOMPARE(w->noteWindow(k)->rec().m_posX, 155 * k - 130);
+        QCOMPARE(w->noteWindow(k)->rec().m_posY, 75);
+        QCOMPARE(w->noteWindow(k)->rec().m_onDesktop, 0);
     }
     // Opening it again shows the same window.
     QCOMPARE(open(2), w);
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
 
     // Saving after a change writes every note, those never shown included, in order.
-    w->NoteWindow(2)->OnCommand(5);
+    w->noteWindow(2)->OnCommand(5);
     w->SaveNotes();
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(saved.size(), 10);
     for (int k = 1; k <= 10; ++k) {
         NoteRecord expected = record(QStringLiteral("n%1").arg(k));
-        expected.m_nPosX = 155 * (((k - 1) % 3) + 1) - 130;
-        expected.m_nPosY = 75;
+        expected.m_posX = 155 * (((k - 1) % 3) + 1) - 130;
+        expected.m_posY = 75;
         if (k == 2)
-            expected.m_nNoteColor = 4;
+            expected.m_noteColor = 4;
         QCOMPARE(bytesOf(saved[k - 1]), bytesOf(expected));
     }
 }
@@ -198,26 +198,26 @@ void TestBoards::opensOnlyTheFirstPage()
 void TestBoards::addingNotesTurnsPages()
 {
     start();
-    CMemoboardWnd* w = open(1);
+    MemoboardWindow* w = open(1);
     QCOMPARE(w->scrollBar()->maximum(), 1); // never below 0..1
     for (int k = 1; k <= 3; ++k) {
-        CNoteWnd* n = w->AddNewNote();
+        NoteWindow* n = w->AddNewNote();
         QCOMPARE(n->pos().x(), 155 * k - 130);
-        QCOMPARE(n->rec().m_nMemoboard, 1);
-        n->m_pEdit->setPlainText(QStringLiteral("n%1").arg(k));
+        QCOMPARE(n->rec().m_memoboard, 1);
+        n->m_edit->setPlainText(QStringLiteral("n%1").arg(k));
     }
-    w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("n4"));
-    QCOMPARE(w->m_nScrollPos, 1);
+    w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n4"));
+    QCOMPARE(w->m_scrollPos, 1);
     QCOMPARE(w->scrollBar()->value(), 1);
     QCOMPARE(shown(w), QStringList({"n4"}));
     for (int k = 5; k <= 7; ++k)
-        w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("n%1").arg(k));
-    QCOMPARE(w->m_nScrollPos, 2);
-    w->OnVScroll(CNoteBoardWnd::SB_PAGEUP);
+        w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n%1").arg(k));
+    QCOMPARE(w->m_scrollPos, 2);
+    w->OnVScroll(NoteBoardWindow::SB_PAGEUP);
     QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
-    w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("n8"));
-    QCOMPARE(w->m_nScrollPos, 2);
-    QCOMPARE(w->m_nFirstVisible, 7);
+    w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n8"));
+    QCOMPARE(w->m_scrollPos, 2);
+    QCOMPARE(w->m_firstVisible, 7);
     QCOMPARE(shown(w), QStringList({"n7", "n8"}));
     QCOMPARE(w->scrollBar()->maximum(), 2);
     QCOMPARE(w->countText(), QStringLiteral("8 Notes "));
@@ -250,30 +250,30 @@ void TestBoards::removingNotes()
     QFETCH(int, maxAfter);
     writeNotes(NoteFile::memoboardPath(2), numbered("n", count));
     start();
-    CMemoboardWnd* w = open(2);
-    w->OnVScroll(CNoteBoardWnd::SB_THUMBPOSITION, page);
-    QCOMPARE(w->m_nScrollPos, page);
+    MemoboardWindow* w = open(2);
+    w->OnVScroll(NoteBoardWindow::SB_THUMBPOSITION, page);
+    QCOMPARE(w->m_scrollPos, page);
     // The note leaves for the desktop, as a user would send it.
-    w->NoteWindow(remove)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
+    w->noteWindow(remove)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
     QCOMPARE(w->noteCount(), count - 1);
     QCOMPARE(shown(w), shownAfter);
-    QCOMPARE(w->m_nScrollPos, pageAfter);
+    QCOMPARE(w->m_scrollPos, pageAfter);
     QCOMPARE(w->scrollBar()->value(), pageAfter);
     QCOMPARE(w->scrollBar()->maximum(), maxAfter);
-    QCOMPARE(w->m_nFirstVisible, count > 1 ? pageAfter * 3 + 1 : 0);
+    QCOMPARE(w->m_firstVisible, count > 1 ? pageAfter * 3 + 1 : 0);
     // Later notes took the places of the ones before them, in the windows and in the file.
     for (int k = 1; k <= w->noteCount(); ++k) {
-        QCOMPARE(w->record(k).m_nPosX, 155 * (((k - 1) % 3) + 1) - 130);
-        if (CNoteWnd* n = w->existingWindow(k)) {
-            QCOMPARE(n->m_nIndex, k);
-            QCOMPARE(n->pos().x(), n->rec().m_nPosX);
+        QCOMPARE(w->record(k).m_posX, 155 * (((k - 1) % 3) + 1) - 130);
+        if (NoteWindow* n = w->existingWindow(k)) {
+            QCOMPARE(n->m_index, k);
+            QCOMPARE(n->pos().x(), n->rec().m_posX);
         }
     }
     QStringList expected = numbered("n", count);
     expected.removeAt(remove - 1);
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), expected);
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({QStringLiteral("n%1").arg(remove)}));
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
+    QCOMPARE(m_wnd->desktopNoteCount(), 1);
 }
 
 void TestBoards::pagingLimits()
@@ -281,28 +281,28 @@ void TestBoards::pagingLimits()
     writeNotes(NoteFile::memoboardPath(1), numbered("n", 3));
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 7));
     start();
-    CMemoboardWnd* small = open(1);
+    MemoboardWindow* small = open(1);
     for (auto code :
-         {CNoteBoardWnd::SB_PAGEDOWN, CNoteBoardWnd::SB_BOTTOM, CNoteBoardWnd::SB_LINEDOWN})
+         {NoteBoardWindow::SB_PAGEDOWN, NoteBoardWindow::SB_BOTTOM, NoteBoardWindow::SB_LINEDOWN})
         small->OnVScroll(code);
     QTest::keyClick(small, Qt::Key_PageDown);
-    QCOMPARE(small->m_nScrollPos, 0);
+    QCOMPARE(small->m_scrollPos, 0);
 
-    CMemoboardWnd* w = open(2);
+    MemoboardWindow* w = open(2);
     QTest::keyClick(w, Qt::Key_PageUp);
-    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->m_scrollPos, 0);
     QTest::keyClick(w, Qt::Key_End);
-    QCOMPARE(w->m_nScrollPos, 2);
+    QCOMPARE(w->m_scrollPos, 2);
     QTest::keyClick(w, Qt::Key_PageDown);
-    QCOMPARE(w->m_nScrollPos, 2);
+    QCOMPARE(w->m_scrollPos, 2);
     QTest::keyClick(w, Qt::Key_Up);
-    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(w->m_scrollPos, 1);
     QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
     QTest::keyClick(w, Qt::Key_Home);
-    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->m_scrollPos, 0);
     // The scroll bar's own arrows page too.
     w->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(w->m_scrollPos, 1);
     QCOMPARE(w->scrollBar()->value(), 1);
     QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
 }
@@ -311,33 +311,33 @@ void TestBoards::neighbourFocusDoesNotWrap()
 {
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 5));
     start();
-    CMemoboardWnd* w = open(2);
-    QTest::keyClick(w->NoteWindow(1)->m_pEdit, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_COMPARE(QApplication::focusWidget(), w->NoteWindow(1)->m_pEdit);
-    QTest::keyClick(w->NoteWindow(3)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(w->m_nScrollPos, 1);
-    QTRY_COMPARE(QApplication::focusWidget(), w->NoteWindow(4)->m_pEdit);
-    QTest::keyClick(w->NoteWindow(5)->m_pEdit, Qt::Key_Tab, Qt::ControlModifier);
-    QCOMPARE(w->m_nScrollPos, 1);
-    QTest::keyClick(w->NoteWindow(4)->m_pEdit, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(w->m_nScrollPos, 0);
-    QTRY_COMPARE(QApplication::focusWidget(), w->NoteWindow(3)->m_pEdit);
+    MemoboardWindow* w = open(2);
+    QTest::keyClick(w->noteWindow(1)->m_edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), w->noteWindow(1)->m_edit);
+    QTest::keyClick(w->noteWindow(3)->m_edit, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w->m_scrollPos, 1);
+    QTRY_COMPARE(QApplication::focusWidget(), w->noteWindow(4)->m_edit);
+    QTest::keyClick(w->noteWindow(5)->m_edit, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w->m_scrollPos, 1);
+    QTest::keyClick(w->noteWindow(4)->m_edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w->m_scrollPos, 0);
+    QTRY_COMPARE(QApplication::focusWidget(), w->noteWindow(3)->m_edit);
 }
 
 void TestBoards::closeSavesAndHides()
 {
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 2));
     start();
-    CMemoboardWnd* w = open(2);
-    QTest::keyClicks(w->NoteWindow(1)->m_pEdit, QStringLiteral("typed "));
+    MemoboardWindow* w = open(2);
+    QTest::keyClicks(w->noteWindow(1)->m_edit, QStringLiteral("typed "));
     w->close();
     QVERIFY(!w->isVisible());
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"typed n1", "n2"}));
     QCOMPARE(open(2), w); // reopened unchanged
-    QCOMPARE(w->NoteWindow(1)->m_pEdit->toPlainText(), QStringLiteral("typed n1"));
+    QCOMPARE(w->noteWindow(1)->m_edit->toPlainText(), QStringLiteral("typed n1"));
     // An empty memoboard deletes its file when closed.
     for (int i = 0; i < 2; ++i)
-        w->NoteWindow(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+        w->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     w->close();
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
 }
@@ -348,38 +348,38 @@ void TestBoards::movesBetweenContainers()
     writeNotes(NoteFile::memoboardPath(2), {"w1"});
     writeNotes(NoteFile::trashPath(), {"t1"});
     start();
-    CMemoboardWnd* work = open(2);
-    CTrashWnd* trash = m_wnd->ShowTrash();
+    MemoboardWindow* work = open(2);
+    TrashWindow* trash = m_wnd->ShowTrash();
     QCOMPARE(trash->windowTitle(), QStringLiteral("Padlark Trash"));
 
     // Desktop -> open memoboard 2: the window follows at once.
     m_wnd->desktopNotes().at(0)->OnCommand(59155 + 2);
     QCOMPARE(work->noteCount(), 2);
     QCOMPARE(shown(work), QStringList({"w1", "desk"}));
-    QCOMPARE(work->record(2).m_nMemoboard, 2);
+    QCOMPARE(work->record(2).m_memoboard, 2);
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"w1", "desk"}));
 
     // Memoboard -> open trash.
-    work->NoteWindow(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    work->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QCOMPARE(trash->noteCount(), 2);
     QCOMPARE(shown(trash), QStringList({"t1", "w1"}));
-    QVERIFY(!trash->NoteWindow(2)->m_bCanTrash);
-    QVERIFY(!trash->NoteWindow(2)->m_bCanSetAlarm);
+    QVERIFY(!trash->noteWindow(2)->m_canTrash);
+    QVERIFY(!trash->noteWindow(2)->m_canSetAlarm);
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1", "w1"}));
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"desk"}));
 
     // Trash -> desktop: restored where new notes go.
-    trash->NoteWindow(1)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
-    QCOMPARE(m_wnd->m_nDesktopNotes(), 1);
-    QCOMPARE(m_wnd->desktopNotes().at(0)->m_pEdit->toPlainText(), QStringLiteral("t1"));
-    QCOMPARE(m_wnd->desktopNotes().at(0)->rec().m_bOnDesktop, 1);
+    trash->noteWindow(1)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
+    QCOMPARE(m_wnd->desktopNoteCount(), 1);
+    QCOMPARE(m_wnd->desktopNotes().at(0)->m_edit->toPlainText(), QStringLiteral("t1"));
+    QCOMPARE(m_wnd->desktopNotes().at(0)->rec().m_onDesktop, 1);
     QCOMPARE(shown(trash), QStringList({"w1"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"w1"}));
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"t1"}));
 
     // Sending a note to its own memoboard does nothing.
-    work->NoteWindow(1)->OnCommand(59155 + 2);
+    work->noteWindow(1)->OnCommand(59155 + 2);
     QCOMPARE(work->noteCount(), 1);
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"desk"}));
 }
@@ -389,13 +389,13 @@ void TestBoards::sendToClosedMemoboardLandsInItsFile()
     writeNotes(NoteFile::trashPath(), {"t1", "t2"});
     writeNotes(NoteFile::memoboardPath(3), {"h1"});
     start();
-    CTrashWnd* trash = m_wnd->ShowTrash();
-    trash->NoteWindow(2)->OnCommand(59155 + 3);
+    TrashWindow* trash = m_wnd->ShowTrash();
+    trash->noteWindow(2)->OnCommand(59155 + 3);
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"h1", "t2"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1"}));
-    CMemoboardWnd* home = open(3);
+    MemoboardWindow* home = open(3);
     QCOMPARE(shown(home), QStringList({"h1", "t2"}));
-    QCOMPARE(home->record(2).m_nMemoboard, 0); // a loaded note keeps what it stored
+    QCOMPARE(home->record(2).m_memoboard, 0); // a loaded note keeps what it stored
 }
 
 void TestBoards::deletingMemoboardRenumbersOpenWindows()
@@ -405,17 +405,17 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     writeNotes(NoteFile::memoboardPath(4), {"trip"});
     writeNotes(NoteFile::trashPath(), {"old"});
     start();
-    CTrashWnd* trash = m_wnd->ShowTrash();
-    CMemoboardWnd* work = open(2);
-    CMemoboardWnd* home = open(3);
-    CMemoboardWnd* trips = open(4);
-    QTest::keyClicks(trips->NoteWindow(1)->m_pEdit, QStringLiteral("new "));
-    QTest::keyClicks(work->NoteWindow(1)->m_pEdit, QStringLiteral("last "));
+    TrashWindow* trash = m_wnd->ShowTrash();
+    MemoboardWindow* work = open(2);
+    MemoboardWindow* home = open(3);
+    MemoboardWindow* trips = open(4);
+    QTest::keyClicks(trips->noteWindow(1)->m_edit, QStringLiteral("new "));
+    QTest::keyClicks(work->noteWindow(1)->m_edit, QStringLiteral("last "));
     const QPoint trashAt(321, 123);
     trash->move(trashAt);
     m_platform->answerNext(Platform::Yes);
     QSignalSpy gone(work, &QObject::destroyed);
-    work->OnCommand(CMemoboardWnd::ID_DELETE);
+    work->OnCommand(MemoboardWindow::ID_DELETE);
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("Do you want to delete this memoboard ?\nIts note goes to the trash."));
@@ -430,8 +430,8 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     QVERIFY(!QFile::exists(m_env->file(QStringLiteral("deletion.journal"))));
     QVERIFY(!QFile::exists(m_env->file(QStringLiteral("deletion.held"))));
     QCOMPARE(m_wnd->memoboardWindows().size(), 2);
-    QCOMPARE(home->m_nNumber, 2);
-    QCOMPARE(trips->m_nNumber, 3);
+    QCOMPARE(home->m_number, 2);
+    QCOMPARE(trips->m_number, 3);
     QCOMPARE(GetMemoboardCount(), 3);
     QCOMPARE(GetMemoboardName(2), QStringLiteral("Home"));
     // The deletion saved every window into its renamed file.
@@ -439,7 +439,7 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new trip"}));
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(4)));
     // They keep saving there.
-    trips->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("later"));
+    trips->AddNewNote()->m_edit->setPlainText(QStringLiteral("later"));
     trips->SaveNotes();
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new trip", "later"}));
     // Send To and the menu list the renumbered registry.
@@ -451,7 +451,7 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     QCOMPARE(names, QStringList({"General", "Home", "Trips"}));
     // Like any trashed note, it goes back with Send To.
     trash->ShowCurrentPage();
-    trash->NoteWindow(2)->OnCommand(CNoteWnd::ID_SEND_TO_DESKTOP);
+    trash->noteWindow(2)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"last work"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"old"}));
 }
@@ -478,11 +478,11 @@ void TestBoards::deleteQuestionCountsTheNotes()
     QFETCH(QString, text);
     writeNotes(NoteFile::memoboardPath(2), saved);
     start();
-    CMemoboardWnd* work = open(2);
+    MemoboardWindow* work = open(2);
     for (int i = 0; i < typed; ++i)
         work->AddNewNote();
     m_platform->answerNext(Platform::No);
-    work->OnCommand(CMemoboardWnd::ID_DELETE);
+    work->OnCommand(MemoboardWindow::ID_DELETE);
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes.first().text, text);
     QCOMPARE(GetMemoboardCount(), 4);
@@ -501,15 +501,15 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
     writeNotes(NoteFile::memoboardPath(2), {"work"});
     writeNotes(NoteFile::memoboardPath(3), {"home"});
     start();
-    CMemoboardWnd* work = open(2);
-    CMemoboardWnd* home = open(3);
-    QTest::keyClicks(home->NoteWindow(1)->m_pEdit, QStringLiteral("new "));
+    MemoboardWindow* work = open(2);
+    MemoboardWindow* home = open(3);
+    QTest::keyClicks(home->noteWindow(1)->m_edit, QStringLiteral("new "));
     m_platform->answerNext(Platform::Yes);
     m_platform->answerNext(Platform::Ok);
     {
         // Nothing is deleted or renumbered, and the user is told so.
         FailDevice::Scope full(0, [&](const QString& f) { return f.endsWith(failing); });
-        work->OnCommand(CMemoboardWnd::ID_DELETE);
+        work->OnCommand(MemoboardWindow::ID_DELETE);
     }
     QCOMPARE(m_platform->boxes.size(), 2);
     const FakePlatform::Box& told = m_platform->boxes.last();
@@ -524,8 +524,8 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
     QCOMPARE(m_wnd->memoboardWindows().size(), 2);
     QVERIFY(m_wnd->memoboardWindows().contains(work));
     QVERIFY(work->isVisible());
-    QCOMPARE(work->m_nNumber, 2);
-    QCOMPARE(home->m_nNumber, 3);
+    QCOMPARE(work->m_number, 2);
+    QCOMPARE(home->m_number, 3);
     QVERIFY(!QFile::exists(NoteFile::trashPath()));
     // Each window still saves into its own file.
     work->SaveNotes();
@@ -537,11 +537,11 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
 void TestBoards::memoboardOneCannotBeDeleted()
 {
     start();
-    CMemoboardWnd* w = open(1);
-    QVERIFY(!w->action(CMemoboardWnd::ID_DELETE)->isEnabled());
-    w->OnCommand(CMemoboardWnd::ID_DELETE); // no question, nothing happens
+    MemoboardWindow* w = open(1);
+    QVERIFY(!w->action(MemoboardWindow::ID_DELETE)->isEnabled());
+    w->OnCommand(MemoboardWindow::ID_DELETE); // no question, nothing happens
     QCOMPARE(GetMemoboardCount(), 4);
-    QVERIFY(open(2)->action(CMemoboardWnd::ID_DELETE)->isEnabled());
+    QVERIFY(open(2)->action(MemoboardWindow::ID_DELETE)->isEnabled());
 }
 
 void TestBoards::trashAfterReminderShowsOnlyTheNewNote()
@@ -550,10 +550,10 @@ void TestBoards::trashAfterReminderShowsOnlyTheNewNote()
     writeNotes(NoteFile::trashPath(), {"old1", "old2"});
     writeNotes(NoteFile::memoboardPath(2), {"bye"});
     start();
-    CTrashWnd* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->ShowTrash();
     QCOMPARE(trash->noteCount(), 2);
     m_platform->answerNext(Platform::Yes);
-    open(2)->NoteWindow(1)->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    open(2)->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QCOMPARE(trash->noteCount(), 1);
     QCOMPARE(shown(trash), QStringList({"bye"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"bye"}));
@@ -564,12 +564,12 @@ void TestBoards::trashNotesCannotBeTrashedAgain()
 {
     writeNotes(NoteFile::trashPath(), {"t1"});
     start();
-    CNoteWnd* n = m_wnd->ShowTrash()->NoteWindow(1);
+    NoteWindow* n = m_wnd->ShowTrash()->noteWindow(1);
     n->UpdateMenus();
     for (QAction* a : n->noteMenu()->actions())
-        if (a->data().toInt() == CNoteWnd::ID_TRASH_NOTE)
+        if (a->data().toInt() == NoteWindow::ID_TRASH_NOTE)
             QVERIFY(!a->isEnabled());
-    n->OnCommand(CNoteWnd::ID_TRASH_NOTE);
+    n->OnCommand(NoteWindow::ID_TRASH_NOTE);
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1"}));
 }
 
@@ -594,10 +594,10 @@ void TestBoards::emptyTrash()
     Settings::writeInt("Trash", QStringLiteral("After"), 1);
     writeNotes(NoteFile::trashPath(), numbered("t", 5));
     start();
-    CTrashWnd* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->ShowTrash();
     if (answer)
         m_platform->answerNext(Platform::Button(answer));
-    trash->OnCommand(CTrashWnd::ID_EMPTY_TRASH);
+    trash->OnCommand(TrashWindow::ID_EMPTY_TRASH);
     QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     if (answer)
         QCOMPARE(m_platform->boxes.first().text, QStringLiteral("Do you want to empty trash ?"));
@@ -607,7 +607,7 @@ void TestBoards::emptyTrash()
     if (emptied) {
         QCOMPARE(trash->scrollBar()->maximum(), 1);
         QCOMPARE(trash->countText(), QStringLiteral("0 Notes "));
-        trash->OnCommand(CTrashWnd::ID_EMPTY_TRASH); // nothing to empty: no question
+        trash->OnCommand(TrashWindow::ID_EMPTY_TRASH); // nothing to empty: no question
         QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     }
     // Closing saves and ends the window; reopening reads the file again.
@@ -621,12 +621,12 @@ void TestBoards::destructiveQuestionsDefaultToNo_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("text");
     QTest::newRow("delete memoboard")
-        << int(CMemoboardWnd::ID_DELETE)
+        << int(MemoboardWindow::ID_DELETE)
         << "Do you want to delete this memoboard ?\nIts 2 notes go to the trash.";
-    QTest::newRow("empty trash") << int(CTrashWnd::ID_EMPTY_TRASH)
+    QTest::newRow("empty trash") << int(TrashWindow::ID_EMPTY_TRASH)
                                  << "Do you want to empty trash ?";
     QTest::newRow("trash reminder")
-        << int(CNoteWnd::ID_TRASH_NOTE)
+        << int(NoteWindow::ID_TRASH_NOTE)
         << "\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?";
 }
 
@@ -638,18 +638,18 @@ void TestBoards::destructiveQuestionsDefaultToNo()
     writeNotes(NoteFile::trashPath(), {"old1", "old2"});
     writeNotes(NoteFile::memoboardPath(2), {"w1", "w2"});
     start();
-    CTrashWnd* trash = m_wnd->ShowTrash();
-    CMemoboardWnd* board = open(2);
+    TrashWindow* trash = m_wnd->ShowTrash();
+    MemoboardWindow* board = open(2);
     // Each question stands over the window whose command asked it.
     QWidget* asking = board;
     m_platform->answerNext(Platform::No);
-    if (command == CMemoboardWnd::ID_DELETE) {
+    if (command == MemoboardWindow::ID_DELETE) {
         board->OnCommand(command);
-    } else if (command == CTrashWnd::ID_EMPTY_TRASH) {
+    } else if (command == TrashWindow::ID_EMPTY_TRASH) {
         asking = trash;
         trash->OnCommand(command);
     } else {
-        board->NoteWindow(2)->OnCommand(command);
+        board->noteWindow(2)->OnCommand(command);
     }
     QCOMPARE(m_platform->boxes.size(), 1);
     const FakePlatform::Box& b = m_platform->boxes.first();
@@ -667,47 +667,47 @@ void TestBoards::fileDialogGivesTheFocusBack()
     start();
     const QString target = m_env->root() + QStringLiteral("/out.zbm");
     // From a memoboard: back to the note the user was typing in.
-    CMemoboardWnd* w = open(2);
-    CNoteWnd* n = w->NoteWindow(1);
+    MemoboardWindow* w = open(2);
+    NoteWindow* n = w->noteWindow(1);
     n->FocusEdit();
     QVERIFY(QTest::qWaitForWindowActive(w));
     m_platform->answerNextFile(target);
-    w->OnCommand(CMemoboardWnd::ID_EXPORT);
+    w->OnCommand(MemoboardWindow::ID_EXPORT);
     QCOMPARE(QApplication::activeWindow(), w);
-    QCOMPARE(QApplication::focusWidget(), n->m_pEdit);
+    QCOMPARE(QApplication::focusWidget(), n->m_edit);
     // From the main menu while a desktop note had the keyboard: back to that note.
-    CNoteWnd* desk = m_wnd->NewDesktopNote();
+    NoteWindow* desk = m_wnd->NewDesktopNote();
     QVERIFY(QTest::qWaitForWindowActive(desk));
-    QCOMPARE(QApplication::focusWidget(), desk->m_pEdit);
+    QCOMPARE(QApplication::focusWidget(), desk->m_edit);
     m_platform->answerNextFile(QString()); // cancelled
-    m_wnd->OnCommand(CNotepadWnd::ID_EXPORT_DESKTOP);
+    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
     QCOMPARE(QApplication::activeWindow(), desk);
-    QCOMPARE(QApplication::focusWidget(), desk->m_pEdit);
+    QCOMPARE(QApplication::focusWidget(), desk->m_edit);
 }
 
 void TestBoards::findSequenceAcrossPages()
 {
     writeNotes(NoteFile::memoboardPath(2), {"a", "buy Milk", "c", "d", "more milk, milk", "f"});
     start();
-    CMemoboardWnd* w = open(2);
+    MemoboardWindow* w = open(2);
     auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("1080"));
     auto* find = w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"));
     edit->setText(QStringLiteral("  MILK "));
     find->click();
-    QCOMPARE(w->m_nScrollPos, 0);
-    QCOMPARE(w->NoteWindow(2)->m_pEdit->textCursor().selectedText(), QStringLiteral("Milk"));
+    QCOMPARE(w->m_scrollPos, 0);
+    QCOMPARE(w->noteWindow(2)->m_edit->textCursor().selectedText(), QStringLiteral("Milk"));
     QTest::keyClick(w, Qt::Key_F3);
-    QCOMPARE(w->m_nScrollPos, 1);
-    QCOMPARE(w->NoteWindow(5)->m_pEdit->textCursor().selectionStart(), 5); // the first occurrence
+    QCOMPARE(w->m_scrollPos, 1);
+    QCOMPARE(w->noteWindow(5)->m_edit->textCursor().selectionStart(), 5); // the first occurrence
     // F3 from inside a note goes to the window; the search wraps to note 2.
-    QTest::keyClick(w->NoteWindow(5)->m_pEdit, Qt::Key_F3);
-    QCOMPARE(w->m_nScrollPos, 0);
-    QCOMPARE(w->NoteWindow(2)->m_pEdit->textCursor().selectedText(), QStringLiteral("Milk"));
+    QTest::keyClick(w->noteWindow(5)->m_edit, Qt::Key_F3);
+    QCOMPARE(w->m_scrollPos, 0);
+    QCOMPARE(w->noteWindow(2)->m_edit->textCursor().selectedText(), QStringLiteral("Milk"));
     // Changing only the letter case starts again at note 1.
     edit->setText(QStringLiteral("milk"));
     find->click();
-    QCOMPARE(w->m_nFindPos, 3);
-    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->m_findPos, 3);
+    QCOMPARE(w->m_scrollPos, 0);
 }
 
 void TestBoards::findMessages()
@@ -715,7 +715,7 @@ void TestBoards::findMessages()
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 4));
     writeNotes(NoteFile::trashPath(), numbered("t", 1));
     start();
-    CMemoboardWnd* w = open(2);
+    MemoboardWindow* w = open(2);
     m_platform->answerNext(Platform::Ok);
     QTest::keyClick(w, Qt::Key_F3);
     QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Please specify the text to find"));
@@ -739,7 +739,7 @@ void TestBoards::findMessages()
     QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Information);
     QCOMPARE(m_platform->boxes.last().caption, QStringLiteral("Padlark Message"));
     // Only the notes shown got windows: the search looked at the others without making any.
-    QCOMPARE(w->findChildren<CNoteWnd*>().size(), 3);
+    QCOMPARE(w->findChildren<NoteWindow*>().size(), 3);
 }
 
 void TestBoards::createMemoboardOpensItsWindow()
@@ -750,12 +750,12 @@ void TestBoards::createMemoboardOpensItsWindow()
         d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
         return d->result();
     });
-    m_wnd->OnCommand(CNotepadWnd::ID_MEMOBOARDS_CREATE);
+    m_wnd->OnCommand(NotepadWindow::ID_MEMOBOARDS_CREATE);
     QCOMPARE(GetMemoboardCount(), 5);
     QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden"));
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
-    CMemoboardWnd* w = m_wnd->memoboardWindows().first();
-    QCOMPARE(w->m_nNumber, 5);
+    MemoboardWindow* w = m_wnd->memoboardWindows().first();
+    QCOMPARE(w->m_number, 5);
     QCOMPARE(w->windowTitle(), QStringLiteral("Garden"));
     QCOMPARE(w->noteCount(), 0);
     QVERIFY(w->isVisible());
@@ -764,7 +764,7 @@ void TestBoards::createMemoboardOpensItsWindow()
         d->findChild<QPushButton*>(QStringLiteral("1078"))->click();
         return d->result();
     });
-    m_wnd->OnCommand(CNotepadWnd::ID_MEMOBOARDS_CREATE);
+    m_wnd->OnCommand(NotepadWindow::ID_MEMOBOARDS_CREATE);
     QCOMPARE(GetMemoboardCount(), 5);
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
 }
@@ -772,16 +772,16 @@ void TestBoards::createMemoboardOpensItsWindow()
 void TestBoards::propertiesRenameAndRecolor()
 {
     start();
-    CMemoboardWnd* w = open(3);
+    MemoboardWindow* w = open(3);
     m_platform->handleNextDialog([](QDialog* d) {
         d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral("House"));
-        static_cast<CMemoboardDlg*>(d)->m_nColorIndex = 9;
+        static_cast<MemoboardDialog*>(d)->m_colorIndex = 9;
         d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
         return d->result();
     });
-    w->OnCommand(CMemoboardWnd::ID_PROPERTIES);
+    w->OnCommand(MemoboardWindow::ID_PROPERTIES);
     QCOMPARE(w->windowTitle(), QStringLiteral("House"));
-    QCOMPARE(w->m_nColor, 9);
+    QCOMPARE(w->m_color, 9);
     QCOMPARE(GetMemoboardName(3), QStringLiteral("House"));
     QCOMPARE(w->grab().toImage().pixelColor(200, 240), QColor(0, 0x80, 0x80)); // Teal
 }
@@ -790,18 +790,18 @@ void TestBoards::exportMemoboard()
 {
     writeNotes(NoteFile::memoboardPath(2), {"w1"});
     start();
-    CMemoboardWnd* w = open(2);
-    w->AddNewNote()->m_pEdit->setPlainText(QStringLiteral("just added"));
+    MemoboardWindow* w = open(2);
+    w->AddNewNote()->m_edit->setPlainText(QStringLiteral("just added"));
     const QString target = m_env->root() + QStringLiteral("/work.zbm");
     m_platform->answerNextFile(target);
-    w->OnCommand(CMemoboardWnd::ID_EXPORT);
+    w->OnCommand(MemoboardWindow::ID_EXPORT);
     QCOMPARE(m_platform->fileDialogTitles.last(), QStringLiteral("Padlark - Export Memoboard"));
     QCOMPARE(textsIn(target), QStringList({"w1", "just added"}));
     QCOMPARE(TestEnv::readBytes(target), TestEnv::readBytes(NoteFile::memoboardPath(2)));
     // Cancelling the dialog writes nothing.
     QFile::remove(target);
     m_platform->answerNextFile(QString());
-    w->OnCommand(CMemoboardWnd::ID_EXPORT);
+    w->OnCommand(MemoboardWindow::ID_EXPORT);
     QVERIFY(!QFile::exists(target));
 }
 
@@ -811,14 +811,14 @@ void TestBoards::gotoNote()
     writeNotes(NoteFile::trashPath(), numbered("t", 4));
     start();
     m_wnd->GotoNote(2, 4);
-    CMemoboardWnd* w = m_wnd->memoboardWindows().first();
-    QCOMPARE(w->m_nScrollPos, 1);
+    MemoboardWindow* w = m_wnd->memoboardWindows().first();
+    QCOMPARE(w->m_scrollPos, 1);
     m_wnd->GotoNote(2, 3);
-    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->m_scrollPos, 0);
     m_wnd->GotoNote(NoteContainer::kTrash, 4);
     QVERIFY(m_wnd->trashWindow());
-    QCOMPARE(m_wnd->trashWindow()->m_nScrollPos, 1);
-    QTRY_VERIFY(m_wnd->trashWindow()->NoteWindow(4)->isVisible()); // the blink leaves it shown
+    QCOMPARE(m_wnd->trashWindow()->m_scrollPos, 1);
+    QTRY_VERIFY(m_wnd->trashWindow()->noteWindow(4)->isVisible()); // the blink leaves it shown
 }
 
 void TestBoards::exitSavesOpenMemoboards()
@@ -827,8 +827,8 @@ void TestBoards::exitSavesOpenMemoboards()
     writeNotes(NoteFile::memoboardPath(2), {"w1"});
     writeNotes(NoteFile::trashPath(), {"t1"});
     start();
-    QTest::keyClicks(open(2)->NoteWindow(1)->m_pEdit, QStringLiteral("x"));
-    QTest::keyClicks(m_wnd->ShowTrash()->NoteWindow(1)->m_pEdit, QStringLiteral("y"));
+    QTest::keyClicks(open(2)->noteWindow(1)->m_edit, QStringLiteral("x"));
+    QTest::keyClicks(m_wnd->ShowTrash()->noteWindow(1)->m_edit, QStringLiteral("y"));
     QVERIFY(m_wnd->ExitSequence());
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"xw1"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"yt1"}));
@@ -839,27 +839,27 @@ void TestBoards::notesMadeDuringTheGuardTakeInput()
 {
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 7));
     start();
-    CMemoboardWnd* w = open(2);
+    MemoboardWindow* w = open(2);
     {
-        CNotepadWnd::ModalGuard guard(m_wnd->hub());
+        NotepadWindow::ModalGuard guard(m_wnd->hub());
         QVERIFY(!w->isEnabled());
-        w->OnVScroll(CNoteBoardWnd::SB_BOTTOM); // page 2's windows are made now
-        QVERIFY(!w->NoteWindow(7)->isEnabled());
+        w->OnVScroll(NoteBoardWindow::SB_BOTTOM); // page 2's windows are made now
+        QVERIFY(!w->noteWindow(7)->isEnabled());
     }
     QVERIFY(w->isEnabled());
-    QVERIFY(w->NoteWindow(7)->isEnabled());
-    QVERIFY(w->NoteWindow(7)->m_pEdit->isEnabled());
+    QVERIFY(w->noteWindow(7)->isEnabled());
+    QVERIFY(w->noteWindow(7)->m_edit->isEnabled());
 }
 
 void TestBoards::helpFromEveryWindow()
 {
     start();
-    m_wnd->OnCommand(CNotepadWnd::ID_HELP);
-    m_wnd->OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    QTest::keyClick(m_wnd->desktopNotes().at(0)->m_pEdit, Qt::Key_F1);
-    CMemoboardWnd* w = open(2);
-    w->action(CNoteBoardWnd::ID_HELP)->trigger();
-    m_wnd->ShowTrash()->OnCommand(CNoteBoardWnd::ID_HELP);
+    m_wnd->OnCommand(NotepadWindow::ID_HELP);
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QTest::keyClick(m_wnd->desktopNotes().at(0)->m_edit, Qt::Key_F1);
+    MemoboardWindow* w = open(2);
+    w->action(NoteBoardWindow::ID_HELP)->trigger();
+    m_wnd->ShowTrash()->OnCommand(NoteBoardWindow::ID_HELP);
     QCOMPARE(m_platform->helpShown,
              QStringList({QString(), "notes.html", "memoboards.html", "trash.html"}));
 }
@@ -869,8 +869,8 @@ void TestBoards::blinkEndsWithItsPage()
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 6));
     start();
     m_wnd->GotoNote(2, 5);
-    CMemoboardWnd* w = m_wnd->memoboardWindows().first();
-    QCOMPARE(w->m_nScrollPos, 1);
+    MemoboardWindow* w = m_wnd->memoboardWindows().first();
+    QCOMPARE(w->m_scrollPos, 1);
     QTest::keyClick(w, Qt::Key_PageUp); // while note 5 still blinks
     QTest::qWait(300);
     QCOMPARE(shown(w), QStringList({"n1", "n2", "n3"}));
@@ -885,13 +885,13 @@ void TestBoards::wheelTurnsPages()
 {
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 9));
     start();
-    CMemoboardWnd* w = open(2);
+    MemoboardWindow* w = open(2);
     QScrollBar* bar = w->scrollBar();
     QWheelEvent down(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &down);
-    QCOMPARE(bar->value(), w->m_nScrollPos);
-    QCOMPARE(w->m_nScrollPos, 1);
+    QCOMPARE(bar->value(), w->m_scrollPos);
+    QCOMPARE(w->m_scrollPos, 1);
     QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
 }
 

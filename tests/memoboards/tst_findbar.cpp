@@ -1,7 +1,7 @@
 #include "TestEnv.h"
 #include "memoboards/FindBar.h"
 #include "memoboards/FindTarget.h"
-#include "memoboards/LoadingDlg.h"
+#include "memoboards/LoadingDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,25 +16,25 @@ namespace {
 // Stands in for the memoboard or trash window: keeps the search state and logs the calls.
 class FakeWindow : public QWidget, public FindTarget {
 public:
-    QString findText() const override { return m_strFindText; }
+    QString findText() const override { return m_findText; }
     void setFindText(const QString& text) override
     {
-        m_strFindText = text;
+        m_findText = text;
         calls << QStringLiteral("set:") + text;
     }
     void resetFindPosition() override
     {
-        m_nFindPos = 1;
+        m_findPos = 1;
         calls << QStringLiteral("reset");
     }
     void searchStep() override
     {
-        ++m_nFindPos;
+        ++m_findPos;
         calls << QStringLiteral("step");
     }
 
-    QString m_strFindText;
-    int m_nFindPos = 1;
+    QString m_findText;
+    int m_findPos = 1;
     QStringList calls;
     int escapes = 0;
 
@@ -97,9 +97,9 @@ void TestFindBar::findAction()
     QFETCH(QStringList, calls);
 
     FakeWindow window;
-    window.m_strFindText = previous;
-    window.m_nFindPos = 4;
-    CFindBar bar(&window, &window);
+    window.m_findText = previous;
+    window.m_findPos = 4;
+    FindBar bar(&window, &window);
     auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("1080"));
     auto* find = bar.findChild<QPushButton*>(QStringLiteral("1081"));
     QVERIFY(edit && find);
@@ -114,15 +114,15 @@ void TestFindBar::findAction()
     QCOMPARE(window.calls, calls);
     const bool reset = calls.contains(QStringLiteral("reset"));
     const bool stepped = calls.contains(QStringLiteral("step"));
-    QCOMPARE(window.m_nFindPos, (reset ? 1 : 4) + (stepped ? 1 : 0));
-    QCOMPARE(window.m_strFindText, calls.isEmpty() ? previous : typed.trimmed());
+    QCOMPARE(window.m_findPos, (reset ? 1 : 4) + (stepped ? 1 : 0));
+    QCOMPARE(window.m_findText, calls.isEmpty() ? previous : typed.trimmed());
     QCOMPARE(edit->text(), typed); // the bar keeps what was typed
 }
 
 void TestFindBar::escapeDoesNothing()
 {
     FakeWindow window;
-    CFindBar bar(&window, &window);
+    FindBar bar(&window, &window);
     auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("1080"));
     QTest::keyClicks(edit, QStringLiteral("pear"));
     QTest::keyClick(edit, Qt::Key_Escape);
@@ -134,7 +134,7 @@ void TestFindBar::escapeDoesNothing()
 void TestFindBar::findCommandSelectsText()
 {
     FakeWindow window;
-    auto* bar = new CFindBar(&window, &window);
+    auto* bar = new FindBar(&window, &window);
     auto* other = new QLineEdit(&window);
     other->move(0, 40);
     auto* edit = bar->findChild<QLineEdit*>(QStringLiteral("1080"));
@@ -152,7 +152,7 @@ void TestFindBar::findCommandSelectsText()
 void TestFindBar::loadingDialogSteps()
 {
     QWidget owner;
-    auto* dlg = new CLoadingDlg(&owner);
+    auto* dlg = new LoadingDialog(&owner);
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Padlark"));
     QVERIFY(!dlg->isModal());
     QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
@@ -162,11 +162,11 @@ void TestFindBar::loadingDialogSteps()
     QVERIFY(text && bar);
     QCOMPARE(text->text(), QStringLiteral("Loading "));
 
-    dlg->m_strTitle = QStringLiteral("Trip <b>2</b>");
-    dlg->m_nTotal = 2;
-    QVERIFY(dlg->m_bFirst);
+    dlg->m_title = QStringLiteral("Trip <b>2</b>");
+    dlg->m_total = 2;
+    QVERIFY(dlg->m_first);
     dlg->Step();
-    QVERIFY(!dlg->m_bFirst);
+    QVERIFY(!dlg->m_first);
     QCOMPARE(text->text(), QStringLiteral("Loading Trip <b>2</b>..."));
     QCOMPARE(text->textFormat(), Qt::PlainText);
     QCOMPARE(bar->minimum(), 0);
@@ -188,9 +188,9 @@ void TestFindBar::loadingDialogIsCheap()
 {
     // A memoboard of 3,000 notes: the dialog's share of the load must be negligible.
     QWidget owner;
-    CLoadingDlg dlg(&owner);
-    dlg.m_strTitle = QStringLiteral("Big");
-    dlg.m_nTotal = 3000;
+    LoadingDialog dlg(&owner);
+    dlg.m_title = QStringLiteral("Big");
+    dlg.m_total = 3000;
     dlg.Step();
     dlg.show();
     QElapsedTimer t;

@@ -2,13 +2,13 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/DesktopNotes.h"
-#include "app/NotepadWnd.h"
-#include "memoboards/ImportDlg.h"
+#include "app/NotepadWindow.h"
+#include "memoboards/ImportDialog.h"
 #include "memoboards/MemoboardRegistry.h"
-#include "memoboards/MemoboardWnd.h"
+#include "memoboards/MemoboardWindow.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/Palette.h"
 #include "platform/FakePlatform.h"
 
@@ -28,13 +28,13 @@
 
 namespace {
 
-using Mode = CImportDlg::Mode;
+using Mode = ImportDialog::Mode;
 
 NoteRecord note(const QString& text)
 {
     NoteRecord r;
     r.setText(text);
-    r.m_nNoteColor = Palette::Aqua;
+    r.m_noteColor = Palette::Aqua;
     return r;
 }
 
@@ -75,9 +75,9 @@ template <typename T> T* child(QDialog* dlg, int id)
 
 QAbstractButton* modeRadio(QDialog* dlg, Mode mode)
 {
-    const int id = mode == Mode::NewMemoboard        ? CImportDlg::IDC_NEW
-                   : mode == Mode::ExistingMemoboard ? CImportDlg::IDC_EXISTING
-                                                     : CImportDlg::IDC_DESKTOP;
+    const int id = mode == Mode::NewMemoboard        ? ImportDialog::IDC_NEW
+                   : mode == Mode::ExistingMemoboard ? ImportDialog::IDC_EXISTING
+                                                     : ImportDialog::IDC_DESKTOP;
     return child<QRadioButton>(dlg, id);
 }
 
@@ -86,9 +86,9 @@ void submit(QDialog* dlg, Mode mode, int memoboardIndex = 0)
 {
     modeRadio(dlg, mode)->click();
     if (mode == Mode::ExistingMemoboard)
-        child<QComboBox>(dlg, CImportDlg::IDC_MEMOBOARDS)->setCurrentIndex(memoboardIndex);
+        child<QComboBox>(dlg, ImportDialog::IDC_MEMOBOARDS)->setCurrentIndex(memoboardIndex);
     const int button =
-        mode == Mode::NewMemoboard ? CImportDlg::IDC_IMPORT : CImportDlg::IDC_ADD_NOTES;
+        mode == Mode::NewMemoboard ? ImportDialog::IDC_IMPORT : ImportDialog::IDC_ADD_NOTES;
     child<QPushButton>(dlg, button)->click();
 }
 
@@ -154,7 +154,7 @@ private:
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<CNotepadWnd> m_wnd;
+    std::unique_ptr<NotepadWindow> m_wnd;
     int m_lastResult = -1;
 };
 
@@ -177,7 +177,7 @@ void TestImport::cleanup()
 
 void TestImport::start()
 {
-    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+    m_wnd = std::make_unique<NotepadWindow>(*m_platform);
     m_wnd->ApplyDisplay();
 }
 
@@ -197,13 +197,13 @@ void TestImport::importFile(const QString& path, const std::function<void(QDialo
         m_lastResult = dlg->isVisible() ? int(QDialog::Rejected) : dlg->result();
         return m_lastResult;
     });
-    m_wnd->OnCommand(CNotepadWnd::ID_IMPORT_MEMOBOARD);
+    m_wnd->OnCommand(NotepadWindow::ID_IMPORT_MEMOBOARD);
 }
 
 int TestImport::importAs(const QString& path, Mode mode, bool keepAlarms, int memoboardIndex)
 {
     importFile(path, [=](QDialog* dlg) {
-        child<QCheckBox>(dlg, CImportDlg::IDC_ALARMS)->setChecked(keepAlarms);
+        child<QCheckBox>(dlg, ImportDialog::IDC_ALARMS)->setChecked(keepAlarms);
         submit(dlg, mode, memoboardIndex);
     });
     return m_lastResult;
@@ -228,13 +228,13 @@ void TestImport::importsAsNewMemoboard()
     for (QAction* a : m_wnd->mainMenu()->actions())
         if (a->menu() && a->menu()->actions().size() > 3)
             for (QAction* b : a->menu()->actions())
-                if (b->data().toInt() == CNotepadWnd::ID_FIND_NOTES)
+                if (b->data().toInt() == NotepadWindow::ID_FIND_NOTES)
                     options = a->menu();
     QVERIFY(options);
     const QList<QAction*> items = options->actions();
     int find = -1;
     for (int i = 0; i < items.size(); ++i)
-        if (items[i]->data().toInt() == CNotepadWnd::ID_FIND_NOTES)
+        if (items[i]->data().toInt() == NotepadWindow::ID_FIND_NOTES)
             find = i;
     QVERIFY(find >= 0 && find + 1 < items.size());
     QCOMPARE(items[find + 1]->text(), QStringLiteral("&Import Memoboard..."));
@@ -244,12 +244,12 @@ void TestImport::importsAsNewMemoboard()
     importFile(path, [&](QDialog* dlg) {
         guarded = m_wnd->isModal();
         // What the dialog starts with: the file's title, selected; alarms on; the new mode.
-        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
+        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
         QCOMPARE(name->text(), QStringLiteral("Trip"));
         QCOMPARE(name->selectedText(), QStringLiteral("Trip"));
-        QVERIFY(child<QCheckBox>(dlg, CImportDlg::IDC_ALARMS)->isChecked());
-        QVERIFY(child<QRadioButton>(dlg, CImportDlg::IDC_NEW)->isChecked());
-        auto* list = child<QComboBox>(dlg, CImportDlg::IDC_MEMOBOARDS);
+        QVERIFY(child<QCheckBox>(dlg, ImportDialog::IDC_ALARMS)->isChecked());
+        QVERIFY(child<QRadioButton>(dlg, ImportDialog::IDC_NEW)->isChecked());
+        auto* list = child<QComboBox>(dlg, ImportDialog::IDC_MEMOBOARDS);
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->currentText(), QStringLiteral("Kitchen"));
         // Enter in the name imports.
@@ -259,7 +259,7 @@ void TestImport::importsAsNewMemoboard()
     QVERIFY(!m_wnd->isModal());
     QCOMPARE(m_platform->fileDialogTitles,
              QStringList{QStringLiteral("Padlark - Import Memoboard")});
-    QCOMPARE(lastResult(), int(CImportDlg::IDC_IMPORT));
+    QCOMPARE(lastResult(), int(ImportDialog::IDC_IMPORT));
     QCOMPARE(boxTexts(), QStringList());
 
     QCOMPARE(GetMemoboardCount(), 2);
@@ -267,7 +267,7 @@ void TestImport::importsAsNewMemoboard()
     QCOMPARE(GetMemoboardColor(2, -1), 15); // the default colour of an imported memoboard
     const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(textsIn(recs), (QStringList{QStringLiteral("tickets"), QStringLiteral("pack")}));
-    QCOMPARE(recs[1].m_bAlarm, uint8_t(1));
+    QCOMPARE(recs[1].m_alarm, uint8_t(1));
     // The alarm that came in is watched at once.
     const AlarmEntry* e = m_wnd->alarms().find(2, 2);
     QVERIFY(e);
@@ -302,7 +302,7 @@ void TestImport::proposedName()
     const QString path = source(file, {note(QStringLiteral("a"))});
     start();
     importFile(path, [&](QDialog* dlg) {
-        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
+        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
         QCOMPARE(name->text(), proposed);
         // Typing goes no further than the limit either.
         name->end(false);
@@ -338,7 +338,7 @@ void TestImport::nameRefused()
     start();
     m_platform->answerNext(Platform::Ok);
     importFile(path, [&](QDialog* dlg) {
-        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
+        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
         if (!typed.isNull())
             name->setText(typed);
         submit(dlg, Mode::NewMemoboard);
@@ -349,7 +349,7 @@ void TestImport::nameRefused()
         name->setText(QStringLiteral("Kitchen 2"));
         submit(dlg, Mode::NewMemoboard);
     });
-    QCOMPARE(lastResult(), int(CImportDlg::IDC_IMPORT));
+    QCOMPARE(lastResult(), int(ImportDialog::IDC_IMPORT));
     QCOMPARE(GetMemoboardName(2), QStringLiteral("Kitchen 2"));
     QCOMPARE(m_platform->boxes.first().caption, QStringLiteral("Padlark Message"));
     QCOMPARE(m_platform->boxes.first().icon, Platform::Icon::Warning);
@@ -360,10 +360,10 @@ void TestImport::modesEnableTheirControls()
     const QString path = source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a"))});
     start();
     importFile(path, [&](QDialog* dlg) {
-        auto* name = child<QLineEdit>(dlg, CImportDlg::IDC_NAME);
-        auto* import = child<QPushButton>(dlg, CImportDlg::IDC_IMPORT);
-        auto* list = child<QComboBox>(dlg, CImportDlg::IDC_MEMOBOARDS);
-        auto* add = child<QPushButton>(dlg, CImportDlg::IDC_ADD_NOTES);
+        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
+        auto* import = child<QPushButton>(dlg, ImportDialog::IDC_IMPORT);
+        auto* list = child<QComboBox>(dlg, ImportDialog::IDC_MEMOBOARDS);
+        auto* add = child<QPushButton>(dlg, ImportDialog::IDC_ADD_NOTES);
         // The fields can be reached by their labels' mnemonics and are named for readers.
         for (QWidget* field : std::initializer_list<QWidget*>{name, list}) {
             bool labelled = false;
@@ -438,16 +438,16 @@ void TestImport::alarmSettings()
     QCOMPARE(recs.size(), 2);
     const NoteRecord& out = recs[1];
     QCOMPARE(out.text(), QStringLiteral("dentist"));
-    QCOMPARE(out.m_bAlarm, uint8_t(keep ? 1 : 0));
-    QCOMPARE(out.m_bRepeat, uint8_t(keep ? 1 : 0));
+    QCOMPARE(out.m_alarm, uint8_t(keep ? 1 : 0));
+    QCOMPARE(out.m_repeat, uint8_t(keep ? 1 : 0));
     // The rest of the alarm stays as it was.
-    QCOMPARE(out.m_nAlarmYear, 2031);
-    QCOMPARE(out.m_nAlarmMonth, 6);
-    QCOMPARE(out.m_nAlarmDay, 5);
-    QCOMPARE(out.m_nAlarmHour, 7);
-    QCOMPARE(out.m_nAlarmMinute, 8);
-    QCOMPARE(out.m_nRepeatEvery, 2);
-    QCOMPARE(out.m_nRepeatKind, 1);
+    QCOMPARE(out.m_alarmYear, 2031);
+    QCOMPARE(out.m_alarmMonth, 6);
+    QCOMPARE(out.m_alarmDay, 5);
+    QCOMPARE(out.m_alarmHour, 7);
+    QCOMPARE(out.m_alarmMinute, 8);
+    QCOMPARE(out.m_repeatEvery, 2);
+    QCOMPARE(out.m_repeatKind, 1);
     QCOMPARE(m_wnd->alarms().find(location, 2) != nullptr, keep);
 }
 
@@ -460,29 +460,29 @@ void TestImport::addsToOpenMemoboardWindow()
         source(QStringLiteral("More.zbm"),
                {note(QStringLiteral("three")), note("four"), note(QStringLiteral("five"))});
     start();
-    CMemoboardWnd* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
+    MemoboardWindow* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
     QVERIFY(w);
-    QCOMPARE(w->m_nScrollPos, 0);
+    QCOMPARE(w->m_scrollPos, 0);
     QCOMPARE(w->noteCount(), 2);
 
     // Each note arrives on its own, in order, and the window turns to its page.
     QList<int> pages;
     connect(&m_wnd->store(), &NoteStore::noteAdded, w, [&](int location, int) {
         if (location == 1)
-            pages << w->m_nScrollPos;
+            pages << w->m_scrollPos;
     });
     QSignalSpy added(&m_wnd->store(), &NoteStore::noteAdded);
     importAs(path, Mode::ExistingMemoboard, true, 0);
-    QCOMPARE(lastResult(), int(CImportDlg::IDC_ADD_NOTES));
+    QCOMPARE(lastResult(), int(ImportDialog::IDC_ADD_NOTES));
     QCOMPARE(added.size(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(added[i], (QVariantList{1, i + 3}));
     QCOMPARE(pages, (QList<int>{0, 1, 1})); // notes 3, 4 and 5
 
     QCOMPARE(w->noteCount(), 5);
-    QCOMPARE(w->m_nScrollPos, 1);
-    QCOMPARE(w->NoteWindow(5)->rec().text(), QStringLiteral("five"));
-    QVERIFY(w->NoteWindow(5)->isVisible());
+    QCOMPARE(w->m_scrollPos, 1);
+    QCOMPARE(w->noteWindow(5)->rec().text(), QStringLiteral("five"));
+    QVERIFY(w->noteWindow(5)->isVisible());
     QVERIFY(w->isEnabled()); // the guard is down again
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)),
              (QStringList{"one", "two", "three", "four", "five"}));
@@ -493,25 +493,25 @@ void TestImport::sendsToDesktopAtCascade()
 {
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {note(QStringLiteral("here"))}));
     NoteRecord far = note(QStringLiteral("b"));
-    far.m_nPosX = 99999; // placed on another, larger screen
-    far.m_nPosY = -400;
+    far.m_posX = 99999; // placed on another, larger screen
+    far.m_posY = -400;
     const QString path = source(QStringLiteral("Desk.zbm"),
                                 {note(QStringLiteral("a")), far, note(QStringLiteral("c"))});
     m_platform->setWorkArea(QRect(0, 0, 1280, 984));
     start();
     importAs(path, Mode::Desktop);
-    QCOMPARE(lastResult(), int(CImportDlg::IDC_ADD_NOTES));
+    QCOMPARE(lastResult(), int(ImportDialog::IDC_ADD_NOTES));
 
     // Notes 2, 3 and 4 of the desktop: columns 2, 3 and then 1 again, 150 above the bottom.
     const QList<QPoint> expected{{1100, 834}, {1150, 834}, {1050, 834}};
-    const QList<CNoteWnd*>& notes = m_wnd->desktopNotes();
+    const QList<NoteWindow*>& notes = m_wnd->desktopNotes();
     QCOMPARE(notes.size(), 4);
     const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(textsIn(recs), (QStringList{"here", "a", "b", "c"}));
     for (int k = 2; k <= 4; ++k) {
         QCOMPARE(notes[k - 1]->pos(), expected[k - 2]);
-        QCOMPARE(QPoint(recs[k - 1].m_nPosX, recs[k - 1].m_nPosY), expected[k - 2]);
-        QCOMPARE(recs[k - 1].m_bOnDesktop, uint8_t(1));
+        QCOMPARE(QPoint(recs[k - 1].m_posX, recs[k - 1].m_posY), expected[k - 2]);
+        QCOMPARE(recs[k - 1].m_onDesktop, uint8_t(1));
         QVERIFY(notes[k - 1]->isVisible());
         QVERIFY(notes[k - 1]->isEnabled());
     }
@@ -536,8 +536,8 @@ void TestImport::sentNotesTakeFreePlacesInFront()
     QVector<NoteRecord> here;
     for (int c = 1; c <= 3; ++c) {
         NoteRecord r = note(QStringLiteral("here"));
-        r.m_nPosX = workArea.right() + 1 - 130 - (3 - c) * 50;
-        r.m_nPosY = workArea.bottom() + 1 - 150;
+        r.m_posX = workArea.right() + 1 - 130 - (3 - c) * 50;
+        r.m_posY = workArea.bottom() + 1 - 150;
         here.append(r);
     }
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), here));
@@ -547,25 +547,25 @@ void TestImport::sentNotesTakeFreePlacesInFront()
     const QString path = source(QStringLiteral("Many.zbm"), recs);
     m_platform->setWorkArea(workArea);
     start();
-    const QList<CNoteWnd*> before = m_wnd->desktopNotes();
+    const QList<NoteWindow*> before = m_wnd->desktopNotes();
     QSet<std::pair<int, int>> taken;
-    for (CNoteWnd* w : before)
+    for (NoteWindow* w : before)
         taken.insert({w->pos().x(), w->pos().y()});
 
     RaiseWatch watch;
     importAs(path, Mode::Desktop);
-    QCOMPARE(lastResult(), int(CImportDlg::IDC_ADD_NOTES));
-    const QList<CNoteWnd*>& notes = m_wnd->desktopNotes();
+    QCOMPARE(lastResult(), int(ImportDialog::IDC_ADD_NOTES));
+    const QList<NoteWindow*>& notes = m_wnd->desktopNotes();
     QCOMPARE(notes.size(), 3 + sent);
     QSet<std::pair<int, int>> all;
-    for (CNoteWnd* w : notes) {
+    for (NoteWindow* w : notes) {
         QVERIFY(workArea.contains(w->geometry()));
         all.insert({w->pos().x(), w->pos().y()});
         // The sent notes come to the front, the others stay where they are in the pile. A
         // sent note stands where its record says.
         QCOMPARE(watch.raised.contains(w), !before.contains(w));
         if (!before.contains(w))
-            QCOMPARE(QPoint(w->rec().m_nPosX, w->rec().m_nPosY), w->pos());
+            QCOMPARE(QPoint(w->rec().m_posX, w->rec().m_posY), w->pos());
     }
     QCOMPARE(all.size(), places);
     if (places > 1)
@@ -586,13 +586,13 @@ void TestImport::damagedFieldsGetSafeValues()
 {
     QFETCH(int, mode);
     NoteRecord bad;
-    bad.m_nNoteColor = 99;
-    bad.m_nFontColor = -3;
-    memset(bad.m_szText, 'x', sizeof bad.m_szText); // no end to the text
-    bad.m_nPosX = -70000;
-    bad.m_nPosY = 123456;
-    bad.m_bOnDesktop = 7;
-    bad.m_nMemoboard = 4242;
+    bad.m_noteColor = 99;
+    bad.m_fontColor = -3;
+    memset(bad.m_text, 'x', sizeof bad.m_text); // no end to the text
+    bad.m_posX = -70000;
+    bad.m_posY = 123456;
+    bad.m_onDesktop = 7;
+    bad.m_memoboard = 4242;
     const QString path = source(QStringLiteral("Odd.zbm"), {bad});
     start();
     importAs(path, Mode(mode));
@@ -600,22 +600,22 @@ void TestImport::damagedFieldsGetSafeValues()
     const QVector<NoteRecord> recs = NoteFile::readAll(NoteStore::pathOf(location));
     QCOMPARE(recs.size(), 1);
     const NoteRecord& r = recs[0];
-    QCOMPARE(r.m_nNoteColor, 0);
-    QCOMPARE(r.m_nFontColor, 12);
+    QCOMPARE(r.m_noteColor, 0);
+    QCOMPARE(r.m_fontColor, 12);
     QCOMPARE(r.text(), QString(NoteRecord::kMaxTextBytes, QLatin1Char('x')));
-    QCOMPARE(r.m_szText[NoteRecord::kMaxTextBytes], '\0');
+    QCOMPARE(r.m_text[NoteRecord::kMaxTextBytes], '\0');
     const QRect screen(0, 0, 1280, 1024); // the fake platform's screen
-    QVERIFY(screen.contains(QRect(r.m_nPosX, r.m_nPosY, CNoteWnd::NOTE_SIZE, CNoteWnd::NOTE_SIZE)));
-    QCOMPARE(r.m_bOnDesktop, uint8_t(location == NoteStore::kDesktop ? 1 : 0));
-    QCOMPARE(r.m_nMemoboard, location);
+    QVERIFY(screen.contains(QRect(r.m_posX, r.m_posY, NoteWindow::NOTE_SIZE, NoteWindow::NOTE_SIZE)));
+    QCOMPARE(r.m_onDesktop, uint8_t(location == NoteStore::kDesktop ? 1 : 0));
+    QCOMPARE(r.m_memoboard, location);
     if (location == NoteStore::kDesktop) {
         QCOMPARE(m_wnd->desktopNotes().size(), 1);
         QVERIFY(screen.contains(m_wnd->desktopNotes().first()->geometry()));
     } else {
-        CMemoboardWnd* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME + 1);
+        MemoboardWindow* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME + 1);
         QVERIFY(w);
         QCOMPARE(w->noteCount(), 1);
-        QCOMPARE(w->NoteWindow(1)->rec().text().size(), NoteRecord::kMaxTextBytes);
+        QCOMPARE(w->noteWindow(1)->rec().text().size(), NoteRecord::kMaxTextBytes);
     }
 }
 
@@ -705,7 +705,7 @@ void TestImport::failedWriteRegistersNothing()
         QCOMPARE(GetMemoboardCount(), 1);
         QCOMPARE(GetMemoboardName(2), QString());
         QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
-        child<QPushButton>(dlg, CImportDlg::IDCANCEL)->click();
+        child<QPushButton>(dlg, ImportDialog::IDCANCEL)->click();
     });
     QCOMPARE(boxTexts(), QStringList{QStringLiteral(
                              "The memoboard could not be imported: No space left on device.")});
@@ -720,7 +720,7 @@ void TestImport::failedAddChangesNothing()
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(1), before));
     const QString path = source(QStringLiteral("More.zbm"), {note(QStringLiteral("three"))});
     start();
-    CMemoboardWnd* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
+    MemoboardWindow* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
     QSignalSpy added(&m_wnd->store(), &NoteStore::noteAdded);
     m_platform->answerNext(Platform::Ok);
     {

@@ -1,5 +1,5 @@
 #include "TestEnv.h"
-#include "memoboards/MemoboardDlg.h"
+#include "memoboards/MemoboardDialog.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/ColorMenu.h"
 #include "notes/Palette.h"
@@ -60,21 +60,21 @@ QColor swatchColor(QDialog* d)
 
 // Sets the dialog up for the properties of memoboard number, as its window does; 0 leaves it
 // creating a new memoboard.
-void setUpFor(CMemoboardDlg& dlg, int number)
+void setUpFor(MemoboardDialog& dlg, int number)
 {
     if (number > 0) {
-        dlg.m_nNumber = number;
-        dlg.m_strOrigName = mb(number);
-        dlg.m_nStartColor = mbc(number);
+        dlg.m_number = number;
+        dlg.m_origName = mb(number);
+        dlg.m_startColor = mbc(number);
     }
 }
 
 // Chooses palette colour index through the " >> " button and the colour menu.
-void chooseColor(CMemoboardDlg* d, int index)
+void chooseColor(MemoboardDialog* d, int index)
 {
     QPushButton* b = button(d, 1076);
     QTest::mouseClick(b, Qt::LeftButton);
-    auto* menu = d->findChild<CColorMenu*>();
+    auto* menu = d->findChild<ColorMenu*>();
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), b->mapToGlobal(QPoint(b->width(), 0)));
@@ -109,7 +109,7 @@ private slots:
 
 private:
     // Runs dlg modally; act works on the shown dialog, the result is what the dialog ended with.
-    int run(CMemoboardDlg& dlg, const std::function<void(CMemoboardDlg*)>& act);
+    int run(MemoboardDialog& dlg, const std::function<void(MemoboardDialog*)>& act);
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
@@ -133,10 +133,10 @@ void TestMemoboardDlg::cleanup()
     m_env.reset();
 }
 
-int TestMemoboardDlg::run(CMemoboardDlg& dlg, const std::function<void(CMemoboardDlg*)>& act)
+int TestMemoboardDlg::run(MemoboardDialog& dlg, const std::function<void(MemoboardDialog*)>& act)
 {
     m_platform->handleNextDialog([&act](QDialog* d) {
-        act(static_cast<CMemoboardDlg*>(d));
+        act(static_cast<MemoboardDialog*>(d));
         return d->result();
     });
     return m_platform->runModal(&dlg);
@@ -177,19 +177,19 @@ void TestMemoboardDlg::initialColor()
         Settings::writeString(kSection, QStringLiteral("Default Memoboard Color"), defaultColor);
     RandomGenerator::instance().seed(seed);
 
-    CMemoboardDlg dlg(*m_platform);
-    dlg.m_nStartColor = startColor;
+    MemoboardDialog dlg(*m_platform);
+    dlg.m_startColor = startColor;
     if (startColor >= 0) {
-        dlg.m_nNumber = 2;
-        dlg.m_strOrigName = QStringLiteral("Work");
+        dlg.m_number = 2;
+        dlg.m_origName = QStringLiteral("Work");
     }
     QColor shown;
-    const int result = run(dlg, [&](CMemoboardDlg* d) {
+    const int result = run(dlg, [&](MemoboardDialog* d) {
         shown = swatchColor(d);
         QTest::keyClick(d, Qt::Key_Escape);
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(dlg.m_nColorIndex, expected);
+    QCOMPARE(dlg.m_colorIndex, expected);
     QCOMPARE(shown, Palette::color(expected));
 
     // Only a random proposal draws from the shared generator, and exactly once.
@@ -230,11 +230,11 @@ void TestMemoboardDlg::okWritesRegistry()
     QFETCH(int, color);
     QFETCH(int, count);
 
-    CMemoboardDlg dlg(*m_platform);
+    MemoboardDialog dlg(*m_platform);
     setUpFor(dlg, number);
     bool editEnabled = true;
     QString shownName;
-    const int result = run(dlg, [&](CMemoboardDlg* d) {
+    const int result = run(dlg, [&](MemoboardDialog* d) {
         QLineEdit* edit = nameEdit(d);
         shownName = edit->text();
         editEnabled = edit->isEnabled();
@@ -247,7 +247,7 @@ void TestMemoboardDlg::okWritesRegistry()
         QTest::mouseClick(button(d, 1077), Qt::LeftButton);
     });
     QCOMPARE(result, 1077);
-    QCOMPARE(shownName, number > 0 ? dlg.m_strOrigName : QString());
+    QCOMPARE(shownName, number > 0 ? dlg.m_origName : QString());
     QCOMPARE(editEnabled, number != 1);
     QCOMPARE(mb(key), name);
     QCOMPARE(mbc(key), color);
@@ -278,12 +278,12 @@ void TestMemoboardDlg::refusedNamesWriteNothing()
     QFETCH(QString, typed);
     QFETCH(QString, message);
 
-    CMemoboardDlg dlg(*m_platform);
+    MemoboardDialog dlg(*m_platform);
     setUpFor(dlg, number);
     const QByteArray before = settingsBytes();
     m_platform->answerNext(Platform::Ok);
     bool stayedOpen = false;
-    const int result = run(dlg, [&](CMemoboardDlg* d) {
+    const int result = run(dlg, [&](MemoboardDialog* d) {
         nameEdit(d)->clear();
         QTest::keyClicks(nameEdit(d), typed);
         chooseColor(d, 3);
@@ -319,10 +319,10 @@ void TestMemoboardDlg::escapeAndCancelWriteNothing()
     QFETCH(bool, escape);
     QFETCH(int, expected);
 
-    CMemoboardDlg dlg(*m_platform);
+    MemoboardDialog dlg(*m_platform);
     setUpFor(dlg, number);
     const QByteArray before = settingsBytes();
-    const int result = run(dlg, [&](CMemoboardDlg* d) {
+    const int result = run(dlg, [&](MemoboardDialog* d) {
         QTest::keyClicks(nameEdit(d), QStringLiteral("Changed"));
         chooseColor(d, 7);
         if (escape)
@@ -340,8 +340,8 @@ void TestMemoboardDlg::memoboardLimit()
     const QByteArray before = settingsBytes();
     m_platform->answerNext(Platform::Ok);
     bool stayedOpen = false;
-    CMemoboardDlg dlg(*m_platform);
-    const int result = run(dlg, [&](CMemoboardDlg* d) {
+    MemoboardDialog dlg(*m_platform);
+    const int result = run(dlg, [&](MemoboardDialog* d) {
         QTest::keyClicks(nameEdit(d), QStringLiteral("One Too Many"));
         QTest::mouseClick(button(d, 1077), Qt::LeftButton);
         stayedOpen = d->isVisible() && d->result() == 0;

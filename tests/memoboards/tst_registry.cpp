@@ -26,7 +26,7 @@ QString mbFile(const TestEnv& env, int n)
 QByteArray notesOf(int n)
 {
     NoteRecord r;
-    r.m_nMemoboard = n;
+    r.m_memoboard = n;
     r.setText(QStringLiteral("notes of %1").arg(n));
     return QByteArray(reinterpret_cast<const char*>(&r), NoteRecord::kSize);
 }
@@ -60,8 +60,8 @@ void makeDeletionFixture(const TestEnv& env)
     makeBoards(env, 5, {4});
     NoteRecord ringing;
     ringing.setText(QStringLiteral("ringing"));
-    ringing.m_bAlarm = 1;
-    ringing.m_bRepeat = 1;
+    ringing.m_alarm = 1;
+    ringing.m_repeat = 1;
     QVERIFY(NoteFile::append(mbFile(env, 2), ringing));
     NoteRecord trashed;
     trashed.setText(QStringLiteral("trashed before"));

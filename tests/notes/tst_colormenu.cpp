@@ -17,13 +17,13 @@ private slots:
 
 namespace {
 
-QAction* actionFor(CColorMenu& menu, int index)
+QAction* actionFor(ColorMenu& menu, int index)
 {
     return menu.actions().value(index);
 }
 
 // The menu as it looks on screen, with the given swatch active (or none for -1).
-QImage grabWithActive(CColorMenu& menu, int activeIndex)
+QImage grabWithActive(ColorMenu& menu, int activeIndex)
 {
     menu.setActiveAction(activeIndex >= 0 ? actionFor(menu, activeIndex) : nullptr);
     return menu.grab().toImage();
@@ -33,7 +33,7 @@ QImage grabWithActive(CColorMenu& menu, int activeIndex)
 
 void TestColorMenu::itemsAreSwatchesWithCommandIds()
 {
-    CColorMenu menu;
+    ColorMenu menu;
     menu.AppendColorItems();
     menu.popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -41,7 +41,7 @@ void TestColorMenu::itemsAreSwatchesWithCommandIds()
     QCOMPARE(actions.size(), 16);
     for (int i = 0; i < 16; ++i) {
         QCOMPARE(actions[i]->data().toInt(), i + 1);
-        QCOMPARE(CColorMenu::colorOf(actions[i]), i);
+        QCOMPARE(ColorMenu::colorOf(actions[i]), i);
         const QRect r = menu.actionGeometry(actions[i]);
         QCOMPARE(r.size(), QSize(25, 12));
         if (i > 0) // one column, one under the other
@@ -68,7 +68,7 @@ void TestColorMenu::selectedSwatchIsFramedInInvertedColour()
 {
     QFETCH(int, index);
     QFETCH(QColor, frame);
-    CColorMenu menu;
+    ColorMenu menu;
     menu.AppendColorItems();
     menu.popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -93,7 +93,7 @@ void TestColorMenu::selectedSwatchIsFramedInInvertedColour()
 
 void TestColorMenu::movingTheSelectionRestoresThePlainSwatch()
 {
-    CColorMenu menu;
+    ColorMenu menu;
     menu.AppendColorItems();
     menu.popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -108,9 +108,9 @@ void TestColorMenu::movingTheSelectionRestoresThePlainSwatch()
 
 void TestColorMenu::triggeringEmitsTheColour()
 {
-    CColorMenu menu;
+    ColorMenu menu;
     menu.AppendColorItems();
-    QSignalSpy chosen(&menu, &CColorMenu::colorChosen);
+    QSignalSpy chosen(&menu, &ColorMenu::colorChosen);
     actionFor(menu, 0)->trigger();
     actionFor(menu, 12)->trigger();
     actionFor(menu, 15)->trigger();
@@ -138,10 +138,10 @@ void TestColorMenu::attachKeepsTextAndOpensTheMenu()
     QAction* newNote = popup->addAction(QStringLiteral("&New Note"));
     newNote->setData(40023);
 
-    CColorMenu colors;
+    ColorMenu colors;
     colors.AppendColorItems();
-    QVERIFY(!CColorMenu::AttachAsSubmenu(&top, 40099, &colors));
-    QVERIFY(CColorMenu::AttachAsSubmenu(&top, 40023, &colors)); // found inside "&Menu"
+    QVERIFY(!ColorMenu::AttachAsSubmenu(&top, 40099, &colors));
+    QVERIFY(ColorMenu::AttachAsSubmenu(&top, 40023, &colors)); // found inside "&Menu"
 
     QCOMPARE(newNote->text(), QStringLiteral("&New Note"));
     QCOMPARE(newNote->data().toInt(), 40023);
@@ -149,7 +149,7 @@ void TestColorMenu::attachKeepsTextAndOpensTheMenu()
     QCOMPARE(popup->actions().indexOf(newNote), 1);
     QVERIFY(!about->menu());
 
-    QSignalSpy chosen(&colors, &CColorMenu::colorChosen);
+    QSignalSpy chosen(&colors, &ColorMenu::colorChosen);
     actionFor(colors, 6)->trigger();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen[0][0].toInt(), 6);

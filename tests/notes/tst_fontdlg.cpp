@@ -1,4 +1,4 @@
-#include "notes/FontDlg.h"
+#include "notes/FontDialog.h"
 #include "notes/Palette.h"
 
 #include <QCheckBox>
@@ -39,7 +39,7 @@ LOGFONTA makeFont(const char* face, int32_t height, int32_t weight = 400)
     return lf;
 }
 
-template <typename T> T* child(CFontDlg& dlg, const char* name)
+template <typename T> T* child(FontDialog& dlg, const char* name)
 {
     T* w = dlg.findChild<T*>(QString::fromLatin1(name));
     if (!w)
@@ -87,7 +87,7 @@ void TestFontDlg::untouchedFontComesBackByteForByte_data()
 void TestFontDlg::untouchedFontComesBackByteForByte()
 {
     QFETCH(LOGFONTA, font);
-    CFontDlg dlg(font, Palette::Teal, 96);
+    FontDialog dlg(font, Palette::Teal, 96);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Font"));
     QCOMPARE(bytesOf(dlg.logFont()), bytesOf(font));
     QCOMPARE(dlg.colorIndex(), int(Palette::Teal));
@@ -124,7 +124,7 @@ void TestFontDlg::sizeGivesCharacterHeight()
     QFETCH(int, height);
     QFETCH(int, tenths);
     const LOGFONTA in = makeFont("DejaVu Sans", -40);
-    CFontDlg dlg(in, Palette::Black, dpi);
+    FontDialog dlg(in, Palette::Black, dpi);
     child<QComboBox>(dlg, "size")->setCurrentText(size);
     const LOGFONTA out = dlg.logFont();
     QCOMPARE(out.lfHeight, height);
@@ -140,7 +140,7 @@ void TestFontDlg::stylesAndEffects()
     LOGFONTA in = makeFont("DejaVu Sans", -13, 400);
     in.lfCharSet = 0xEE;
     in.lfQuality = 4;
-    CFontDlg dlg(in, Palette::Black, 96);
+    FontDialog dlg(in, Palette::Black, 96);
     auto* sample = child<QLabel>(dlg, "sample");
     QVERIFY(!sample->font().bold());
 
@@ -163,7 +163,7 @@ void TestFontDlg::stylesAndEffects()
     QVERIFY(sample->font().strikeOut());
 
     // A bold font made regular gets 400, whatever weight it had.
-    CFontDlg heavy(makeFont("DejaVu Sans", -13, 800), Palette::Black, 96);
+    FontDialog heavy(makeFont("DejaVu Sans", -13, 800), Palette::Black, 96);
     QVERIFY(child<QCheckBox>(heavy, "bold")->isChecked());
     child<QCheckBox>(heavy, "bold")->setChecked(false);
     QCOMPARE(heavy.logFont().lfWeight, 400);
@@ -172,7 +172,7 @@ void TestFontDlg::stylesAndEffects()
 
 void TestFontDlg::colourChoice()
 {
-    CFontDlg dlg(makeFont("DejaVu Sans", -13), Palette::Black, 96);
+    FontDialog dlg(makeFont("DejaVu Sans", -13), Palette::Black, 96);
     auto* color = child<QComboBox>(dlg, "color");
     QCOMPARE(color->count(), 16);
     QCOMPARE(color->currentText(), QStringLiteral("Black"));
@@ -184,7 +184,7 @@ void TestFontDlg::colourChoice()
     QCOMPARE(dlg.colorIndex(), int(Palette::Yellow));
 
     // A damaged stored colour shows no choice and comes back as it was unless one is made.
-    CFontDlg damaged(makeFont("DejaVu Sans", -13), 99, 96);
+    FontDialog damaged(makeFont("DejaVu Sans", -13), 99, 96);
     QCOMPARE(child<QComboBox>(damaged, "color")->currentIndex(), -1);
     QCOMPARE(damaged.colorIndex(), 99);
     child<QComboBox>(damaged, "color")->setCurrentIndex(Palette::White);
@@ -212,7 +212,7 @@ void TestFontDlg::longFaceNameIsCutWithoutSplittingACharacter()
     QFETCH(QByteArray, stored);
     LOGFONTA in = makeFont("DejaVu Sans", -13);
     memset(in.lfFaceName + 12, 'Q', 20); // old bytes past the old name must not survive
-    CFontDlg dlg(in, Palette::Black, 96);
+    FontDialog dlg(in, Palette::Black, 96);
     child<QFontComboBox>(dlg, "face")->setEditText(face);
     const LOGFONTA out = dlg.logFont();
     QCOMPARE(QByteArray(out.lfFaceName, int(out.faceNameLength())), stored);
@@ -223,7 +223,7 @@ void TestFontDlg::longFaceNameIsCutWithoutSplittingACharacter()
 
 void TestFontDlg::invalidSizeCannotBeConfirmed()
 {
-    CFontDlg dlg(makeFont("DejaVu Sans", -13), Palette::Black, 96);
+    FontDialog dlg(makeFont("DejaVu Sans", -13), Palette::Black, 96);
     auto* ok = dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     auto* size = child<QComboBox>(dlg, "size");
     QVERIFY(ok->isEnabled());

@@ -9,9 +9,9 @@ namespace {
 NoteRecord sample(int i)
 {
     NoteRecord r;
-    r.m_nPosX = 100 + i;
-    r.m_nPosY = 200 + i;
-    r.m_nNoteColor = i % 16;
+    r.m_posX = 100 + i;
+    r.m_posY = 200 + i;
+    r.m_noteColor = i % 16;
     r.setText(QStringLiteral("note %1").arg(i));
     return r;
 }
@@ -51,21 +51,21 @@ void TestNoteFile::recordLayout_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("value");
-    QTest::newRow("m_nPosX") << 0 << -5;
-    QTest::newRow("m_nPosY") << 4 << 640;
-    QTest::newRow("m_nMemoboard") << 8 << 3;
-    QTest::newRow("m_nMemoboardColor") << 12 << 7;
-    QTest::newRow("m_nNoteColor") << 16 << 9;
-    QTest::newRow("m_nFontColor") << 1048 << 14;
+    QTest::newRow("m_posX") << 0 << -5;
+    QTest::newRow("m_posY") << 4 << 640;
+    QTest::newRow("m_memoboard") << 8 << 3;
+    QTest::newRow("m_memoboardColor") << 12 << 7;
+    QTest::newRow("m_noteColor") << 16 << 9;
+    QTest::newRow("m_fontColor") << 1048 << 14;
     QTest::newRow("lfHeight") << 1052 << -13;
     QTest::newRow("lfWeight") << 1068 << 700;
-    QTest::newRow("m_nAlarmDay") << 1116 << 14;
-    QTest::newRow("m_nAlarmMonth") << 1120 << 12;
-    QTest::newRow("m_nAlarmYear") << 1124 << 2026;
-    QTest::newRow("m_nAlarmHour") << 1128 << 21;
-    QTest::newRow("m_nAlarmMinute") << 1132 << 5;
-    QTest::newRow("m_nRepeatEvery") << 1140 << 2;
-    QTest::newRow("m_nRepeatKind") << 1144 << 4;
+    QTest::newRow("m_alarmDay") << 1116 << 14;
+    QTest::newRow("m_alarmMonth") << 1120 << 12;
+    QTest::newRow("m_alarmYear") << 1124 << 2026;
+    QTest::newRow("m_alarmHour") << 1128 << 21;
+    QTest::newRow("m_alarmMinute") << 1132 << 5;
+    QTest::newRow("m_repeatEvery") << 1140 << 2;
+    QTest::newRow("m_repeatKind") << 1144 << 4;
 }
 
 void TestNoteFile::recordLayout()
@@ -73,26 +73,26 @@ void TestNoteFile::recordLayout()
     QFETCH(int, offset);
     QFETCH(int, value);
     NoteRecord r;
-    r.m_nPosX = -5;
-    r.m_nPosY = 640;
-    r.m_nMemoboard = 3;
-    r.m_nMemoboardColor = 7;
-    r.m_nNoteColor = 9;
-    r.m_nFontColor = 14;
-    r.m_lfFont.lfHeight = -13;
-    r.m_lfFont.lfWeight = 700;
-    r.m_nAlarmDay = 14;
-    r.m_nAlarmMonth = 12;
-    r.m_nAlarmYear = 2026;
-    r.m_nAlarmHour = 21;
-    r.m_nAlarmMinute = 5;
-    r.m_nRepeatEvery = 2;
-    r.m_nRepeatKind = 4;
-    r.m_bAlarm = 1;
-    r.m_bRepeat = 1;
-    r.m_bOnDesktop = 1;
-    r.m_lfFont.lfItalic = 1;
-    strcpy(r.m_lfFont.lfFaceName, "Sans");
+    r.m_posX = -5;
+    r.m_posY = 640;
+    r.m_memoboard = 3;
+    r.m_memoboardColor = 7;
+    r.m_noteColor = 9;
+    r.m_fontColor = 14;
+    r.m_font.lfHeight = -13;
+    r.m_font.lfWeight = 700;
+    r.m_alarmDay = 14;
+    r.m_alarmMonth = 12;
+    r.m_alarmYear = 2026;
+    r.m_alarmHour = 21;
+    r.m_alarmMinute = 5;
+    r.m_repeatEvery = 2;
+    r.m_repeatKind = 4;
+    r.m_alarm = 1;
+    r.m_repeat = 1;
+    r.m_onDesktop = 1;
+    r.m_font.lfItalic = 1;
+    strcpy(r.m_font.lfFaceName, "Sans");
     r.setText(QStringLiteral("Hi"));
     const QByteArray b = bytesOf(r);
     QCOMPARE(b.size(), 1152);
@@ -112,8 +112,8 @@ void TestNoteFile::programRecordLayout()
     p.setProgramName(QStringLiteral("xterm"));
     p.setArguments(QStringLiteral("-e top"));
     p.setStartupPath(QStringLiteral("/tmp"));
-    p.m_nAlarmYear = 2027;
-    p.m_nShowStyle = 3;
+    p.m_alarmYear = 2027;
+    p.m_showStyle = 3;
     QByteArray b(reinterpret_cast<const char*>(&p), ProgramRecord::kSize);
     QCOMPARE(b.size(), 1076);
     QCOMPARE(b.mid(0, 15), QByteArray("/usr/bin/xterm\0", 15));
@@ -124,9 +124,9 @@ void TestNoteFile::programRecordLayout()
     QCOMPARE(b.at(1068), '\3');
     // A new entry: no alarm, shown normally.
     ProgramRecord fresh;
-    QCOMPARE(fresh.m_bAlarm, 0);
-    QCOMPARE(fresh.m_nRepeatKind, 0);
-    QCOMPARE(fresh.m_nShowStyle, 1);
+    QCOMPARE(fresh.m_alarm, 0);
+    QCOMPARE(fresh.m_repeatKind, 0);
+    QCOMPARE(fresh.m_showStyle, 1);
 }
 
 void TestNoteFile::countIgnoresPartialTail()
@@ -144,7 +144,7 @@ void TestNoteFile::countIgnoresPartialTail()
     QCOMPARE(last.text(), QStringLiteral("note 2"));
     int seen = 0;
     QVERIFY(NoteFile::forEach(path, [&](const NoteRecord& r, int i) {
-        QCOMPARE(r.m_nPosX, 101 + i);
+        QCOMPARE(r.m_posX, 101 + i);
         ++seen;
     }));
     QCOMPARE(seen, 2);
@@ -192,13 +192,13 @@ void TestNoteFile::rewriteInPlaceKeepsOtherBytes()
     TestEnv env;
     const QString path = env.file(QStringLiteral("MB1.mbd"));
     QByteArray raw = bytesOf(sample(1)) + bytesOf(sample(2));
-    raw[1152 + 1113] = char(0xAB); // padding after m_bAlarm, not significant but kept
+    raw[1152 + 1113] = char(0xAB); // padding after m_alarm, not significant but kept
     raw[1152 + 500] = char(0xCD);  // text bytes after the NUL
     TestEnv::writeBytes(path, raw);
     NoteRecord r;
     QVERIFY(NoteFile::readRecord(path, 1, &r));
-    r.m_bAlarm = 1;
-    r.m_nAlarmDay = 31;
+    r.m_alarm = 1;
+    r.m_alarmDay = 31;
     QVERIFY(NoteFile::rewriteRecord(path, 1, r));
     QByteArray expected = raw;
     expected[1152 + 1112] = 1;
@@ -232,11 +232,11 @@ void TestNoteFile::text()
     QFETCH(QString, input);
     QFETCH(QString, stored);
     NoteRecord r;
-    memset(r.m_szText, 'z', sizeof r.m_szText);
+    memset(r.m_text, 'z', sizeof r.m_text);
     r.setText(input);
     QCOMPARE(r.text(), stored);
     QVERIFY(r.textBytes().size() <= 1023);
-    QCOMPARE(r.m_szText[r.textBytes().size()], '\0');
+    QCOMPARE(r.m_text[r.textBytes().size()], '\0');
 }
 
 void TestNoteFile::storedBytes_data()
@@ -278,9 +278,9 @@ void TestNoteFile::storedBytes()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     NoteRecord r;
-    memcpy(r.m_szText, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), 1028)));
+    memcpy(r.m_text, bytes.constData(), size_t(qMin<qsizetype>(bytes.size(), 1028)));
     if (bytes.size() < 1028)
-        r.m_szText[bytes.size()] = '\0';
+        r.m_text[bytes.size()] = '\0';
     QCOMPARE(r.text(), text);
     r.setText(r.text());
     QCOMPARE(r.text(), text);
@@ -290,17 +290,17 @@ void TestNoteFile::storedBytes()
 void TestNoteFile::damagedRecordsStayUsable()
 {
     NoteRecord r;
-    memset(r.m_szText, 'q', sizeof r.m_szText); // no NUL anywhere
+    memset(r.m_text, 'q', sizeof r.m_text); // no NUL anywhere
     QCOMPARE(r.text(), QString(1023, QLatin1Char('q')));
     // Text written by another program in a single-byte code page is still readable.
-    r.m_szText[0] = char(0xE9);
-    r.m_szText[1] = 0;
+    r.m_text[0] = char(0xE9);
+    r.m_text[1] = 0;
     QCOMPARE(r.text(), QStringLiteral("\u00e9"));
-    r.m_nNoteColor = 99;
-    r.m_nFontColor = -4;
+    r.m_noteColor = 99;
+    r.m_fontColor = -4;
     QCOMPARE(r.noteColor(), 0);
     QCOMPARE(r.fontColor(), 12);
-    r.m_nNoteColor = 15;
+    r.m_noteColor = 15;
     QCOMPARE(r.noteColor(), 15);
 }
 

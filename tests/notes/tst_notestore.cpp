@@ -12,8 +12,8 @@ namespace {
 NoteRecord note(const QString& text, int x = 10, int y = 20)
 {
     NoteRecord r;
-    r.m_nPosX = x;
-    r.m_nPosY = y;
+    r.m_posX = x;
+    r.m_posY = y;
     r.setText(text);
     return r;
 }
@@ -79,23 +79,23 @@ private:
 void TestNoteStore::openFitsRecordsToTheirPlace()
 {
     NoteRecord damaged = note("x");
-    damaged.m_nNoteColor = 40;
-    damaged.m_nFontColor = -3;
-    damaged.m_bOnDesktop = 1;
-    damaged.m_nMemoboard = 7;
+    damaged.m_noteColor = 40;
+    damaged.m_fontColor = -3;
+    damaged.m_onDesktop = 1;
+    damaged.m_memoboard = 7;
     NoteFile::save(NoteFile::memoboardPath(2), {note("a"), note("b"), note("c"), damaged});
     NoteStore store;
     QVERIFY(store.open(2));
     QCOMPARE(store.count(2), 4);
     for (int k = 1; k <= 4; ++k)
-        QCOMPARE(QPoint(store.record(2, k).m_nPosX, store.record(2, k).m_nPosY),
+        QCOMPARE(QPoint(store.record(2, k).m_posX, store.record(2, k).m_posY),
                  NoteStore::boardPosition(k));
     QCOMPARE(NoteStore::boardPosition(4), QPoint(25, 75));
     const NoteRecord& r = store.record(2, 4);
-    QCOMPARE(r.m_nNoteColor, 0);
-    QCOMPARE(r.m_nFontColor, 12);
-    QCOMPARE(r.m_bOnDesktop, 0);
-    QCOMPARE(r.m_nMemoboard, 7); // a loaded note keeps its stored number
+    QCOMPARE(r.m_noteColor, 0);
+    QCOMPARE(r.m_fontColor, 12);
+    QCOMPARE(r.m_onDesktop, 0);
+    QCOMPARE(r.m_memoboard, 7); // a loaded note keeps its stored number
     QVERIFY(!store.isDirty(2));
 }
 
@@ -124,17 +124,17 @@ void TestNoteStore::moveToClosedAndOpenLocations()
     QCOMPARE(textsOf(store, 1), QStringList({"m1", "m2", "d3"}));
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"m1", "m2", "d3"}));
     const NoteRecord& moved = store.record(1, 3);
-    QCOMPARE(moved.m_nMemoboard, 1);
-    QCOMPARE(moved.m_bOnDesktop, 0);
-    QCOMPARE(QPoint(moved.m_nPosX, moved.m_nPosY), NoteStore::boardPosition(3));
+    QCOMPARE(moved.m_memoboard, 1);
+    QCOMPARE(moved.m_onDesktop, 0);
+    QCOMPARE(QPoint(moved.m_posX, moved.m_posY), NoteStore::boardPosition(3));
 
     // Back to the desktop with a change on the way (a cascade place, say).
-    QVERIFY(store.move(1, 1, NoteStore::kDesktop, [](NoteRecord& r) { r.m_nPosX = 999; }));
+    QVERIFY(store.move(1, 1, NoteStore::kDesktop, [](NoteRecord& r) { r.m_posX = 999; }));
     QCOMPARE(textsOf(store, NoteStore::kDesktop), QStringList({"d1", "m1"}));
-    QCOMPARE(store.record(NoteStore::kDesktop, 2).m_nPosX, 999);
-    QCOMPARE(store.record(NoteStore::kDesktop, 2).m_bOnDesktop, 1);
+    QCOMPARE(store.record(NoteStore::kDesktop, 2).m_posX, 999);
+    QCOMPARE(store.record(NoteStore::kDesktop, 2).m_onDesktop, 1);
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList({"m2", "d3"}));
-    QCOMPARE(QPoint(store.record(1, 1).m_nPosX, store.record(1, 1).m_nPosY),
+    QCOMPARE(QPoint(store.record(1, 1).m_posX, store.record(1, 1).m_posY),
              NoteStore::boardPosition(1));
 }
 
@@ -236,9 +236,9 @@ void TestNoteStore::failedRemovalTakesTheCopyBack()
 void TestNoteStore::memoboardNotesGoToTheTrash()
 {
     NoteRecord ringing = note("b2", 700, 800);
-    ringing.m_bAlarm = 1;
-    ringing.m_bRepeat = 1;
-    ringing.m_nMemoboard = 2;
+    ringing.m_alarm = 1;
+    ringing.m_repeat = 1;
+    ringing.m_memoboard = 2;
     NoteFile::save(NoteFile::memoboardPath(2), {note("b1"), ringing});
     NoteFile::save(NoteFile::memoboardPath(3), notes("c", 1));
     NoteFile::save(NoteFile::trashPath(), notes("t", 2));
@@ -279,11 +279,11 @@ void TestNoteStore::memoboardNotesGoToTheTrash()
     for (int k = 3; k <= 4; ++k) {
         const NoteRecord& r = saved[k - 1];
         QCOMPARE(memcmp(&r, &store.record(NoteStore::kTrash, k), sizeof r), 0);
-        QCOMPARE(int(r.m_bAlarm), 0);
-        QCOMPARE(int(r.m_bRepeat), 0);
-        QCOMPARE(r.m_nMemoboard, 0);
-        QCOMPARE(int(r.m_bOnDesktop), 0);
-        QCOMPARE(QPoint(r.m_nPosX, r.m_nPosY), NoteStore::boardPosition(k));
+        QCOMPARE(int(r.m_alarm), 0);
+        QCOMPARE(int(r.m_repeat), 0);
+        QCOMPARE(r.m_memoboard, 0);
+        QCOMPARE(int(r.m_onDesktop), 0);
+        QCOMPARE(QPoint(r.m_posX, r.m_posY), NoteStore::boardPosition(k));
     }
     // Nothing is left to take back.
     QVERIFY(store.untrashMemoboard());
@@ -300,7 +300,7 @@ void TestNoteStore::removeRenumbersAndLaysOut()
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1", "t3", "t4", "t5"}));
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::trashPath());
     for (int k = 1; k <= saved.size(); ++k)
-        QCOMPARE(QPoint(saved[k - 1].m_nPosX, saved[k - 1].m_nPosY), NoteStore::boardPosition(k));
+        QCOMPARE(QPoint(saved[k - 1].m_posX, saved[k - 1].m_posY), NoteStore::boardPosition(k));
     QVERIFY(!store.remove(NoteStore::kTrash, 9));
     // The last note gone: no file is left.
     for (int i = 0; i < 4; ++i)
@@ -405,8 +405,8 @@ void TestNoteStore::unreadableFileIsNeverOverwritten()
 void TestNoteStore::rewriteInPlaceKeepsUnsavedTyping()
 {
     NoteRecord withAlarm = note("alarm");
-    withAlarm.m_bAlarm = 1;
-    withAlarm.m_nAlarmYear = 2026;
+    withAlarm.m_alarm = 1;
+    withAlarm.m_alarmYear = 2026;
     NoteFile::save(NoteFile::memoboardPath(1), {note("a"), withAlarm});
     NoteFile::save(NoteFile::memoboardPath(2), {withAlarm});
     NoteStore store;
@@ -414,19 +414,19 @@ void TestNoteStore::rewriteInPlaceKeepsUnsavedTyping()
     // A window holds typing not yet saved when the alarm moves on.
     store.setText(1, 2, QStringLiteral("alarm, typed"));
     QSignalSpy changed(&store, &NoteStore::noteChanged);
-    QVERIFY(store.rewriteInPlace(1, 2, [](NoteRecord& r) { r.m_nAlarmYear = 2027; }));
+    QVERIFY(store.rewriteInPlace(1, 2, [](NoteRecord& r) { r.m_alarmYear = 2027; }));
     QCOMPARE(changed.size(), 1);
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(1));
-    QCOMPARE(saved[1].m_nAlarmYear, 2027);
+    QCOMPARE(saved[1].m_alarmYear, 2027);
     QCOMPARE(saved[1].text(), QStringLiteral("alarm, typed"));
     // A later save of the open file cannot bring the old alarm back.
     store.setText(1, 1, QStringLiteral("a2"));
     QVERIFY(store.saveAll());
-    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(1))[1].m_nAlarmYear, 2027);
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(1))[1].m_alarmYear, 2027);
 
     // A file nobody holds is changed in place, record by record.
-    QVERIFY(store.rewriteInPlace(2, 1, [](NoteRecord& r) { r.m_nAlarmYear = 2030; }));
-    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].m_nAlarmYear, 2030);
+    QVERIFY(store.rewriteInPlace(2, 1, [](NoteRecord& r) { r.m_alarmYear = 2030; }));
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].m_alarmYear, 2030);
     QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].text(), QStringLiteral("alarm"));
 }
 
@@ -454,7 +454,7 @@ void makeChange(NoteStore& store, int change, int location)
     case Import: QVERIFY(store.appendAll(location, {note(text), note(text)})); break;
     case RewriteInPlace:
         QVERIFY(
-            store.rewriteInPlace(location, 1, [](NoteRecord& r) { r.m_nAlarmYear = 2000 + n; }));
+            store.rewriteInPlace(location, 1, [](NoteRecord& r) { r.m_alarmYear = 2000 + n; }));
         break;
     case EmptyTrash: QVERIFY(store.emptyTrash()); break;
     }

@@ -1,15 +1,15 @@
 #include "FailDevice.h"
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "notes/ColorMenu.h"
 #include "notes/DefaultFont.h"
 #include "notes/NoteFile.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/Palette.h"
 #include "platform/FakePlatform.h"
 #include "prefs/MiscPage.h"
-#include "prefs/NMPage.h"
-#include "prefs/PrefsSheet.h"
+#include "prefs/NotesPage.h"
+#include "prefs/PreferencesDialog.h"
 #include "settings/Keys.h"
 
 #include <QAbstractButton>
@@ -95,11 +95,11 @@ void clickCancel(QDialog* d)
 }
 
 // Chooses palette colour index from the page's colour menu after pressing button id.
-void chooseColor(CNMPage* page, int buttonId, int index)
+void chooseColor(NotesPage* page, int buttonId, int index)
 {
     auto* button = control<QPushButton>(page, buttonId);
     QTest::mouseClick(button, Qt::LeftButton);
-    CColorMenu* menu = page->colorMenu();
+    ColorMenu* menu = page->colorMenu();
     QVERIFY(menu->isVisible());
     // It opens at the button's top-right corner, or higher where the screen ends below it.
     const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
@@ -111,7 +111,7 @@ void chooseColor(CNMPage* page, int buttonId, int index)
 }
 
 // The Miscellaneous page, the last tab, shown.
-QWidget* showMisc(CPrefsSheet& sheet)
+QWidget* showMisc(PreferencesDialog& sheet)
 {
     sheet.tabs()->setCurrentIndex(sheet.tabs()->count() - 1);
     return sheet.pages().last();
@@ -122,7 +122,7 @@ QAction* menuItem(QMenu* menu, int id)
     for (QAction* a : menu->actions()) {
         if (a->data().toInt() == id && !a->isSeparator())
             return a;
-        if (a->menu() && !qobject_cast<CColorMenu*>(a->menu()))
+        if (a->menu() && !qobject_cast<ColorMenu*>(a->menu()))
             if (QAction* found = menuItem(a->menu(), id))
                 return found;
     }
@@ -177,7 +177,7 @@ void TestPrefsSheet::cleanup()
 
 void TestPrefsSheet::sheetHasFourTabsInOrder()
 {
-    CPrefsSheet sheet(*m_platform);
+    PreferencesDialog sheet(*m_platform);
     QCOMPARE(sheet.windowTitle(), QStringLiteral("Preferences"));
     QStringList tabs;
     for (int i = 0; i < sheet.tabs()->count(); ++i)
@@ -208,8 +208,8 @@ void TestPrefsSheet::pagesLoadFromSettings()
         writeSettings(settingsBytes() + kStored);
         QVERIFY(DefaultFont::write(serifFont()));
     }
-    CPrefsSheet sheet(*m_platform);
-    auto* nm = qobject_cast<CNMPage*>(sheet.pages().at(0));
+    PreferencesDialog sheet(*m_platform);
+    auto* nm = qobject_cast<NotesPage*>(sheet.pages().at(0));
     QVERIFY(nm);
     QCOMPARE(control<QRadioButton>(nm, 1008)->isChecked(), stored);
     QCOMPARE(control<QRadioButton>(nm, 1007)->isChecked(), !stored);
@@ -220,7 +220,7 @@ void TestPrefsSheet::pagesLoadFromSettings()
              stored ? QStringLiteral("DejaVu Serif 12 pts Bold Italic Color:Blue")
                     : QStringLiteral("DejaVu Sans 10 pts Color:Black"));
 
-    auto* misc = qobject_cast<CMiscPage*>(showMisc(sheet));
+    auto* misc = qobject_cast<MiscPage*>(showMisc(sheet));
     QVERIFY(misc && misc->wasShown());
     QCOMPARE(control<QRadioButton>(misc, 1029)->isChecked(), !stored);
     QCOMPARE(control<QRadioButton>(misc, 1030)->isChecked(), stored);
@@ -251,8 +251,8 @@ void TestPrefsSheet::okWritesOnlyTheShownPages()
     if (fontFile)
         QVERIFY(DefaultFont::write(serifFont()));
 
-    CPrefsSheet sheet(*m_platform);
-    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    PreferencesDialog sheet(*m_platform);
+    auto* nm = static_cast<NotesPage*>(sheet.pages().at(0));
     control<QRadioButton>(nm, 1007)->click();
     control<QRadioButton>(nm, 1015)->click();
     chooseColor(nm, 1018, Palette::Lime);
@@ -295,8 +295,8 @@ void TestPrefsSheet::cancelWritesNothing()
 {
     writeSettings(settingsBytes() + kStored);
     const QByteArray before = settingsBytes();
-    CPrefsSheet sheet(*m_platform);
-    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    PreferencesDialog sheet(*m_platform);
+    auto* nm = static_cast<NotesPage*>(sheet.pages().at(0));
     chooseColor(nm, 1016, Palette::Navy);
     control<QRadioButton>(nm, 1007)->click();
     m_platform->handleNextDialog([](QDialog* d) {
@@ -332,8 +332,8 @@ void TestPrefsSheet::colorButtonsChangeOnlyTheirSwatch()
     QFETCH(int, changed);
     QFETCH(int, unchanged);
     QFETCH(QString, name);
-    CPrefsSheet sheet(*m_platform);
-    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    PreferencesDialog sheet(*m_platform);
+    auto* nm = static_cast<NotesPage*>(sheet.pages().at(0));
     QWidget* target = control<QWidget>(nm, changed);
     QWidget* other = control<QWidget>(nm, unchanged);
     const QColor otherBefore = shown(other);
@@ -372,8 +372,8 @@ void TestPrefsSheet::fontChooser()
     QFETCH(int, color);
     QFETCH(QString, description);
     QFETCH(int, saved);
-    CPrefsSheet sheet(*m_platform);
-    auto* nm = static_cast<CNMPage*>(sheet.pages().at(0));
+    PreferencesDialog sheet(*m_platform);
+    auto* nm = static_cast<NotesPage*>(sheet.pages().at(0));
     int presetColor = -1;
     m_platform->handleNextDialog([&](QDialog* d) {
         auto* colors = d->findChild<QComboBox*>(QStringLiteral("color"));
@@ -411,7 +411,7 @@ void TestPrefsSheet::warningOutsideTheRadiosIsWrittenAsZero()
     QFETCH(int, checked);
     QFETCH(int, written);
     writeSettings(settingsBytes() + "[Exit Warning]\nWarning=" + stored + "\n");
-    CPrefsSheet sheet(*m_platform);
+    PreferencesDialog sheet(*m_platform);
     QWidget* misc = showMisc(sheet);
     for (int id : {1029, 1030, 1031})
         QCOMPARE(control<QRadioButton>(misc, id)->isChecked(), id == checked);
@@ -426,7 +426,7 @@ void TestPrefsSheet::failedWritesAreToldOnce()
     Settings::setFailureHandler([&told](const QString& m) { told << m; });
     writeSettings(settingsBytes() + kStored);
     const QByteArray before = settingsBytes();
-    CPrefsSheet sheet(*m_platform);
+    PreferencesDialog sheet(*m_platform);
     showMisc(sheet);
     {
         FailDevice::Scope full(0);
@@ -445,7 +445,7 @@ void TestPrefsSheet::failedWritesAreToldOnce()
 
 void TestPrefsSheet::textsFitAndControlsAreNamed()
 {
-    CPrefsSheet sheet(*m_platform);
+    PreferencesDialog sheet(*m_platform);
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     const QString shots = qEnvironmentVariable("PADLARK_SHOTS");
@@ -454,7 +454,7 @@ void TestPrefsSheet::textsFitAndControlsAreNamed()
         QWidget* page = sheet.pages().at(i);
         if (!shots.isEmpty())
             sheet.grab().save(QStringLiteral("%1/prefs-%2.png").arg(shots).arg(i));
-        if (!qobject_cast<CNMPage*>(page) && !qobject_cast<CMiscPage*>(page))
+        if (!qobject_cast<NotesPage*>(page) && !qobject_cast<MiscPage*>(page))
             continue; // the other pages are checked where they are made
         const QRect inside = page->rect();
         for (QWidget* w : page->findChildren<QWidget*>()) {
@@ -490,11 +490,11 @@ void TestPrefsSheet::textsFitAndControlsAreNamed()
 
 void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
 {
-    CNotepadWnd wnd(*m_platform);
+    NotepadWindow wnd(*m_platform);
     wnd.ApplyDisplay();
-    wnd.OnCommand(CNotepadWnd::ID_PICTURE_BUTTON);
-    CNoteWnd* note = wnd.desktopNotes().first();
-    QAction* item = menuItem(wnd.mainMenu(), CNotepadWnd::ID_PREFERENCES);
+    wnd.OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    NoteWindow* note = wnd.desktopNotes().first();
+    QAction* item = menuItem(wnd.mainMenu(), NotepadWindow::ID_PREFERENCES);
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("P&references..."));
     // After "Always on Top" and its separator, then a separator of its own.
@@ -504,13 +504,13 @@ void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
             : qobject_cast<QMenu*>(item->associatedObjects().first())->actions();
     const qsizetype at = options.indexOf(item);
     QVERIFY(at >= 2);
-    QCOMPARE(options.at(at - 2)->data().toInt(), int(CNotepadWnd::ID_ALWAYS_ON_TOP));
+    QCOMPARE(options.at(at - 2)->data().toInt(), int(NotepadWindow::ID_ALWAYS_ON_TOP));
     QVERIFY(options.at(at - 1)->isSeparator());
     QVERIFY(options.at(at + 1)->isSeparator());
 
     bool guarded = false;
     m_platform->handleNextDialog([&](QDialog* d) {
-        guarded = qobject_cast<CPrefsSheet*>(d) && wnd.isModal() && !note->isEnabled();
+        guarded = qobject_cast<PreferencesDialog*>(d) && wnd.isModal() && !note->isEnabled();
         clickCancel(d);
         return d->result();
     });
@@ -522,21 +522,21 @@ void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
 
 void TestPrefsSheet::notepadFollowsTheDisplaySetting()
 {
-    CNotepadWnd wnd(*m_platform);
+    NotepadWindow wnd(*m_platform);
     wnd.ApplyDisplay();
     QVERIFY(wnd.isVisible());
     for (int id : {1149, 1148}) {
         m_platform->handleNextDialog([id](QDialog* d) {
-            auto* sheet = static_cast<CPrefsSheet*>(d);
+            auto* sheet = static_cast<PreferencesDialog*>(d);
             control<QRadioButton>(showMisc(*sheet), id)->click();
             clickOk(d);
             return d->result();
         });
-        wnd.OnCommand(CNotepadWnd::ID_PREFERENCES);
-        QCOMPARE(wnd.m_bDisplay, id == 1148);
+        wnd.OnCommand(NotepadWindow::ID_PREFERENCES);
+        QCOMPARE(wnd.m_display, id == 1148);
         QCOMPARE(wnd.isVisible(), id == 1148);
         wnd.UpdateMenu(); // Always on Top is offered only while the window is shown
-        QCOMPARE(menuItem(wnd.mainMenu(), CNotepadWnd::ID_ALWAYS_ON_TOP)->isEnabled(), id == 1148);
+        QCOMPARE(menuItem(wnd.mainMenu(), NotepadWindow::ID_ALWAYS_ON_TOP)->isEnabled(), id == 1148);
     }
 }
 
@@ -544,16 +544,16 @@ void TestPrefsSheet::repeatSoundFollowsAfterTheSheet()
 {
     // A passed alarm is signalled at start, and its sound repeats.
     NoteRecord r;
-    r.m_bOnDesktop = 1;
-    r.m_bAlarm = 1;
-    r.m_nAlarmYear = 2026;
-    r.m_nAlarmMonth = 12;
-    r.m_nAlarmDay = 14;
-    r.m_nAlarmHour = 8;
-    r.m_nAlarmMinute = 30;
+    r.m_onDesktop = 1;
+    r.m_alarm = 1;
+    r.m_alarmYear = 2026;
+    r.m_alarmMonth = 12;
+    r.m_alarmDay = 14;
+    r.m_alarmHour = 8;
+    r.m_alarmMinute = 30;
     r.setText(QStringLiteral("ring"));
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {r}));
-    CNotepadWnd wnd(*m_platform);
+    NotepadWindow wnd(*m_platform);
     wnd.hub().watch().tick();
     QVERIFY(wnd.hub().watch().repeatSoundRunning());
     // Repeat Sound turned off while the sheet is open (as the Alarm page does): it stops as
@@ -563,7 +563,7 @@ void TestPrefsSheet::repeatSoundFollowsAfterTheSheet()
         clickCancel(d);
         return d->result();
     });
-    wnd.OnCommand(CNotepadWnd::ID_PREFERENCES);
+    wnd.OnCommand(NotepadWindow::ID_PREFERENCES);
     QVERIFY(!wnd.hub().watch().repeatSoundRunning());
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Choice = CSoundChooser::Choice;
+using Choice = SoundChooser::Choice;
 using IniMap = QMap<QString, QString>; // "section/key" -> value
 
 // The whole settings file as section/key -> value, to see exactly what a page wrote.
@@ -132,7 +132,7 @@ struct ChooserFixture {
     QPushButton* browse = new QPushButton(&page);
     QToolButton* play = new QToolButton(&page);
     QString elsewhere;
-    std::unique_ptr<CSoundChooser> chooser;
+    std::unique_ptr<SoundChooser> chooser;
 
     ChooserFixture()
     {
@@ -141,7 +141,7 @@ struct ChooserFixture {
         TestEnv::writeBytes(env.file(QStringLiteral("readme.txt")), "text");
         elsewhere = env.root() + QStringLiteral("/music/ring.wav");
         makeWave(elsewhere);
-        chooser = std::make_unique<CSoundChooser>(platform, list, browse, play, &page);
+        chooser = std::make_unique<SoundChooser>(platform, list, browse, play, &page);
     }
     const QStringList folderEntries{QStringLiteral("No Sound"), QStringLiteral("Alert.WAV"),
                                     QStringLiteral("bell.wav"), QStringLiteral("chime.wav")};
@@ -213,7 +213,7 @@ void TestSoundPages::abbreviated()
 {
     QFETCH(QString, path);
     QFETCH(QString, shown);
-    QCOMPARE(CSoundChooser::abbreviated(path), shown);
+    QCOMPARE(SoundChooser::abbreviated(path), shown);
 }
 
 void TestSoundPages::chooserBrowse_data()
@@ -321,18 +321,18 @@ void TestSoundPages::alarmPageLoads()
     ChooserFixture f;
     for (auto it = stored.begin(); it != stored.end(); ++it)
         Settings::writeString("Alarm Settings", it.key(), it.value());
-    CAlarmPage page(f.platform);
+    AlarmPage page(f.platform);
     page.ensureLoaded();
-    QCOMPARE(child<QCheckBox>(&page, CAlarmPage::IDC_REPEAT)->isChecked(), repeat);
-    auto* everyEdit = child<QLineEdit>(&page, CAlarmPage::IDC_EVERY);
+    QCOMPARE(child<QCheckBox>(&page, AlarmPage::IDC_REPEAT)->isChecked(), repeat);
+    auto* everyEdit = child<QLineEdit>(&page, AlarmPage::IDC_EVERY);
     QCOMPARE(everyEdit->text(), every);
     QCOMPARE(everyEdit->isEnabled(), repeat);
-    QCOMPARE(child<QRadioButton>(&page, CAlarmPage::IDC_DATE_DMY)->isChecked(), dmy);
-    QCOMPARE(child<QRadioButton>(&page, CAlarmPage::IDC_DATE_MDY)->isChecked(), !dmy);
-    QCOMPARE(child<QRadioButton>(&page, CAlarmPage::IDC_TIME_12)->isChecked(), h12);
-    QCOMPARE(child<QRadioButton>(&page, CAlarmPage::IDC_TIME_24)->isChecked(), !h12);
-    QCOMPARE(child<QCheckBox>(&page, CAlarmPage::IDC_NOTIFY)->isChecked(), notify);
-    QCOMPARE(child<QComboBox>(&page, CAlarmPage::IDC_ALARM_SOUND)->currentText(), sound);
+    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_DATE_DMY)->isChecked(), dmy);
+    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_DATE_MDY)->isChecked(), !dmy);
+    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_TIME_12)->isChecked(), h12);
+    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_TIME_24)->isChecked(), !h12);
+    QCOMPARE(child<QCheckBox>(&page, AlarmPage::IDC_NOTIFY)->isChecked(), notify);
+    QCOMPARE(child<QComboBox>(&page, AlarmPage::IDC_ALARM_SOUND)->currentText(), sound);
 }
 
 void TestSoundPages::alarmPageWritesItsKeysOnly()
@@ -341,7 +341,7 @@ void TestSoundPages::alarmPageWritesItsKeysOnly()
     writeUnrelated();
     Settings::writeString("Alarm Settings", QStringLiteral("Alarm Wave File"), f.elsewhere);
     Settings::writeString("Alarm Settings", QStringLiteral("Alarm Other"), QStringLiteral("1"));
-    CAlarmPage page(f.platform);
+    AlarmPage page(f.platform);
     page.ensureLoaded();
     // A page that was only looked at writes back what it showed.
     IniMap before = readIni();
@@ -356,12 +356,12 @@ void TestSoundPages::alarmPageWritesItsKeysOnly()
                     {"Alarm Settings/Desktop Notification", "1"}});
 
     // Every control changed.
-    child<QComboBox>(&page, CAlarmPage::IDC_ALARM_SOUND)->setCurrentText("bell.wav");
-    child<QCheckBox>(&page, CAlarmPage::IDC_REPEAT)->click();
-    child<QLineEdit>(&page, CAlarmPage::IDC_EVERY)->setText(QStringLiteral("7"));
-    child<QRadioButton>(&page, CAlarmPage::IDC_DATE_MDY)->click();
-    child<QRadioButton>(&page, CAlarmPage::IDC_TIME_24)->click();
-    child<QCheckBox>(&page, CAlarmPage::IDC_NOTIFY)->click();
+    child<QComboBox>(&page, AlarmPage::IDC_ALARM_SOUND)->setCurrentText("bell.wav");
+    child<QCheckBox>(&page, AlarmPage::IDC_REPEAT)->click();
+    child<QLineEdit>(&page, AlarmPage::IDC_EVERY)->setText(QStringLiteral("7"));
+    child<QRadioButton>(&page, AlarmPage::IDC_DATE_MDY)->click();
+    child<QRadioButton>(&page, AlarmPage::IDC_TIME_24)->click();
+    child<QCheckBox>(&page, AlarmPage::IDC_NOTIFY)->click();
     before = readIni();
     QVERIFY(page.apply());
     compareWritten(before, readIni(),
@@ -375,7 +375,7 @@ void TestSoundPages::alarmPageWritesItsKeysOnly()
 
     // A page never shown writes nothing.
     const IniMap untouched = readIni();
-    CAlarmPage unseen(f.platform);
+    AlarmPage unseen(f.platform);
     QVERIFY(unseen.apply());
     QCOMPARE(readIni(), untouched);
 }
@@ -401,10 +401,10 @@ void TestSoundPages::everyRange()
     QFETCH(QString, written);
     TestEnv env;
     FakePlatform platform;
-    CAlarmPage page(platform);
+    AlarmPage page(platform);
     page.ensureLoaded();
-    child<QCheckBox>(&page, CAlarmPage::IDC_REPEAT)->click();
-    auto* every = child<QLineEdit>(&page, CAlarmPage::IDC_EVERY);
+    child<QCheckBox>(&page, AlarmPage::IDC_REPEAT)->click();
+    auto* every = child<QLineEdit>(&page, AlarmPage::IDC_EVERY);
     every->clear();
     if (refused)
         platform.answerNext(Platform::Ok);
@@ -429,10 +429,10 @@ void TestSoundPages::repeatEnablesEvery()
     TestEnv env;
     FakePlatform platform;
     Settings::writeString("Alarm Settings", QStringLiteral("Repeat Sound"), QStringLiteral("1"));
-    CAlarmPage page(platform);
+    AlarmPage page(platform);
     page.ensureLoaded();
-    auto* repeat = child<QCheckBox>(&page, CAlarmPage::IDC_REPEAT);
-    auto* every = child<QLineEdit>(&page, CAlarmPage::IDC_EVERY);
+    auto* repeat = child<QCheckBox>(&page, AlarmPage::IDC_REPEAT);
+    auto* every = child<QLineEdit>(&page, AlarmPage::IDC_EVERY);
     QVERIFY(every->isEnabled());
     repeat->click();
     QVERIFY(!every->isEnabled());
@@ -447,30 +447,30 @@ void TestSoundPages::soundsPageLoadsEachEvent()
     // Each event its own choice, so that rows mixed up show.
     const QString files[] = {QStringLiteral("bell.wav"), QStringLiteral("chime.wav"),
                              QStringLiteral("Alert.WAV"), QString(), f.elsewhere};
-    for (int i = 0; i < CSoundsPage::kEvents; ++i) {
+    for (int i = 0; i < SoundsPage::kEvents; ++i) {
         Settings::writeString("Sounds", QLatin1String(kEventOther[i]),
                               QString::number(i == 4 ? 1 : 0));
         Settings::writeString("Sounds", QLatin1String(kEventWave[i]), files[i]);
     }
-    CSoundsPage page(f.platform);
+    SoundsPage page(f.platform);
     page.ensureLoaded();
-    QVERIFY(child<QRadioButton>(&page, CSoundsPage::IDC_NO_SOUND)->isChecked());
+    QVERIFY(child<QRadioButton>(&page, SoundsPage::IDC_NO_SOUND)->isChecked());
     const QString shown[] = {QStringLiteral("bell.wav"), QStringLiteral("chime.wav"),
                              QStringLiteral("Alert.WAV"), QStringLiteral("No Sound"),
                              QStringLiteral("/../ring.wav")};
-    for (int i = 0; i < CSoundsPage::kEvents; ++i) {
-        auto* list = child<QComboBox>(&page, CSoundsPage::IDC_FIRST_LIST + i);
+    for (int i = 0; i < SoundsPage::kEvents; ++i) {
+        auto* list = child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + i);
         QCOMPARE(list->currentText(), shown[i]);
         QVERIFY(!list->isEnabled());
-        QVERIFY(!child<QPushButton>(&page, CSoundsPage::IDC_FIRST_BROWSE + i)->isEnabled());
+        QVERIFY(!child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + i)->isEnabled());
     }
-    child<QRadioButton>(&page, CSoundsPage::IDC_CUSTOM)->click();
-    for (int i = 0; i < CSoundsPage::kEvents; ++i) {
-        QVERIFY(child<QComboBox>(&page, CSoundsPage::IDC_FIRST_LIST + i)->isEnabled());
-        QVERIFY(child<QPushButton>(&page, CSoundsPage::IDC_FIRST_BROWSE + i)->isEnabled());
+    child<QRadioButton>(&page, SoundsPage::IDC_CUSTOM)->click();
+    for (int i = 0; i < SoundsPage::kEvents; ++i) {
+        QVERIFY(child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + i)->isEnabled());
+        QVERIFY(child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + i)->isEnabled());
     }
-    child<QRadioButton>(&page, CSoundsPage::IDC_NO_SOUND)->click();
-    QVERIFY(!child<QComboBox>(&page, CSoundsPage::IDC_FIRST_LIST + 2)->isEnabled());
+    child<QRadioButton>(&page, SoundsPage::IDC_NO_SOUND)->click();
+    QVERIFY(!child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + 2)->isEnabled());
 }
 
 void TestSoundPages::soundsPageWritesItsKeysOnly()
@@ -478,20 +478,20 @@ void TestSoundPages::soundsPageWritesItsKeysOnly()
     ChooserFixture f;
     writeUnrelated();
     Settings::writeString("Alarm Settings", QStringLiteral("Alarm Wave File"), "bell.wav");
-    CSoundsPage page(f.platform);
+    SoundsPage page(f.platform);
     page.ensureLoaded();
     // Nothing stored: the page shows custom sounds on (its own default), every list empty.
-    QVERIFY(child<QRadioButton>(&page, CSoundsPage::IDC_CUSTOM)->isChecked());
-    child<QComboBox>(&page, CSoundsPage::IDC_FIRST_LIST + 1)->setCurrentText("chime.wav");
+    QVERIFY(child<QRadioButton>(&page, SoundsPage::IDC_CUSTOM)->isChecked());
+    child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + 1)->setCurrentText("chime.wav");
     f.platform.answerNextFile(f.elsewhere);
-    child<QPushButton>(&page, CSoundsPage::IDC_FIRST_BROWSE + 3)->click();
+    child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + 3)->click();
     // The choices are saved even while "No sound" is checked.
-    child<QRadioButton>(&page, CSoundsPage::IDC_NO_SOUND)->click();
+    child<QRadioButton>(&page, SoundsPage::IDC_NO_SOUND)->click();
 
     const IniMap before = readIni();
     QVERIFY(page.apply());
     IniMap expected{{"Sounds/No Sound", "1"}};
-    for (int i = 0; i < CSoundsPage::kEvents; ++i) {
+    for (int i = 0; i < SoundsPage::kEvents; ++i) {
         expected.insert(QStringLiteral("Sounds/") + QLatin1String(kEventOther[i]),
                         i == 3 ? "1" : "0");
         expected.insert(QStringLiteral("Sounds/") + QLatin1String(kEventWave[i]),
@@ -509,11 +509,11 @@ void TestSoundPages::soundsPageBrowseFolder()
     ChooserFixture f;
     Settings::writeString("Sounds", QStringLiteral("Goto Note Other"), QStringLiteral("1"));
     Settings::writeString("Sounds", QStringLiteral("Goto Note Wave File"), f.elsewhere);
-    CSoundsPage page(f.platform);
+    SoundsPage page(f.platform);
     page.ensureLoaded();
-    for (int i = 0; i < CSoundsPage::kEvents; ++i) {
+    for (int i = 0; i < SoundsPage::kEvents; ++i) {
         f.platform.answerNextFile(QString());
-        child<QPushButton>(&page, CSoundsPage::IDC_FIRST_BROWSE + i)->click();
+        child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + i)->click();
     }
     const QString program = f.chooser->programDir();
     QCOMPARE(f.platform.fileDialogFolders,
@@ -572,7 +572,7 @@ void TestSoundPages::firstStartCopies()
     // The choosers list them.
     QWidget w;
     auto* list = new QComboBox(&w);
-    CSoundChooser chooser(platform, list, new QPushButton(&w), nullptr, &w);
+    SoundChooser chooser(platform, list, new QPushButton(&w), nullptr, &w);
     chooser.load({false, ShippedSounds::alarmFileName()});
     QCOMPARE(list->count(), 7);
     QCOMPARE(list->currentText(), ShippedSounds::alarmFileName());

@@ -84,9 +84,9 @@ private:
 void TestLauncher::dueProgramsStartOnePerTick()
 {
     ProgramRecord first = program("first", 1, 2026, 12, 14, 9, 0);
-    first.m_nShowStyle = 0; // a damaged style starts as normal
+    first.m_showStyle = 0; // a damaged style starts as normal
     ProgramRecord second = program("second", 1, 2026, 12, 14, 9, 0, 1, 1, 0);
-    second.m_nShowStyle = 4;
+    second.m_showStyle = 4;
     QVERIFY(ProgramList::save({first, program("later", 1, 2026, 12, 14, 9, 1), second}));
 
     FakePlatform platform;
@@ -112,9 +112,9 @@ void TestLauncher::dueProgramsStartOnePerTick()
 
     // The one-off lost its alarm, the daily one moved to tomorrow, both on disk.
     const QList<ProgramRecord> after = ProgramList::readAll();
-    QCOMPARE(after.at(0).m_bAlarm, uint8_t(0));
-    QCOMPARE(after.at(2).m_bAlarm, uint8_t(1));
-    QCOMPARE(QDate(after.at(2).m_nAlarmYear, after.at(2).m_nAlarmMonth, after.at(2).m_nAlarmDay),
+    QCOMPARE(after.at(0).m_alarm, uint8_t(0));
+    QCOMPARE(after.at(2).m_alarm, uint8_t(1));
+    QCOMPARE(QDate(after.at(2).m_alarmYear, after.at(2).m_alarmMonth, after.at(2).m_alarmDay),
              QDate(2026, 12, 15));
     QCOMPARE(launcher.programAlarms().count(), 2);
 
@@ -159,8 +159,8 @@ void TestLauncher::failedLaunch()
     QVERIFY(launcher.check());
     // Cleared on disk at once, though it repeats; the message comes from the event loop.
     ProgramRecord cleared = repeating;
-    cleared.m_bAlarm = 0;
-    cleared.m_bRepeat = 0;
+    cleared.m_alarm = 0;
+    cleared.m_repeat = 0;
     ProgramRecord onDisk;
     QVERIFY(ProgramList::readRecord(1, &onDisk));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&onDisk), ProgramRecord::kSize),

@@ -29,7 +29,7 @@ QList<int> recordsOf(const ProgramList& list)
 {
     QList<int> out;
     for (const ProgramAlarmEntry& e : list.entries())
-        out.append(e.m_nRecord);
+        out.append(e.m_record);
     return out;
 }
 
@@ -116,8 +116,8 @@ void TestProgramList::rewriteRecordInPlace()
     TestEnv::writeBytes(ProgramList::filePath(), bytesOf(records) + tail);
 
     ProgramRecord changed = records[1];
-    changed.m_bAlarm = 1;
-    changed.m_nAlarmYear = 2027;
+    changed.m_alarm = 1;
+    changed.m_alarmYear = 2027;
     QVERIFY(ProgramList::rewriteRecord(2, changed));
     records[1] = changed;
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), bytesOf(records) + tail);
@@ -142,16 +142,16 @@ void TestProgramList::loadProgramAlarms()
     list.LoadProgramAlarms();
     QCOMPARE(recordsOf(list), (QList<int>{2, 4}));
     const ProgramAlarmEntry& e = list.entries().at(0);
-    QCOMPARE(e.m_bAlarm, uint8_t(1));
-    QCOMPARE(e.m_nAlarmYear, 2026);
-    QCOMPARE(e.m_nAlarmMonth, 12);
-    QCOMPARE(e.m_nAlarmDay, 14);
-    QCOMPARE(e.m_nAlarmHour, 21);
-    QCOMPARE(e.m_nAlarmMinute, 5);
-    QCOMPARE(e.m_bRepeat, uint8_t(1));
-    QCOMPARE(e.m_nRepeatEvery, 2);
-    QCOMPARE(e.m_nRepeatKind, 1);
-    QCOMPARE(list.entries().at(1).m_bAlarm, uint8_t(2));
+    QCOMPARE(e.m_alarm, uint8_t(1));
+    QCOMPARE(e.m_alarmYear, 2026);
+    QCOMPARE(e.m_alarmMonth, 12);
+    QCOMPARE(e.m_alarmDay, 14);
+    QCOMPARE(e.m_alarmHour, 21);
+    QCOMPARE(e.m_alarmMinute, 5);
+    QCOMPARE(e.m_repeat, uint8_t(1));
+    QCOMPARE(e.m_repeatEvery, 2);
+    QCOMPARE(e.m_repeatKind, 1);
+    QCOMPARE(list.entries().at(1).m_alarm, uint8_t(2));
 
     // Reloading replaces the list.
     QVERIFY(ProgramList::save({program("one", 1, 2026, 1, 1, 0, 0)}));
@@ -205,7 +205,7 @@ void TestProgramList::launchRewritesTheRecord()
     ProgramList list;
     list.LoadProgramAlarms();
     QCOMPARE(
-        list.dueRecord(at(before.m_nAlarmYear, before.m_nAlarmMonth, before.m_nAlarmDay, 9, 0, 1)),
+        list.dueRecord(at(before.m_alarmYear, before.m_alarmMonth, before.m_alarmDay, 9, 0, 1)),
         2);
 
     finishLaunch(list, 2, launched);
@@ -213,11 +213,11 @@ void TestProgramList::launchRewritesTheRecord()
     // Only the date and the two flags may change; hour, minute, repeat rule and everything
     // else stay as they were.
     ProgramRecord expected = before;
-    expected.m_bAlarm = uint8_t(alarm);
-    expected.m_bRepeat = uint8_t(repeat);
-    expected.m_nAlarmYear = date.year();
-    expected.m_nAlarmMonth = date.month();
-    expected.m_nAlarmDay = date.day();
+    expected.m_alarm = uint8_t(alarm);
+    expected.m_repeat = uint8_t(repeat);
+    expected.m_alarmYear = date.year();
+    expected.m_alarmMonth = date.month();
+    expected.m_alarmDay = date.day();
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), bytesOf({other, expected}));
     QCOMPARE(recordsOf(list), alarm ? (QList<int>{1, 2}) : QList<int>{1});
 }
@@ -281,7 +281,7 @@ void TestProgramList::showCommand()
     QFETCH(int, style);
     QFETCH(int, command);
     ProgramRecord r;
-    r.m_nShowStyle = uint8_t(style);
+    r.m_showStyle = uint8_t(style);
     QCOMPARE(int(ProgramList::showCommand(r)), command);
 }
 

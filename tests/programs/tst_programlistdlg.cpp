@@ -6,8 +6,8 @@
 #include "notes/NoteStore.h"
 #include "platform/FakePlatform.h"
 #include "programs/ProgramList.h"
-#include "programs/ProgramListDlg.h"
-#include "programs/ProgramPropertiesDlg.h"
+#include "programs/ProgramListDialog.h"
+#include "programs/ProgramPropertiesDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,7 +47,7 @@ void click(QWidget* d, int id)
     control<QPushButton>(d, id)->click();
 }
 
-QStringList row(const CProgramListDlg& dlg, int i)
+QStringList row(const ProgramListDialog& dlg, int i)
 {
     QStringList out;
     const QTreeWidgetItem* item = dlg.list()->topLevelItem(i);
@@ -56,7 +56,7 @@ QStringList row(const CProgramListDlg& dlg, int i)
     return out;
 }
 
-int selectedRow(const CProgramListDlg& dlg)
+int selectedRow(const ProgramListDialog& dlg)
 {
     const QList<QTreeWidgetItem*> s = dlg.list()->selectedItems();
     return s.isEmpty() ? -1 : dlg.list()->indexOfTopLevelItem(s.first());
@@ -117,17 +117,17 @@ private:
 void TestProgramListDlg::addThenOk()
 {
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
+    ProgramListDialog dlg(platform);
     QCOMPARE(dlg.list()->topLevelItemCount(), 0);
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat :  No program added"));
 
     // The chosen file need not exist.
     platform.answerNextFile(QStringLiteral("/opt/Tools/calc.exe"));
-    click(&dlg, CProgramListDlg::IDC_ADD);
+    click(&dlg, ProgramListDialog::IDC_ADD);
     platform.answerNextFile(QStringLiteral("/opt/Tools/mail\treader.sh"));
-    click(&dlg, CProgramListDlg::IDC_ADD);
+    click(&dlg, ProgramListDialog::IDC_ADD);
     platform.answerNextFile(QString()); // cancelled: nothing added
-    click(&dlg, CProgramListDlg::IDC_ADD);
+    click(&dlg, ProgramListDialog::IDC_ADD);
     QCOMPARE(platform.fileDialogTitles, QStringList(3, QStringLiteral("Padlark - Add Program")));
     QCOMPARE(row(dlg, 0), (QStringList{"calc", "No Alarm Set", "", "/opt/Tools/calc.exe"}));
     QCOMPARE(row(dlg, 1),
@@ -137,8 +137,8 @@ void TestProgramListDlg::addThenOk()
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
     QVERIFY(!QFile::exists(ProgramList::filePath())); // nothing before OK
 
-    click(&dlg, CProgramListDlg::IDOK);
-    QCOMPARE(dlg.result(), int(CProgramListDlg::IDOK));
+    click(&dlg, ProgramListDialog::IDOK);
+    QCOMPARE(dlg.result(), int(ProgramListDialog::IDOK));
     const QList<ProgramRecord> saved = ProgramList::readAll();
     QCOMPARE(QFileInfo(ProgramList::filePath()).size(), 2 * 1076);
     QCOMPARE(saved.at(0).programName(), QStringLiteral("calc"));
@@ -147,34 +147,34 @@ void TestProgramListDlg::addThenOk()
     expected.setProgramPath(QStringLiteral("/opt/Tools/calc.exe"));
     expected.setProgramName(QStringLiteral("calc"));
     QCOMPARE(bytesOf({saved.at(0)}), bytesOf({expected}));
-    QCOMPARE(saved.at(0).m_nShowStyle, uint8_t(1));
+    QCOMPARE(saved.at(0).m_showStyle, uint8_t(1));
 }
 
 void TestProgramListDlg::removeMovesTheSelection()
 {
     QVERIFY(ProgramList::save({program("a"), program("b"), program("c"), program("d")}));
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
+    ProgramListDialog dlg(platform);
     QCOMPARE(selectedRow(dlg), 0);
 
     dlg.list()->setCurrentItem(dlg.list()->topLevelItem(2));
-    click(&dlg, CProgramListDlg::IDC_REMOVE); // c: the row before it is selected
+    click(&dlg, ProgramListDialog::IDC_REMOVE); // c: the row before it is selected
     QCOMPARE(row(dlg, 2).value(0), QStringLiteral("d"));
     QCOMPARE(selectedRow(dlg), 1);
     dlg.list()->setCurrentItem(dlg.list()->topLevelItem(0));
-    click(&dlg, CProgramListDlg::IDC_REMOVE); // a: the new first row is selected
+    click(&dlg, ProgramListDialog::IDC_REMOVE); // a: the new first row is selected
     QCOMPARE(selectedRow(dlg), 0);
     QCOMPARE(row(dlg, 0).value(0), QStringLiteral("b"));
 
     dlg.list()->clearSelection();
-    click(&dlg, CProgramListDlg::IDC_REMOVE);
-    click(&dlg, CProgramListDlg::IDC_SET_ALARM);
-    click(&dlg, CProgramListDlg::IDC_PROPERTIES);
+    click(&dlg, ProgramListDialog::IDC_REMOVE);
+    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
+    click(&dlg, ProgramListDialog::IDC_PROPERTIES);
     QCOMPARE(dlg.list()->topLevelItemCount(), 2); // without a selection nothing happens
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat :  No program selected"));
     QCOMPARE(platform.dialogsRun, 0);
 
-    click(&dlg, CProgramListDlg::IDOK);
+    click(&dlg, ProgramListDialog::IDOK);
     QList<ProgramRecord> left = ProgramList::readAll();
     QCOMPARE(left.size(), 2);
     QCOMPARE(left.at(0).programName(), QStringLiteral("b"));
@@ -185,13 +185,13 @@ void TestProgramListDlg::removingEveryEntryDeletesTheFile()
 {
     QVERIFY(ProgramList::save({program("a"), program("b")}));
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
-    click(&dlg, CProgramListDlg::IDC_REMOVE);
-    click(&dlg, CProgramListDlg::IDC_REMOVE);
+    ProgramListDialog dlg(platform);
+    click(&dlg, ProgramListDialog::IDC_REMOVE);
+    click(&dlg, ProgramListDialog::IDC_REMOVE);
     QCOMPARE(dlg.list()->topLevelItemCount(), 0);
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat :  No program selected"));
-    click(&dlg, CProgramListDlg::IDOK);
-    QCOMPARE(dlg.result(), int(CProgramListDlg::IDOK));
+    click(&dlg, ProgramListDialog::IDOK);
+    QCOMPARE(dlg.result(), int(ProgramListDialog::IDOK));
     QVERIFY(!QFile::exists(ProgramList::filePath()));
 }
 
@@ -202,15 +202,15 @@ void TestProgramListDlg::cancelLeavesTheFileUntouched()
     const QByteArray before = TestEnv::readBytes(ProgramList::filePath());
     FakePlatform platform;
     for (bool escape : {false, true}) {
-        CProgramListDlg dlg(platform);
+        ProgramListDialog dlg(platform);
         platform.answerNextFile(QStringLiteral("/usr/bin/new"));
-        click(&dlg, CProgramListDlg::IDC_ADD);
-        click(&dlg, CProgramListDlg::IDC_REMOVE);
+        click(&dlg, ProgramListDialog::IDC_ADD);
+        click(&dlg, ProgramListDialog::IDC_REMOVE);
         if (escape)
             dlg.reject();
         else
-            click(&dlg, CProgramListDlg::IDCANCEL);
-        QCOMPARE(dlg.result(), int(CProgramListDlg::IDCANCEL));
+            click(&dlg, ProgramListDialog::IDCANCEL);
+        QCOMPARE(dlg.result(), int(ProgramListDialog::IDCANCEL));
         QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), before);
     }
 }
@@ -220,14 +220,14 @@ void TestProgramListDlg::failedSaveKeepsTheListOpen()
     QVERIFY(ProgramList::save({program("a")}));
     const QByteArray before = TestEnv::readBytes(ProgramList::filePath());
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
+    ProgramListDialog dlg(platform);
     dlg.show();
     platform.answerNextFile(QStringLiteral("/usr/bin/new"));
-    click(&dlg, CProgramListDlg::IDC_ADD);
+    click(&dlg, ProgramListDialog::IDC_ADD);
     {
         FailDevice::Scope full(100);
         platform.answerNext(Platform::Ok);
-        click(&dlg, CProgramListDlg::IDOK);
+        click(&dlg, ProgramListDialog::IDOK);
     }
     QCOMPARE(platform.boxes.size(), 1);
     QVERIFY2(
@@ -236,7 +236,7 @@ void TestProgramListDlg::failedSaveKeepsTheListOpen()
         qPrintable(platform.boxes.at(0).text));
     QVERIFY(dlg.isVisible());
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), before);
-    click(&dlg, CProgramListDlg::IDOK); // the disk has room again
+    click(&dlg, ProgramListDialog::IDOK); // the disk has room again
     QCOMPARE(ProgramList::readAll().size(), 2);
 }
 
@@ -247,7 +247,7 @@ void TestProgramListDlg::unreadableListIsNotSavedOver()
     FakePlatform platform;
     ProgramListHost host(platform);
     platform.answerNext(Platform::Ok);
-    QCOMPARE(CProgramListDlg::run(host, nullptr), int(CProgramListDlg::IDCANCEL));
+    QCOMPARE(ProgramListDialog::run(host, nullptr), int(ProgramListDialog::IDCANCEL));
     QCOMPARE(platform.dialogsRun, 0);
     QVERIFY(platform.boxes.value(0).text.startsWith(
         QStringLiteral("The program list could not be read from ")));
@@ -256,10 +256,10 @@ void TestProgramListDlg::unreadableListIsNotSavedOver()
     // A readable list runs through the host.
     QVERIFY(QDir().rmdir(ProgramList::filePath()));
     platform.handleNextDialog([](QDialog* d) {
-        click(d, CProgramListDlg::IDOK);
+        click(d, ProgramListDialog::IDOK);
         return d->result();
     });
-    QCOMPARE(CProgramListDlg::run(host, nullptr), int(CProgramListDlg::IDOK));
+    QCOMPARE(ProgramListDialog::run(host, nullptr), int(ProgramListDialog::IDOK));
 }
 
 void TestProgramListDlg::passedAlarmsWhenOpening_data()
@@ -298,11 +298,11 @@ void TestProgramListDlg::passedAlarmsWhenOpening()
     QVERIFY(ProgramList::save({before}));
     const QByteArray onDisk = TestEnv::readBytes(ProgramList::filePath());
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
+    ProgramListDialog dlg(platform);
     QCOMPARE(row(dlg, 0).value(1), dateText);
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), onDisk); // only the copy changed
     platform.advance(30);
-    click(&dlg, CProgramListDlg::IDOK);
+    click(&dlg, ProgramListDialog::IDOK);
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), bytesOf({stored}));
 }
 
@@ -339,12 +339,12 @@ void TestProgramListDlg::texts()
     QVERIFY(ProgramList::save(
         {program("daily", 1, 2027, 6, 5, 0, 30, 1, 1, 0), program("noon", 1, 2027, 6, 5, 12, 15)}));
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
+    ProgramListDialog dlg(platform);
     QCOMPARE(row(dlg, 0).value(2), times.at(0));
     QCOMPARE(row(dlg, 1).value(2), times.at(1));
     QCOMPARE(row(dlg, 0).value(1), date);
     QCOMPARE(dlg.nextRepeat()->text(), nextRepeat);
-    QCOMPARE(control<QLabel>(&dlg, CProgramListDlg::IDC_NOW)->text(), now);
+    QCOMPARE(control<QLabel>(&dlg, ProgramListDialog::IDC_NOW)->text(), now);
     dlg.list()->setCurrentItem(dlg.list()->topLevelItem(1));
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
 }
@@ -353,7 +353,7 @@ void TestProgramListDlg::setAlarmOnAnEntry()
 {
     QVERIFY(ProgramList::save({program("backup", 1, 2026, 12, 20, 10, 0), program("other")}));
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
+    ProgramListDialog dlg(platform);
 
     // The one-off alarm opens with an empty interval; made a last-day-of-month repeat.
     platform.handleNextDialog([](QDialog* d) {
@@ -365,7 +365,7 @@ void TestProgramListDlg::setAlarmOnAnEntry()
         click(d, 1);
         return d->result();
     });
-    click(&dlg, CProgramListDlg::IDC_SET_ALARM);
+    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
     QCOMPARE(row(dlg, 0).mid(1, 2), (QStringList{"Sun , 20/12/2026", "10:00 AM"}));
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : Thu , 31/12/2026  10:00 AM"));
 
@@ -374,17 +374,17 @@ void TestProgramListDlg::setAlarmOnAnEntry()
         click(d, 3);
         return d->result();
     });
-    click(&dlg, CProgramListDlg::IDC_SET_ALARM);
+    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
     QCOMPARE(row(dlg, 0).mid(1, 2), (QStringList{"No Alarm Set", ""}));
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
-    QVERIFY(ProgramList::readAll().at(0).m_bAlarm == 1); // nothing stored before OK
+    QVERIFY(ProgramList::readAll().at(0).m_alarm == 1); // nothing stored before OK
 
     platform.handleNextDialog([](QDialog*) { return 0; }); // Cancel changes nothing
-    click(&dlg, CProgramListDlg::IDC_SET_ALARM);
-    click(&dlg, CProgramListDlg::IDOK);
+    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
+    click(&dlg, ProgramListDialog::IDOK);
     const ProgramRecord saved = ProgramList::readAll().at(0);
-    QCOMPARE(saved.m_bAlarm, uint8_t(0));
-    QCOMPARE(saved.m_bRepeat, uint8_t(0));
+    QCOMPARE(saved.m_alarm, uint8_t(0));
+    QCOMPARE(saved.m_repeat, uint8_t(0));
 }
 
 void TestProgramListDlg::showStyleInProperties_data()
@@ -404,11 +404,11 @@ void TestProgramListDlg::showStyleInProperties()
     QFETCH(QString, shown);
     FakePlatform platform;
     ProgramRecord rec = program("p");
-    rec.m_nShowStyle = uint8_t(style);
-    CProgramPropertiesDlg dlg(platform, rec);
-    QCOMPARE(control<QComboBox>(&dlg, CProgramPropertiesDlg::IDC_STYLE)->currentText(), shown);
-    click(&dlg, CProgramPropertiesDlg::IDOK);
-    QCOMPARE(int(dlg.entry().m_nShowStyle), style == 2 || style == 3 ? style : 1);
+    rec.m_showStyle = uint8_t(style);
+    ProgramPropertiesDialog dlg(platform, rec);
+    QCOMPARE(control<QComboBox>(&dlg, ProgramPropertiesDialog::IDC_STYLE)->currentText(), shown);
+    click(&dlg, ProgramPropertiesDialog::IDOK);
+    QCOMPARE(int(dlg.entry().m_showStyle), style == 2 || style == 3 ? style : 1);
 }
 
 void TestProgramListDlg::propertiesOk()
@@ -417,29 +417,29 @@ void TestProgramListDlg::propertiesOk()
     rec.setStartupPath(QStringLiteral("/srv/work"));
     QVERIFY(ProgramList::save({rec}));
     FakePlatform platform;
-    CProgramListDlg dlg(platform);
+    ProgramListDialog dlg(platform);
     platform.handleNextDialog([&platform](QDialog* d) {
-        control<QLineEdit>(d, CProgramPropertiesDlg::IDC_NAME)->setText("  Nightly backup  ");
+        control<QLineEdit>(d, ProgramPropertiesDialog::IDC_NAME)->setText("  Nightly backup  ");
         platform.answerNextFile(QStringLiteral("/opt/backup/run"));
-        click(d, CProgramPropertiesDlg::IDC_BROWSE_PATH);
-        control<QLineEdit>(d, CProgramPropertiesDlg::IDC_ARGUMENTS)->setText(" --all  \"a b\" ");
+        click(d, ProgramPropertiesDialog::IDC_BROWSE_PATH);
+        control<QLineEdit>(d, ProgramPropertiesDialog::IDC_ARGUMENTS)->setText(" --all  \"a b\" ");
         platform.answerNextFile(QString()); // the folder chooser cancelled: the path stays
-        click(d, CProgramPropertiesDlg::IDC_BROWSE_FOLDER);
-        control<QComboBox>(d, CProgramPropertiesDlg::IDC_STYLE)->setCurrentIndex(2);
-        click(d, CProgramPropertiesDlg::IDOK);
+        click(d, ProgramPropertiesDialog::IDC_BROWSE_FOLDER);
+        control<QComboBox>(d, ProgramPropertiesDialog::IDC_STYLE)->setCurrentIndex(2);
+        click(d, ProgramPropertiesDialog::IDOK);
         return d->result();
     });
-    click(&dlg, CProgramListDlg::IDC_PROPERTIES);
+    click(&dlg, ProgramListDialog::IDC_PROPERTIES);
     QCOMPARE(platform.fileDialogTitles, (QStringList{"Padlark - Add Program", "Select a folder"}));
     QCOMPARE(row(dlg, 0).value(0), QStringLiteral("Nightly backup"));
     QCOMPARE(row(dlg, 0).value(3), QStringLiteral("/opt/backup/run"));
-    click(&dlg, CProgramListDlg::IDOK);
+    click(&dlg, ProgramListDialog::IDOK);
 
     ProgramRecord expected = rec;
     expected.setProgramName(QStringLiteral("Nightly backup"));
     expected.setProgramPath(QStringLiteral("/opt/backup/run"));
     expected.setArguments(QStringLiteral(" --all  \"a b\" "));
-    expected.m_nShowStyle = 3;
+    expected.m_showStyle = 3;
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), bytesOf({expected}));
 }
 
@@ -447,12 +447,12 @@ void TestProgramListDlg::blankNameChangesNothing()
 {
     FakePlatform platform;
     const ProgramRecord rec = program("keep");
-    for (int id : {int(CProgramPropertiesDlg::IDC_NAME), int(CProgramPropertiesDlg::IDC_PATH)}) {
-        CProgramPropertiesDlg dlg(platform, rec);
+    for (int id : {int(ProgramPropertiesDialog::IDC_NAME), int(ProgramPropertiesDialog::IDC_PATH)}) {
+        ProgramPropertiesDialog dlg(platform, rec);
         control<QLineEdit>(&dlg, id)->setText(QStringLiteral(" \t "));
-        control<QLineEdit>(&dlg, CProgramPropertiesDlg::IDC_ARGUMENTS)->setText("changed");
-        click(&dlg, CProgramPropertiesDlg::IDOK);
-        QCOMPARE(dlg.result(), int(CProgramPropertiesDlg::IDCANCEL));
+        control<QLineEdit>(&dlg, ProgramPropertiesDialog::IDC_ARGUMENTS)->setText("changed");
+        click(&dlg, ProgramPropertiesDialog::IDOK);
+        QCOMPARE(dlg.result(), int(ProgramPropertiesDialog::IDCANCEL));
         QCOMPARE(bytesOf({dlg.entry()}), bytesOf({rec}));
     }
 }

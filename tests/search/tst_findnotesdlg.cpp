@@ -1,17 +1,17 @@
 #include "TestEnv.h"
-#include "app/NotepadWnd.h"
+#include "app/NotepadWindow.h"
 #include "memoboards/FindBar.h"
 #include "memoboards/MemoboardRegistry.h"
-#include "memoboards/MemoboardWnd.h"
-#include "memoboards/TrashWnd.h"
+#include "memoboards/MemoboardWindow.h"
+#include "memoboards/TrashWindow.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NotePreview.h"
 #include "notes/NoteStore.h"
-#include "notes/NoteWnd.h"
+#include "notes/NoteWindow.h"
 #include "notes/Palette.h"
 #include "platform/FakePlatform.h"
-#include "search/FindNotesDlg.h"
+#include "search/FindNotesDialog.h"
 #include "settings/Keys.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ NoteRecord note(const QString& text, int color = Palette::Yellow)
 {
     NoteRecord r;
     r.setText(text);
-    r.m_nNoteColor = color;
+    r.m_noteColor = color;
     return r;
 }
 
@@ -76,12 +76,12 @@ private:
     void start();
     // Two memoboards, desktop and trash, with matches for "abc" in each.
     void writeFixture();
-    std::unique_ptr<CFindNotesDlg> dialog();
-    void search(CFindNotesDlg* dlg, const QString& text);
+    std::unique_ptr<FindNotesDialog> dialog();
+    void search(FindNotesDialog* dlg, const QString& text);
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<CNotepadWnd> m_wnd;
+    std::unique_ptr<NotepadWindow> m_wnd;
 };
 
 void TestFindNotesDlg::init()
@@ -101,7 +101,7 @@ void TestFindNotesDlg::cleanup()
 
 void TestFindNotesDlg::start()
 {
-    m_wnd = std::make_unique<CNotepadWnd>(*m_platform);
+    m_wnd = std::make_unique<NotepadWindow>(*m_platform);
     m_wnd->ApplyDisplay();
 }
 
@@ -118,15 +118,15 @@ void TestFindNotesDlg::writeFixture()
               {note(QStringLiteral("nothing")), note(QStringLiteral("old\tabc"))});
 }
 
-std::unique_ptr<CFindNotesDlg> TestFindNotesDlg::dialog()
+std::unique_ptr<FindNotesDialog> TestFindNotesDlg::dialog()
 {
-    return std::make_unique<CFindNotesDlg>(m_wnd->hub());
+    return std::make_unique<FindNotesDialog>(m_wnd->hub());
 }
 
-void TestFindNotesDlg::search(CFindNotesDlg* dlg, const QString& text)
+void TestFindNotesDlg::search(FindNotesDialog* dlg, const QString& text)
 {
-    child<QLineEdit>(dlg, CFindNotesDlg::IDC_FIND_TEXT)->setText(text);
-    child<QPushButton>(dlg, CFindNotesDlg::IDC_FIND)->click();
+    child<QLineEdit>(dlg, FindNotesDialog::IDC_FIND_TEXT)->setText(text);
+    child<QPushButton>(dlg, FindNotesDialog::IDC_FIND)->click();
 }
 
 void TestFindNotesDlg::listsMatchesInOrder()
@@ -136,9 +136,9 @@ void TestFindNotesDlg::listsMatchesInOrder()
     auto dlg = dialog();
     search(dlg.get(), QStringLiteral("abc"));
 
-    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
-    auto* status = child<QLabel>(dlg.get(), CFindNotesDlg::IDC_STATUS);
-    auto* location = child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_LOCATION);
+    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
+    auto* status = child<QLabel>(dlg.get(), FindNotesDialog::IDC_STATUS);
+    auto* location = child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_LOCATION);
     // Memoboards in number order, the desktop, the trash; a line break or tab and the
     // character after it show as spaces.
     QCOMPARE(lines(list), QStringList({QStringLiteral("Buy ABC  soon"), QStringLiteral("xabcx"),
@@ -184,15 +184,15 @@ void TestFindNotesDlg::listsMatchesInOrder()
 void TestFindNotesDlg::findsUnsavedTyping()
 {
     start();
-    CNoteWnd* n = m_wnd->NewDesktopNote();
+    NoteWindow* n = m_wnd->NewDesktopNote();
     QVERIFY(n);
-    QTest::keyClicks(n->m_pEdit, QStringLiteral("call zebra"));
+    QTest::keyClicks(n->m_edit, QStringLiteral("call zebra"));
     auto dlg = dialog();
     search(dlg.get(), QStringLiteral("ZEBRA"));
     QCOMPARE(dlg->matches().size(), 1);
     QCOMPARE(dlg->matches()[0].location, int(NoteStore::kDesktop));
     QCOMPARE(dlg->matches()[0].index, 1);
-    QCOMPARE(child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST)->item(0)->text(),
+    QCOMPARE(child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST)->item(0)->text(),
              QStringLiteral("call zebra"));
 }
 
@@ -212,8 +212,8 @@ void TestFindNotesDlg::emptyOrNothingFound()
     start();
     auto dlg = dialog();
     search(dlg.get(), QStringLiteral("abc"));
-    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
-    auto* status = child<QLabel>(dlg.get(), CFindNotesDlg::IDC_STATUS);
+    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
+    auto* status = child<QLabel>(dlg.get(), FindNotesDialog::IDC_STATUS);
     auto* preview = dlg->findChild<NotePreview*>();
     QCOMPARE(list->count(), 5);
 
@@ -234,9 +234,9 @@ void TestFindNotesDlg::emptyOrNothingFound()
         QCOMPARE(list->count(), 0);
         QCOMPARE(status->text(), QStringLiteral("No notes were found containing :qqq"));
         QVERIFY(!preview->isVisibleTo(dlg.get()));
-        QVERIFY(child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_LOCATION)->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_LOCATION)->text().isEmpty());
         // Go to with nothing listed does nothing.
-        child<QPushButton>(dlg.get(), CFindNotesDlg::IDC_GOTO)->click();
+        child<QPushButton>(dlg.get(), FindNotesDialog::IDC_GOTO)->click();
         QVERIFY(m_wnd->memoboardWindows().isEmpty());
         QVERIFY(!m_wnd->trashWindow());
     }
@@ -253,10 +253,10 @@ void TestFindNotesDlg::onePreviewForManyMatches()
     auto dlg = dialog();
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
     search(dlg.get(), QStringLiteral("abc"));
-    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
+    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
     QCOMPARE(list->count(), kCount);
     list->setCurrentRow(kCount - 1);
-    QCOMPARE(child<QLabel>(dlg.get(), CFindNotesDlg::IDC_STATUS)->text(),
+    QCOMPARE(child<QLabel>(dlg.get(), FindNotesDialog::IDC_STATUS)->text(),
              QStringLiteral("Note 5000 of 5000 containing : abc"));
     const auto previews = dlg->findChildren<NotePreview*>();
     QCOMPARE(previews.size(), 1);
@@ -283,31 +283,31 @@ void TestFindNotesDlg::gotoLandsOnMemoboardPage()
     const QList<QAction*> actions = options->actions();
     qsizetype at = -1;
     for (qsizetype i = 0; i < actions.size(); ++i)
-        if (actions[i]->data().toInt() == CNotepadWnd::ID_FIND_NOTES)
+        if (actions[i]->data().toInt() == NotepadWindow::ID_FIND_NOTES)
             at = i;
     QVERIFY(at >= 2 && at + 1 < actions.size());
     QCOMPARE(actions[at]->text(), QStringLiteral("&Find Notes..."));
-    QCOMPARE(actions[at - 2]->data().toInt(), int(CNotepadWnd::ID_SHOW_TRASH));
+    QCOMPARE(actions[at - 2]->data().toInt(), int(NotepadWindow::ID_SHOW_TRASH));
     QVERIFY(actions[at - 1]->isSeparator());
-    QCOMPARE(actions[at + 1]->data().toInt(), int(CNotepadWnd::ID_IMPORT_MEMOBOARD));
+    QCOMPARE(actions[at + 1]->data().toInt(), int(NotepadWindow::ID_IMPORT_MEMOBOARD));
 
     bool ran = false;
     m_platform->handleNextDialog([&](QDialog* d) {
-        auto* dlg = qobject_cast<CFindNotesDlg*>(d);
+        auto* dlg = qobject_cast<FindNotesDialog*>(d);
         if (!dlg)
             return 0;
         ran = true;
         search(dlg, QStringLiteral("NEEDLE"));
-        child<QPushButton>(dlg, CFindNotesDlg::IDC_GOTO)->click();
+        child<QPushButton>(dlg, FindNotesDialog::IDC_GOTO)->click();
         return dlg->result();
     });
     actions[at]->trigger();
     QVERIFY(ran);
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
-    CMemoboardWnd* w = m_wnd->memoboardWindows()[0];
+    MemoboardWindow* w = m_wnd->memoboardWindows()[0];
     QCOMPARE(w->Location(), 1);
     QVERIFY(w->isVisible());
-    QCOMPARE(w->m_nScrollPos, CNoteBoardWnd::pageOf(7));
+    QCOMPARE(w->m_scrollPos, NoteBoardWindow::pageOf(7));
     QVERIFY(w->existingWindow(7) && w->existingWindow(7)->isVisible());
     QCOMPARE(Keys::findText(), QStringLiteral("NEEDLE"));
 }
@@ -335,34 +335,34 @@ void TestFindNotesDlg::gotoGivesTheNoteTheKeyboard()
     }
     start();
     // The user works in the trash window's find field, as when the request came from there.
-    CTrashWnd* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->ShowTrash();
     auto* field = trash->findBar()->findChild<QLineEdit*>();
     QVERIFY(field);
     trash->findBar()->focusEdit();
     QTRY_COMPARE(QApplication::focusWidget(), field);
 
     m_platform->handleNextDialog([&](QDialog* d) {
-        auto* dlg = qobject_cast<CFindNotesDlg*>(d);
+        auto* dlg = qobject_cast<FindNotesDialog*>(d);
         if (!dlg)
             return 0;
         search(dlg, QStringLiteral("needle"));
-        child<QPushButton>(dlg, CFindNotesDlg::IDC_GOTO)->click();
+        child<QPushButton>(dlg, FindNotesDialog::IDC_GOTO)->click();
         return dlg->result();
     });
-    m_wnd->OnCommand(CNotepadWnd::ID_FIND_NOTES);
-    CNoteWnd* target = location == NoteStore::kDesktop ? m_wnd->desktopNotes().value(index - 1)
+    m_wnd->OnCommand(NotepadWindow::ID_FIND_NOTES);
+    NoteWindow* target = location == NoteStore::kDesktop ? m_wnd->desktopNotes().value(index - 1)
                        : location == NoteStore::kTrash
                            ? m_wnd->trashWindow()->existingWindow(index)
                            : m_wnd->memoboardWindows().value(0)->existingWindow(index);
     QVERIFY(target);
-    QCOMPARE(target->m_pEdit->toPlainText(), QStringLiteral("the needle"));
+    QCOMPARE(target->m_edit->toPlainText(), QStringLiteral("the needle"));
     // The note blinks, and has the keyboard once it is over: what the user types goes into
     // it, not into the find field.
     QTest::qWait(300);
     QTRY_COMPARE(QGuiApplication::focusWindow(), target->window()->windowHandle());
-    QCOMPARE(target->window()->focusWidget(), target->m_pEdit);
+    QCOMPARE(target->window()->focusWidget(), target->m_edit);
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_X);
-    QVERIFY(target->m_pEdit->toPlainText().contains(QLatin1Char('x')));
+    QVERIFY(target->m_edit->toPlainText().contains(QLatin1Char('x')));
     QCOMPARE(field->text(), QString());
 }
 
@@ -374,7 +374,7 @@ void TestFindNotesDlg::keepsLastSearchedText()
         // Closed without a search: nothing was searched, so nothing is kept.
         Keys::setFindText(QStringLiteral("older"));
         auto dlg = dialog();
-        auto* edit = child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT);
+        auto* edit = child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT);
         QCOMPARE(edit->text(), QStringLiteral("older"));
         QCOMPARE(edit->selectedText(), QStringLiteral("older"));
         dlg->reject();
@@ -382,15 +382,15 @@ void TestFindNotesDlg::keepsLastSearchedText()
     }
     {
         auto dlg = dialog();
-        QVERIFY(child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT)->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT)->text().isEmpty());
         search(dlg.get(), QStringLiteral("abc"));
-        child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT)->setText(QStringLiteral("typed"));
-        child<QPushButton>(dlg.get(), CFindNotesDlg::IDCANCEL)->click();
+        child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT)->setText(QStringLiteral("typed"));
+        child<QPushButton>(dlg.get(), FindNotesDialog::IDCANCEL)->click();
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
     }
     QCOMPARE(Keys::findText(), QStringLiteral("abc"));
     auto dlg = dialog();
-    auto* edit = child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT);
+    auto* edit = child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT);
     QCOMPARE(edit->text(), QStringLiteral("abc"));
     QCOMPARE(edit->selectedText(), QStringLiteral("abc"));
 }
@@ -398,9 +398,9 @@ void TestFindNotesDlg::keepsLastSearchedText()
 void TestFindNotesDlg::enterSearches_data()
 {
     QTest::addColumn<int>("where");
-    QTest::newRow("text") << int(CFindNotesDlg::IDC_FIND_TEXT);
-    QTest::newRow("list") << int(CFindNotesDlg::IDC_LIST);
-    QTest::newRow("location") << int(CFindNotesDlg::IDC_LOCATION);
+    QTest::newRow("text") << int(FindNotesDialog::IDC_FIND_TEXT);
+    QTest::newRow("list") << int(FindNotesDialog::IDC_LIST);
+    QTest::newRow("location") << int(FindNotesDialog::IDC_LOCATION);
 }
 
 void TestFindNotesDlg::enterSearches()
@@ -411,9 +411,9 @@ void TestFindNotesDlg::enterSearches()
     auto dlg = dialog();
     dlg->show();
     search(dlg.get(), QStringLiteral("milk"));
-    auto* list = child<QListWidget>(dlg.get(), CFindNotesDlg::IDC_LIST);
+    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
     QCOMPARE(list->count(), 1);
-    child<QLineEdit>(dlg.get(), CFindNotesDlg::IDC_FIND_TEXT)->setText(QStringLiteral("abc"));
+    child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT)->setText(QStringLiteral("abc"));
     QWidget* w = dlg->findChild<QWidget*>(QString::number(where));
     QVERIFY(w);
     QTest::keyClick(w, Qt::Key_Return);
@@ -428,9 +428,9 @@ void TestFindNotesDlg::keyboardOrderAndNames()
     start();
     auto dlg = dialog();
     search(dlg.get(), QStringLiteral("abc"));
-    const int order[] = {CFindNotesDlg::IDC_FIND_TEXT, CFindNotesDlg::IDC_FIND,
-                         CFindNotesDlg::IDC_LIST,      CFindNotesDlg::IDC_GOTO,
-                         CFindNotesDlg::IDC_LOCATION,  CFindNotesDlg::IDCANCEL};
+    const int order[] = {FindNotesDialog::IDC_FIND_TEXT, FindNotesDialog::IDC_FIND,
+                         FindNotesDialog::IDC_LIST,      FindNotesDialog::IDC_GOTO,
+                         FindNotesDialog::IDC_LOCATION,  FindNotesDialog::IDCANCEL};
     QWidget* w = child<QWidget>(dlg.get(), order[0]);
     for (int id : order) {
         QCOMPARE(w, child<QWidget>(dlg.get(), id));

@@ -8,7 +8,7 @@ namespace {
 NoteRecord note(const QString& text, int x = 0)
 {
     NoteRecord r;
-    r.m_nPosX = x;
+    r.m_posX = x;
     r.setText(text);
     return r;
 }
@@ -67,8 +67,8 @@ void TestNoteSearch::orderAndLocations()
     QCOMPARE(m[3].listText, QStringLiteral("desk Abc"));
     // The record comes along untouched, for the preview.
     QCOMPARE(m[2].record.text(), QStringLiteral("first line\r\nsecond aBc"));
-    QCOMPARE(m[2].record.m_nPosX, 31);
-    QCOMPARE(m[4].record.m_nPosX, 1);
+    QCOMPARE(m[2].record.m_posX, 31);
+    QCOMPARE(m[4].record.m_posX, 1);
 
     QVERIFY(NoteSearch::findNotes(QStringLiteral("no such text")).isEmpty());
     QVERIFY(NoteSearch::findNotes(QString()).isEmpty());
@@ -114,10 +114,10 @@ void TestNoteSearch::matching()
     QFETCH(bool, found);
     TestEnv env;
     NoteRecord r;
-    memset(r.m_szText, 'q', sizeof r.m_szText); // a damaged record: text without its NUL
-    memcpy(r.m_szText, stored.constData(), size_t(stored.size()));
+    memset(r.m_text, 'q', sizeof r.m_text); // a damaged record: text without its NUL
+    memcpy(r.m_text, stored.constData(), size_t(stored.size()));
     if (stored.size() < NoteRecord::kMaxTextBytes)
-        r.m_szText[stored.size()] = '\0';
+        r.m_text[stored.size()] = '\0';
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {note(QStringLiteral("other")), r}));
     const QVector<NoteMatch> m = NoteSearch::findNotes(query);
     const QList<Hit> expected = found ? QList<Hit>{{0, 2}} : QList<Hit>{};

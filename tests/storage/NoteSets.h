@@ -12,9 +12,9 @@ inline QVector<NoteRecord> noteSet(int size)
     QVector<NoteRecord> out(size);
     for (int i = 0; i < size; ++i) {
         NoteRecord& r = out[i];
-        r.m_nPosX = 10 * size + i;
-        r.m_nPosY = 20 * size + i;
-        r.m_nNoteColor = (size + i) % 16;
+        r.m_posX = 10 * size + i;
+        r.m_posY = 20 * size + i;
+        r.m_noteColor = (size + i) % 16;
         r.setText(QStringLiteral("set of %1, note %2").arg(size).arg(i + 1));
     }
     return out;

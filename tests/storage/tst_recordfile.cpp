@@ -110,8 +110,8 @@ Operation makeOperation(const QString& name, const TestEnv& env)
         const QVector<NoteRecord> notes = withAlarms(three);
         op.before = bytesOf(notes);
         QVector<NoteRecord> changed = notes;
-        changed[0].m_bAlarm = 0;
-        changed[2].m_nAlarmHour = 21;
+        changed[0].m_alarm = 0;
+        changed[2].m_alarmHour = 21;
         op.after = bytesOf(changed);
         op.run = [path = op.path](QString* e) {
             AlarmList list;

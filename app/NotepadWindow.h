@@ -1,0 +1,151 @@
+#pragma once
+
+#include "app/NotesHub.h"
+#include "controls/WindowDrag.h"
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QWidget>
+
+class NoteWindow;
+class ColorMenu;
+class MemoboardWindow;
+class TrashWindow;
+class MemoboardDialog;
+class QDialog;
+class QMenu;
+class QToolButton;
+class TrayIcon;
+
+// The program's main window: the tiny Notepad window with its tray icon and the main menu.
+// The notes and the other windows belong to the hub it starts.
+class NotepadWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 35;
+    static constexpr int kHeight = 42;
+
+    enum {
+        ID_EXIT = 40012,
+        ID_ABOUT = 40013,
+        ID_HELP = 40014,
+        ID_HELP_F1 = 57670,
+        ID_SHOW_TRASH = 40016,
+        ID_IMPORT_MEMOBOARD = 40017,
+        ID_EXPORT_DESKTOP = 40018,
+        ID_FIND_NOTES = 40020,
+        ID_MEMOBOARDS_CREATE = 40022,
+        ID_NEW_NOTE = 40023,
+        ID_ALWAYS_ON_TOP = 40043,
+        ID_PREFERENCES = 40015,
+        ID_GOTO_FIRST_NOTE = 40045,
+        ID_SHOW_ALARM = 40046,
+        ID_ALARM_LIST = 40021,
+        ID_PROGRAM_LIST = 40047,
+        ID_PICTURE_BUTTON = 59150,
+        ID_MENU_BUTTON = 59151,
+        ID_MEMOBOARD_FIRST = 59156,
+        ID_MEMOBOARD_LAST = 59411,
+        ID_TRAY_ICON = 59157,
+        ICON_NORMAL = 116,
+    };
+
+    explicit NotepadWindow(Platform& platform);
+    ~NotepadWindow() override;
+
+    Platform& platform() { return m_platform; }
+    NotesHub& hub() { return *m_hub; }
+    NoteStore& store() { return m_hub->store(); }
+
+    // The modal guard of the hub, under the name the windows have always used.
+    using ModalGuard = NotesHub::ModalGuard;
+    bool isModal() const { return m_hub->isModal(); }
+    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons)
+    {
+        return m_hub->MessageBox(text, icon, buttons);
+    }
+    int RunModal(QDialog* dialog, QWidget* over) { return m_hub->RunModal(dialog, over); }
+
+    // Desktop notes.
+    NoteWindow* NewDesktopNote();
+    const QList<NoteWindow*>& desktopNotes() const;
+    int desktopNoteCount() const;
+    void FocusFirstNote();
+    void GotoNote(int location, int k) { m_hub->GotoNote(location, k); }
+    int m_newNoteColor = -1;
+
+    // Memoboard and trash windows.
+    MemoboardWindow* OpenMemoboard(int nCommand);
+    TrashWindow* ShowTrash();
+    const QList<MemoboardWindow*>& memoboardWindows() const { return m_hub->memoboardWindows(); }
+    TrashWindow* trashWindow() const { return m_hub->trashWindow(); }
+
+    // Saving and alarms.
+    static constexpr int kAutosaveDelayMs = NotesHub::kAutosaveDelayMs;
+    bool SaveAll() { return m_hub->SaveAll(); }
+    AlarmList& alarms() { return m_hub->alarms(); }
+    // The tray icon and the new-note picture while an alarm is signalled (the blink) or not.
+    void ShowAlarmIcon(int iconId);
+
+    // Commands and menus.
+    void OnCommand(int id);
+    QMenu* mainMenu() const { return m_menu; }
+    QMenu* memoboardsMenu() const { return m_menuMemoboards; }
+    void UpdateMenu();
+    void RebuildMemoboardsMenu();
+    void OpenMenu(const QPoint& globalPos);
+    void OpenMenuAtButton();
+    bool m_display = true;
+    bool m_alwaysOnTop = false;
+    TrayIcon* trayIcon() const { return m_tray; }
+
+    // Exit with the question the settings ask for; false when the user answered No.
+    bool ExitSequence();
+    // End of the desktop session: save without asking, the notes before the window status;
+    // what fails is told at the next start.
+    void OnEndSession();
+    // The session manager asks for a save (the session may go on): the same, close nothing.
+    void SaveForSession();
+    bool hasExited() const { return m_hub->hasExited(); }
+
+    // Where the window may stand: inside the usable part of the screen that holds p, or of
+    // the nearest screen.
+    QPoint PlaceInWorkArea(const QPoint& p) const;
+    // Shows or hides the window by the settings and the presence of a tray.
+    void ApplyDisplay();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    void buildMenu();
+    void OnTrayLeft();
+    void OnTrayRight(const QPoint& globalPos);
+    void OnCreateMemoboard();
+    void OnAlwaysOnTop();
+    void OnPreferences();
+    // Window status to the settings, in one write.
+    void SaveWindowStatus();
+    void Close();
+
+    Platform& m_platform;
+    NotesHub* m_hub = nullptr;
+    MemoboardDialog* m_memoboardDlg = nullptr;
+
+    QMenu* m_menu = nullptr;
+    QMenu* m_menuOptions = nullptr;
+    QMenu* m_menuMemoboards = nullptr;
+    ColorMenu* m_colorMenu = nullptr;
+    QToolButton* m_btnNote = nullptr;
+    TrayIcon* m_tray = nullptr;
+    WindowDrag m_drag;
+    // The place kept in the settings, and where the window was put to show it.
+    QPoint m_storedPos;
+    QPoint m_shownAt;
+};

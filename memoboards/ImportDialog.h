@@ -1,0 +1,77 @@
+#pragma once
+
+#include "memoboards/MemoboardImport.h"
+
+#include <QDialog>
+#include <QString>
+
+class NoteHost;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Imports an exported memoboard file: as a new memoboard under a name of the user's choice
+// (the file's title is proposed), into an existing memoboard, or onto the desktop, with or
+// without the notes' alarm settings.
+class ImportDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum {
+        IDC_NAME = 1074,
+        IDC_NEW = 1084,
+        IDC_EXISTING = 1085,
+        IDC_ALARMS = 1086,
+        IDC_MEMOBOARDS = 1089,
+        IDC_ADD_NOTES = 1090, // also the result after notes were added or sent
+        IDC_IMPORT = 1091,    // also the result after a new memoboard was imported
+        IDC_DESKTOP = 1094,
+        IDC_BANNER = 1097,
+        IDCANCEL = 2,
+    };
+    enum Mode { NewMemoboard, ExistingMemoboard, Desktop };
+    static constexpr int kMaxNameLength = 60;
+
+    // sourcePath: the chosen file; place: where the n-th desktop note goes.
+    ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardImport::Placement place,
+               QWidget* parent = nullptr);
+
+    // The Import Memoboard command: the open-file dialog, then this dialog, both through the
+    // host. Returns IDC_IMPORT, IDC_ADD_NOTES, or QDialog::Rejected (cancelled, failed, or an
+    // import already running).
+    static int run(NoteHost& host, QWidget* over, MemoboardImport::Placement place);
+    static QString fileDialogTitle(); // "Padlark - Import Memoboard"
+    static QString fileFilter();      // "Padlark Memoboard (*.zbm)"
+
+    void setMode(Mode mode);
+
+    QString m_sourcePath;
+    QString m_sourceTitle;
+    int m_target = 0; // index in the memoboard list: memoboard m_target + 1
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnImport();
+    void OnAddNotes();
+    // A box over the dialog while it shows.
+    void warn(const QString& text);
+
+    NoteHost& m_host;
+    MemoboardImport::Placement m_place;
+    Mode m_mode = NewMemoboard;
+    bool m_arrowing = false; // an arrow key moves through the modes
+    QLabel* m_banner = nullptr;
+    QRadioButton* m_new = nullptr;
+    QRadioButton* m_existing = nullptr;
+    QRadioButton* m_desktop = nullptr;
+    QCheckBox* m_alarms = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QPushButton* m_import = nullptr;
+    QComboBox* m_list = nullptr;
+    QPushButton* m_addNotes = nullptr;
+    QPushButton* m_cancel = nullptr;
+};

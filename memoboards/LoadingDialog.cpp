@@ -1,0 +1,61 @@
+#include "memoboards/LoadingDialog.h"
+
+#include "controls/DialogUnits.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+// Often enough for a smooth bar, rare enough that 3,000 records cost next to nothing.
+constexpr qint64 kRefreshMs = 50;
+
+} // namespace
+
+LoadingDialog::LoadingDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Padlark"));
+    setModal(false);
+    const QFontMetrics fm(font());
+
+    m_text = new QLabel(QStringLiteral("Loading "), this);
+    m_text->setObjectName(QString::number(IDC_TEXT));
+    m_text->setTextFormat(Qt::PlainText); // a memoboard name is never markup
+    m_text->setGeometry(dialogRect(fm, 5, 8, 178, 8).adjusted(0, 0, 0, fm.height() / 2));
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QString::number(IDC_PROGRESS));
+    m_progress->setTextVisible(false);
+    m_progress->setGeometry(dialogRect(fm, 6, 26, 171, 12));
+
+    setFixedSize(dialogRect(fm, 0, 0, 186, 58).size());
+}
+
+void LoadingDialog::Step()
+{
+    if (m_first) {
+        m_first = false;
+        m_progress->setRange(0, qMax(0, m_total));
+        m_progress->setValue(0);
+        m_text->setText(QStringLiteral("Loading ") + m_title + QStringLiteral("..."));
+    } else {
+        m_progress->setValue(qMin(m_progress->value() + 1, m_progress->maximum()));
+    }
+    keepPainted();
+}
+
+void LoadingDialog::keepPainted()
+{
+    if (!isVisible())
+        return;
+    if (m_sinceRefresh.isValid() && m_sinceRefresh.elapsed() < kRefreshMs)
+        return;
+    m_sinceRefresh.start();
+    // Only what the window system needs to map and paint us: no input, no timers, no
+    // sockets, so nothing else in the program runs in the middle of a load.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
+}

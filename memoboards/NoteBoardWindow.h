@@ -1,0 +1,138 @@
+#pragma once
+
+#include "memoboards/FindTarget.h"
+#include "notes/NoteContainer.h"
+#include "notes/NoteRecord.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class NoteHost;
+class NoteWindow;
+class FindBar;
+class QLabel;
+class QScrollBar;
+class QToolBar;
+
+// A window that shows a note file three notes to a page: the memoboard windows and the
+// trash. Note windows are made when their page is first shown, so a large memoboard opens
+// at once and memory grows with the notes looked at, not with the file.
+class NoteBoardWindow : public QMainWindow, public NoteContainer, public FindTarget {
+    Q_OBJECT
+public:
+    static constexpr int NOTES_PER_PAGE = 3;
+    static constexpr int kNoteTop = 75; // client y of every note, as stored in the records
+
+    enum {
+        ID_FIND = 59146,
+        ID_FIRST_NOTE = 40045,
+        ID_CREATE_SHOW_MEMOBOARD = 114,
+        ID_HELP = 117,
+    };
+    // Scroll requests, named after the scroll bar's own.
+    enum ScrollCode {
+        SB_LINEUP,
+        SB_LINEDOWN,
+        SB_PAGEUP,
+        SB_PAGEDOWN,
+        SB_THUMBPOSITION,
+        SB_TOP,
+        SB_BOTTOM
+    };
+
+    NoteBoardWindow(NoteHost& main, int location);
+    ~NoteBoardWindow() override;
+
+    // Opens the note file in the store, with the loading dialog while it reads.
+    void LoadNotes();
+    // Has the store write what changed; a save the user asked for restarts the search.
+    void SaveNotes(bool restartSearch = true);
+    // Adds a new empty note.
+    NoteWindow* AppendNewNote();
+
+    // The page model.
+    int noteCount() const { return int(m_notes.size()); }
+    int Location() const override { return m_location; }
+    int pageCount() const { return (noteCount() + NOTES_PER_PAGE - 1) / NOTES_PER_PAGE; }
+    static int pageOf(int k) { return (k - 1) / NOTES_PER_PAGE; }
+    int m_scrollPos = 0;    // P: the page shown
+    int m_firstVisible = 0; // F: first note of the page shown, 0 without notes
+    void OnVScroll(ScrollCode code, int pos = 0);
+    void ShowCurrentPage();
+    // Note k (1-based), its window made when needed.
+    NoteWindow* noteWindow(int k);
+    // The window of note k if it has been made already.
+    NoteWindow* existingWindow(int k) const;
+    const NoteRecord& record(int k) const;
+    QScrollBar* scrollBar() const { return m_scroll; }
+    QString countText() const;
+
+    // NoteContainer.
+    void FocusNeighbour(int k, int direction) override;
+    void FindNextFromNote() override { searchStep(); }
+    void GotoFirstNote() override;
+    QWidget* ContainerWidget() override { return this; }
+
+    // FindTarget: the note-by-note search of the find bar and F3.
+    QString findText() const override { return m_findText; }
+    void setFindText(const QString& text) override { m_findText = text; }
+    void resetFindPosition() override;
+    void searchStep() override;
+    int m_findPos = 1;
+    bool m_foundInPass = false;
+    QString m_findText;
+    FindBar* findBar() const { return m_findBar; }
+
+    // Runs a command of the toolbar or the keys.
+    virtual void OnCommand(int id);
+    QToolBar* toolBar() const { return m_toolBar; }
+    QAction* action(int id) const;
+
+protected:
+    // Set up by the subclasses.
+    void setUpWindow(const QString& title, const QList<int>& toolbarCommands);
+    void addShortcut(const QKeySequence& key, int id);
+    virtual QString commandPrompt(int id) const = 0;
+    virtual QString loadingTitle() const = 0;
+    virtual QString emptyFindTextMessage() const = 0;
+    virtual QString helpPage() const = 0;
+    virtual QColor background() const = 0;
+    virtual void prepareWindow(NoteWindow* w) const;
+    // The memoboard was renumbered.
+    virtual void locationRenumbered(int) {}
+    NoteHost& m_main;
+    int m_location;
+    int findBarRightMargin = 50;
+    void showCreateShowPopup();
+    void updateCount();
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // The store's changes to this window's location.
+    void onNoteAdded(int location, int k);
+    void onNoteRemoved(int location, int k);
+    void onNoteChanged(int location, int k);
+    void onLocationReset(int location);
+    void onLocationRenumbered(int from, int to);
+    void dropAllWindows();
+    void showPage(int p);
+    void hidePage(int p);
+    void syncScroll();
+    void placeSlot(int k);
+    static int columnX(int k) { return 155 * (((k - 1) % NOTES_PER_PAGE) + 1) - 130; }
+    int boardY() const;
+    bool noteMatches(int k) const;
+    void onScrollAction(int action);
+
+    // One entry per note of the location: its window once made, else null.
+    QList<NoteWindow*> m_notes;
+    QWidget* m_board = nullptr;
+    QScrollBar* m_scroll = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    FindBar* m_findBar = nullptr;
+    QLabel* m_count = nullptr;
+    bool m_syncing = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "memoboards/NoteBoardWindow.h"
+
+// The trash: trashed notes until the trash is emptied. A trashed note leaves only by being
+// sent to the desktop or a memoboard; it can be neither trashed again nor given an alarm.
+class TrashWindow : public NoteBoardWindow {
+    Q_OBJECT
+public:
+    enum { ID_EMPTY_TRASH = 59141 };
+
+    explicit TrashWindow(NoteHost& main);
+
+    void OnCommand(int id) override;
+
+protected:
+    QString commandPrompt(int id) const override;
+    QString loadingTitle() const override { return QStringLiteral("Padlark Trash"); }
+    QString emptyFindTextMessage() const override;
+    QString helpPage() const override { return QStringLiteral("trash.html"); }
+    QColor background() const override { return Qt::white; }
+    void prepareWindow(NoteWindow* w) const override;
+    void closeEvent(QCloseEvent* e) override;
+};

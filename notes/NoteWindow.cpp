@@ -1,0 +1,646 @@
+#include "notes/NoteWindow.h"
+
+#include "controls/EventSounds.h"
+#include "controls/HotSpot.h"
+#include "notes/ColorMenu.h"
+#include "notes/DefaultFont.h"
+#include "notes/FontConvert.h"
+#include "notes/FontDialog.h"
+#include "notes/NoteContainer.h"
+#include "notes/NoteEdit.h"
+#include "notes/NoteHost.h"
+#include "notes/NoteStore.h"
+#include "notes/Palette.h"
+#include "res/Images.h"
+#include "settings/Keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTextBlock>
+#include <QWindow>
+
+namespace {
+
+// The alarm indicator: the small clock face, a button without any frame of its own.
+class AlarmIndicator : public QAbstractButton {
+public:
+    explicit AlarmIndicator(QWidget* parent) : QAbstractButton(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        static const QPixmap face = Images::alarmIndicator();
+        QPainter p(this);
+        p.drawPixmap(rect(), face);
+    }
+};
+
+} // namespace
+
+NoteWindow::NoteWindow(NoteHost& host, NoteContainer* container, int location, int k, int x, int y,
+                   QWidget* parent)
+    : QWidget(parent), m_index(k), m_location(location), m_main(host), m_container(container),
+      m_drag([&host](QWidget* w) { return host.platform().startSystemMove(w); })
+{
+    init(x, y, parent);
+    m_edit->setStoredText(rec().text());
+    m_edit->document()->clearUndoRedoStacks();
+    watchChanges();
+    UpdateAccessibleName();
+}
+
+const NoteRecord& NoteWindow::rec() const
+{
+    return m_main.store().record(m_location, m_index);
+}
+
+void NoteWindow::watchChanges()
+{
+    // Every change reaches the store at once; the store's autosave writes it shortly after
+    // the typing stops.
+    connect(m_edit->document(), &QTextDocument::contentsChanged, this,
+            &NoteWindow::CopyTextToRecord);
+    // Notes coming and going renumber the others; the container has set m_index by then,
+    // as it connected to the store before any of its notes did.
+    auto renumbered = [this](int location, int) {
+        if (location == m_location)
+            UpdateAccessibleName();
+    };
+    connect(&m_main.store(), &NoteStore::noteAdded, this, renumbered);
+    connect(&m_main.store(), &NoteStore::noteRemoved, this, renumbered);
+}
+
+QString NoteWindow::accessibleNoteName() const
+{
+    // The text as typed so far: the record follows it, but this needs no conversion.
+    QString line = m_edit->document()->firstBlock().text().trimmed();
+    // A whole paragraph can be one line: the name stays short, the text is read anyway.
+    constexpr int kMaxChars = 60;
+    if (line.size() > kMaxChars) {
+        int cut = kMaxChars;
+        if (line.at(cut - 1).isHighSurrogate())
+            --cut;
+        line = line.left(cut).trimmed() + QChar(0x2026);
+    }
+    const int n = m_main.store().count(m_location);
+    const QString colour = Palette::name(rec().noteColor());
+    return line.isEmpty() ? tr("Note %1 of %2, %3").arg(m_index).arg(n).arg(colour)
+                          : tr("Note %1 of %2, %3: %4").arg(m_index).arg(n).arg(colour, line);
+}
+
+void NoteWindow::UpdateAccessibleName()
+{
+    // A window about to be deleted may outlive its note for a moment.
+    if (!m_edit || m_index < 1 || m_index > m_main.store().count(m_location))
+        return;
+    const QString name = accessibleNoteName();
+    if (name != m_edit->accessibleName())
+        m_edit->setAccessibleName(name); // tells assistive tools of the change
+}
+
+NoteWindow::~NoteWindow()
+{
+    // The text and the window go away below, and their focus changes must not reach a note
+    // that is no longer whole.
+    disconnect(m_focusWatch);
+    if (m_watching)
+        qApp->removeEventFilter(this);
+}
+
+void NoteWindow::init(int x, int y, QWidget* parent)
+{
+    if (!parent) {
+        // A desktop note: its own small frameless window, without a taskbar entry. Not a
+        // tool window: some window managers hide those while another program is active.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setWindowTitle(QStringLiteral("Padlark 1.2"));
+        m_main.platform().prepareDesktopWindow(this);
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(NOTE_SIZE, NOTE_SIZE);
+    move(x, y);
+
+    setAccessibleName(tr("Note"));
+    m_edit = new NoteEdit(this);
+    // The painted note button, pressable from assistive tools; Shift+F10 is its key.
+    auto* noteButton = new HotSpot(tr("Note menu"), noteButtonRect().translated(clientOrigin()),
+                                   this, [this] { OnCommand(ID_NOTE_BUTTON); });
+    noteButton->setObjectName(QString::number(ID_NOTE_BUTTON));
+    m_edit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
+
+    m_btnAlarm = new AlarmIndicator(this);
+    m_btnAlarm->setObjectName(QStringLiteral("59149"));
+    m_btnAlarm->setAccessibleName(tr("Alarm"));
+    m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
+    m_btnAlarm->setVisible(false);
+    connect(m_btnAlarm, &QAbstractButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
+    // Activation changes come as focus changes too: the focus mark follows both.
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
+            if (was == m_edit || now == m_edit)
+                update();
+        });
+
+    ApplyFormat();
+    m_canTrash = m_canSetAlarm = m_interactive = true;
+    hide();
+    m_edit->setFocus();
+}
+
+void NoteWindow::ensureMenus()
+{
+    if (m_menuNote)
+        return;
+    auto add = [this](QMenu* menu, const QString& text, int id) {
+        QAction* a = menu->addAction(text);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        return a;
+    };
+
+    m_menuNote = new QMenu(tr("&Note"), this);
+    add(m_menuNote, tr("&Font..."), ID_FONT);
+    add(m_menuNote, tr("C&olor"), ID_COLOR);
+    m_menuColor = new ColorMenu(this);
+    m_menuColor->AppendColorItems();
+    ColorMenu::AttachAsSubmenu(m_menuNote, ID_COLOR, m_menuColor);
+    connect(m_menuColor, &ColorMenu::colorChosen, this, [this](int i) { OnCommand(i + 1); });
+    m_menuNote->addSeparator();
+    m_menuSendTo = m_menuNote->addMenu(tr("Se&nd To"));
+    m_menuNote->addSeparator();
+    add(m_menuNote, tr("&Undo\tCtrl+Z"), ID_UNDO);
+    add(m_menuNote, tr("Cu&t\tCtrl+X"), ID_CUT);
+    add(m_menuNote, tr("&Copy\tCtrl+C"), ID_COPY);
+    add(m_menuNote, tr("&Paste\tCtrl+V"), ID_PASTE);
+    m_menuNote->addSeparator();
+    add(m_menuNote, tr("Set &Alarm..."), ID_SET_ALARM);
+    m_menuNote->addSeparator();
+    add(m_menuNote, tr("Tra&sh Note"), ID_TRASH_NOTE);
+    connect(m_menuNote, &QMenu::aboutToShow, this, &NoteWindow::UpdateMenus);
+    rebuildSendTo();
+
+    m_menuEdit = new QMenu(tr("Menu"), this);
+    add(m_menuEdit, tr("&Undo"), ID_EDIT_UNDO);
+    add(m_menuEdit, tr("Cu&t"), ID_EDIT_CUT);
+    add(m_menuEdit, tr("&Copy"), ID_EDIT_COPY);
+    add(m_menuEdit, tr("&Paste"), ID_EDIT_PASTE);
+    add(m_menuEdit, tr("&Delete"), ID_EDIT_DELETE);
+    add(m_menuEdit, tr("&Select All"), ID_EDIT_SELECT_ALL);
+    connect(m_menuEdit, &QMenu::aboutToShow, this, &NoteWindow::UpdateMenus);
+}
+
+void NoteWindow::rebuildSendTo()
+{
+    m_menuSendTo->clear();
+    QAction* desk = m_menuSendTo->addAction(tr("Desktop"));
+    desk->setData(int(ID_SEND_TO_DESKTOP));
+    connect(desk, &QAction::triggered, this, [this] { OnCommand(ID_SEND_TO_DESKTOP); });
+    m_menuSendTo->addSeparator();
+    m_main.AddMemoboardItems(m_menuSendTo, [this](int id) { OnCommand(id); });
+}
+
+void NoteWindow::UpdateMenus()
+{
+    ensureMenus();
+    const bool sel = m_edit->hasSelection();
+    const bool undo = m_edit->canUndoNow();
+    const bool paste = m_edit->canPaste();
+    for (QMenu* menu : {m_menuNote, m_menuEdit}) {
+        for (QAction* a : menu->actions()) {
+            switch (a->data().toInt()) {
+            case ID_UNDO:
+            case ID_EDIT_UNDO: a->setEnabled(undo); break;
+            case ID_CUT:
+            case ID_EDIT_CUT:
+            case ID_COPY:
+            case ID_EDIT_COPY:
+            case ID_EDIT_DELETE: a->setEnabled(sel); break;
+            case ID_PASTE:
+            case ID_EDIT_PASTE: a->setEnabled(paste); break;
+            case ID_TRASH_NOTE: a->setEnabled(m_canTrash); break;
+            case ID_SET_ALARM: a->setEnabled(m_canSetAlarm); break;
+            default: break;
+            }
+        }
+    }
+    rebuildSendTo();
+}
+
+void NoteWindow::ApplyFormat()
+{
+    const NoteRecord& r = rec();
+    m_edit->setFont(FontConvert::toQFont(r.m_font, m_main.platform().logicalDpiY()));
+    QPalette pal = m_edit->palette();
+    const QColor bg = Palette::color(r.noteColor());
+    pal.setColor(QPalette::Base, bg);
+    pal.setColor(QPalette::Window, bg);
+    pal.setColor(QPalette::Text, Palette::color(r.fontColor()));
+    pal.setColor(QPalette::Highlight, Palette::color(r.fontColor()));
+    pal.setColor(QPalette::HighlightedText, bg);
+    m_edit->setPalette(pal);
+    UpdateAccessibleName(); // the colour is part of it
+    update();
+}
+
+void NoteWindow::CopyTextToRecord()
+{
+    m_main.store().setText(m_location, m_index, m_edit->storedText());
+    UpdateAccessibleName();
+}
+
+int NoteWindow::FindInText(const QString& text, const QString& find)
+{
+    // Text as the editor holds it: line breaks as a single LF, on both sides.
+    const QString needle = NoteEdit::toEditorText(find);
+    return needle.isEmpty()
+               ? -1
+               : int(NoteEdit::toEditorText(text).indexOf(needle, 0, Qt::CaseInsensitive));
+}
+
+bool NoteWindow::SearchRequest()
+{
+    const QString needle = NoteEdit::toEditorText(m_find);
+    const int at = FindInText(m_edit->toPlainText(), m_find);
+    m_found = at >= 0;
+    if (m_found) {
+        QTextCursor c = m_edit->textCursor();
+        c.setPosition(at);
+        c.setPosition(at + int(needle.size()), QTextCursor::KeepAnchor);
+        m_edit->setTextCursor(c);
+        m_edit->setFocus();
+    }
+    return m_found;
+}
+
+bool NoteWindow::hasFocusMark() const
+{
+    // The window's focus child, not QApplication's: an open note menu keeps the mark.
+    return isActiveWindow() && window()->focusWidget() == m_edit;
+}
+
+void NoteWindow::FocusEdit()
+{
+    if (isWindow()) {
+        raise();
+        activateWindow();
+    }
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
+
+void NoteWindow::TakeKeyboard()
+{
+    m_keyboardWanted = true;
+    updateWatch();
+    takeKeyboardNow();
+}
+
+void NoteWindow::takeKeyboardNow()
+{
+    // Disabled (the modal guard) or hidden (the blink) the note cannot hold it yet.
+    if (!isEnabled() || !isVisible())
+        return;
+    QWidget* w = window();
+    w->raise();
+    w->activateWindow();
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
+
+void NoteWindow::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_keyboardWanted)
+        takeKeyboardNow();
+}
+
+void NoteWindow::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The modal guard let go: the dialog that went to the note is gone.
+    if (e->type() == QEvent::EnabledChange && isEnabled() && m_keyboardWanted)
+        takeKeyboardNow();
+}
+
+bool NoteWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        // Moves on their way before the window manager took the drag over still hold the
+        // button; the first one without it comes after the drop.
+        if (!(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton))
+            endUserMove();
+        break;
+    case QEvent::MouseButtonRelease: endUserMove(); break;
+    case QEvent::MouseButtonPress:
+        endUserMove();
+        m_keyboardWanted = false;
+        break;
+    case QEvent::Enter:
+        // The window manager let the pointer go over the note it dropped. Windows appearing
+        // under the pointer are no sign of that, nor is the pointer catching up with a note
+        // that follows the mouse itself.
+        if (watched == this && m_drag.handedOver())
+            endUserMove();
+        break;
+    case QEvent::KeyPress:
+    case QEvent::Wheel: m_keyboardWanted = false; break;
+    default: break;
+    }
+    updateWatch();
+    return QWidget::eventFilter(watched, e);
+}
+
+void NoteWindow::updateWatch()
+{
+    const bool watch = m_userMove || m_keyboardWanted;
+    if (watch == m_watching)
+        return;
+    m_watching = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void NoteWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const NoteRecord& r = rec();
+    const QColor bg = Palette::color(r.noteColor());
+    p.fillRect(rect(), bg);
+    // The 1-pixel border of the window.
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocusMark()) {
+        // The keyboard is here: a frame inside the border, in the colour of the caption.
+        p.setPen(Palette::color(Palette::captionColor(r.noteColor())));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+
+    p.translate(clientOrigin());
+    // The lower edge of the title strip.
+    p.setPen(bg.darker(135));
+    p.drawLine(0, kStripHeight, NOTE_SIZE - 3, kStripHeight);
+
+    // The note button: a tiny raised button that opens the note menu.
+    const QRect b = noteButtonRect();
+    p.fillRect(b, QColor(0xD4, 0xD0, 0xC8));
+    p.setPen(Qt::white);
+    p.drawLine(b.topLeft(), b.topRight());
+    p.drawLine(b.topLeft(), b.bottomLeft());
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawLine(b.bottomLeft(), b.bottomRight());
+    p.drawLine(b.topRight(), b.bottomRight());
+
+    QFont f(QStringLiteral("Sans"));
+    f.setPixelSize(8);
+    p.setFont(f);
+    p.setPen(Palette::color(Palette::captionColor(r.noteColor())));
+    p.drawText(QRect(30, 0, 90, kStripHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Padlark 1.2"));
+
+    if (!m_interactive && isEnabled())
+        setEnabled(false);
+    m_btnAlarm->setVisible(r.m_alarm != 0);
+}
+
+void NoteWindow::mousePressEvent(QMouseEvent* e)
+{
+    const QPoint pt = e->position().toPoint() - clientOrigin();
+    if (e->button() == Qt::LeftButton && noteButtonRect().contains(pt)) {
+        OpenNoteMenuAtButton();
+        return;
+    }
+    if (e->button() == Qt::RightButton) {
+        OpenEditMenu(e->globalPosition().toPoint());
+        return;
+    }
+    if (e->button() == Qt::LeftButton && isDesktopNote() && isWindow() && pt.y() < kStripHeight) {
+        // Only desktop notes move, and only once the pointer moves with the button held.
+        m_drag.press(this, e);
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void NoteWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    const bool waiting = m_drag.pending();
+    const auto to = m_drag.move(this, e);
+    if (waiting && m_drag.started()) {
+        // The moves that follow are the user's, whether the window manager carries them out
+        // or the note follows the mouse itself, however long the drag takes. The program's
+        // events tell when it is over: the release may never reach the note.
+        m_userMove = true;
+        updateWatch();
+    }
+    if (to)
+        move(*to);
+    else if (!waiting)
+        QWidget::mouseMoveEvent(e);
+}
+
+void NoteWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    m_drag.release();
+    QWidget::mouseReleaseEvent(e);
+}
+
+void NoteWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // Only a move the user made is kept: where the window manager placed the note is not.
+    if (m_userMove)
+        keepPosition();
+}
+
+void NoteWindow::keepPosition()
+{
+    const QPoint at = pos();
+    const NoteRecord& r = rec();
+    if (!isWindow() || (r.m_posX == at.x() && r.m_posY == at.y()))
+        return;
+    m_main.store().modify(m_location, m_index, [at](NoteRecord& rec) {
+        rec.m_posX = at.x();
+        rec.m_posY = at.y();
+    });
+}
+
+void NoteWindow::endUserMove()
+{
+    if (!m_userMove)
+        return;
+    // The window manager may have said where the move ended only now: the place is read
+    // from the window, not from the last move event.
+    keepPosition();
+    m_userMove = false;
+    m_drag.release();
+    updateWatch();
+}
+
+void NoteWindow::placeAt(const QPoint& at)
+{
+    // A drag whose end the note never heard of is over by now.
+    endUserMove();
+    move(at);
+}
+
+void NoteWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing never closes a note: it only brings its text into the record.
+    CopyTextToRecord();
+    e->ignore();
+}
+
+void NoteWindow::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept(); // a note never maximises
+}
+
+void NoteWindow::OpenNoteMenuAtButton()
+{
+    if (m_main.isModal())
+        return;
+    noteMenu()->exec(mapToGlobal(clientOrigin() + QPoint(2, 9)));
+}
+
+void NoteWindow::OpenEditMenu(const QPoint& globalPos)
+{
+    if (m_main.isModal())
+        return;
+    editMenu()->exec(globalPos);
+}
+
+void NoteWindow::OnPrevNote()
+{
+    if (m_container)
+        m_container->FocusNeighbour(m_index, 1);
+}
+
+void NoteWindow::OnNextNote()
+{
+    if (m_container)
+        m_container->FocusNeighbour(m_index, 2);
+}
+
+void NoteWindow::OnF3()
+{
+    if (!isDesktopNote() && m_container)
+        m_container->FindNextFromNote();
+}
+
+void NoteWindow::OnHelp()
+{
+    // Memoboard and trash windows answer F1 themselves; a desktop note gets here.
+    m_main.platform().showHelp(QStringLiteral("notes.html"));
+}
+
+void NoteWindow::OnGotoFirst()
+{
+    if (m_container)
+        m_container->GotoFirstNote();
+}
+
+void NoteWindow::OnCommand(int id)
+{
+    if (id >= 1 && id <= 16) {
+        m_main.store().modify(m_location, m_index,
+                              [id](NoteRecord& r) { r.m_noteColor = id - 1; });
+        ApplyFormat();
+        repaint();
+        return;
+    }
+    if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
+        OnSendToMemoboard(id - (ID_MEMOBOARD_FIRST - 1));
+        return;
+    }
+    switch (id) {
+    case ID_UNDO:
+    case ID_EDIT_UNDO: m_edit->undo(); break;
+    case ID_CUT:
+    case ID_EDIT_CUT: m_edit->cut(); break;
+    case ID_COPY:
+    case ID_EDIT_COPY: m_edit->copy(); break;
+    case ID_PASTE:
+    case ID_EDIT_PASTE: m_edit->paste(); break;
+    case ID_EDIT_DELETE: m_edit->textCursor().removeSelectedText(); break;
+    case ID_EDIT_SELECT_ALL: m_edit->selectAll(); break;
+    case ID_FONT: OnFont(); break;
+    case ID_SEND_TO_DESKTOP: OnSendToDesktop(); break;
+    case ID_TRASH_NOTE:
+        if (m_canTrash)
+            OnTrashNote();
+        break;
+    case ID_NOTE_BUTTON: OpenNoteMenuAtButton(); break;
+    case ID_SET_ALARM:
+    case ID_ALARM_BUTTON:
+        if (m_canSetAlarm)
+            OnSetAlarm();
+        break;
+    default: break;
+    }
+}
+
+void NoteWindow::OnFont()
+{
+    const int dpi = m_main.platform().logicalDpiY();
+    FontDialog dlg(rec().m_font, rec().fontColor(), dpi, nullptr);
+    dlg.setSampleBackground(rec().noteColor());
+    QPointer<NoteWindow> self(this);
+    const int result = m_main.RunModal(&dlg, this);
+    if (!self || m_main.hasExited())
+        return; // the session ended while the dialog was open
+    if (result == QDialog::Accepted) {
+        const LOGFONTA lf = dlg.logFont();
+        const int color = dlg.colorIndex();
+        m_main.store().modify(m_location, m_index, [&](NoteRecord& r) {
+            r.m_font = lf;
+            r.m_fontColor = color;
+        });
+        ApplyFormat();
+    }
+    FocusEdit();
+}
+
+void NoteWindow::OnSetAlarm()
+{
+    QPointer<NoteWindow> self(this);
+    m_main.EditAlarm(m_location, m_index, this);
+    if (!self || m_main.hasExited())
+        return; // the session ended while the dialog was open
+    // The indicator follows the record now, not at the next paint.
+    m_btnAlarm->setVisible(rec().m_alarm != 0);
+    update();
+    if (parentWidget())
+        parentWidget()->update();
+    FocusEdit();
+}
+
+void NoteWindow::OnSendToMemoboard(int n)
+{
+    if (m_location == n)
+        return;
+    m_main.SendNote(m_location, m_index, n);
+}
+
+void NoteWindow::OnSendToDesktop()
+{
+    if (isDesktopNote())
+        return;
+    m_main.SendNote(m_location, m_index, 0);
+}
+
+void NoteWindow::OnTrashNote()
+{
+    m_main.TrashNote(m_location, m_index);
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "controls/WindowDrag.h"
+#include "notes/NoteRecord.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class NoteHost;
+class NoteEdit;
+class ColorMenu;
+class NoteContainer;
+class QMenu;
+class QAbstractButton;
+
+// One sticky note on screen: a view of note k of a location in the note store. The same
+// window serves the desktop (a top-level window), memoboards and the trash (a child of their
+// window). Every change goes to the store at once; the window keeps no record of its own.
+class NoteWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int NOTE_SIZE = 130;
+    static constexpr int kStripHeight = 9;
+
+    // Command ids of the note's menus.
+    enum {
+        ID_FONT = 40001,
+        ID_COLOR = 40002,
+        ID_CUT = 40003,
+        ID_COPY = 40004,
+        ID_PASTE = 40005,
+        ID_SET_ALARM = 40006,
+        ID_TRASH_NOTE = 40008,
+        ID_UNDO = 40009,
+        ID_EDIT_UNDO = 40025,
+        ID_EDIT_COPY = 40026,
+        ID_EDIT_CUT = 40027,
+        ID_EDIT_PASTE = 40028,
+        ID_EDIT_SELECT_ALL = 40029,
+        ID_EDIT_DELETE = 40030,
+        ID_SEND_TO_DESKTOP = 40042,
+        ID_NOTE_BUTTON = 59147,
+        ID_ALARM_BUTTON = 59149,
+        ID_MEMOBOARD_FIRST = 59156, // memoboard n is 59155 + n
+        ID_MEMOBOARD_LAST = 59411,
+    };
+
+    // Note k of location, shown at (x, y).
+    NoteWindow(NoteHost& host, NoteContainer* container, int location, int k, int x, int y,
+             QWidget* parent);
+    ~NoteWindow() override;
+
+    int m_index = 0;
+    int m_location = 0;
+    // The record this window shows, as the store holds it now.
+    const NoteRecord& rec() const;
+    bool m_canTrash = true;
+    bool m_canSetAlarm = true;
+    bool m_found = false;
+    bool m_interactive = true;
+    QString m_find;
+    NoteEdit* m_edit = nullptr;
+
+    NoteHost& host() const { return m_main; }
+    NoteContainer* container() const { return m_container; }
+    void setContainer(NoteContainer* c) { m_container = c; }
+    bool isDesktopNote() const { return m_location == 0; }
+
+    // Copies the current text into the store (it follows every change; this is for callers
+    // that must be sure before they read the record).
+    void CopyTextToRecord();
+    // Searches the text for m_find, case-insensitively; selects the first match.
+    bool SearchRequest();
+    // Where find first stands in a note's text, ignoring case; -1 when it does not.
+    static int FindInText(const QString& text, const QString& find);
+    // Applies the record's font and font colour to the text.
+    void ApplyFormat();
+    // What a screen reader says when the keyboard enters the note: "Note k of n, <colour>:
+    // <first line>", k and n counted in the note's location.
+    QString accessibleNoteName() const;
+    // Sets that name on the text when it changed; cheap enough for every keystroke.
+    void UpdateAccessibleName();
+    // Gives the text the focus, activating a top-level note.
+    void FocusEdit();
+    // Brings the note's window forward with the keyboard in the text (going to a note). Until
+    // the user's next key or click the note takes the keyboard back whenever it is shown or
+    // enabled again: the modal guard of the dialog that asked holds the note, and the blink
+    // that shows it hides it a few times.
+    void TakeKeyboard();
+    // Shows a desktop note at a place of the program's choosing: not the user's, so not kept.
+    void placeAt(const QPoint& at);
+    // The keyboard is in this note's text: the note shows its focus mark.
+    bool hasFocusMark() const;
+
+    // Carries out a command of the note's menus.
+    void OnCommand(int id);
+    // The menus, built once; their items are enabled and the Send To list rebuilt when shown.
+    QMenu* noteMenu() { return ensureMenus(), m_menuNote; }
+    QMenu* editMenu() { return ensureMenus(), m_menuEdit; }
+    QMenu* sendToMenu() { return ensureMenus(), m_menuSendTo; }
+    void UpdateMenus();
+
+    // From the text control.
+    void OpenNoteMenuAtButton();
+    void OpenEditMenu(const QPoint& globalPos);
+    void OnPrevNote();
+    void OnNextNote();
+    void OnF3();
+    void OnGotoFirst();
+    void OnHelp();
+
+    static QRect noteButtonRect() { return QRect(2, 2, 8, 6); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    // Watches the whole program while a drag lasts or the keyboard is wanted.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void init(int x, int y, QWidget* parent);
+    void watchChanges();
+    // The menus are built when first needed: a memoboard may show many notes.
+    void ensureMenus();
+    void rebuildSendTo();
+    void OnFont();
+    void OnSetAlarm();
+    void OnSendToMemoboard(int n);
+    void OnSendToDesktop();
+    void OnTrashNote();
+    QPoint clientOrigin() const { return QPoint(1, 1); }
+    // The record takes the place where the window stands.
+    void keepPosition();
+    // The user's move is over: where it ended is kept.
+    void endUserMove();
+    void takeKeyboardNow();
+    // Watches the program's events while there is something to watch for.
+    void updateWatch();
+
+    NoteHost& m_main;
+    NoteContainer* m_container;
+    QMenu* m_menuNote = nullptr;
+    QMenu* m_menuEdit = nullptr;
+    QMenu* m_menuSendTo = nullptr;
+    ColorMenu* m_menuColor = nullptr;
+    QAbstractButton* m_btnAlarm = nullptr;
+    WindowDrag m_drag;
+    // A drag by the title strip is under way: the window's moves are the user's. It lasts
+    // until the button is released, or, when the window manager carries the move out and
+    // keeps the release, until the program next hears from the mouse.
+    bool m_userMove = false;
+    // Going to the note asked for the keyboard; until the user's next key or click.
+    bool m_keyboardWanted = false;
+    bool m_watching = false;
+    QMetaObject::Connection m_focusWatch;
+};

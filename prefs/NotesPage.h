@@ -1,0 +1,71 @@
+#pragma once
+
+#include "notes/LogFont.h"
+#include "prefs/PreferencesPage.h"
+
+class ColorMenu;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The "Notes & Memoboards" page: the default colours of new notes and memoboards, whether
+// they are drawn at random instead, and the default font with its colour.
+class NotesPage : public PreferencesPage {
+    Q_OBJECT
+public:
+    enum {
+        IDD = 107,
+        IDC_NOTE_SWATCH = 1044,
+        IDC_NOTE_COLOR = 1016,
+        IDC_NOTE_DEFAULT = 1007,
+        IDC_NOTE_RANDOM = 1008,
+        IDC_FONT_TEXT = 1046,
+        IDC_FONT = 1013,
+        IDC_MEMOBOARD_SWATCH = 1045,
+        IDC_MEMOBOARD_COLOR = 1018,
+        IDC_MEMOBOARD_DEFAULT = 1014,
+        IDC_MEMOBOARD_RANDOM = 1015,
+        ID_COLORS = 40011,
+    };
+
+    explicit NotesPage(Platform& platform, QWidget* parent = nullptr);
+
+    int noteColor() const { return m_noteColor; }
+    int memoboardColor() const { return m_memoboardColor; }
+    int fontColor() const { return m_fontColor; }
+    const LOGFONTA& defaultFont() const { return m_default; }
+    ColorMenu* colorMenu() const { return m_colorMenu; }
+
+    // The colour buttons (1016 note, any other id the memoboard) and the font button.
+    void OnColorButton(int id);
+    void OnFont();
+
+protected:
+    void OnInitDialog() override;
+    bool OnOK() override;
+    void OnApplied() override;
+
+private:
+    void OnColorChosen(int index);
+    void showSwatches();
+    void showDescription(const QString& text);
+
+    LOGFONTA m_default{};
+    int m_noteColor = 0;
+    int m_memoboardColor = 15;
+    int m_fontColor = 12;
+    bool m_noteMenu = true;
+
+    QWidget* m_noteSwatch = nullptr;
+    QWidget* m_memoboardSwatch = nullptr;
+    QPushButton* m_noteButton = nullptr;
+    QPushButton* m_memoboardButton = nullptr;
+    QRadioButton* m_noteDefault = nullptr;
+    QRadioButton* m_noteRandom = nullptr;
+    QRadioButton* m_memoboardDefault = nullptr;
+    QRadioButton* m_memoboardRandom = nullptr;
+    QLineEdit* m_fontText = nullptr;
+    QPushButton* m_fontButton = nullptr;
+    ColorMenu* m_colorMenu = nullptr;
+};

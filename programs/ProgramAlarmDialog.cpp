@@ -1,0 +1,14 @@
+#include "programs/ProgramAlarmDialog.h"
+
+ProgramAlarmDialog::ProgramAlarmDialog(Platform& platform, ProgramRecord& entry, QWidget* parent)
+    : AlarmDialog(platform, AlarmEntry::fromRecord(entry), parent, OneOffInterval::Empty),
+      m_entry(entry)
+{
+}
+
+void ProgramAlarmDialog::done(int result)
+{
+    if (result == IDOK)
+        alarm().storeInto(m_entry);
+    AlarmDialog::done(result);
+}

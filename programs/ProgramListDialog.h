@@ -1,0 +1,94 @@
+#pragma once
+
+#include "programs/ProgramRecord.h"
+
+#include <QDialog>
+#include <QList>
+#include <QTimer>
+
+class AlarmHost;
+class Platform;
+class QLabel;
+class QTreeWidget;
+
+// The program list: programs added, removed, given alarms and properties on a copy of the
+// list file, which OK writes back whole (or deletes when the list is empty) and Cancel
+// leaves alone.
+class ProgramListDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum {
+        IDOK = 1,
+        IDCANCEL = 2,
+        IDC_ADD = 3,
+        IDC_REMOVE = 4,
+        IDC_SET_ALARM = 5,
+        IDC_PROPERTIES = 6,
+        IDC_NOW = 1116,
+        IDC_NOW_GROUP = 1117,
+        IDC_NEXT_REPEAT = 1119,
+        IDC_LIST = 1133,
+        IDC_BANNER = 1138,
+        IDT_DATE_TIME = 59160,
+    };
+    // Columns 0 and 3 widen to their widest text plus this once it passes kFitFrom pixels.
+    static constexpr int kFitFrom = 100;
+    static constexpr int kFitMargin = 25;
+
+    explicit ProgramListDialog(Platform& platform, QWidget* parent = nullptr);
+
+    // Runs the dialog through the host (inside its modal guard). A list file that exists but
+    // cannot be read is only reported: it is never saved over. IDOK when the list was written.
+    static int run(AlarmHost& host, QWidget* over);
+
+    static QString addTitle() { return QStringLiteral("Padlark - Add Program"); }
+    static QString noProgramAdded() { return QStringLiteral("Next Repeat :  No program added"); }
+    static QString noProgramSelected()
+    {
+        return QStringLiteral("Next Repeat :  No program selected");
+    }
+
+    // Alarms whose minute is now or gone: a repeating one moves on once, any other is
+    // cleared. Entries without an alarm, or whose alarm was never set (year 0), stay.
+    static void HandlePassedAlarms(QList<ProgramRecord>& entries, const QDateTime& now);
+
+    bool readFailed() const { return !m_readError.isEmpty(); }
+    const QString& readError() const { return m_readError; }
+    const QList<ProgramRecord>& entries() const { return m_entries; }
+    QTreeWidget* list() const { return m_list; }
+    QLabel* nextRepeat() const { return m_nextRepeat; }
+
+    void OnAdd();
+    void OnRemove();
+    void OnSetAlarm();
+    void OnProperties();
+    void OnOK();
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void addRow(); // a row showing the next entry without one
+    void updateRow(int row);
+    void fitColumns();
+    int selectedRow() const;
+    void selectRow(int row);
+    void showNextRepeat();
+    void showNow();
+
+    Platform& m_platform;
+    QList<ProgramRecord> m_entries;
+    QString m_readError;
+    int m_dateFormat = 0;
+    int m_timeFormat = 0;
+    bool m_deleting = false;
+    bool m_bannerDrawn = false;
+    QTimer m_timer;
+    QLabel* m_banner = nullptr;
+    QLabel* m_now = nullptr;
+    QTreeWidget* m_list = nullptr;
+    QLabel* m_nextRepeat = nullptr;
+};
