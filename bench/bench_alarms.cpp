@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the alarm list from a large collection: 256 memoboards holding 100,000 notes,
 // about 1% of them with an alarm. Reports the median build time on a warm cache and the
 // memory the build needs, plus the cost of the write-back and of one alarm check.

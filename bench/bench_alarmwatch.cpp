@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm watch's one-second check with 1,000 alarms in 20 memoboards and 1,000 program
 // list entries with alarms: the cost of an ordinary tick and of the tick that starts a new
 // minute (the only one that looks at every note alarm), measured in this process with the

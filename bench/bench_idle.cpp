@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Idle cost of the built program: 50 desktop notes and 1,000 alarms in 20 memoboards, nothing
 // signalled; the CPU time of every thread of the process over 60 s (or the seconds given as
 // the first argument), watched from outside once start-up has settled.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A memoboard of 3,000 notes: how long it takes to open, to turn a page and to save, and
 // whether memory follows the notes looked at rather than the size of the file; and how long
 // deleting such a memoboard among 256 takes, its notes going to the trash.

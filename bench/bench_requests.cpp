@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requests from outside with texts far longer than a note holds, timed from the request to
 // the note shown: `padlark --new-note` with 60,000 characters as a second start sends it (the
 // command line, the socket, the running instance), a raw 60 KB socket message, and a 10 MB

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search over every note file: 256 memoboards holding 100,000 notes in all.
 // Prints the median time of several warm runs and the memory the search adds.
 

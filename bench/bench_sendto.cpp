@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user meets with a large collection (256 named memoboards holding 100,000 notes, 50
 // desktop notes): sending a desktop note to a memoboard with Send To, and opening the main
 // menu, whose Memoboards list names every memoboard. Time, CPU time and bytes read per

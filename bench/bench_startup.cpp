@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up with 50 desktop notes: how long until every note is on the screen, and how much
 // memory the program then holds. Measured two ways:
 //  1. the built program as its own process, watched from outside (nothing in the program

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of a start: arguments separated by NUL bytes (the first is the program).
 // Whatever it says, the parse ends in one answer, and a request it accepts crosses the socket
 // unchanged.

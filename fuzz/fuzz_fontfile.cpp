@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default font file ("zbkfnt.zbx") and the font inside every note record, as the
 // preferences page and the note windows read them. After the 60 bytes of the file come two
 // bytes for the screen's dpi and one for the font colour.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Note files as they come from anywhere (an import, a synced folder, a damaged disk): every
 // whole 1152-byte record goes through what reading, finding and importing a note do with it.
 #include "FuzzCheck.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program list file as it may come back from a damaged disk or another machine: every
 // whole 1076-byte record is read as the program list dialog and the launcher read it, and
 // the alarm list made of them must name the records that are due.

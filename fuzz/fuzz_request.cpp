@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a second start sends over the local socket: any bytes at all may arrive there. A
 // message taken as a request says the same when it is sent on again.
 #include "FuzzCheck.h"

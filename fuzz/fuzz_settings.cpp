@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as a user's editor, another program or a damaged disk may leave it. The
 // input is a selector byte, a value up to the first NUL, then the file. Every read must give
 // a value; a write must make a read give the written value and keep every other line.

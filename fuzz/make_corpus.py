@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Padlark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets into fuzz/corpus/<target>/: a few small inputs
 each, the common shapes and the damaged ones the readers must survive. Run it again after a
 change of a format; the fuzzer finds the rest."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Padlark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DMODE=setup -DHOMES=<folder> -DTESTS=<names> -P testhomes.cmake
 #   makes a fresh home for every test under HOMES, and notes what Padlark's places in the real
 #   home hold now;

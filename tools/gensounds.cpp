@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's own event sounds as WAV files (16-bit PCM, mono, 22050 Hz) into the
 // folder given on the command line. Run by the build, so the sounds are made from this file
 // and nothing but it: sine tones with a soft attack and a bell-like decay.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Padlark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_install.sh CMAKE BUILD_DIR APP_ID
 # Exit 0: all good; 1: a fault; 77: the files are right but a validator is not installed.
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Padlark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The source folders are layers: a folder includes only folders below it in the documented
 # order. Folders on one line ("search alarms") are peers and include neither each other.
 # The order is the one docs/architecture.md gives; a folder missing from it fails too.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Padlark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layer check itself: it passes a tree that includes downwards and fails one planted
 # include up, one sideways between peers, and a folder outside the order.
 set -eu

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves two note sets in turn into one file until it is killed; the crash test kills it at
 // random moments and checks that the file is always one whole set.
 #include "NoteSets.h"
