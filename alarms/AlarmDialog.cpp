@@ -60,7 +60,7 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
     m_timeFormat = Keys::timeFormat() != 0 ? 1 : 0;
     const bool h12 = m_timeFormat == 0;
 
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Alarm — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };

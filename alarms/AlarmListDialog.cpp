@@ -32,7 +32,7 @@ enum { LocationRole = Qt::UserRole, IndexRole };
 
 AlarmListDialog::AlarmListDialog(AlarmHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Alarm List — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };

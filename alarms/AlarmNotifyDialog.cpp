@@ -44,7 +44,7 @@ QString alarmText(const AlarmEntry& e)
 AlarmNotifyDialog::AlarmNotifyDialog(AlarmHost& host, int location, int k, QWidget* parent)
     : QDialog(parent), m_memoboard(location), m_index(k), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Alarm Notification — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };

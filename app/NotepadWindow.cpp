@@ -5,6 +5,7 @@
 #include "alarms/AlarmListDialog.h"
 #include "app/DesktopNotes.h"
 #include "controls/AboutDialog.h"
+#include "controls/AccessibleRole.h"
 #include "controls/EventSounds.h"
 #include "controls/HotSpot.h"
 #include "memoboards/MemoboardDialog.h"
@@ -44,6 +45,7 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
     StartupSplash splash(m_platform);
     setWindowTitle(kTitle);
     setObjectName(QStringLiteral("NotepadWnd"));
+    setAccessibleRole(this, QAccessible::Window);
     setAccessibleName(QStringLiteral("Padlark"));
     setWindowIcon(Images::trayIcon(ICON_NORMAL));
     // Frameless and without a taskbar entry, but not a tool window: some window managers hide

@@ -123,7 +123,7 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
       m_sourceTitle(QFileInfo(sourcePath).completeBaseName()), m_host(host),
       m_place(std::move(place))
 {
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Import Memoboard — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };

@@ -18,7 +18,7 @@ constexpr qint64 kRefreshMs = 50;
 LoadingDialog::LoadingDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Loading — Padlark"));
     setModal(false);
     const QFontMetrics fm(font());
 

@@ -103,7 +103,7 @@ QPixmap swatchPixmap(const QSize& size, qreal dpr, int colorIndex)
 MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
     : QDialog(parent), m_platform(platform)
 {
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Create Memoboard — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
@@ -200,6 +200,8 @@ void MemoboardDialog::initDialog()
     if (!Palette::isValid(m_colorIndex))
         m_colorIndex = Keys::defaultMemoboardColor();
 
+    setWindowTitle(m_number > 0 ? tr("Memoboard Properties — Padlark")
+                                : tr("Create Memoboard — Padlark"));
     if (!m_origName.isEmpty()) {
         m_nameEdit->setText(m_origName);
         m_nameEdit->selectAll();

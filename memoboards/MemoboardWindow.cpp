@@ -96,7 +96,7 @@ void MemoboardWindow::OnProperties()
         return;
     m_name = GetMemoboardName(m_number, kNameBufferTitle);
     m_color = GetMemoboardColor(m_number, 15);
-    setWindowTitle(m_name);
+    setWindowTitle(tr("%1 — Padlark").arg(m_name));
     centralWidget()->update();
 }
 

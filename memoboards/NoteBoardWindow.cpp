@@ -87,7 +87,7 @@ NoteBoardWindow::NoteBoardWindow(NoteHost& main, int location)
     m_count->setObjectName(QStringLiteral("59140"));
     m_count->setAccessibleName(tr("Number of notes"));
     m_count->setMinimumWidth(
-        m_count->fontMetrics().horizontalAdvance(QStringLiteral("       Notes")));
+        m_count->fontMetrics().horizontalAdvance(tr("%n notes", nullptr, 99999)));
     statusBar()->addPermanentWidget(m_count);
     statusBar()->setSizeGripEnabled(false);
 
@@ -102,7 +102,7 @@ NoteBoardWindow::~NoteBoardWindow()
 
 void NoteBoardWindow::setUpWindow(const QString& title, const QList<int>& toolbarCommands)
 {
-    setWindowTitle(title);
+    setWindowTitle(tr("%1 — Padlark").arg(title));
     for (int id : toolbarCommands) {
         if (id == 0) {
             m_toolBar->addSeparator();
@@ -156,7 +156,8 @@ int NoteBoardWindow::boardY() const
 
 QString NoteBoardWindow::countText() const
 {
-    return QStringLiteral("%1 Notes ").arg(noteCount());
+    const int n = noteCount();
+    return n == 1 ? tr("1 note") : tr("%n notes", nullptr, n);
 }
 
 void NoteBoardWindow::updateCount()

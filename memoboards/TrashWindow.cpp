@@ -12,7 +12,7 @@
 TrashWindow::TrashWindow(NoteHost& main) : NoteBoardWindow(main, kTrash)
 {
     findBarRightMargin = 165;
-    setUpWindow(QStringLiteral("Padlark Trash"),
+    setUpWindow(tr("Trash"),
                 {ID_EMPTY_TRASH, 0, ID_CREATE_SHOW_MEMOBOARD, 0, ID_HELP});
     findBar()->m_inTrash = 1;
     addShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), ID_EMPTY_TRASH);

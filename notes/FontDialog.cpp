@@ -50,7 +50,7 @@ QString sizeText(double points)
 FontDialog::FontDialog(const LOGFONTA& font, int colorIndex, int dpiY, QWidget* parent)
     : QDialog(parent), m_in(font), m_inColor(colorIndex), m_dpi(dpiY > 0 ? dpiY : kDefaultDpi)
 {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font — Padlark"));
 
     m_face = new QFontComboBox(this);
     m_face->setObjectName(QStringLiteral("face"));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notes/NoteWindow.h"
 
+#include "controls/AccessibleRole.h"
 #include "controls/EventSounds.h"
 #include "controls/HotSpot.h"
 #include "notes/ColorMenu.h"
@@ -106,8 +107,10 @@ void NoteWindow::UpdateAccessibleName()
     if (!m_edit || m_index < 1 || m_index > m_main.store().count(m_location))
         return;
     const QString name = accessibleNoteName();
-    if (name != m_edit->accessibleName())
+    if (name != m_edit->accessibleName()) {
         m_edit->setAccessibleName(name); // tells assistive tools of the change
+        setAccessibleName(name);
+    }
 }
 
 NoteWindow::~NoteWindow()
@@ -133,6 +136,9 @@ void NoteWindow::init(int x, int y, QWidget* parent)
     setFixedSize(NOTE_SIZE, NOTE_SIZE);
     move(x, y);
 
+    // A desktop note is a window of its own, a memoboard's a pane of its window; either is
+    // named after its note (UpdateAccessibleName), with the editable text inside.
+    setAccessibleRole(this, parent ? QAccessible::Grouping : QAccessible::Window);
     setAccessibleName(tr("Note"));
     m_edit = new NoteEdit(this);
     // The painted note button, pressable from assistive tools; Shift+F10 is its key.

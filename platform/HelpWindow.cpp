@@ -59,7 +59,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     // A help window left open must not keep the program alive, nor end it when closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Padlark Help"));
+    setWindowTitle(tr("Help — Padlark"));
     setObjectName(QStringLiteral("HelpWnd"));
 
     auto makeButton = [this](const QString& name, const QString& text, const QString& tip) {

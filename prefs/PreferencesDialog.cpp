@@ -14,7 +14,7 @@
 
 PreferencesDialog::PreferencesDialog(Platform& platform, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences — Padlark"));
     setObjectName(QStringLiteral("preferences"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -6,6 +6,7 @@ ProgramAlarmDialog::ProgramAlarmDialog(Platform& platform, ProgramRecord& entry,
     : AlarmDialog(platform, AlarmEntry::fromRecord(entry), parent, OneOffInterval::Empty),
       m_entry(entry)
 {
+    setWindowTitle(tr("Program Alarm — Padlark"));
 }
 
 void ProgramAlarmDialog::done(int result)

@@ -43,7 +43,7 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
     m_dateFormat = Keys::dateFormat() != 0 ? 1 : 0;
     m_timeFormat = Keys::timeFormat() != 0 ? 1 : 0;
 
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Program List — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };

@@ -19,7 +19,7 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(Platform& platform, const Progr
                                              QWidget* parent)
     : QDialog(parent), m_platform(platform), m_entry(entry)
 {
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Program Properties — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };

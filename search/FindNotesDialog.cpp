@@ -57,7 +57,7 @@ QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
 
 FindNotesDialog::FindNotesDialog(NoteHost& host, QWidget* parent) : QDialog(parent), m_host(host)
 {
-    setWindowTitle(QStringLiteral("Padlark"));
+    setWindowTitle(tr("Find Notes — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
     auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };

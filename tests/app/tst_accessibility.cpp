@@ -19,6 +19,7 @@
 #include "prefs/MiscPage.h"
 #include "prefs/NotesPage.h"
 #include "prefs/SoundsPage.h"
+#include "programs/ProgramAlarmDialog.h"
 #include "programs/ProgramPropertiesDialog.h"
 #include "search/FindNotesDialog.h"
 #include "settings/Settings.h"
@@ -108,6 +109,8 @@ private slots:
     void typingRenamesOnlyItsOwnNote();
     void paintedButtons_data();
     void paintedButtons();
+    void dialogsSayWhatTheyAre_data();
+    void dialogsSayWhatTheyAre();
     void labelsAreBuddies_data();
     void labelsAreBuddies();
     void memoboardSwatchSaysItsColour();
@@ -179,13 +182,18 @@ void TestAccessibility::desktopNamesFollowTextColourAndNumbering()
     QCOMPARE(noteNames(desktop()),
              QStringList({"Note 1 of 3, Yellow: one", "Note 2 of 3, Aqua: two",
                           "Note 3 of 3, Silver: three"}));
-    // The text role: what the focus enters is an editable text carrying the name.
+    // The text role: what the focus enters is an editable text carrying the name, inside a
+    // window of the same name; the Notepad window is a window too, not a "filler".
     for (NoteWindow* n : desktop()) {
         QAccessibleInterface* i = iface(n->m_edit);
         QVERIFY(i);
         QCOMPARE(i->role(), QAccessible::EditableText);
         QVERIFY(i->state().editable);
+        QCOMPARE(iface(n)->role(), QAccessible::Window);
+        QCOMPARE(nameOf(n), noteName(n));
     }
+    QCOMPARE(iface(m_wnd.get())->role(), QAccessible::Window);
+    QCOMPARE(nameOf(m_wnd.get()), QStringLiteral("Padlark"));
 
     NoteWindow* first = desktop().at(0);
     first->m_edit->setFocus();
@@ -228,6 +236,8 @@ void TestAccessibility::memoboardNamesFollowTheirBoard()
     QCOMPARE(noteName(board->noteWindow(1)), QStringLiteral("Note 1 of 4, Lime: m1"));
     QCOMPARE(noteName(board->noteWindow(4)), QStringLiteral("Note 4 of 4, Lime: m4"));
     QCOMPARE(iface(board->noteWindow(2)->m_edit)->role(), QAccessible::EditableText);
+    QCOMPARE(iface(board->noteWindow(2))->role(), QAccessible::Grouping);
+    QCOMPARE(nameOf(board->noteWindow(2)), QStringLiteral("Note 2 of 4, Lime: m2"));
     QCOMPARE(noteName(desktop().first()), QStringLiteral("Note 1 of 1, Yellow: d"));
 
     board->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
@@ -341,6 +351,10 @@ std::unique_ptr<QWidget> TestAccessibility::makeDialog(const QString& which)
         return std::make_unique<AlarmDialog>(*m_platform, AlarmEntry{});
     if (which == QLatin1String("program"))
         return std::make_unique<ProgramPropertiesDialog>(*m_platform, ProgramRecord{});
+    if (which == QLatin1String("programalarm")) {
+        static ProgramRecord program;
+        return std::make_unique<ProgramAlarmDialog>(*m_platform, program);
+    }
     if (which == QLatin1String("font"))
         return std::make_unique<FontDialog>(DefaultFont::builtIn(), Palette::Black, 96);
     if (which == QLatin1String("alarmpage"))
@@ -352,6 +366,30 @@ std::unique_ptr<QWidget> TestAccessibility::makeDialog(const QString& which)
     if (which == QLatin1String("soundspage"))
         return std::make_unique<SoundsPage>(*m_platform);
     return nullptr;
+}
+
+void TestAccessibility::dialogsSayWhatTheyAre_data()
+{
+    // The window list and a screen reader tell dialogs apart by their titles.
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("memoboard") << "memoboard" << "Create Memoboard — Padlark";
+    QTest::newRow("find notes") << "findnotes" << "Find Notes — Padlark";
+    QTest::newRow("alarm") << "alarm" << "Alarm — Padlark";
+    QTest::newRow("program") << "program" << "Program Properties — Padlark";
+    QTest::newRow("program alarm") << "programalarm" << "Program Alarm — Padlark";
+    QTest::newRow("font") << "font" << "Font — Padlark";
+}
+
+void TestAccessibility::dialogsSayWhatTheyAre()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    start();
+    const std::unique_ptr<QWidget> dlg = makeDialog(dialog);
+    QVERIFY(dlg);
+    QCOMPARE(dlg->windowTitle(), title);
+    QCOMPARE(nameOf(dlg.get()), title);
 }
 
 void TestAccessibility::labelsAreBuddies_data()

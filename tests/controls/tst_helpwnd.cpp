@@ -186,7 +186,7 @@ void TestHelpWnd::oneWindow()
     HelpWindow* first = HelpWindow::instance();
     QVERIFY(first);
     QVERIFY(first->isVisible());
-    QCOMPARE(first->windowTitle(), QStringLiteral("Padlark Help"));
+    QCOMPARE(first->windowTitle(), QStringLiteral("Help — Padlark"));
     QCOMPARE(first->browser()->source(), QUrl(QStringLiteral("qrc:/help/trash.html")));
 
     // Asking again reuses the window, shows the new page, and brings a hidden or minimised

@@ -165,9 +165,9 @@ void TestBoards::opensOnlyTheFirstPage()
     start();
     MemoboardWindow* w = open(2);
     QVERIFY(w->isVisible());
-    QCOMPARE(w->windowTitle(), QStringLiteral("Work"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Work — Padlark"));
     QCOMPARE(w->noteCount(), 10);
-    QCOMPARE(w->countText(), QStringLiteral("10 Notes "));
+    QCOMPARE(w->countText(), QStringLiteral("10 notes"));
     QCOMPARE(shown(w), QStringList({"n1", "n2", "n3"}));
     // Only the notes shown have windows.
     QCOMPARE(w->findChildren<NoteWindow*>().size(), 3);
@@ -222,7 +222,7 @@ void TestBoards::addingNotesTurnsPages()
     QCOMPARE(w->m_firstVisible, 7);
     QCOMPARE(shown(w), QStringList({"n7", "n8"}));
     QCOMPARE(w->scrollBar()->maximum(), 2);
-    QCOMPARE(w->countText(), QStringLiteral("8 Notes "));
+    QCOMPARE(w->countText(), QStringLiteral("8 notes"));
     w->SaveNotes();
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), numbered("n", 8));
 }
@@ -352,7 +352,7 @@ void TestBoards::movesBetweenContainers()
     start();
     MemoboardWindow* work = open(2);
     TrashWindow* trash = m_wnd->ShowTrash();
-    QCOMPARE(trash->windowTitle(), QStringLiteral("Padlark Trash"));
+    QCOMPARE(trash->windowTitle(), QStringLiteral("Trash — Padlark"));
 
     // Desktop -> open memoboard 2: the window follows at once.
     m_wnd->desktopNotes().at(0)->OnCommand(59155 + 2);
@@ -608,7 +608,7 @@ void TestBoards::emptyTrash()
     QCOMPARE(Keys::trashTimes(), emptied ? 10 : 40);
     if (emptied) {
         QCOMPARE(trash->scrollBar()->maximum(), 1);
-        QCOMPARE(trash->countText(), QStringLiteral("0 Notes "));
+        QCOMPARE(trash->countText(), QStringLiteral("0 notes"));
         trash->OnCommand(TrashWindow::ID_EMPTY_TRASH); // nothing to empty: no question
         QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     }
@@ -754,11 +754,11 @@ void TestBoards::createMemoboardOpensItsWindow()
     });
     m_wnd->OnCommand(NotepadWindow::ID_MEMOBOARDS_CREATE);
     QCOMPARE(GetMemoboardCount(), 5);
-    QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden"));
+    QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden — Padlark"));
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
     MemoboardWindow* w = m_wnd->memoboardWindows().first();
     QCOMPARE(w->m_number, 5);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Garden"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Garden — Padlark"));
     QCOMPARE(w->noteCount(), 0);
     QVERIFY(w->isVisible());
     // Cancel opens nothing.
@@ -776,15 +776,15 @@ void TestBoards::propertiesRenameAndRecolor()
     start();
     MemoboardWindow* w = open(3);
     m_platform->handleNextDialog([](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral("House"));
+        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral("House — Padlark"));
         static_cast<MemoboardDialog*>(d)->m_colorIndex = 9;
         d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
         return d->result();
     });
     w->OnCommand(MemoboardWindow::ID_PROPERTIES);
-    QCOMPARE(w->windowTitle(), QStringLiteral("House"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("House — Padlark"));
     QCOMPARE(w->m_color, 9);
-    QCOMPARE(GetMemoboardName(3), QStringLiteral("House"));
+    QCOMPARE(GetMemoboardName(3), QStringLiteral("House — Padlark"));
     QCOMPARE(w->grab().toImage().pixelColor(200, 240), QColor(0, 0x80, 0x80)); // Teal
 }
 

@@ -155,7 +155,7 @@ void TestFindBar::loadingDialogSteps()
 {
     QWidget owner;
     auto* dlg = new LoadingDialog(&owner);
-    QCOMPARE(dlg->windowTitle(), QStringLiteral("Padlark"));
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Loading — Padlark"));
     QVERIFY(!dlg->isModal());
     QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dlg->windowFlags() & Qt::WindowSystemMenuHint));

@@ -90,7 +90,7 @@ void TestFontDlg::untouchedFontComesBackByteForByte()
 {
     QFETCH(LOGFONTA, font);
     FontDialog dlg(font, Palette::Teal, 96);
-    QCOMPARE(dlg.windowTitle(), QStringLiteral("Font"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Font — Padlark"));
     QCOMPARE(bytesOf(dlg.logFont()), bytesOf(font));
     QCOMPARE(dlg.colorIndex(), int(Palette::Teal));
 

@@ -180,7 +180,7 @@ void TestPrefsSheet::cleanup()
 void TestPrefsSheet::sheetHasFourTabsInOrder()
 {
     PreferencesDialog sheet(*m_platform);
-    QCOMPARE(sheet.windowTitle(), QStringLiteral("Preferences"));
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("Preferences — Padlark"));
     QStringList tabs;
     for (int i = 0; i < sheet.tabs()->count(); ++i)
         tabs << sheet.tabs()->tabText(i).replace(QStringLiteral("&&"), QStringLiteral("&"));
