@@ -108,16 +108,18 @@ bool NotesApp::InitInstance(const StartRequest& request)
     // Memoboard 1 always exists; give it a name the menus can show.
     EnsureFirstMemoboardName();
 
-    // Sticky notes that do not come back after a reboot look lost: the first start asks to
-    // be started with the session. Remembered before the entry is written, and only when
-    // that could be stored, so an entry the user removed is never written again.
-    if (problem.isEmpty() &&
+    // Sticky notes that do not come back after a reboot look lost: the first start of an
+    // installed Padlark asks to be started with the session. Remembered before the entry is
+    // written, and only when that could be stored, so an entry the user removed is never
+    // written again. A copy in a build folder leaves it to the installed one.
+    const QString installed = Autostart::installedProgram();
+    if (problem.isEmpty() && !installed.isEmpty() &&
         Settings::readInt("Window Status", QStringLiteral("Autostart Offered"), 0) == 0 &&
         Settings::writeString("Window Status", QStringLiteral("Autostart Offered"),
                               QStringLiteral("1")) &&
         !Autostart::isEnabled()) {
         QString why;
-        if (!Autostart::enable(Autostart::currentProgram(), &why))
+        if (!Autostart::enable(installed, &why))
             m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), why,
                                   Platform::Icon::Warning, Platform::Ok);
     }

@@ -22,11 +22,25 @@ bool isEnabled()
     return QFileInfo::exists(entryPath());
 }
 
-QString currentProgram()
+QString installedProgram(const QString& self, const QString& path, const QString& binDir)
 {
-    const QString self = QCoreApplication::applicationFilePath();
-    return QFileInfo(self).fileName() == QLatin1String("padlark") ? self
-                                                                  : QStringLiteral("padlark");
+    const QString me = QFileInfo(self).canonicalFilePath();
+    if (me.isEmpty())
+        return {};
+    const QString onPath =
+        QStandardPaths::findExecutable(QStringLiteral("padlark"), path.split(QLatin1Char(':')));
+    if (!onPath.isEmpty() && QFileInfo(onPath).canonicalFilePath() == me)
+        return QStringLiteral("padlark");
+    const QString bin = QFileInfo(binDir).canonicalFilePath();
+    if (!bin.isEmpty() && QFileInfo(me).path() == bin)
+        return me;
+    return {};
+}
+
+QString installedProgram()
+{
+    return installedProgram(QCoreApplication::applicationFilePath(),
+                            qEnvironmentVariable("PATH"), QStringLiteral(PADLARK_INSTALL_BINDIR));
 }
 
 QString execValue(const QString& input)

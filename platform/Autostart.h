@@ -16,8 +16,12 @@ bool isEnabled();
 bool enable(const QString& program, QString* error = nullptr);
 // Removes the entry; false with the reason when it stays.
 bool disable(QString* error = nullptr);
-// The program to name in Exec=: this binary when it is padlark, else "padlark".
-QString currentProgram();
+// The program to name in Exec= when this copy of Padlark is installed: "padlark" when that
+// name on PATH is this binary, this binary's path when it lies in the install prefix's bin
+// folder; empty for a copy in a build folder, which the session must never start.
+QString installedProgram();
+// The same for a given binary, PATH and bin folder.
+QString installedProgram(const QString& self, const QString& path, const QString& binDir);
 // Exec= value for program, quoted as desktop entries want when it needs it.
 QString execValue(const QString& program);
 

@@ -83,6 +83,11 @@ void MiscPage::OnInitDialog()
     (Keys::notepadDisplay() ? m_displayBoth : m_displayTray)->setChecked(true);
     m_autostartLoaded = Autostart::isEnabled();
     m_autostart->setChecked(m_autostartLoaded);
+    // A copy in a build folder can take an entry away but never write one.
+    m_installed = Autostart::installedProgram();
+    m_autostart->setEnabled(!m_installed.isEmpty() || m_autostartLoaded);
+    if (m_installed.isEmpty())
+        m_autostart->setToolTip(tr("Only an installed Padlark can start when you log in."));
 }
 
 bool MiscPage::OnOK()
@@ -101,10 +106,10 @@ void MiscPage::OnApplied()
 {
     // Only a change is written: an entry the user edited by hand stays as it is.
     const bool wanted = m_autostart->isChecked();
-    if (wanted == m_autostartLoaded)
+    if (wanted == m_autostartLoaded || (wanted && m_installed.isEmpty()))
         return;
     QString error;
-    const bool ok = wanted ? Autostart::enable(Autostart::currentProgram(), &error)
+    const bool ok = wanted ? Autostart::enable(m_installed, &error)
                            : Autostart::disable(&error);
     if (ok) {
         m_autostartLoaded = wanted;

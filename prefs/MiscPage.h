@@ -41,4 +41,5 @@ private:
     QRadioButton* m_displayTray = nullptr;
     QCheckBox* m_autostart = nullptr; // the autostart entry is a file, not a setting
     bool m_autostartLoaded = false;
+    QString m_installed; // what the entry starts; empty: not an installed copy
 };

@@ -4,6 +4,7 @@
 
 #include "settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +35,24 @@ public:
             Settings::writeString("Program", QStringLiteral("Program Path"), m_data);
     }
 
+    ~TestEnv()
+    {
+        if (!m_path.isNull())
+            qputenv("PATH", m_path);
+    }
+
+    // Puts this test binary on PATH as "padlark", as an installed copy is found.
+    void installOnPath()
+    {
+        const QString bin = root() + QStringLiteral("/bin");
+        QDir().mkpath(bin);
+        QVERIFY(QFile::link(QCoreApplication::applicationFilePath(),
+                            bin + QStringLiteral("/padlark")));
+        if (m_path.isNull())
+            m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin) + ':' + m_path);
+    }
+
     QString root() const { return m_dir.path(); }
     // The program folder, ending with '/'.
     QString data() const { return m_data; }
@@ -54,4 +73,5 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_data;
+    QByteArray m_path; // PATH before installOnPath
 };

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -41,6 +42,7 @@ private slots:
     void longFieldsAreCutOnArrival();
     void execValue_data();
     void execValue();
+    void installedProgram();
     void loginCheckBox();
 
     void newNoteHoldsTextAndFocus();
@@ -250,11 +252,48 @@ void TestCommandLine::execValue()
     QCOMPARE(Autostart::execValue(program), exec);
 }
 
+void TestCommandLine::installedProgram()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (const char* sub : {"build", "prefix/bin", "path", "other"})
+        QVERIFY(QDir(root).mkpath(QString::fromLatin1(sub)));
+    TestEnv::writeBytes(root + QStringLiteral("/build/padlark"), "built");
+    TestEnv::writeBytes(root + QStringLiteral("/prefix/bin/padlark"), "installed");
+    TestEnv::writeBytes(root + QStringLiteral("/other/padlark"), "another copy");
+    for (const char* f : {"/build/padlark", "/prefix/bin/padlark", "/other/padlark"})
+        QVERIFY(QFile::setPermissions(root + QString::fromLatin1(f),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(QFile::link(root + QStringLiteral("/prefix/bin/padlark"),
+                        root + QStringLiteral("/path/padlark")));
+    const QString bin = root + QStringLiteral("/prefix/bin");
+    const QString path = root + QStringLiteral("/path");
+    const QString installed = QFileInfo(root + QStringLiteral("/prefix/bin/padlark")).canonicalFilePath();
+
+    // On PATH under its own name: the entry names it so.
+    QCOMPARE(Autostart::installedProgram(installed, path, bin), QStringLiteral("padlark"));
+    // In the bin folder but another padlark comes first on PATH: the full path.
+    QCOMPARE(Autostart::installedProgram(installed, root + QStringLiteral("/other"), bin), installed);
+    // A build folder is neither, whatever PATH holds.
+    const QString built = root + QStringLiteral("/build/padlark");
+    QCOMPARE(Autostart::installedProgram(built, path, bin), QString());
+    QCOMPARE(Autostart::installedProgram(built, path + QStringLiteral(":"), QString()), QString());
+    QCOMPARE(Autostart::installedProgram(QString(), path, bin), QString());
+}
+
 void TestCommandLine::loginCheckBox()
 {
     TestEnv env;
     FakePlatform platform;
     const QString entry = Autostart::entryPath();
+    {
+        // Not installed: the box cannot ask for an entry.
+        MiscPage page(platform);
+        page.ensureLoaded();
+        auto* box = page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART));
+        QVERIFY(box && !box->isChecked() && !box->isEnabled());
+    }
+    env.installOnPath();
     {
         MiscPage page(platform);
         page.ensureLoaded();

@@ -314,6 +314,16 @@ void TestStartup::welcomeNoteAtFirstStartOnly()
 void TestStartup::autostartOfferedOnce()
 {
     TestEnv env(false);
+    {
+        // A copy in a build folder writes no entry and leaves the offer to the installed one.
+        FakePlatform platform;
+        NotesApp app(platform);
+        QVERIFY(app.InitInstance());
+    }
+    QVERIFY(!QFile::exists(Autostart::entryPath()));
+    QVERIFY(!TestEnv::readBytes(Settings::filePath()).contains("Autostart Offered"));
+
+    env.installOnPath();
     const QString entry = Autostart::entryPath();
     QCOMPARE(entry, env.root() + QStringLiteral("/config/autostart/org.padlark.Padlark.desktop"));
     {
@@ -323,7 +333,7 @@ void TestStartup::autostartOfferedOnce()
     }
     const QByteArray written = TestEnv::readBytes(entry);
     QVERIFY(written.startsWith("[Desktop Entry]\n"));
-    QVERIFY(written.contains("\nExec=padlark\n")); // this test is not the program itself
+    QVERIFY(written.contains("\nExec=padlark\n")); // found on PATH
     QVERIFY(written.contains("\nX-GNOME-Autostart-enabled=true\n"));
     QVERIFY(TestEnv::readBytes(Settings::filePath()).contains("Autostart Offered=1"));
 
