@@ -32,7 +32,12 @@ void checkRecord(const ProgramRecord& rec)
     checkField(rec.startupPath(), 260);
     QProcess::splitCommand(rec.arguments()); // as a launch splits them
     ProgramList::showCommand(rec);
-    ProgramList::launchErrorMessage(rec.programName(), rec.m_repeatEvery);
+    // Any errno a start may end with is told in words.
+    const LaunchResult failed = LaunchResult::fromErrno(rec.m_repeatEvery);
+    FUZZ_CHECK(failed.started() == (rec.m_repeatEvery == 0));
+    if (!failed.started())
+        FUZZ_CHECK(!failed.text().isEmpty() &&
+                   !ProgramList::launchErrorMessage(rec.programName(), failed).isEmpty());
 
     // Stored again, a field reads back as it was, cut only at its end.
     ProgramRecord again;
