@@ -350,6 +350,7 @@ void TestStartup::autostartOfferedOnce()
 void TestStartup::autostartFailureIsReported()
 {
     TestEnv env(false);
+    env.installOnPath();
     // A file where the autostart folder belongs: the entry cannot be written.
     const QString folder = QFileInfo(Autostart::entryPath()).path();
     QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
@@ -435,10 +436,9 @@ void TestStartup::secondStartHandsOverItsRequest()
     // The running instance made the note; its autosave writes it.
     QTRY_VERIFY_WITH_TIMEOUT(desktopFileHolds(env, "hello"), 10000);
 
-    // The first start offered the login start, naming itself.
-    const QByteArray entry = TestEnv::readBytes(
-        env.root() + QStringLiteral("/config/autostart/org.padlark.Padlark.desktop"));
-    QVERIFY2(entry.contains("\nExec=" + QByteArray(PADLARK_BIN) + "\n"), entry.constData());
+    // A copy in a build folder never writes the login entry: the session would start it.
+    QVERIFY(!QFile::exists(env.root() +
+                           QStringLiteral("/config/autostart/org.padlark.Padlark.desktop")));
 
     ::kill(pid_t(first.processId()), SIGTERM);
     QVERIFY(first.waitForFinished(10000));

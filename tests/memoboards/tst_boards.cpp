@@ -754,7 +754,7 @@ void TestBoards::createMemoboardOpensItsWindow()
     });
     m_wnd->OnCommand(NotepadWindow::ID_MEMOBOARDS_CREATE);
     QCOMPARE(GetMemoboardCount(), 5);
-    QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden — Padlark"));
+    QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden"));
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
     MemoboardWindow* w = m_wnd->memoboardWindows().first();
     QCOMPARE(w->m_number, 5);
@@ -776,7 +776,7 @@ void TestBoards::propertiesRenameAndRecolor()
     start();
     MemoboardWindow* w = open(3);
     m_platform->handleNextDialog([](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral("House — Padlark"));
+        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral("House"));
         static_cast<MemoboardDialog*>(d)->m_colorIndex = 9;
         d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
         return d->result();
@@ -784,7 +784,7 @@ void TestBoards::propertiesRenameAndRecolor()
     w->OnCommand(MemoboardWindow::ID_PROPERTIES);
     QCOMPARE(w->windowTitle(), QStringLiteral("House — Padlark"));
     QCOMPARE(w->m_color, 9);
-    QCOMPARE(GetMemoboardName(3), QStringLiteral("House — Padlark"));
+    QCOMPARE(GetMemoboardName(3), QStringLiteral("House"));
     QCOMPARE(w->grab().toImage().pixelColor(200, 240), QColor(0, 0x80, 0x80)); // Teal
 }
 
