@@ -8,7 +8,6 @@
 #include "controls/EventSounds.h"
 #include "controls/FocusReturn.h"
 #include "memoboards/ImportDialog.h"
-#include "memoboards/MemoboardMenu.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWindow.h"
 #include "memoboards/TrashWindow.h"
@@ -446,9 +445,14 @@ void NotesHub::GotoNote(int location, int k)
     }
 }
 
-void NotesHub::AddMemoboardItems(QMenu* menu, std::function<void(int)> onCommand)
+QStringList NotesHub::memoboardNames()
 {
-    AppendMemoboardItems(menu, std::move(onCommand));
+    const int count = GetMemoboardCount();
+    QStringList names;
+    names.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        names << GetMemoboardName(n, kNameBufferList);
+    return names;
 }
 
 void NotesHub::ImportMemoboard(QWidget* over)

@@ -73,7 +73,7 @@ public:
     void Blink(QWidget* note) override { m_blinker.blink(note); }
     void CancelBlink(QWidget* note) override { m_blinker.cancel(note); }
     QMenu* MemoboardsMenu() override { return m_main.memoboardsMenu(); }
-    void AddMemoboardItems(QMenu* menu, std::function<void(int)> onCommand) override;
+    QStringList memoboardNames() override;
     void ShowTrash() override { ShowTrashWindow(); }
     void OnMemoboardDeleted(int n) override;
     void OnTrashClosed() override;

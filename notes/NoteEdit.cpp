@@ -6,6 +6,7 @@
 #include "notes/NoteText.h"
 #include "notes/NoteWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
@@ -101,7 +102,7 @@ private:
 
 NoteEdit::NoteEdit(NoteWindow* note) : QPlainTextEdit(note), m_note(note)
 {
-    setObjectName(QStringLiteral("59148"));
+    setObjectName(QStringLiteral("noteText"));
     setFrameStyle(QFrame::NoFrame);
     // Lines wrap at the width, so there is nothing to the side; the bar shows only when the
     // text is taller than the note.
@@ -224,15 +225,15 @@ bool NoteEdit::event(QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool ctrl = k->modifiers() & Qt::ControlModifier;
-        if (k->key() == Qt::Key_Backtab ||
-            (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier))) {
-            m_note->OnPrevNote();
-            return true;
-        }
-        if (k->key() == Qt::Key_Tab && ctrl) {
-            m_note->OnNextNote();
-            return true;
+        // Tab moves between notes before the focus chain sees it; Shift+Tab comes as Backtab.
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            const Qt::KeyboardModifiers mods = k->key() == Qt::Key_Backtab
+                                                   ? k->modifiers() | Qt::ShiftModifier
+                                                   : k->modifiers();
+            if (QAction* a = m_note->actionForKey(QKeyCombination(mods, Qt::Key_Tab))) {
+                a->trigger();
+                return true;
+            }
         }
         if (k->key() == Qt::Key_Tab) // notes never hold tab characters
             return true;
@@ -242,20 +243,8 @@ bool NoteEdit::event(QEvent* e)
 
 void NoteEdit::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_F10 && (e->modifiers() & Qt::ShiftModifier)) {
-        m_note->OpenNoteMenuAtButton();
-        return;
-    }
-    if (e->key() == Qt::Key_F3) {
-        m_note->OnF3();
-        return;
-    }
-    if (e->key() == Qt::Key_F1) {
-        m_note->OnHelp();
-        return;
-    }
-    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::ControlModifier)) {
-        m_note->OnGotoFirst();
+    if (QAction* a = m_note->actionForKey(e->keyCombination())) {
+        a->trigger();
         return;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -308,7 +297,7 @@ void NoteEdit::insertFromMimeData(const QMimeData* source)
 
 void NoteEdit::contextMenuEvent(QContextMenuEvent* e)
 {
-    m_note->OpenEditMenu(e->globalPos());
+    m_note->openEditMenu(e->globalPos());
 }
 
 void NoteEdit::focusOutEvent(QFocusEvent* e)

@@ -4,6 +4,8 @@
 
 #include "platform/Platform.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class NoteStore;
@@ -50,8 +52,8 @@ public:
 
     // The Memoboards menu, rebuilt to list every memoboard.
     virtual QMenu* MemoboardsMenu() = 0;
-    // Appends one item per memoboard to `menu`; onCommand gets the chosen item's command id.
-    virtual void AddMemoboardItems(QMenu* menu, std::function<void(int)> onCommand) = 0;
+    // The names of memoboards 1..count, in number order.
+    virtual QStringList memoboardNames() = 0;
     virtual void ShowTrash() = 0;
     virtual void OnMemoboardDeleted(int n) = 0;
     virtual void OnTrashClosed() = 0;

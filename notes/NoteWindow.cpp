@@ -18,6 +18,7 @@
 #include "settings/Keys.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -69,6 +70,13 @@ const NoteRecord& NoteWindow::rec() const
 
 void NoteWindow::watchChanges()
 {
+    // The editing actions follow the text as it changes, not only when a menu opens: the
+    // keys and the menus find them as the text stands.
+    connect(m_edit, &QPlainTextEdit::undoAvailable, m_undo, &QAction::setEnabled);
+    connect(m_edit, &QPlainTextEdit::copyAvailable, this, [this](bool selected) {
+        for (QAction* a : {m_cut, m_copy, m_deleteText})
+            a->setEnabled(selected);
+    });
     // Every change reaches the store at once; the store's autosave writes it shortly after
     // the typing stops.
     connect(m_edit->document(), &QTextDocument::contentsChanged, this,
@@ -140,19 +148,20 @@ void NoteWindow::init(int x, int y, QWidget* parent)
     // named after its note (UpdateAccessibleName), with the editable text inside.
     setAccessibleRole(this, parent ? QAccessible::Grouping : QAccessible::Window);
     setAccessibleName(tr("Note"));
+    createActions();
     m_edit = new NoteEdit(this);
     // The painted note button, pressable from assistive tools; Shift+F10 is its key.
     auto* noteButton = new HotSpot(tr("Note menu"), noteButtonRect().translated(clientOrigin()),
-                                   this, [this] { OnCommand(ID_NOTE_BUTTON); });
-    noteButton->setObjectName(QString::number(ID_NOTE_BUTTON));
+                                   this, [this] { m_openNoteMenu->trigger(); });
+    noteButton->setObjectName(QStringLiteral("noteButton"));
     m_edit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
 
     m_btnAlarm = new AlarmIndicator(this);
-    m_btnAlarm->setObjectName(QStringLiteral("59149"));
+    m_btnAlarm->setObjectName(QStringLiteral("alarmIndicator"));
     m_btnAlarm->setAccessibleName(tr("Alarm"));
     m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
     m_btnAlarm->setVisible(false);
-    connect(m_btnAlarm, &QAbstractButton::clicked, this, [this] { OnCommand(ID_ALARM_BUTTON); });
+    connect(m_btnAlarm, &QAbstractButton::clicked, this, &NoteWindow::editAlarm);
     // Activation changes come as focus changes too: the focus mark follows both.
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
@@ -166,83 +175,155 @@ void NoteWindow::init(int x, int y, QWidget* parent)
     m_edit->setFocus();
 }
 
+void NoteWindow::createActions()
+{
+    auto make = [this](const char* name, const QString& text, auto slot,
+                       const QKeySequence& key = {}) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    m_font = make("font", tr("&Font..."), &NoteWindow::chooseFont);
+    m_color = new QAction(tr("C&olor"), this);
+    m_color->setObjectName(QStringLiteral("color"));
+    // The editor answers these keys itself; the actions name them and share its rules.
+    m_undo = make("undo", tr("&Undo"), [this] { m_edit->undo(); }, Qt::CTRL | Qt::Key_Z);
+    m_cut = make("cut", tr("Cu&t"), [this] { m_edit->cut(); }, Qt::CTRL | Qt::Key_X);
+    m_copy = make("copy", tr("&Copy"), [this] { m_edit->copy(); }, Qt::CTRL | Qt::Key_C);
+    m_paste = make("paste", tr("&Paste"), [this] { m_edit->paste(); }, Qt::CTRL | Qt::Key_V);
+    m_deleteText = make("delete", tr("&Delete"),
+                        [this] { m_edit->textCursor().removeSelectedText(); });
+    m_selectAll = make("selectAll", tr("&Select All"), [this] { m_edit->selectAll(); });
+    m_editAlarm = make("setAlarm", tr("Set &Alarm..."), &NoteWindow::editAlarm);
+    m_trashNote = make("trashNote", tr("Tra&sh Note"), &NoteWindow::trashNote);
+    m_sendToDesktop = make("sendToDesktop", tr("Desktop"), &NoteWindow::sendToDesktop);
+    // A new note has nothing to undo and nothing selected.
+    for (QAction* a : {m_undo, m_cut, m_copy, m_deleteText})
+        a->setEnabled(false);
+
+    // Keys of the text; Shift+F10 and the note button open the same menu.
+    m_openNoteMenu = make("openNoteMenu", tr("Note menu"), &NoteWindow::openNoteMenu,
+                          Qt::SHIFT | Qt::Key_F10);
+    m_keyActions = {
+        m_openNoteMenu,
+        // Shift wins over Ctrl, as Ctrl+Shift+Tab goes back.
+        make("previousNote", tr("Previous Note"), &NoteWindow::focusPreviousNote,
+             Qt::SHIFT | Qt::Key_Tab),
+        make("nextNote", tr("Next Note"), &NoteWindow::focusNextNote, Qt::CTRL | Qt::Key_Tab),
+        make("findNext", tr("Find Next"), &NoteWindow::findNext, Qt::Key_F3),
+        make("help", tr("Help"), &NoteWindow::showHelp, Qt::Key_F1),
+        make("gotoFirstNote", tr("Go to First Note"), &NoteWindow::gotoFirstNote,
+             Qt::CTRL | Qt::Key_G),
+    };
+}
+
+QAction* NoteWindow::actionForKey(const QKeySequence& key) const
+{
+    if (key.isEmpty())
+        return nullptr;
+    // Further modifiers held with the key do not stop it.
+    const QKeyCombination pressed = key[0];
+    for (QAction* a : m_keyActions) {
+        const QKeyCombination want = a->shortcut()[0];
+        if (want.key() == pressed.key() &&
+            (pressed.keyboardModifiers() & want.keyboardModifiers()) == want.keyboardModifiers())
+            return a;
+    }
+    return nullptr;
+}
+
 void NoteWindow::ensureMenus()
 {
     if (m_menuNote)
         return;
-    auto add = [this](QMenu* menu, const QString& text, int id) {
-        QAction* a = menu->addAction(text);
-        a->setData(id);
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        return a;
-    };
-
     m_menuNote = new QMenu(tr("&Note"), this);
-    add(m_menuNote, tr("&Font..."), ID_FONT);
-    add(m_menuNote, tr("C&olor"), ID_COLOR);
+    m_menuNote->setObjectName(QStringLiteral("noteMenu"));
+    m_menuNote->addAction(m_font);
+    m_menuNote->addAction(m_color);
     m_menuColor = new ColorMenu(this);
+    m_menuColor->setObjectName(QStringLiteral("colorMenu"));
     m_menuColor->AppendColorItems();
-    ColorMenu::AttachAsSubmenu(m_menuNote, ID_COLOR, m_menuColor);
-    connect(m_menuColor, &ColorMenu::colorChosen, this, [this](int i) { OnCommand(i + 1); });
+    m_menuColor->setTitle(m_color->text());
+    m_color->setMenu(m_menuColor);
+    connect(m_menuColor, &ColorMenu::colorChosen, this, &NoteWindow::setNoteColor);
     m_menuNote->addSeparator();
     m_menuSendTo = m_menuNote->addMenu(tr("Se&nd To"));
+    m_menuSendTo->setObjectName(QStringLiteral("sendToMenu"));
+    m_menuSendTo->menuAction()->setObjectName(QStringLiteral("sendTo"));
+    m_menuSendTo->addAction(m_sendToDesktop);
+    m_menuSendTo->addSeparator();
     m_menuNote->addSeparator();
-    add(m_menuNote, tr("&Undo\tCtrl+Z"), ID_UNDO);
-    add(m_menuNote, tr("Cu&t\tCtrl+X"), ID_CUT);
-    add(m_menuNote, tr("&Copy\tCtrl+C"), ID_COPY);
-    add(m_menuNote, tr("&Paste\tCtrl+V"), ID_PASTE);
+    m_menuNote->addActions({m_undo, m_cut, m_copy, m_paste});
     m_menuNote->addSeparator();
-    add(m_menuNote, tr("Set &Alarm..."), ID_SET_ALARM);
+    m_menuNote->addAction(m_editAlarm);
     m_menuNote->addSeparator();
-    add(m_menuNote, tr("Tra&sh Note"), ID_TRASH_NOTE);
-    connect(m_menuNote, &QMenu::aboutToShow, this, &NoteWindow::UpdateMenus);
-    rebuildSendTo();
+    m_menuNote->addAction(m_trashNote);
+    updateSendTo();
 
     m_menuEdit = new QMenu(tr("Menu"), this);
-    add(m_menuEdit, tr("&Undo"), ID_EDIT_UNDO);
-    add(m_menuEdit, tr("Cu&t"), ID_EDIT_CUT);
-    add(m_menuEdit, tr("&Copy"), ID_EDIT_COPY);
-    add(m_menuEdit, tr("&Paste"), ID_EDIT_PASTE);
-    add(m_menuEdit, tr("&Delete"), ID_EDIT_DELETE);
-    add(m_menuEdit, tr("&Select All"), ID_EDIT_SELECT_ALL);
-    connect(m_menuEdit, &QMenu::aboutToShow, this, &NoteWindow::UpdateMenus);
+    m_menuEdit->setObjectName(QStringLiteral("editMenu"));
+    m_menuEdit->addActions({m_undo, m_cut, m_copy, m_paste, m_deleteText, m_selectAll});
+
+    // The note menu names the editor's keys, the edit menu does not: the shared actions show
+    // them in the one that is opening.
+    auto showKeys = [this](bool show) {
+        for (QAction* a : {m_undo, m_cut, m_copy, m_paste})
+            a->setShortcutVisibleInContextMenu(show);
+    };
+    connect(m_menuNote, &QMenu::aboutToShow, this, [this, showKeys] {
+        showKeys(true);
+        updateActions();
+    });
+    connect(m_menuEdit, &QMenu::aboutToShow, this, [this, showKeys] {
+        showKeys(false);
+        updateActions();
+    });
 }
 
-void NoteWindow::rebuildSendTo()
+QMenu* NoteWindow::colorMenu()
 {
-    m_menuSendTo->clear();
-    QAction* desk = m_menuSendTo->addAction(tr("Desktop"));
-    desk->setData(int(ID_SEND_TO_DESKTOP));
-    connect(desk, &QAction::triggered, this, [this] { OnCommand(ID_SEND_TO_DESKTOP); });
-    m_menuSendTo->addSeparator();
-    m_main.AddMemoboardItems(m_menuSendTo, [this](int id) { OnCommand(id); });
+    ensureMenus();
+    return m_menuColor;
 }
 
-void NoteWindow::UpdateMenus()
+void NoteWindow::updateSendTo()
+{
+    // Kept in step rather than rebuilt: with hundreds of memoboards the actions outlive
+    // every showing, and only a renamed one changes.
+    const QStringList names = m_main.memoboardNames();
+    while (m_sendToMemoboards.size() > names.size())
+        delete m_sendToMemoboards.takeLast();
+    for (int i = 0; i < names.size(); ++i) {
+        // A name with '&' must show as written, not as a mnemonic.
+        QString text = names.at(i);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (i < m_sendToMemoboards.size()) {
+            m_sendToMemoboards.at(i)->setText(text);
+            continue;
+        }
+        auto* a = new QAction(text, m_menuSendTo);
+        a->setObjectName(QStringLiteral("sendToMemoboard"));
+        a->setData(i + 1);
+        connect(a, &QAction::triggered, this, [this, a] { sendToMemoboard(a->data().toInt()); });
+        m_menuSendTo->addAction(a);
+        m_sendToMemoboards.append(a);
+    }
+}
+
+void NoteWindow::updateActions()
 {
     ensureMenus();
     const bool sel = m_edit->hasSelection();
-    const bool undo = m_edit->canUndoNow();
-    const bool paste = m_edit->canPaste();
-    for (QMenu* menu : {m_menuNote, m_menuEdit}) {
-        for (QAction* a : menu->actions()) {
-            switch (a->data().toInt()) {
-            case ID_UNDO:
-            case ID_EDIT_UNDO: a->setEnabled(undo); break;
-            case ID_CUT:
-            case ID_EDIT_CUT:
-            case ID_COPY:
-            case ID_EDIT_COPY:
-            case ID_EDIT_DELETE: a->setEnabled(sel); break;
-            case ID_PASTE:
-            case ID_EDIT_PASTE: a->setEnabled(paste); break;
-            case ID_TRASH_NOTE: a->setEnabled(m_canTrash); break;
-            case ID_SET_ALARM: a->setEnabled(m_canSetAlarm); break;
-            default: break;
-            }
-        }
-    }
-    rebuildSendTo();
+    m_undo->setEnabled(m_edit->canUndoNow());
+    m_cut->setEnabled(sel);
+    m_copy->setEnabled(sel);
+    m_deleteText->setEnabled(sel);
+    m_paste->setEnabled(m_edit->canPaste());
+    m_trashNote->setEnabled(m_canTrash);
+    m_editAlarm->setEnabled(m_canSetAlarm);
+    updateSendTo();
 }
 
 void NoteWindow::ApplyFormat()
@@ -426,11 +507,11 @@ void NoteWindow::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pt = e->position().toPoint() - clientOrigin();
     if (e->button() == Qt::LeftButton && noteButtonRect().contains(pt)) {
-        OpenNoteMenuAtButton();
+        openNoteMenu();
         return;
     }
     if (e->button() == Qt::RightButton) {
-        OpenEditMenu(e->globalPosition().toPoint());
+        openEditMenu(e->globalPosition().toPoint());
         return;
     }
     if (e->button() == Qt::LeftButton && isDesktopNote() && isWindow() && pt.y() < kStripHeight) {
@@ -515,91 +596,60 @@ void NoteWindow::mouseDoubleClickEvent(QMouseEvent* e)
     e->accept(); // a note never maximises
 }
 
-void NoteWindow::OpenNoteMenuAtButton()
+void NoteWindow::openNoteMenu()
 {
     if (m_main.isModal())
         return;
     noteMenu()->exec(mapToGlobal(clientOrigin() + QPoint(2, 9)));
 }
 
-void NoteWindow::OpenEditMenu(const QPoint& globalPos)
+void NoteWindow::openEditMenu(const QPoint& globalPos)
 {
     if (m_main.isModal())
         return;
     editMenu()->exec(globalPos);
 }
 
-void NoteWindow::OnPrevNote()
+void NoteWindow::focusPreviousNote()
 {
     if (m_container)
         m_container->FocusNeighbour(m_index, 1);
 }
 
-void NoteWindow::OnNextNote()
+void NoteWindow::focusNextNote()
 {
     if (m_container)
         m_container->FocusNeighbour(m_index, 2);
 }
 
-void NoteWindow::OnF3()
+void NoteWindow::findNext()
 {
     if (!isDesktopNote() && m_container)
         m_container->FindNextFromNote();
 }
 
-void NoteWindow::OnHelp()
+void NoteWindow::showHelp()
 {
     // Memoboard and trash windows answer F1 themselves; a desktop note gets here.
     m_main.platform().showHelp(QStringLiteral("notes.html"));
 }
 
-void NoteWindow::OnGotoFirst()
+void NoteWindow::gotoFirstNote()
 {
     if (m_container)
         m_container->GotoFirstNote();
 }
 
-void NoteWindow::OnCommand(int id)
+void NoteWindow::setNoteColor(int index)
 {
-    if (id >= 1 && id <= 16) {
-        m_main.store().modify(m_location, m_index,
-                              [id](NoteRecord& r) { r.m_noteColor = id - 1; });
-        ApplyFormat();
-        repaint();
+    if (index < 0 || index >= Palette::kCount)
         return;
-    }
-    if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
-        OnSendToMemoboard(id - (ID_MEMOBOARD_FIRST - 1));
-        return;
-    }
-    switch (id) {
-    case ID_UNDO:
-    case ID_EDIT_UNDO: m_edit->undo(); break;
-    case ID_CUT:
-    case ID_EDIT_CUT: m_edit->cut(); break;
-    case ID_COPY:
-    case ID_EDIT_COPY: m_edit->copy(); break;
-    case ID_PASTE:
-    case ID_EDIT_PASTE: m_edit->paste(); break;
-    case ID_EDIT_DELETE: m_edit->textCursor().removeSelectedText(); break;
-    case ID_EDIT_SELECT_ALL: m_edit->selectAll(); break;
-    case ID_FONT: OnFont(); break;
-    case ID_SEND_TO_DESKTOP: OnSendToDesktop(); break;
-    case ID_TRASH_NOTE:
-        if (m_canTrash)
-            OnTrashNote();
-        break;
-    case ID_NOTE_BUTTON: OpenNoteMenuAtButton(); break;
-    case ID_SET_ALARM:
-    case ID_ALARM_BUTTON:
-        if (m_canSetAlarm)
-            OnSetAlarm();
-        break;
-    default: break;
-    }
+    m_main.store().modify(m_location, m_index, [index](NoteRecord& r) { r.m_noteColor = index; });
+    ApplyFormat();
+    repaint();
 }
 
-void NoteWindow::OnFont()
+void NoteWindow::chooseFont()
 {
     const int dpi = m_main.platform().logicalDpiY();
     FontDialog dlg(rec().m_font, rec().fontColor(), dpi, nullptr);
@@ -620,8 +670,10 @@ void NoteWindow::OnFont()
     FocusEdit();
 }
 
-void NoteWindow::OnSetAlarm()
+void NoteWindow::editAlarm()
 {
+    if (!m_canSetAlarm)
+        return;
     QPointer<NoteWindow> self(this);
     m_main.EditAlarm(m_location, m_index, this);
     if (!self || m_main.hasExited())
@@ -634,21 +686,23 @@ void NoteWindow::OnSetAlarm()
     FocusEdit();
 }
 
-void NoteWindow::OnSendToMemoboard(int n)
+void NoteWindow::sendToMemoboard(int n)
 {
-    if (m_location == n)
+    if (m_location == n || n < 1)
         return;
     m_main.SendNote(m_location, m_index, n);
 }
 
-void NoteWindow::OnSendToDesktop()
+void NoteWindow::sendToDesktop()
 {
     if (isDesktopNote())
         return;
     m_main.SendNote(m_location, m_index, 0);
 }
 
-void NoteWindow::OnTrashNote()
+void NoteWindow::trashNote()
 {
+    if (!m_canTrash)
+        return;
     m_main.TrashNote(m_location, m_index);
 }

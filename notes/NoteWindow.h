@@ -12,8 +12,10 @@ class NoteHost;
 class NoteEdit;
 class ColorMenu;
 class NoteContainer;
-class QMenu;
 class QAbstractButton;
+class QAction;
+class QKeySequence;
+class QMenu;
 
 // One sticky note on screen: a view of note k of a location in the note store. The same
 // window serves the desktop (a top-level window), memoboards and the trash (a child of their
@@ -23,29 +25,6 @@ class NoteWindow : public QWidget {
 public:
     static constexpr int NOTE_SIZE = 130;
     static constexpr int kStripHeight = 9;
-
-    // Command ids of the note's menus.
-    enum {
-        ID_FONT = 40001,
-        ID_COLOR = 40002,
-        ID_CUT = 40003,
-        ID_COPY = 40004,
-        ID_PASTE = 40005,
-        ID_SET_ALARM = 40006,
-        ID_TRASH_NOTE = 40008,
-        ID_UNDO = 40009,
-        ID_EDIT_UNDO = 40025,
-        ID_EDIT_COPY = 40026,
-        ID_EDIT_CUT = 40027,
-        ID_EDIT_PASTE = 40028,
-        ID_EDIT_SELECT_ALL = 40029,
-        ID_EDIT_DELETE = 40030,
-        ID_SEND_TO_DESKTOP = 40042,
-        ID_NOTE_BUTTON = 59147,
-        ID_ALARM_BUTTON = 59149,
-        ID_MEMOBOARD_FIRST = 59156, // memoboard n is 59155 + n
-        ID_MEMOBOARD_LAST = 59411,
-    };
 
     // Note k of location, shown at (x, y).
     NoteWindow(NoteHost& host, NoteContainer* container, int location, int k, int x, int y,
@@ -94,23 +73,34 @@ public:
     // The keyboard is in this note's text: the note shows its focus mark.
     bool hasFocusMark() const;
 
-    // Carries out a command of the note's menus.
-    void OnCommand(int id);
-    // The menus, built once; their items are enabled and the Send To list rebuilt when shown.
+    // The menus, built once with the actions; their actions are enabled and the Send To list
+    // brought up to date when shown.
     QMenu* noteMenu() { return ensureMenus(), m_menuNote; }
     QMenu* editMenu() { return ensureMenus(), m_menuEdit; }
     QMenu* sendToMenu() { return ensureMenus(), m_menuSendTo; }
-    void UpdateMenus();
+    QMenu* colorMenu();
+    void updateActions();
+    // The action the text answers for this key, if any. Not window shortcuts: the memoboard
+    // around a note answers some of the same keys first.
+    QAction* actionForKey(const QKeySequence& key) const;
 
-    // From the text control.
-    void OpenNoteMenuAtButton();
-    void OpenEditMenu(const QPoint& globalPos);
-    void OnPrevNote();
-    void OnNextNote();
-    void OnF3();
-    void OnGotoFirst();
-    void OnHelp();
+public slots:
+    void openNoteMenu();
+    void openEditMenu(const QPoint& globalPos);
+    void focusPreviousNote();
+    void focusNextNote();
+    void findNext();
+    void gotoFirstNote();
+    void showHelp();
+    void chooseFont();
+    void setNoteColor(int index);
+    void editAlarm();
+    void sendToDesktop();
+    // n: 1..count; the note's own memoboard is no target.
+    void sendToMemoboard(int n);
+    void trashNote();
 
+public:
     static QRect noteButtonRect() { return QRect(2, 2, 8, 6); }
 
 protected:
@@ -128,15 +118,13 @@ protected:
 
 private:
     void init(int x, int y, QWidget* parent);
+    // Every command of the note, once: the menus, the note button and the keys share them.
+    void createActions();
     void watchChanges();
     // The menus are built when first needed: a memoboard may show many notes.
     void ensureMenus();
-    void rebuildSendTo();
-    void OnFont();
-    void OnSetAlarm();
-    void OnSendToMemoboard(int n);
-    void OnSendToDesktop();
-    void OnTrashNote();
+    // One action per memoboard, data() its number, renamed and added or dropped in place.
+    void updateSendTo();
     QPoint clientOrigin() const { return QPoint(1, 1); }
     // The record takes the place where the window stands.
     void keepPosition();
@@ -148,6 +136,21 @@ private:
 
     NoteHost& m_main;
     NoteContainer* m_container;
+    QAction* m_openNoteMenu = nullptr;
+    QAction* m_font = nullptr;
+    QAction* m_color = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_cut = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
+    QAction* m_deleteText = nullptr;
+    QAction* m_selectAll = nullptr;
+    QAction* m_editAlarm = nullptr;
+    QAction* m_trashNote = nullptr;
+    QAction* m_sendToDesktop = nullptr;
+    QList<QAction*> m_sendToMemoboards;
+    // Answered through the text's keys only.
+    QList<QAction*> m_keyActions;
     QMenu* m_menuNote = nullptr;
     QMenu* m_menuEdit = nullptr;
     QMenu* m_menuSendTo = nullptr;
