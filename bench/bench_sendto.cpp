@@ -147,7 +147,7 @@ int main(int argc, char** argv)
         // Memoboards far apart, none of them open: what a user's Send To usually meets.
         const int target = 2 + (i * 37) % (kMemoboards - 1);
         NoteWindow* note = wnd.desktopNotes().first();
-        measure(send, [&] { note->OnCommand(NoteWindow::ID_MEMOBOARD_FIRST - 1 + target); });
+        measure(send, [&] { note->sendToMemoboard(target); });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     if (wnd.desktopNoteCount() != kDesktopNotes - kSends) {

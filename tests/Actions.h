@@ -24,3 +24,19 @@ inline bool trigger(const QObject* window, const QString& name)
     action->trigger();
     return true;
 }
+
+// Triggers the action of that name whose data() is `data`, one of a list of them (a memoboard
+// of a Send To menu); false when there is none or it is disabled.
+inline bool trigger(const QObject* window, const QString& name, const QVariant& data)
+{
+    for (QAction* action : window->findChildren<QAction*>(name)) {
+        if (action->data() == data) {
+            if (!action->isEnabled())
+                return false;
+            action->trigger();
+            return true;
+        }
+    }
+    qWarning("no action named %s for %s", qPrintable(name), qPrintable(data.toString()));
+    return false;
+}

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Actions.h"
 #include "TestEnv.h"
 #include "alarms/AlarmDialog.h"
 #include "app/NotepadWindow.h"
@@ -205,10 +206,10 @@ void TestAccessibility::desktopNamesFollowTextColourAndNumbering()
     QTest::keyClicks(first->m_edit, QStringLiteral("second"));
     QCOMPARE(noteName(first), QStringLiteral("Note 1 of 3, Yellow: Big one"));
 
-    desktop().at(1)->OnCommand(Palette::Navy + 1); // the colour menu's command
+    desktop().at(1)->colorMenu()->actions().at(Palette::Navy)->trigger();
     QCOMPARE(noteName(desktop().at(1)), QStringLiteral("Note 2 of 3, Navy: two"));
 
-    first->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(first, QStringLiteral("trashNote")));
     QCOMPARE(noteNames(desktop()),
              QStringList({"Note 1 of 2, Navy: two", "Note 2 of 2, Silver: three"}));
 
@@ -240,12 +241,12 @@ void TestAccessibility::memoboardNamesFollowTheirBoard()
     QCOMPARE(nameOf(board->noteWindow(2)), QStringLiteral("Note 2 of 4, Lime: m2"));
     QCOMPARE(noteName(desktop().first()), QStringLiteral("Note 1 of 1, Yellow: d"));
 
-    board->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(board->noteWindow(1), QStringLiteral("trashNote")));
     QCOMPARE(noteName(board->noteWindow(1)), QStringLiteral("Note 1 of 3, Lime: m2"));
     QCOMPARE(noteName(board->noteWindow(3)), QStringLiteral("Note 3 of 3, Lime: m4"));
 
     // Sent to the desktop: both places count again.
-    board->noteWindow(3)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
+    QVERIFY(trigger(board->noteWindow(3), QStringLiteral("sendToDesktop")));
     QCOMPARE(noteName(board->noteWindow(2)), QStringLiteral("Note 2 of 2, Lime: m3"));
     QCOMPARE(noteNames(desktop()),
              QStringList({"Note 1 of 2, Yellow: d", "Note 2 of 2, Lime: m4"}));

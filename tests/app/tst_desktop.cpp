@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailDevice.h"
+#include "Actions.h"
 #include "TestEnv.h"
 #include "alarms/AlarmDialog.h"
 #include "alarms/AlarmListDialog.h"
@@ -104,6 +105,13 @@ QStringList textsIn(const QString& path)
     for (const NoteRecord& r : NoteFile::readAll(path))
         out << r.text();
     return out;
+}
+
+// Runs the Send To item of memoboard n, as the note menu lists it when it opens.
+bool sendTo(NoteWindow* note, int n)
+{
+    note->updateActions();
+    return trigger(note, QStringLiteral("sendToMemoboard"), n);
 }
 
 } // namespace
@@ -291,7 +299,7 @@ void TestDesktop::loadsDesktopFileInOrder()
     QVERIFY(m_wnd->SaveAll());
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(recs) + QByteArray(10, 'x'));
     // After a change the file holds the same records but that one; the partial tail is gone.
-    note(2)->OnCommand(5);
+    note(2)->colorMenu()->actions().at(4)->trigger();
     QVERIFY(m_wnd->SaveAll());
     QVector<NoteRecord> expected = recs;
     expected[1].m_noteColor = 4;
@@ -408,7 +416,7 @@ void TestDesktop::textLimit()
     QApplication::clipboard()->setText(QStringLiteral("\u00e9\u00e9\u00e9"));
     n->m_edit->setPlainText(QString(1020, 'a'));
     n->m_edit->moveCursor(QTextCursor::End);
-    n->OnCommand(NoteWindow::ID_PASTE);
+    QVERIFY(trigger(n, QStringLiteral("paste")));
     n->CopyTextToRecord();
     QCOMPARE(n->rec().text(), QString(1020, 'a') + QStringLiteral("\u00e9"));
     QCOMPARE(m_platform->beeps, refused + 1);
@@ -495,33 +503,30 @@ void TestDesktop::editCommands()
     start();
     m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     NoteWindow* n = note(1);
-    auto enabled = [n](int id) {
-        n->UpdateMenus();
-        for (QMenu* m : {n->noteMenu(), n->editMenu()})
-            for (QAction* a : m->actions())
-                if (a->data().toInt() == id)
-                    return a->isEnabled();
-        return false;
+    auto enabled = [n](const char* name) {
+        n->updateActions();
+        QAction* a = findAction(n, QLatin1String(name));
+        return a && a->isEnabled();
     };
     QApplication::clipboard()->clear();
-    QVERIFY(!enabled(NoteWindow::ID_UNDO));
-    QVERIFY(!enabled(NoteWindow::ID_PASTE));
+    QVERIFY(!enabled("undo"));
+    QVERIFY(!enabled("paste"));
     type(n, QStringLiteral("hello"));
-    QVERIFY(enabled(NoteWindow::ID_UNDO));
-    QVERIFY(!enabled(NoteWindow::ID_COPY));
-    n->OnCommand(NoteWindow::ID_EDIT_SELECT_ALL);
-    QVERIFY(enabled(NoteWindow::ID_COPY));
-    QVERIFY(enabled(NoteWindow::ID_EDIT_DELETE));
-    n->OnCommand(NoteWindow::ID_EDIT_CUT);
+    QVERIFY(enabled("undo"));
+    QVERIFY(!enabled("copy"));
+    QVERIFY(trigger(n, QStringLiteral("selectAll")));
+    QVERIFY(enabled("copy"));
+    QVERIFY(enabled("delete"));
+    QVERIFY(trigger(n, QStringLiteral("cut")));
     QCOMPARE(n->m_edit->toPlainText(), QString());
-    QVERIFY(enabled(NoteWindow::ID_EDIT_PASTE));
-    n->OnCommand(NoteWindow::ID_EDIT_UNDO);
+    QVERIFY(enabled("paste"));
+    QVERIFY(trigger(n, QStringLiteral("undo")));
     QCOMPARE(n->m_edit->toPlainText(), QStringLiteral("hello"));
     n->m_edit->moveCursor(QTextCursor::End);
-    n->OnCommand(NoteWindow::ID_PASTE);
+    QVERIFY(trigger(n, QStringLiteral("paste")));
     QCOMPARE(n->m_edit->toPlainText(), QStringLiteral("hellohello"));
-    n->OnCommand(NoteWindow::ID_EDIT_SELECT_ALL);
-    n->OnCommand(NoteWindow::ID_EDIT_DELETE);
+    QVERIFY(trigger(n, QStringLiteral("selectAll")));
+    QVERIFY(trigger(n, QStringLiteral("delete")));
     QCOMPARE(n->m_edit->toPlainText(), QString());
 }
 
@@ -553,7 +558,7 @@ void TestDesktop::trashNoteRemovesAndRenumbers()
     start();
     QCOMPARE(m_wnd->alarms().count(), 1);
     type(note(3), QStringLiteral("!"));
-    note(2)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(note(2), QStringLiteral("trashNote")));
     QCOMPARE(m_wnd->desktopNoteCount(), 2);
     QCOMPARE(note(1)->m_index, 1);
     QCOMPARE(note(2)->m_index, 2);
@@ -566,7 +571,7 @@ void TestDesktop::trashNoteRemovesAndRenumbers()
     QCOMPARE(TestEnv::readBytes(NoteFile::trashPath()), bytesOf(trashed));
     QCOMPARE(m_wnd->alarms().count(), 0);
     // Removing the last note makes the one before it the tail.
-    note(2)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(note(2), QStringLiteral("trashNote")));
     m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     QCOMPARE(m_wnd->desktopNoteCount(), 2);
     QCOMPARE(note(2)->m_index, 2);
@@ -609,7 +614,7 @@ void TestDesktop::trashReminder()
     if (answer)
         m_platform->answerNext(Platform::Button(answer));
     const QWidget* trashed = note(1);
-    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(note(1), QStringLiteral("trashNote")));
     QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     if (answer) {
         const FakePlatform::Box& b = m_platform->boxes.first();
@@ -636,7 +641,7 @@ void TestDesktop::sendToMemoboard()
     NoteFile::append(NoteFile::memoboardPath(2), record("already there", 0, 0));
     start();
     type(note(2), QStringLiteral("to "));
-    note(2)->OnCommand(59155 + 2);
+    QVERIFY(sendTo(note(2), 2));
     QCOMPARE(m_wnd->desktopNoteCount(), 1);
     NoteRecord moved = recs[1];
     moved.setText(QStringLiteral("to go"));
@@ -660,12 +665,12 @@ void TestDesktop::failedMoveKeepsTheNote()
     QDir().mkpath(NoteFile::trashPath());
     start();
     m_platform->answerNext(Platform::Ok);
-    note(1)->OnCommand(59155 + 1);
+    QVERIFY(sendTo(note(1), 1));
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("The note could not be written to MB1.mbd.\nIt stays where it is."));
     QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Warning);
     m_platform->answerNext(Platform::Ok);
-    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(note(1), QStringLiteral("trashNote")));
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("The note could not be written to trash.mbd.\nIt stays where it is."));
     QCOMPARE(m_wnd->desktopNoteCount(), 1);
@@ -683,7 +688,7 @@ void TestDesktop::sendToListFollowsRegistry()
     Settings::writeString("Memoboards", QStringLiteral("MB2"), QString());
     Settings::writeString("Memoboards", QStringLiteral("MB3"), QStringLiteral("R&D"));
     Settings::writeString("Memoboards", QStringLiteral("MB4"), QStringLiteral("stale"));
-    note(1)->UpdateMenus();
+    note(1)->updateActions();
     QStringList items;
     QList<int> ids;
     for (QAction* a : note(1)->sendToMenu()->actions()) {
@@ -691,7 +696,7 @@ void TestDesktop::sendToListFollowsRegistry()
         ids << a->data().toInt();
     }
     QCOMPARE(items, QStringList({"Desktop", "-", "General", "", "R&&D"}));
-    QCOMPARE(ids.mid(2), QList<int>({59156, 59157, 59158}));
+    QCOMPARE(ids.mid(2), QList<int>({1, 2, 3}));
 }
 
 void TestDesktop::colorCommandRepaints()
@@ -699,7 +704,7 @@ void TestDesktop::colorCommandRepaints()
     start();
     m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
     NoteWindow* n = note(1);
-    n->OnCommand(13); // Black
+    n->colorMenu()->actions().at(Palette::Black)->trigger();
     QCOMPARE(n->rec().m_noteColor, 12);
     const QImage img = n->grab().toImage();
     QCOMPARE(img.pixelColor(60, 100), QColor(Qt::black));
@@ -725,7 +730,7 @@ void TestDesktop::fontCommand()
         d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return d->result();
     });
-    n->OnCommand(NoteWindow::ID_FONT);
+    QVERIFY(trigger(n, QStringLiteral("font")));
     QVERIFY(n->isEnabled());
     QCOMPARE(n->rec().m_font.lfWeight, 700);
     QCOMPARE(n->rec().m_fontColor, 6);
@@ -738,7 +743,7 @@ void TestDesktop::fontCommand()
         d->reject();
         return d->result();
     });
-    n->OnCommand(NoteWindow::ID_FONT);
+    QVERIFY(trigger(n, QStringLiteral("font")));
     QCOMPARE(n->rec().m_font.lfWeight, 700);
 }
 
@@ -749,15 +754,13 @@ void TestDesktop::setAlarmCommand()
                         bytesOf({record("one", 10, 10), record("two", 20, 20)}));
     start();
     NoteWindow* n = note(2);
-    auto* indicator = n->findChild<QWidget*>(QStringLiteral("59149"));
+    auto* indicator = n->findChild<QWidget*>(QStringLiteral("alarmIndicator"));
     QVERIFY(indicator->isHidden());
-    QAction* item = nullptr;
-    for (QAction* a : n->noteMenu()->actions())
-        if (a->data().toInt() == NoteWindow::ID_SET_ALARM)
-            item = a;
+    QAction* item = findAction(n, QStringLiteral("setAlarm"));
     QVERIFY(item);
+    QVERIFY(n->noteMenu()->actions().contains(item));
     QCOMPARE(item->text(), QStringLiteral("Set &Alarm..."));
-    n->UpdateMenus();
+    n->updateActions();
     QVERIFY(item->isEnabled());
 
     // A weekly alarm at 21:07, set from the note menu.
@@ -818,13 +821,12 @@ void TestDesktop::noAlarmInTheTrash()
     TrashWindow* trash = m_wnd->ShowTrash();
     QVERIFY(trash);
     NoteWindow* n = trash->noteWindow(1);
-    n->UpdateMenus();
-    for (QAction* a : n->noteMenu()->actions())
-        if (a->data().toInt() == NoteWindow::ID_SET_ALARM)
-            QVERIFY(!a->isEnabled());
+    n->updateActions();
+    QVERIFY(!findAction(n, QStringLiteral("setAlarm"))->isEnabled());
     // Neither command opens a dialog: the fake platform fails on an unscripted one.
-    n->OnCommand(NoteWindow::ID_SET_ALARM);
-    n->OnCommand(NoteWindow::ID_ALARM_BUTTON);
+    QVERIFY(!trigger(n, QStringLiteral("setAlarm")));
+    n->editAlarm();
+    n->findChild<QAbstractButton*>(QStringLiteral("alarmIndicator"))->click();
     QCOMPARE(m_platform->dialogsRun, 0);
     QCOMPARE(n->rec().m_alarm, uint8_t(0));
 }
@@ -848,13 +850,13 @@ void TestDesktop::endOfSessionDuringSetAlarm()
         d->findChild<QPushButton*>(QStringLiteral("1"))->click();
         return d->result();
     });
-    n->OnCommand(NoteWindow::ID_SET_ALARM);
+    QVERIFY(trigger(n, QStringLiteral("setAlarm")));
     QVERIFY(m_wnd->hasExited());
     QVERIFY(n);
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
     // Nor does the note show an alarm that was never saved.
     QCOMPARE(n->rec().m_alarm, uint8_t(0));
-    QVERIFY(n->findChild<QWidget*>(QStringLiteral("59149"))->isHidden());
+    QVERIFY(n->findChild<QWidget*>(QStringLiteral("alarmIndicator"))->isHidden());
 }
 
 void TestDesktop::exitQuestion_data()
@@ -958,7 +960,7 @@ void TestDesktop::exitWithoutNotesDeletesDesktopFile()
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record("last", 10, 10)));
     start();
-    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(note(1), QStringLiteral("trashNote")));
     QVERIFY(m_wnd->ExitSequence());
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
     m_wnd.reset();
@@ -993,7 +995,7 @@ void TestDesktop::endOfSessionWhileADialogIsOpen()
         d->reject();
         return d->result();
     });
-    note(2)->OnCommand(NoteWindow::ID_FONT);
+    QVERIFY(trigger(note(2), QStringLiteral("font")));
     QVERIFY(m_wnd->hasExited());
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"kept one", "two"}));
     QCoreApplication::processEvents(); // the note windows go now
@@ -1005,7 +1007,7 @@ void TestDesktop::endOfSessionWhileADialogIsOpen()
     start();
     m_platform->whileNextBoxOpen([this] { m_platform->endSession(); });
     m_platform->answerNext(Platform::Yes); // whatever the box returns, nobody answered it
-    note(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(note(1), QStringLiteral("trashNote")));
     QVERIFY(m_wnd->hasExited());
     QCOMPARE(Keys::trashTimes(), 0);
     QVERIFY(!QFile::exists(NoteFile::trashPath()));
@@ -1028,7 +1030,7 @@ void TestDesktop::endOfSessionInsideARealDialogLoop()
         d->reject();
         return d->result();
     });
-    n->OnCommand(NoteWindow::ID_FONT);
+    QVERIFY(trigger(n, QStringLiteral("font")));
     QVERIFY(m_wnd->hasExited());
     QVERIFY(n); // hidden, not freed under its own handler
     QVERIFY(!n->isVisible());
@@ -1548,7 +1550,7 @@ void TestDesktop::yesterdaysNotesComeBackWithImport()
     TestEnv::writeBytes(NoteFile::desktopPath(),
                         bytesOf({record("keep", 10, 10), record("precious", 20, 20)}));
     start();
-    note(2)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(note(2), QStringLiteral("trashNote")));
     m_wnd->hub().EmptyTrash();
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"keep"}));
     QVERIFY(!QFile::exists(NoteFile::trashPath()));

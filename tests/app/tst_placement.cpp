@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Actions.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
 #include "memoboards/MemoboardWindow.h"
@@ -293,7 +294,7 @@ void TestPlacement::arrivingNotesTakeFreePlaces()
     // A note restored from the trash: its column's place is taken too. It comes to the front,
     // where the user sees it arrive, not below the others.
     RaiseWatch watch;
-    m_wnd->ShowTrash()->noteWindow(1)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
+    QVERIFY(trigger(m_wnd->ShowTrash()->noteWindow(1), QStringLiteral("sendToDesktop")));
     QCOMPARE(m_wnd->desktopNotes().size(), 5);
     QCOMPARE(note(5)->m_edit->toPlainText(), QStringLiteral("back"));
     QCOMPARE(note(5)->pos(), QPoint(1100 - 16, top - 16));

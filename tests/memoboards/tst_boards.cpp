@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailDevice.h"
+#include "Actions.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
 #include "memoboards/FindBar.h"
@@ -73,6 +74,13 @@ void registerMemoboards(const QStringList& names)
         Settings::writeInt("Memoboards", QStringLiteral("MBC%1").arg(i + 1), i + 2);
     }
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), int(names.size()));
+}
+
+// Runs the Send To item of memoboard n, as the note menu lists it when it opens.
+bool sendTo(NoteWindow* note, int n)
+{
+    note->updateActions();
+    return trigger(note, QStringLiteral("sendToMemoboard"), n);
 }
 
 } // namespace
@@ -183,7 +191,7 @@ void TestBoards::opensOnlyTheFirstPage()
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
 
     // Saving after a change writes every note, those never shown included, in order.
-    w->noteWindow(2)->OnCommand(5);
+    w->noteWindow(2)->colorMenu()->actions().at(4)->trigger();
     w->SaveNotes();
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(saved.size(), 10);
@@ -256,7 +264,7 @@ void TestBoards::removingNotes()
     w->OnVScroll(NoteBoardWindow::SB_THUMBPOSITION, page);
     QCOMPARE(w->m_scrollPos, page);
     // The note leaves for the desktop, as a user would send it.
-    w->noteWindow(remove)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
+    QVERIFY(trigger(w->noteWindow(remove), QStringLiteral("sendToDesktop")));
     QCOMPARE(w->noteCount(), count - 1);
     QCOMPARE(shown(w), shownAfter);
     QCOMPARE(w->m_scrollPos, pageAfter);
@@ -339,7 +347,7 @@ void TestBoards::closeSavesAndHides()
     QCOMPARE(w->noteWindow(1)->m_edit->toPlainText(), QStringLiteral("typed n1"));
     // An empty memoboard deletes its file when closed.
     for (int i = 0; i < 2; ++i)
-        w->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+        QVERIFY(trigger(w->noteWindow(1), QStringLiteral("trashNote")));
     w->close();
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
 }
@@ -355,7 +363,7 @@ void TestBoards::movesBetweenContainers()
     QCOMPARE(trash->windowTitle(), QStringLiteral("Trash — Padlark"));
 
     // Desktop -> open memoboard 2: the window follows at once.
-    m_wnd->desktopNotes().at(0)->OnCommand(59155 + 2);
+    QVERIFY(sendTo(m_wnd->desktopNotes().at(0), 2));
     QCOMPARE(work->noteCount(), 2);
     QCOMPARE(shown(work), QStringList({"w1", "desk"}));
     QCOMPARE(work->record(2).m_memoboard, 2);
@@ -363,7 +371,7 @@ void TestBoards::movesBetweenContainers()
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"w1", "desk"}));
 
     // Memoboard -> open trash.
-    work->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(work->noteWindow(1), QStringLiteral("trashNote")));
     QCOMPARE(trash->noteCount(), 2);
     QCOMPARE(shown(trash), QStringList({"t1", "w1"}));
     QVERIFY(!trash->noteWindow(2)->m_canTrash);
@@ -372,7 +380,7 @@ void TestBoards::movesBetweenContainers()
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"desk"}));
 
     // Trash -> desktop: restored where new notes go.
-    trash->noteWindow(1)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
+    QVERIFY(trigger(trash->noteWindow(1), QStringLiteral("sendToDesktop")));
     QCOMPARE(m_wnd->desktopNoteCount(), 1);
     QCOMPARE(m_wnd->desktopNotes().at(0)->m_edit->toPlainText(), QStringLiteral("t1"));
     QCOMPARE(m_wnd->desktopNotes().at(0)->rec().m_onDesktop, 1);
@@ -381,7 +389,7 @@ void TestBoards::movesBetweenContainers()
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"t1"}));
 
     // Sending a note to its own memoboard does nothing.
-    work->noteWindow(1)->OnCommand(59155 + 2);
+    QVERIFY(sendTo(work->noteWindow(1), 2));
     QCOMPARE(work->noteCount(), 1);
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"desk"}));
 }
@@ -392,7 +400,7 @@ void TestBoards::sendToClosedMemoboardLandsInItsFile()
     writeNotes(NoteFile::memoboardPath(3), {"h1"});
     start();
     TrashWindow* trash = m_wnd->ShowTrash();
-    trash->noteWindow(2)->OnCommand(59155 + 3);
+    QVERIFY(sendTo(trash->noteWindow(2), 3));
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"h1", "t2"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1"}));
     MemoboardWindow* home = open(3);
@@ -453,7 +461,7 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     QCOMPARE(names, QStringList({"General", "Home", "Trips"}));
     // Like any trashed note, it goes back with Send To.
     trash->ShowCurrentPage();
-    trash->noteWindow(2)->OnCommand(NoteWindow::ID_SEND_TO_DESKTOP);
+    QVERIFY(trigger(trash->noteWindow(2), QStringLiteral("sendToDesktop")));
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"last work"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"old"}));
 }
@@ -555,7 +563,7 @@ void TestBoards::trashAfterReminderShowsOnlyTheNewNote()
     TrashWindow* trash = m_wnd->ShowTrash();
     QCOMPARE(trash->noteCount(), 2);
     m_platform->answerNext(Platform::Yes);
-    open(2)->noteWindow(1)->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    QVERIFY(trigger(open(2)->noteWindow(1), QStringLiteral("trashNote")));
     QCOMPARE(trash->noteCount(), 1);
     QCOMPARE(shown(trash), QStringList({"bye"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"bye"}));
@@ -567,11 +575,9 @@ void TestBoards::trashNotesCannotBeTrashedAgain()
     writeNotes(NoteFile::trashPath(), {"t1"});
     start();
     NoteWindow* n = m_wnd->ShowTrash()->noteWindow(1);
-    n->UpdateMenus();
-    for (QAction* a : n->noteMenu()->actions())
-        if (a->data().toInt() == NoteWindow::ID_TRASH_NOTE)
-            QVERIFY(!a->isEnabled());
-    n->OnCommand(NoteWindow::ID_TRASH_NOTE);
+    n->updateActions();
+    QVERIFY(!findAction(n, QStringLiteral("trashNote"))->isEnabled());
+    n->trashNote();
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1"}));
 }
 
@@ -628,7 +634,7 @@ void TestBoards::destructiveQuestionsDefaultToNo_data()
     QTest::newRow("empty trash") << int(TrashWindow::ID_EMPTY_TRASH)
                                  << "Do you want to empty trash ?";
     QTest::newRow("trash reminder")
-        << int(NoteWindow::ID_TRASH_NOTE)
+        << 0 // the note's Trash Note
         << "\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?";
 }
 
@@ -651,7 +657,7 @@ void TestBoards::destructiveQuestionsDefaultToNo()
         asking = trash;
         trash->OnCommand(command);
     } else {
-        board->noteWindow(2)->OnCommand(command);
+        QVERIFY(trigger(board->noteWindow(2), QStringLiteral("trashNote")));
     }
     QCOMPARE(m_platform->boxes.size(), 1);
     const FakePlatform::Box& b = m_platform->boxes.first();
