@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -35,9 +36,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -138,6 +141,7 @@ private slots:
     void longTextScrollsOnlyDown();
     void tabInsertsNothing();
     void editCommands();
+    void menusShowTheirItemsFromTheKeyboard();
     void focusCyclesAndWraps();
     void trashNoteRemovesAndRenumbers();
     void trashReminder_data();
@@ -528,6 +532,49 @@ void TestDesktop::editCommands()
     QVERIFY(trigger(n, QStringLiteral("selectAll")));
     QVERIFY(trigger(n, QStringLiteral("delete")));
     QCOMPARE(n->m_edit->toPlainText(), QString());
+}
+
+// The items of the menu that opens, as drawn: text, then the key when the menu names it.
+static QStringList itemsOfNextMenu(const std::function<void()>& openMenu)
+{
+    QStringList items;
+    QTimer::singleShot(0, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions()) {
+            QString item = a->isSeparator() ? QStringLiteral("-") : a->text();
+            if (!a->shortcut().isEmpty() && a->isShortcutVisibleInContextMenu())
+                item += QLatin1Char('\t') + a->shortcut().toString();
+            items << item;
+        }
+        menu->close();
+    });
+    openMenu();
+    return items;
+}
+
+void TestDesktop::menusShowTheirItemsFromTheKeyboard()
+{
+    start();
+    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    NoteWindow* n = note(1);
+    const QStringList noteItems = {"&Font...", "C&olor",         "-",           "Se&nd To",
+                                   "-",        "&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                   "&Paste\tCtrl+V", "-",       "Set &Alarm...", "-",
+                                   "Tra&sh Note"};
+    QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
+             noteItems);
+    // The edit menu shares the actions but names no keys.
+    QCOMPARE(itemsOfNextMenu([n] {
+                 const QPoint at = n->m_edit->mapToGlobal(QPoint(5, 5));
+                 QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), at);
+                 QApplication::sendEvent(n->m_edit, &e);
+             }),
+             QStringList({"&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "&Select All"}));
+    // And the note menu names them again after it.
+    QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
+             noteItems);
 }
 
 void TestDesktop::focusCyclesAndWraps()
