@@ -153,8 +153,8 @@ void NotepadWindow::createActions()
     m_alwaysOnTopAction->setCheckable(true);
     m_preferences = makeAction(QStringLiteral("preferences"), tr("P&references..."),
                                [this] { editPreferences(); });
-    m_showTrash = makeAction(QStringLiteral("showTrash"), tr("&Show Trash..."),
-                             [this] { ShowTrash(); });
+    m_showTrash =
+        makeAction(QStringLiteral("showTrash"), tr("&Show Trash..."), [this] { ShowTrash(); });
     m_findNotes = makeAction(QStringLiteral("findNotes"), tr("&Find Notes..."),
                              [this] { FindNotesDialog::run(*m_hub, this); });
     m_importMemoboard = makeAction(QStringLiteral("importMemoboard"), tr("&Import Memoboard..."),
@@ -169,19 +169,19 @@ void NotepadWindow::createActions()
                                [this] { m_hub->ShowProgramList(this); });
     m_alarmList = makeAction(QStringLiteral("alarmList"), tr("A&larm List..."),
                              [this] { AlarmListDialog::run(*m_hub, this); });
-    m_createMemoboard = makeAction(QStringLiteral("createMemoboard"),
-                                   tr("&Create Memoboard..."), [this] { createMemoboard(); });
+    m_createMemoboard = makeAction(QStringLiteral("createMemoboard"), tr("&Create Memoboard..."),
+                                   [this] { createMemoboard(); });
     // The note picture and the tray's left click.
-    m_newNote = makeAction(QStringLiteral("newNote"), tr("New note"),
-                           [this] { newNoteFromButton(); });
+    m_newNote =
+        makeAction(QStringLiteral("newNote"), tr("New note"), [this] { newNoteFromButton(); });
 
     // Keys of this window only: notes pass their own Ctrl+G to the window that holds them,
     // and in a note Ctrl+A stays the text's select-all.
     m_gotoFirstNote = makeAction(QStringLiteral("gotoFirstNote"), tr("Go to First Note"),
                                  [this] { FocusFirstNote(); });
     m_gotoFirstNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_showAlarm = makeAction(QStringLiteral("showAlarm"), tr("Show Alarm"),
-                             [this] { showSignalledAlarm(); });
+    m_showAlarm =
+        makeAction(QStringLiteral("showAlarm"), tr("Show Alarm"), [this] { showSignalledAlarm(); });
     m_showAlarm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     m_help->setShortcut(QKeySequence(Qt::Key_F1));
     // The menu shows no keys.
@@ -501,7 +501,7 @@ void NotepadWindow::ShowAlarmIcon(int iconId)
     m_tray->setIcon(iconId);
     m_tray->setToolTip(kTitle);
     m_btnNote->setIcon(iconId == TrayIcon::NormalIcon ? QIcon(Images::notePicture())
-                                             : Images::trayIcon(iconId));
+                                                      : Images::trayIcon(iconId));
 }
 
 // --- leaving ----------------------------------------------------------------------------

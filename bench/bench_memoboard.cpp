@@ -376,7 +376,8 @@ int main(int argc, char** argv)
            qPrintable(QGuiApplication::platformName()), kRuns);
     printf("   open  = openMemoboard(1) until the window and the notes of its first page are "
            "visible and painted\n");
-    printf("   page  = the scroll bar's page-down action until the notes of the new page are visible and "
+    printf("   page  = the scroll bar's page-down action until the notes of the new page are "
+           "visible and "
            "painted (%d pages a run)\n",
            kPages);
 

@@ -23,9 +23,8 @@ MemoboardWindow::MemoboardWindow(NoteHost& main, int n) : NoteBoardWindow(main, 
     m_color = GetMemoboardColor(n, 12);
     setWindowIcon(Images::trayIcon(TrayIcon::NormalIcon));
     createActions();
-    setUpWindow(m_name, {m_newNote, nullptr, m_createShowMemoboard, m_properties,
-                         m_deleteMemoboard, m_exportMemoboard, nullptr, m_showTrash, nullptr,
-                         m_help});
+    setUpWindow(m_name, {m_newNote, nullptr, m_createShowMemoboard, m_properties, m_deleteMemoboard,
+                         m_exportMemoboard, nullptr, m_showTrash, nullptr, m_help});
     LoadNotes();
 }
 
@@ -34,26 +33,23 @@ void MemoboardWindow::createActions()
     m_newNote = makeAction(QStringLiteral("newNote"), tr("Create New Note\n New Note  Ctrl+N"),
                            toolbarIcon(ToolbarImages::NewNote), QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(m_newNote, &QAction::triggered, this, [this] { AddNewNote(); });
-    m_properties = makeAction(QStringLiteral("properties"),
-                              tr("Memoboard Properties\nMemoboard Properties  Ctrl+S"),
-                              toolbarIcon(ToolbarImages::MemoboardProperties),
-                              QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_properties = makeAction(
+        QStringLiteral("properties"), tr("Memoboard Properties\nMemoboard Properties  Ctrl+S"),
+        toolbarIcon(ToolbarImages::MemoboardProperties), QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_properties, &QAction::triggered, this, &MemoboardWindow::editProperties);
-    m_deleteMemoboard = makeAction(QStringLiteral("deleteMemoboard"),
-                                   tr("Delete Memoboard\nDelete Memoboard  Ctrl+D"),
-                                   toolbarIcon(ToolbarImages::DeleteMemoboard),
-                                   QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_deleteMemoboard = makeAction(
+        QStringLiteral("deleteMemoboard"), tr("Delete Memoboard\nDelete Memoboard  Ctrl+D"),
+        toolbarIcon(ToolbarImages::DeleteMemoboard), QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(m_deleteMemoboard, &QAction::triggered, this, &MemoboardWindow::deleteMemoboard);
     // Memoboard 1 always exists.
     m_deleteMemoboard->setEnabled(m_number != 1);
-    m_exportMemoboard = makeAction(QStringLiteral("exportMemoboard"),
-                                   tr("Export Memoboard\nExport Memoboard  Ctrl+E"),
-                                   toolbarIcon(ToolbarImages::ExportMemoboard),
-                                   QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_exportMemoboard = makeAction(
+        QStringLiteral("exportMemoboard"), tr("Export Memoboard\nExport Memoboard  Ctrl+E"),
+        toolbarIcon(ToolbarImages::ExportMemoboard), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_exportMemoboard, &QAction::triggered, this, &MemoboardWindow::exportMemoboard);
-    m_showTrash = makeAction(QStringLiteral("showTrash"), tr("Show Trash\nShow Trash  Ctrl+H"),
-                             toolbarIcon(ToolbarImages::ShowTrash),
-                             QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_showTrash =
+        makeAction(QStringLiteral("showTrash"), tr("Show Trash\nShow Trash  Ctrl+H"),
+                   toolbarIcon(ToolbarImages::ShowTrash), QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(m_showTrash, &QAction::triggered, this, [this] { m_main.ShowTrash(); });
     m_focusFind = makeAction(QStringLiteral("focusFind"), QString(), QIcon(),
                              QKeySequence(Qt::CTRL | Qt::Key_F));

@@ -105,16 +105,15 @@ void NoteBoardWindow::createActions()
     m_firstNote = makeAction(QStringLiteral("firstNote"), QString(), QIcon(),
                              QKeySequence(Qt::CTRL | Qt::Key_G));
     connect(m_firstNote, &QAction::triggered, this, &NoteBoardWindow::GotoFirstNote);
-    m_createShowMemoboard =
-        makeAction(QStringLiteral("createShowMemoboard"),
-                   tr("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R"),
-                   toolbarIcon(ToolbarImages::CreateShowMemoboard), QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_createShowMemoboard = makeAction(QStringLiteral("createShowMemoboard"),
+                                       tr("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R"),
+                                       toolbarIcon(ToolbarImages::CreateShowMemoboard),
+                                       QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(m_createShowMemoboard, &QAction::triggered, this,
             &NoteBoardWindow::showCreateShowPopup);
     m_help = makeAction(QStringLiteral("help"), tr("Padlark Help\nHelp   F1"),
                         toolbarIcon(ToolbarImages::Help), QKeySequence(Qt::Key_F1));
-    connect(m_help, &QAction::triggered, this,
-            [this] { m_main.platform().showHelp(helpPage()); });
+    connect(m_help, &QAction::triggered, this, [this] { m_main.platform().showHelp(helpPage()); });
 }
 
 QAction* NoteBoardWindow::makeAction(const QString& name, const QString& prompt, const QIcon& icon,
@@ -315,7 +314,9 @@ void NoteBoardWindow::scrollPages(QAbstractSlider::SliderAction action)
     case QAbstractSlider::SliderSingleStepSub:
     case QAbstractSlider::SliderPageStepSub: turnToPage(qMax(p - 1, 0)); break;
     case QAbstractSlider::SliderSingleStepAdd:
-    case QAbstractSlider::SliderPageStepAdd: turnToPage(qMin(p + 1, qMax(pageCount() - 1, 0))); break;
+    case QAbstractSlider::SliderPageStepAdd:
+        turnToPage(qMin(p + 1, qMax(pageCount() - 1, 0)));
+        break;
     case QAbstractSlider::SliderToMinimum: turnToPage(0); break;
     case QAbstractSlider::SliderToMaximum: turnToPage(qMax(pageCount() - 1, 0)); break;
     case QAbstractSlider::SliderMove: turnToPage(m_scroll->sliderPosition()); break;

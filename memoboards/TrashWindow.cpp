@@ -13,9 +13,9 @@
 TrashWindow::TrashWindow(NoteHost& main) : NoteBoardWindow(main, kTrash)
 {
     findBarRightMargin = 165;
-    m_emptyTrash = makeAction(QStringLiteral("emptyTrash"), tr("Empty Trash\nEmpty Trash Ctrl+T"),
-                              toolbarIcon(ToolbarImages::EmptyTrash),
-                              QKeySequence(Qt::CTRL | Qt::Key_T));
+    m_emptyTrash =
+        makeAction(QStringLiteral("emptyTrash"), tr("Empty Trash\nEmpty Trash Ctrl+T"),
+                   toolbarIcon(ToolbarImages::EmptyTrash), QKeySequence(Qt::CTRL | Qt::Key_T));
     connect(m_emptyTrash, &QAction::triggered, this, [this] { m_main.EmptyTrash(); });
     setUpWindow(tr("Trash"), {m_emptyTrash, nullptr, m_createShowMemoboard, nullptr, m_help});
     findBar()->m_inTrash = 1;

@@ -21,9 +21,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
-#include <QSignalSpy>
 #include <QWheelEvent>
 
 #include <memory>
@@ -547,7 +547,8 @@ void TestBoards::memoboardOneCannotBeDeleted()
     start();
     MemoboardWindow* w = open(1);
     QVERIFY(!findAction(w, QStringLiteral("deleteMemoboard"))->isEnabled());
-    findAction(w, QStringLiteral("deleteMemoboard"))->activate(QAction::Trigger); // no question, nothing happens
+    findAction(w, QStringLiteral("deleteMemoboard"))
+        ->activate(QAction::Trigger); // no question, nothing happens
     QCOMPARE(GetMemoboardCount(), 4);
     QVERIFY(findAction(open(2), QStringLiteral("deleteMemoboard"))->isEnabled());
 }
@@ -631,8 +632,7 @@ void TestBoards::destructiveQuestionsDefaultToNo_data()
     QTest::newRow("delete memoboard")
         << QStringLiteral("deleteMemoboard")
         << "Do you want to delete this memoboard ?\nIts 2 notes go to the trash.";
-    QTest::newRow("empty trash") << QStringLiteral("emptyTrash")
-                                 << "Do you want to empty trash ?";
+    QTest::newRow("empty trash") << QStringLiteral("emptyTrash") << "Do you want to empty trash ?";
     QTest::newRow("trash reminder")
         << QStringLiteral("trashNote")
         << "\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?";
@@ -851,7 +851,8 @@ void TestBoards::notesMadeDuringTheGuardTakeInput()
     {
         NotepadWindow::ModalGuard guard(m_wnd->hub());
         QVERIFY(!w->isEnabled());
-        w->scrollBar()->triggerAction(QAbstractSlider::SliderToMaximum); // page 2's windows are made now
+        w->scrollBar()->triggerAction(
+            QAbstractSlider::SliderToMaximum); // page 2's windows are made now
         QVERIFY(!w->noteWindow(7)->isEnabled());
     }
     QVERIFY(w->isEnabled());
@@ -926,8 +927,7 @@ void TestBoards::keysRunTheToolbarActions_data()
     QTest::newRow("create/show") << false << "createShowMemoboard" << ctrl(Qt::Key_R)
                                  << "Create/Show Memoboard  Ctrl+R";
     QTest::newRow("help") << false << "help" << QKeySequence(Qt::Key_F1) << "Help   F1";
-    QTest::newRow("empty trash") << true << "emptyTrash" << ctrl(Qt::Key_T)
-                                 << "Empty Trash Ctrl+T";
+    QTest::newRow("empty trash") << true << "emptyTrash" << ctrl(Qt::Key_T) << "Empty Trash Ctrl+T";
     QTest::newRow("trash help") << true << "help" << QKeySequence(Qt::Key_F1) << "Help   F1";
     QTest::newRow("trash first note") << true << "firstNote" << ctrl(Qt::Key_G) << "";
 }
