@@ -402,7 +402,7 @@ int main(int argc, char** argv)
 
     const double open = median(openShown);
     const double pageMax = maxOf(pageShown);
-    printf("\n   open: first run %.1f ms, median %.1f ms (OpenMemoboard itself %.1f ms), "
+    printf("\n   open: first run %.1f ms, median %.1f ms (openMemoboard itself %.1f ms), "
            "target < %.0f ms: %s\n",
            first.openShownMs, open, median(openCall), kOpenTargetMs,
            open >= 0 ? verdict(open < kOpenTargetMs && first.openShownMs < kOpenTargetMs)
