@@ -28,7 +28,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <QToolButton>
 #include <QWindow>
 
@@ -47,7 +46,7 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
     setObjectName(QStringLiteral("NotepadWnd"));
     setAccessibleRole(this, QAccessible::Window);
     setAccessibleName(QStringLiteral("Padlark"));
-    setWindowIcon(Images::trayIcon(ICON_NORMAL));
+    setWindowIcon(Images::trayIcon(TrayIcon::NormalIcon));
     // Frameless and without a taskbar entry, but not a tool window: some window managers hide
     // those while another program is active.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -69,12 +68,13 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
     NotesHub::MainWindow main;
     main.widget = this;
     main.memoboardsMenu = [this] {
-        RebuildMemoboardsMenu();
+        rebuildMemoboardsMenu();
         return m_menuMemoboards;
     };
     m_hub = new NotesHub(m_platform, std::move(main));
 
     PlayEventSound(m_platform, EVENT_STARTUP);
+    createActions();
     buildMenu();
 
     m_alwaysOnTop = Keys::alwaysOnTop();
@@ -82,7 +82,7 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_platform.prepareDesktopWindow(this);
     m_btnNote = new QToolButton(this);
-    m_btnNote->setObjectName(QStringLiteral("59150"));
+    m_btnNote->setObjectName(QStringLiteral("newNoteButton"));
     m_btnNote->setGeometry(0, 7, 35, 35);
     m_btnNote->setIcon(QIcon(Images::notePicture()));
     m_btnNote->setIconSize(QSize(33, 33));
@@ -91,32 +91,16 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
     m_btnNote->setToolTip(tr("New note"));
     m_btnNote->setAccessibleName(tr("New note"));
     // The menu button is painted into the bar; this gives it a name and a press action.
-    new HotSpot(tr("Menu"), kMenuButton, this, [this] { OnCommand(ID_MENU_BUTTON); });
+    new HotSpot(tr("Menu"), kMenuButton, this, [this] { m_openMenu->trigger(); });
     m_btnNote->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_btnNote, &QToolButton::clicked, this, [this] { OnCommand(ID_PICTURE_BUTTON); });
-    connect(m_btnNote, &QWidget::customContextMenuRequested, this, [this] { OpenMenuAtButton(); });
-
-    // Ctrl+G here; notes pass their own Ctrl+G to the window that holds them.
-    auto* gotoFirst = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    gotoFirst->setContext(Qt::WindowShortcut);
-    connect(gotoFirst, &QShortcut::activated, this, [this] { OnCommand(ID_GOTO_FIRST_NOTE); });
-    // Ctrl+A here shows a signalled alarm; in a note it stays the text's select-all.
-    auto* alarmKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
-    alarmKey->setContext(Qt::WindowShortcut);
-    connect(alarmKey, &QShortcut::activated, this, [this] { OnCommand(ID_SHOW_ALARM); });
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setContext(Qt::WindowShortcut);
-    connect(helpKey, &QShortcut::activated, this, [this] { OnCommand(ID_HELP_F1); });
-    // The main menu opens from every window of the program.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12), this);
-    menuKey->setContext(Qt::ApplicationShortcut);
-    connect(menuKey, &QShortcut::activated, this, [this] { OnCommand(ID_MENU_BUTTON); });
+    connect(m_btnNote, &QToolButton::clicked, m_newNote, &QAction::trigger);
+    connect(m_btnNote, &QWidget::customContextMenuRequested, this, [this] { openMenuAtButton(); });
 
     m_tray = m_platform.createTrayIcon(this);
-    m_tray->setIcon(ICON_NORMAL);
+    m_tray->setIcon(TrayIcon::NormalIcon);
     m_tray->setToolTip(kTitle);
-    connect(m_tray, &TrayIcon::leftClicked, this, &NotepadWindow::OnTrayLeft);
-    connect(m_tray, &TrayIcon::contextRequested, this, &NotepadWindow::OnTrayRight);
+    connect(m_tray, &TrayIcon::leftClicked, this, &NotepadWindow::onTrayLeft);
+    connect(m_tray, &TrayIcon::contextRequested, this, &NotepadWindow::onTrayRight);
     connect(m_tray, &TrayIcon::availabilityChanged, this, [this] { ApplyDisplay(); });
     m_tray->show();
     connect(&m_hub->watch(), &AlarmWatch::iconChanged, this, &NotepadWindow::ShowAlarmIcon);
@@ -147,88 +131,158 @@ void NotepadWindow::ApplyDisplay()
         hide();
 }
 
+template <typename F>
+QAction* NotepadWindow::makeAction(const QString& name, const QString& text, F run)
+{
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, run] {
+        if (!hasExited())
+            run();
+    });
+    return a;
+}
+
+void NotepadWindow::createActions()
+{
+    m_about = makeAction(QStringLiteral("about"), tr("&About..."), [this] { showAbout(); });
+    m_help = makeAction(QStringLiteral("help"), tr("&Help..."),
+                        [this] { m_platform.showHelp(QString()); });
+    m_alwaysOnTopAction = makeAction(QStringLiteral("alwaysOnTop"), tr("Always on &Top"),
+                                     [this] { toggleAlwaysOnTop(); });
+    m_alwaysOnTopAction->setCheckable(true);
+    m_preferences = makeAction(QStringLiteral("preferences"), tr("P&references..."),
+                               [this] { editPreferences(); });
+    m_showTrash =
+        makeAction(QStringLiteral("showTrash"), tr("&Show Trash..."), [this] { ShowTrash(); });
+    m_findNotes = makeAction(QStringLiteral("findNotes"), tr("&Find Notes..."),
+                             [this] { FindNotesDialog::run(*m_hub, this); });
+    m_importMemoboard = makeAction(QStringLiteral("importMemoboard"), tr("&Import Memoboard..."),
+                                   [this] { m_hub->ImportMemoboard(this); });
+    m_exportDesktop =
+        makeAction(QStringLiteral("exportDesktop"), tr("&Export Desktop Notes..."), [this] {
+            m_hub->ExportNotes(NoteStore::kDesktop,
+                               QStringLiteral("Padlark - Export Desktop Notes"));
+        });
+    m_exit = makeAction(QStringLiteral("exit"), tr("E&xit"), [this] { ExitSequence(); });
+    m_programList = makeAction(QStringLiteral("programList"), tr("&Program List..."),
+                               [this] { m_hub->ShowProgramList(this); });
+    m_alarmList = makeAction(QStringLiteral("alarmList"), tr("A&larm List..."),
+                             [this] { AlarmListDialog::run(*m_hub, this); });
+    m_createMemoboard = makeAction(QStringLiteral("createMemoboard"), tr("&Create Memoboard..."),
+                                   [this] { createMemoboard(); });
+    // The note picture and the tray's left click.
+    m_newNote =
+        makeAction(QStringLiteral("newNote"), tr("New note"), [this] { newNoteFromButton(); });
+
+    // Keys of this window only: notes pass their own Ctrl+G to the window that holds them,
+    // and in a note Ctrl+A stays the text's select-all.
+    m_gotoFirstNote = makeAction(QStringLiteral("gotoFirstNote"), tr("Go to First Note"),
+                                 [this] { FocusFirstNote(); });
+    m_gotoFirstNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_showAlarm =
+        makeAction(QStringLiteral("showAlarm"), tr("Show Alarm"), [this] { showSignalledAlarm(); });
+    m_showAlarm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_help->setShortcut(QKeySequence(Qt::Key_F1));
+    // The menu shows no keys.
+    m_help->setShortcutVisibleInContextMenu(false);
+    for (QAction* a : {m_gotoFirstNote, m_showAlarm, m_help})
+        a->setShortcutContext(Qt::WindowShortcut);
+    // The main menu opens from every window of the program.
+    m_openMenu = makeAction(QStringLiteral("openMenu"), tr("Menu"), [this] { openMenuAtButton(); });
+    m_openMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    m_openMenu->setShortcutContext(Qt::ApplicationShortcut);
+    addActions({m_gotoFirstNote, m_showAlarm, m_help, m_openMenu});
+}
+
 void NotepadWindow::buildMenu()
 {
-    auto add = [this](QMenu* menu, const QString& text, int id) {
-        QAction* a = menu->addAction(text);
-        a->setData(id);
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        return a;
-    };
     m_menu = new QMenu(tr("&Menu"), this);
-    add(m_menu, tr("&About..."), ID_ABOUT);
-    add(m_menu, tr("&Help..."), ID_HELP);
+    m_menu->addAction(m_about);
+    m_menu->addAction(m_help);
     m_menu->addSeparator();
     m_menuOptions = m_menu->addMenu(tr("&Options"));
-    QAction* top = add(m_menuOptions, tr("Always on &Top"), ID_ALWAYS_ON_TOP);
-    top->setCheckable(true);
+    m_menuOptions->addAction(m_alwaysOnTopAction);
     m_menuOptions->addSeparator();
-    add(m_menuOptions, tr("P&references..."), ID_PREFERENCES);
+    m_menuOptions->addAction(m_preferences);
     m_menuOptions->addSeparator();
-    add(m_menuOptions, tr("&Show Trash..."), ID_SHOW_TRASH);
+    m_menuOptions->addAction(m_showTrash);
     m_menuOptions->addSeparator();
-    add(m_menuOptions, tr("&Find Notes..."), ID_FIND_NOTES);
-    add(m_menuOptions, tr("&Import Memoboard..."), ID_IMPORT_MEMOBOARD);
+    m_menuOptions->addAction(m_findNotes);
+    m_menuOptions->addAction(m_importMemoboard);
     m_menuOptions->addSeparator();
-    add(m_menuOptions, tr("&Export Desktop Notes..."), ID_EXPORT_DESKTOP);
+    m_menuOptions->addAction(m_exportDesktop);
     m_menuOptions->addSeparator();
-    add(m_menuOptions, tr("E&xit"), ID_EXIT);
+    m_menuOptions->addAction(m_exit);
 
-    add(m_menu, tr("&Program List..."), ID_PROGRAM_LIST);
-    add(m_menu, tr("A&larm List..."), ID_ALARM_LIST);
+    m_menu->addAction(m_programList);
+    m_menu->addAction(m_alarmList);
     m_menuMemoboards = m_menu->addMenu(tr("&Memoboards"));
-    add(m_menuMemoboards, tr("&Create Memoboard..."), ID_MEMOBOARDS_CREATE);
+    m_menuMemoboards->addAction(m_createMemoboard);
     m_menuMemoboards->addSeparator();
-    RebuildMemoboardsMenu();
+    rebuildMemoboardsMenu();
 
-    add(m_menu, tr("&New Note"), ID_NEW_NOTE);
+    // New Note opens the colours; a colour makes a note of that colour.
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->AppendColorItems();
-    ColorMenu::AttachAsSubmenu(m_menu, ID_NEW_NOTE, m_colorMenu);
-    connect(m_colorMenu, &ColorMenu::colorChosen, this, [this](int i) { OnCommand(i + 1); });
+    m_colorMenu->setTitle(tr("&New Note"));
+    m_colorMenu->menuAction()->setObjectName(QStringLiteral("newNoteMenu"));
+    m_menu->addMenu(m_colorMenu);
+    connect(m_colorMenu, &ColorMenu::colorChosen, this, [this](int i) {
+        if (!hasExited())
+            newNoteOfColor(i);
+    });
 
-    connect(m_menu, &QMenu::aboutToShow, this, &NotepadWindow::UpdateMenu);
+    connect(m_menu, &QMenu::aboutToShow, this, &NotepadWindow::updateMenu);
 }
 
-void NotepadWindow::RebuildMemoboardsMenu()
+void NotepadWindow::rebuildMemoboardsMenu()
 {
-    for (QAction* a : m_menuMemoboards->actions()) {
-        const int id = a->data().toInt();
-        if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
-            m_menuMemoboards->removeAction(a);
-            a->deleteLater();
-        }
+    // The entries are kept and renamed: with hundreds of memoboards the menu opens at once.
+    const int count = GetMemoboardCount();
+    while (m_memoboardActions.size() > count) {
+        QAction* gone = m_memoboardActions.takeLast();
+        m_menuMemoboards->removeAction(gone);
+        gone->deleteLater(); // it may be the one being triggered
     }
-    AppendMemoboardItems(m_menuMemoboards, [this](int id) { OnCommand(id); });
+    for (int n = 1; n <= count; ++n) {
+        const QString text = memoboardMenuText(n);
+        if (n <= m_memoboardActions.size()) {
+            m_memoboardActions.at(n - 1)->setText(text);
+            continue;
+        }
+        auto* a = new QAction(text, m_menuMemoboards);
+        a->setObjectName(QStringLiteral("openMemoboard"));
+        a->setData(n);
+        connect(a, &QAction::triggered, this, [this, a] {
+            if (!hasExited())
+                openMemoboard(a->data().toInt());
+        });
+        m_menuMemoboards->addAction(a);
+        m_memoboardActions.append(a);
+    }
 }
 
-void NotepadWindow::UpdateMenu()
+void NotepadWindow::updateMenu()
 {
-    RebuildMemoboardsMenu();
-    for (QAction* a : m_menuOptions->actions()) {
-        switch (a->data().toInt()) {
-        case ID_EXPORT_DESKTOP: a->setEnabled(desktopNoteCount() > 0); break;
-        case ID_ALWAYS_ON_TOP:
-            a->setEnabled(m_display);
-            a->setChecked(m_alwaysOnTop);
-            break;
-        default: break;
-        }
-    }
+    rebuildMemoboardsMenu();
+    m_exportDesktop->setEnabled(desktopNoteCount() > 0);
+    m_alwaysOnTopAction->setEnabled(m_display);
+    m_alwaysOnTopAction->setChecked(m_alwaysOnTop);
 }
 
-void NotepadWindow::OpenMenu(const QPoint& globalPos)
+void NotepadWindow::openMenu(const QPoint& globalPos)
 {
     if (hasExited())
         return;
     m_menu->exec(globalPos);
 }
 
-void NotepadWindow::OpenMenuAtButton()
+void NotepadWindow::openMenuAtButton()
 {
     if (isModal())
         return;
-    OpenMenu(pos() + QPoint(2, 8));
+    openMenu(pos() + QPoint(2, 8));
 }
 
 QPoint NotepadWindow::PlaceInWorkArea(const QPoint& p) const
@@ -284,7 +338,7 @@ void NotepadWindow::mousePressEvent(QMouseEvent* e)
     setFocus(Qt::MouseFocusReason);
     const QPoint pt = e->position().toPoint();
     if (e->button() == Qt::LeftButton && kMenuButton.contains(pt)) {
-        OpenMenuAtButton();
+        openMenuAtButton();
         return;
     }
     if (e->button() == Qt::LeftButton && kBar.contains(pt)) {
@@ -324,7 +378,7 @@ void NotepadWindow::contextMenuEvent(QContextMenuEvent* e)
         return;
     const QPoint at =
         frameGeometry().contains(e->globalPos()) ? e->globalPos() : pos() + QPoint(2, 8);
-    OpenMenu(at);
+    openMenu(at);
 }
 
 void NotepadWindow::closeEvent(QCloseEvent* e)
@@ -337,7 +391,7 @@ void NotepadWindow::closeEvent(QCloseEvent* e)
 
 // --- tray -------------------------------------------------------------------------------
 
-void NotepadWindow::OnTrayLeft()
+void NotepadWindow::onTrayLeft()
 {
     if (isModal() || hasExited())
         return;
@@ -348,67 +402,43 @@ void NotepadWindow::OnTrayLeft()
         NewDesktopNote();
 }
 
-void NotepadWindow::OnTrayRight(const QPoint& globalPos)
+void NotepadWindow::onTrayRight(const QPoint& globalPos)
 {
     if (isModal() || hasExited())
         return;
-    OpenMenu(globalPos - QPoint(1, 1));
+    openMenu(globalPos - QPoint(1, 1));
 }
 
 // --- commands ---------------------------------------------------------------------------
 
-void NotepadWindow::OnCommand(int id)
+void NotepadWindow::newNoteFromButton()
 {
-    if (hasExited())
-        return;
-    if (id >= 1 && id <= 16) {
-        m_newNoteColor = id - 1;
+    if (!isModal())
         NewDesktopNote();
-        m_newNoteColor = -1;
-        return;
-    }
-    if (id >= ID_MEMOBOARD_FIRST && id <= ID_MEMOBOARD_LAST) {
-        OpenMemoboard(id);
-        return;
-    }
-    switch (id) {
-    case ID_SHOW_TRASH: ShowTrash(); break;
-    case ID_ALARM_LIST: AlarmListDialog::run(*m_hub, this); break;
-    case ID_PROGRAM_LIST: m_hub->ShowProgramList(this); break;
-    case ID_FIND_NOTES: FindNotesDialog::run(*m_hub, this); break;
-    case ID_IMPORT_MEMOBOARD: m_hub->ImportMemoboard(this); break;
-    case ID_ABOUT: {
-        // The start-up sound, then the box.
-        AboutDialog dlg(m_hub->platform(), AboutDialog::MODE_ABOUT);
-        PlayEventSound(m_hub->platform(), EVENT_STARTUP);
-        m_hub->RunModal(&dlg, this);
-        break;
-    }
-    case ID_HELP:
-    case ID_HELP_F1: m_platform.showHelp(QString()); break;
-    case ID_MEMOBOARDS_CREATE: OnCreateMemoboard(); break;
-    case ID_PICTURE_BUTTON:
-        if (isModal())
-            return;
-        NewDesktopNote();
-        break;
-    case ID_MENU_BUTTON: OpenMenuAtButton(); break;
-    case ID_GOTO_FIRST_NOTE: FocusFirstNote(); break;
-    case ID_SHOW_ALARM:
-        if (!isModal() && alarms().AnyAlarmFired())
-            m_hub->ShowAlarmNotification();
-        break;
-    case ID_ALWAYS_ON_TOP: OnAlwaysOnTop(); break;
-    case ID_PREFERENCES: OnPreferences(); break;
-    case ID_EXPORT_DESKTOP:
-        m_hub->ExportNotes(NoteStore::kDesktop, QStringLiteral("Padlark - Export Desktop Notes"));
-        break;
-    case ID_EXIT: ExitSequence(); break;
-    default: break;
-    }
 }
 
-void NotepadWindow::OnAlwaysOnTop()
+void NotepadWindow::newNoteOfColor(int color)
+{
+    m_newNoteColor = color;
+    NewDesktopNote();
+    m_newNoteColor = -1;
+}
+
+void NotepadWindow::showSignalledAlarm()
+{
+    if (!isModal() && alarms().AnyAlarmFired())
+        m_hub->ShowAlarmNotification();
+}
+
+void NotepadWindow::showAbout()
+{
+    // The start-up sound, then the box.
+    AboutDialog dlg(m_hub->platform(), AboutDialog::MODE_ABOUT);
+    PlayEventSound(m_hub->platform(), EVENT_STARTUP);
+    m_hub->RunModal(&dlg, this);
+}
+
+void NotepadWindow::toggleAlwaysOnTop()
 {
     m_alwaysOnTop = !m_alwaysOnTop;
     Qt::WindowFlags flags = windowFlags();
@@ -424,7 +454,7 @@ void NotepadWindow::OnAlwaysOnTop()
     show();
 }
 
-void NotepadWindow::OnPreferences()
+void NotepadWindow::editPreferences()
 {
     {
         PreferencesDialog sheet(m_platform, nullptr);
@@ -439,7 +469,7 @@ void NotepadWindow::OnPreferences()
     ApplyDisplay();
 }
 
-void NotepadWindow::OnCreateMemoboard()
+void NotepadWindow::createMemoboard()
 {
     if (m_memoboardDlg) {
         m_memoboardDlg->activateWindow();
@@ -452,13 +482,13 @@ void NotepadWindow::OnCreateMemoboard()
     if (result != MemoboardDialog::IDC_OK || hasExited())
         return;
     const int n = GetMemoboardCount();
-    RebuildMemoboardsMenu();
-    OpenMemoboard(ID_MEMOBOARD_FIRST - 1 + n);
+    rebuildMemoboardsMenu();
+    openMemoboard(n);
 }
 
-MemoboardWindow* NotepadWindow::OpenMemoboard(int nCommand)
+MemoboardWindow* NotepadWindow::openMemoboard(int n)
 {
-    return m_hub->OpenMemoboard(nCommand - (ID_MEMOBOARD_FIRST - 1));
+    return m_hub->OpenMemoboard(n);
 }
 
 TrashWindow* NotepadWindow::ShowTrash()
@@ -470,8 +500,8 @@ void NotepadWindow::ShowAlarmIcon(int iconId)
 {
     m_tray->setIcon(iconId);
     m_tray->setToolTip(kTitle);
-    m_btnNote->setIcon(iconId == ICON_NORMAL ? QIcon(Images::notePicture())
-                                             : Images::trayIcon(iconId));
+    m_btnNote->setIcon(iconId == TrayIcon::NormalIcon ? QIcon(Images::notePicture())
+                                                      : Images::trayIcon(iconId));
 }
 
 // --- leaving ----------------------------------------------------------------------------

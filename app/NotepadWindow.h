@@ -27,31 +27,6 @@ public:
     static constexpr int kWidth = 35;
     static constexpr int kHeight = 42;
 
-    enum {
-        ID_EXIT = 40012,
-        ID_ABOUT = 40013,
-        ID_HELP = 40014,
-        ID_HELP_F1 = 57670,
-        ID_SHOW_TRASH = 40016,
-        ID_IMPORT_MEMOBOARD = 40017,
-        ID_EXPORT_DESKTOP = 40018,
-        ID_FIND_NOTES = 40020,
-        ID_MEMOBOARDS_CREATE = 40022,
-        ID_NEW_NOTE = 40023,
-        ID_ALWAYS_ON_TOP = 40043,
-        ID_PREFERENCES = 40015,
-        ID_GOTO_FIRST_NOTE = 40045,
-        ID_SHOW_ALARM = 40046,
-        ID_ALARM_LIST = 40021,
-        ID_PROGRAM_LIST = 40047,
-        ID_PICTURE_BUTTON = 59150,
-        ID_MENU_BUTTON = 59151,
-        ID_MEMOBOARD_FIRST = 59156,
-        ID_MEMOBOARD_LAST = 59411,
-        ID_TRAY_ICON = 59157,
-        ICON_NORMAL = 116,
-    };
-
     explicit NotepadWindow(Platform& platform);
     ~NotepadWindow() override;
 
@@ -76,8 +51,8 @@ public:
     void GotoNote(int location, int k) { m_hub->GotoNote(location, k); }
     int m_newNoteColor = -1;
 
-    // Memoboard and trash windows.
-    MemoboardWindow* OpenMemoboard(int nCommand);
+    // Memoboard and trash windows; memoboards are numbered from 1.
+    MemoboardWindow* openMemoboard(int n);
     TrashWindow* ShowTrash();
     const QList<MemoboardWindow*>& memoboardWindows() const { return m_hub->memoboardWindows(); }
     TrashWindow* trashWindow() const { return m_hub->trashWindow(); }
@@ -89,14 +64,13 @@ public:
     // The tray icon and the new-note picture while an alarm is signalled (the blink) or not.
     void ShowAlarmIcon(int iconId);
 
-    // Commands and menus.
-    void OnCommand(int id);
+    // Menus. Every command is an action of this window, named after what it does.
     QMenu* mainMenu() const { return m_menu; }
     QMenu* memoboardsMenu() const { return m_menuMemoboards; }
-    void UpdateMenu();
-    void RebuildMemoboardsMenu();
-    void OpenMenu(const QPoint& globalPos);
-    void OpenMenuAtButton();
+    void updateMenu();
+    void rebuildMemoboardsMenu();
+    void openMenu(const QPoint& globalPos);
+    void openMenuAtButton();
     bool m_display = true;
     bool m_alwaysOnTop = false;
     TrayIcon* trayIcon() const { return m_tray; }
@@ -126,12 +100,19 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    void createActions();
     void buildMenu();
-    void OnTrayLeft();
-    void OnTrayRight(const QPoint& globalPos);
-    void OnCreateMemoboard();
-    void OnAlwaysOnTop();
-    void OnPreferences();
+    // A command that does nothing once the program has exited.
+    template <typename F> QAction* makeAction(const QString& name, const QString& text, F run);
+    void newNoteFromButton();
+    void newNoteOfColor(int color);
+    void showSignalledAlarm();
+    void showAbout();
+    void onTrayLeft();
+    void onTrayRight(const QPoint& globalPos);
+    void createMemoboard();
+    void toggleAlwaysOnTop();
+    void editPreferences();
     // Window status to the settings, in one write.
     void SaveWindowStatus();
     void Close();
@@ -139,6 +120,25 @@ private:
     Platform& m_platform;
     NotesHub* m_hub = nullptr;
     MemoboardDialog* m_memoboardDlg = nullptr;
+
+    QAction* m_about = nullptr;
+    QAction* m_help = nullptr;
+    QAction* m_alwaysOnTopAction = nullptr;
+    QAction* m_preferences = nullptr;
+    QAction* m_showTrash = nullptr;
+    QAction* m_findNotes = nullptr;
+    QAction* m_importMemoboard = nullptr;
+    QAction* m_exportDesktop = nullptr;
+    QAction* m_exit = nullptr;
+    QAction* m_programList = nullptr;
+    QAction* m_alarmList = nullptr;
+    QAction* m_createMemoboard = nullptr;
+    QAction* m_newNote = nullptr;
+    QAction* m_gotoFirstNote = nullptr;
+    QAction* m_showAlarm = nullptr;
+    QAction* m_openMenu = nullptr;
+    // One per memoboard, its number in data().
+    QList<QAction*> m_memoboardActions;
 
     QMenu* m_menu = nullptr;
     QMenu* m_menuOptions = nullptr;

@@ -339,7 +339,7 @@ MemoboardWindow* NotesHub::OpenMemoboard(int n, int gotoNote)
     wnd->raise();
     wnd->activateWindow();
     if (gotoNote >= 1 && gotoNote <= wnd->noteCount()) {
-        wnd->OnVScroll(NoteBoardWindow::SB_THUMBPOSITION, NoteBoardWindow::pageOf(gotoNote));
+        wnd->turnToPage(NoteBoardWindow::pageOf(gotoNote));
         NoteWindow* note = wnd->noteWindow(gotoNote);
         PlayEventSound(m_platform, EVENT_GOTO_NOTE);
         note->FocusEdit();
@@ -435,7 +435,7 @@ void NotesHub::GotoNote(int location, int k)
         TrashWindow* trash = ShowTrashWindow();
         if (!trash || k < 1 || k > trash->noteCount())
             return;
-        trash->OnVScroll(NoteBoardWindow::SB_THUMBPOSITION, NoteBoardWindow::pageOf(k));
+        trash->turnToPage(NoteBoardWindow::pageOf(k));
         NoteWindow* note = trash->noteWindow(k);
         note->TakeKeyboard();
         Blink(note);

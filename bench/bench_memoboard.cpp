@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScrollBar>
 
 #include <cstdio>
 #include <cstdlib>
@@ -307,7 +308,7 @@ Run runOnce()
 
     QElapsedTimer clock;
     clock.start();
-    MemoboardWindow* wnd = app->m_notepadWnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* wnd = app->m_notepadWnd->openMemoboard(1);
     run.openCallMs = clock.nsecsElapsed() / 1e6;
     if (!wnd || !waitForPage(wnd, watch)) {
         fprintf(stderr, "the memoboard did not show its first page\n");
@@ -324,7 +325,7 @@ Run runOnce()
     run.ok = wnd->noteCount() == kNotes;
     for (int i = 0; i < kPages && run.ok; ++i) {
         clock.restart();
-        wnd->OnVScroll(NoteBoardWindow::SB_PAGEDOWN);
+        wnd->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
         run.pageCallMs.push_back(clock.nsecsElapsed() / 1e6);
         if (!waitForPage(wnd, watch)) {
             fprintf(stderr, "page %d was not shown\n", i + 2);
@@ -373,10 +374,10 @@ int main(int argc, char** argv)
     printf("bench_memoboard: memoboard 1 with %d notes (%.1f MB file), platform %s, %d runs\n",
            kNotes, kNotes * double(NoteRecord::kSize) / (1 << 20),
            qPrintable(QGuiApplication::platformName()), kRuns);
-    printf("   open  = OpenMemoboard(%d) until the window and the notes of its first page are "
-           "visible and painted\n",
-           int(NotepadWindow::ID_MEMOBOARD_FIRST));
-    printf("   page  = OnVScroll(SB_PAGEDOWN) until the notes of the new page are visible and "
+    printf("   open  = openMemoboard(1) until the window and the notes of its first page are "
+           "visible and painted\n");
+    printf("   page  = the scroll bar's page-down action until the notes of the new page are "
+           "visible and "
            "painted (%d pages a run)\n",
            kPages);
 
@@ -401,12 +402,12 @@ int main(int argc, char** argv)
 
     const double open = median(openShown);
     const double pageMax = maxOf(pageShown);
-    printf("\n   open: first run %.1f ms, median %.1f ms (OpenMemoboard itself %.1f ms), "
+    printf("\n   open: first run %.1f ms, median %.1f ms (openMemoboard itself %.1f ms), "
            "target < %.0f ms: %s\n",
            first.openShownMs, open, median(openCall), kOpenTargetMs,
            open >= 0 ? verdict(open < kOpenTargetMs && first.openShownMs < kOpenTargetMs)
                      : "NOT MEASURED");
-    printf("   page turn over %zu turns: median %.2f ms (OnVScroll itself %.2f ms), max %.2f "
+    printf("   page turn over %zu turns: median %.2f ms (the action itself %.2f ms), max %.2f "
            "ms, target < %.0f ms: %s\n",
            pageShown.size(), median(pageShown), median(pageCall), pageMax, kPageTargetMs,
            pageMax >= 0 ? verdict(pageMax < kPageTargetMs) : "NOT MEASURED");

@@ -158,7 +158,7 @@ int main(int argc, char** argv)
 
     Figures menu;
     for (int i = 0; i < kMenuOpens; ++i)
-        measure(menu, [&] { wnd.UpdateMenu(); }); // what runs when the main menu opens
+        measure(menu, [&] { wnd.updateMenu(); }); // what runs when the main menu opens
     if (wnd.memoboardsMenu()->actions().size() < kMemoboards) {
         fprintf(stderr, "the Memoboards menu lists %d items\n",
                 int(wnd.memoboardsMenu()->actions().size()));

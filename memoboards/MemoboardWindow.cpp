@@ -3,13 +3,16 @@
 #include "memoboards/MemoboardWindow.h"
 
 #include "controls/EventSounds.h"
+#include "memoboards/FindBar.h"
 #include "memoboards/MemoboardDialog.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteWindow.h"
 #include "notes/Palette.h"
+#include "platform/TrayIcon.h"
 #include "res/Images.h"
+#include "res/ToolbarImages.h"
 #include "settings/Settings.h"
 
 #include <QCloseEvent>
@@ -18,33 +21,39 @@ MemoboardWindow::MemoboardWindow(NoteHost& main, int n) : NoteBoardWindow(main, 
 {
     m_name = GetMemoboardName(n, kNameBufferTitle);
     m_color = GetMemoboardColor(n, 12);
-    setWindowIcon(Images::trayIcon(116));
-    setUpWindow(m_name, {ID_NEW_NOTE, 0, ID_CREATE_SHOW_MEMOBOARD, ID_PROPERTIES, ID_DELETE,
-                            ID_EXPORT, 0, ID_SHOW_TRASH, 0, ID_HELP});
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_N), ID_NEW_NOTE);
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), ID_PROPERTIES);
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), ID_DELETE);
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), ID_EXPORT);
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), ID_SHOW_TRASH);
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), ID_FIND);
-    // Memoboard 1 always exists.
-    action(ID_DELETE)->setEnabled(n != 1);
+    setWindowIcon(Images::trayIcon(TrayIcon::NormalIcon));
+    createActions();
+    setUpWindow(m_name, {m_newNote, nullptr, m_createShowMemoboard, m_properties, m_deleteMemoboard,
+                         m_exportMemoboard, nullptr, m_showTrash, nullptr, m_help});
     LoadNotes();
 }
 
-QString MemoboardWindow::commandPrompt(int id) const
+void MemoboardWindow::createActions()
 {
-    switch (id) {
-    case ID_NEW_NOTE: return QStringLiteral("Create New Note\n New Note  Ctrl+N");
-    case ID_PROPERTIES: return QStringLiteral("Memoboard Properties\nMemoboard Properties  Ctrl+S");
-    case ID_DELETE: return QStringLiteral("Delete Memoboard\nDelete Memoboard  Ctrl+D");
-    case ID_CREATE_SHOW_MEMOBOARD:
-        return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
-    case ID_SHOW_TRASH: return QStringLiteral("Show Trash\nShow Trash  Ctrl+H");
-    case ID_EXPORT: return QStringLiteral("Export Memoboard\nExport Memoboard  Ctrl+E");
-    case ID_HELP: return QStringLiteral("Padlark Help\nHelp   F1");
-    default: return QString();
-    }
+    m_newNote = makeAction(QStringLiteral("newNote"), tr("Create New Note\n New Note  Ctrl+N"),
+                           toolbarIcon(ToolbarImages::NewNote), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(m_newNote, &QAction::triggered, this, [this] { AddNewNote(); });
+    m_properties = makeAction(
+        QStringLiteral("properties"), tr("Memoboard Properties\nMemoboard Properties  Ctrl+S"),
+        toolbarIcon(ToolbarImages::MemoboardProperties), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_properties, &QAction::triggered, this, &MemoboardWindow::editProperties);
+    m_deleteMemoboard = makeAction(
+        QStringLiteral("deleteMemoboard"), tr("Delete Memoboard\nDelete Memoboard  Ctrl+D"),
+        toolbarIcon(ToolbarImages::DeleteMemoboard), QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(m_deleteMemoboard, &QAction::triggered, this, &MemoboardWindow::deleteMemoboard);
+    // Memoboard 1 always exists.
+    m_deleteMemoboard->setEnabled(m_number != 1);
+    m_exportMemoboard = makeAction(
+        QStringLiteral("exportMemoboard"), tr("Export Memoboard\nExport Memoboard  Ctrl+E"),
+        toolbarIcon(ToolbarImages::ExportMemoboard), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(m_exportMemoboard, &QAction::triggered, this, &MemoboardWindow::exportMemoboard);
+    m_showTrash =
+        makeAction(QStringLiteral("showTrash"), tr("Show Trash\nShow Trash  Ctrl+H"),
+                   toolbarIcon(ToolbarImages::ShowTrash), QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(m_showTrash, &QAction::triggered, this, [this] { m_main.ShowTrash(); });
+    m_focusFind = makeAction(QStringLiteral("focusFind"), QString(), QIcon(),
+                             QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(m_focusFind, &QAction::triggered, this, [this] { findBar()->focusEdit(); });
 }
 
 QString MemoboardWindow::emptyFindTextMessage() const
@@ -60,7 +69,7 @@ QColor MemoboardWindow::background() const
 void MemoboardWindow::locationRenumbered(int n)
 {
     m_number = n;
-    action(ID_DELETE)->setEnabled(n != 1);
+    m_deleteMemoboard->setEnabled(n != 1);
 }
 
 NoteWindow* MemoboardWindow::AddNewNote()
@@ -71,22 +80,7 @@ NoteWindow* MemoboardWindow::AddNewNote()
     return w;
 }
 
-void MemoboardWindow::OnCommand(int id)
-{
-    switch (id) {
-    case ID_NEW_NOTE: AddNewNote(); break;
-    case ID_PROPERTIES: OnProperties(); break;
-    case ID_DELETE:
-        if (m_number != 1)
-            OnDelete();
-        break;
-    case ID_EXPORT: OnExport(); break;
-    case ID_SHOW_TRASH: m_main.ShowTrash(); break;
-    default: NoteBoardWindow::OnCommand(id); break;
-    }
-}
-
-void MemoboardWindow::OnProperties()
+void MemoboardWindow::editProperties()
 {
     MemoboardDialog dlg(m_main.platform(), nullptr);
     dlg.m_origName = m_name;
@@ -100,8 +94,10 @@ void MemoboardWindow::OnProperties()
     centralWidget()->update();
 }
 
-void MemoboardWindow::OnDelete()
+void MemoboardWindow::deleteMemoboard()
 {
+    if (m_number == 1)
+        return;
     // Yes deletes the memoboard and sends its notes to the trash: Enter must not.
     QString question = tr("Do you want to delete this memoboard ?");
     const int notes = m_main.store().count(m_number);
@@ -120,7 +116,7 @@ void MemoboardWindow::OnDelete()
     m_main.OnMemoboardDeleted(n);
 }
 
-void MemoboardWindow::OnExport()
+void MemoboardWindow::exportMemoboard()
 {
     SaveNotes();
     m_main.ExportNotes(m_number, QStringLiteral("Padlark - Export Memoboard"));

@@ -8,14 +8,6 @@
 class MemoboardWindow : public NoteBoardWindow {
     Q_OBJECT
 public:
-    enum {
-        ID_NEW_NOTE = 111,
-        ID_PROPERTIES = 112,
-        ID_DELETE = 113,
-        ID_SHOW_TRASH = 116,
-        ID_EXPORT = 59143,
-    };
-
     MemoboardWindow(NoteHost& main, int n);
 
     int m_color = 12;
@@ -23,10 +15,8 @@ public:
     QString m_name;
 
     NoteWindow* AddNewNote();
-    void OnCommand(int id) override;
 
 protected:
-    QString commandPrompt(int id) const override;
     QString loadingTitle() const override { return m_name; }
     QString emptyFindTextMessage() const override;
     QString helpPage() const override { return QStringLiteral("memoboards.html"); }
@@ -36,7 +26,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void OnProperties();
-    void OnDelete();
-    void OnExport();
+    void createActions();
+    void editProperties();
+    void deleteMemoboard();
+    void exportMemoboard();
+
+    QAction* m_newNote = nullptr;
+    QAction* m_properties = nullptr;
+    QAction* m_deleteMemoboard = nullptr;
+    QAction* m_exportMemoboard = nullptr;
+    QAction* m_showTrash = nullptr;
+    QAction* m_focusFind = nullptr;
 };

@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,7 +73,7 @@ NoteBoardWindow::NoteBoardWindow(NoteHost& main, int location)
     setCentralWidget(central);
     connect(m_scroll, &QScrollBar::actionTriggered, this, &NoteBoardWindow::onScrollAction);
     connect(m_scroll, &QScrollBar::sliderReleased, this,
-            [this] { OnVScroll(SB_THUMBPOSITION, m_scroll->sliderPosition()); });
+            [this] { turnToPage(m_scroll->sliderPosition()); });
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setMovable(false);
@@ -84,7 +83,7 @@ NoteBoardWindow::NoteBoardWindow(NoteHost& main, int location)
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("59140"));
+    m_count->setObjectName(QStringLiteral("noteCount"));
     m_count->setAccessibleName(tr("Number of notes"));
     m_count->setMinimumWidth(
         m_count->fontMetrics().horizontalAdvance(tr("%n notes", nullptr, 99999)));
@@ -93,6 +92,7 @@ NoteBoardWindow::NoteBoardWindow(NoteHost& main, int location)
 
     m_findBar = new FindBar(this, nullptr);
     setFocusPolicy(Qt::StrongFocus);
+    createActions();
 }
 
 NoteBoardWindow::~NoteBoardWindow()
@@ -100,21 +100,45 @@ NoteBoardWindow::~NoteBoardWindow()
     qDeleteAll(m_notes);
 }
 
-void NoteBoardWindow::setUpWindow(const QString& title, const QList<int>& toolbarCommands)
+void NoteBoardWindow::createActions()
+{
+    m_firstNote = makeAction(QStringLiteral("firstNote"), QString(), QIcon(),
+                             QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(m_firstNote, &QAction::triggered, this, &NoteBoardWindow::GotoFirstNote);
+    m_createShowMemoboard = makeAction(QStringLiteral("createShowMemoboard"),
+                                       tr("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R"),
+                                       toolbarIcon(ToolbarImages::CreateShowMemoboard),
+                                       QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(m_createShowMemoboard, &QAction::triggered, this,
+            &NoteBoardWindow::showCreateShowPopup);
+    m_help = makeAction(QStringLiteral("help"), tr("Padlark Help\nHelp   F1"),
+                        toolbarIcon(ToolbarImages::Help), QKeySequence(Qt::Key_F1));
+    connect(m_help, &QAction::triggered, this, [this] { m_main.platform().showHelp(helpPage()); });
+}
+
+QAction* NoteBoardWindow::makeAction(const QString& name, const QString& prompt, const QIcon& icon,
+                                     const QKeySequence& key)
+{
+    const int cut = int(prompt.indexOf(QLatin1Char('\n')));
+    const QString text = prompt.mid(cut + 1).trimmed();
+    auto* a = new QAction(icon, text, this);
+    a->setObjectName(name);
+    a->setToolTip(text);
+    a->setStatusTip(cut < 0 ? QString() : prompt.left(cut));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    addAction(a);
+    return a;
+}
+
+void NoteBoardWindow::setUpWindow(const QString& title, const QList<QAction*>& toolbarActions)
 {
     setWindowTitle(tr("%1 — Padlark").arg(title));
-    for (int id : toolbarCommands) {
-        if (id == 0) {
+    for (QAction* a : toolbarActions) {
+        if (a)
+            m_toolBar->addAction(a);
+        else
             m_toolBar->addSeparator();
-            continue;
-        }
-        const QString prompt = commandPrompt(id);
-        const int cut = int(prompt.indexOf(QLatin1Char('\n')));
-        QAction* a = m_toolBar->addAction(toolbarIcon(id), prompt.mid(cut + 1).trimmed());
-        a->setData(id);
-        a->setToolTip(prompt.mid(cut + 1).trimmed());
-        a->setStatusTip(prompt.left(cut));
-        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
     // The find bar stands at the right end of the toolbar row.
     auto* spacer = new QWidget(m_toolBar);
@@ -123,30 +147,12 @@ void NoteBoardWindow::setUpWindow(const QString& title, const QList<int>& toolba
     m_toolBar->addWidget(m_findBar);
     auto* margin = new QWidget(m_toolBar);
     m_toolBar->addWidget(margin);
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), ID_FIRST_NOTE);
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), ID_CREATE_SHOW_MEMOBOARD);
-    addShortcut(QKeySequence(Qt::Key_F1), ID_HELP);
     setFixedSize(502, 272);
     // The gap right of the find bar gives way where the fonts make the row too wide: every
     // button stays on the toolbar.
     margin->setFixedWidth(0);
     const int room = width() - m_toolBar->sizeHint().width();
     margin->setFixedWidth(qBound(0, room, findBarRightMargin));
-}
-
-void NoteBoardWindow::addShortcut(const QKeySequence& key, int id)
-{
-    auto* sc = new QShortcut(key, this);
-    sc->setContext(Qt::WindowShortcut);
-    connect(sc, &QShortcut::activated, this, [this, id] { OnCommand(id); });
-}
-
-QAction* NoteBoardWindow::action(int id) const
-{
-    for (QAction* a : m_toolBar->actions())
-        if (a->data().toInt() == id)
-            return a;
-    return nullptr;
 }
 
 int NoteBoardWindow::boardY() const
@@ -287,28 +293,34 @@ void NoteBoardWindow::ShowCurrentPage()
     showPage(m_scrollPos);
 }
 
-void NoteBoardWindow::OnVScroll(ScrollCode code, int pos)
+void NoteBoardWindow::turnToPage(int p)
 {
-    const int n = noteCount();
     const int last = qMax(pageCount() - 1, 0);
-    const int p = m_scrollPos;
-    int target = p;
-    if (n >= 4) {
-        switch (code) {
-        case SB_LINEUP:
-        case SB_PAGEUP: target = p > 0 ? p - 1 : p; break;
-        case SB_LINEDOWN:
-        case SB_PAGEDOWN: target = p < last ? p + 1 : p; break;
-        case SB_THUMBPOSITION: target = (pos >= 0 && pos <= last) ? pos : p; break;
-        case SB_TOP: target = 0; break;
-        case SB_BOTTOM: target = last; break;
-        }
-    }
-    if (target != p) {
-        hidePage(p);
+    const int from = m_scrollPos;
+    // Up to three notes fit on one page: nothing to turn.
+    const int target = (noteCount() >= 4 && p >= 0 && p <= last) ? p : from;
+    if (target != from) {
+        hidePage(from);
         showPage(target);
     } else {
         syncScroll();
+    }
+}
+
+void NoteBoardWindow::scrollPages(QAbstractSlider::SliderAction action)
+{
+    const int p = m_scrollPos;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+    case QAbstractSlider::SliderPageStepSub: turnToPage(qMax(p - 1, 0)); break;
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderPageStepAdd:
+        turnToPage(qMin(p + 1, qMax(pageCount() - 1, 0)));
+        break;
+    case QAbstractSlider::SliderToMinimum: turnToPage(0); break;
+    case QAbstractSlider::SliderToMaximum: turnToPage(qMax(pageCount() - 1, 0)); break;
+    case QAbstractSlider::SliderMove: turnToPage(m_scroll->sliderPosition()); break;
+    case QAbstractSlider::SliderNoAction: break;
     }
 }
 
@@ -316,21 +328,13 @@ void NoteBoardWindow::onScrollAction(int action)
 {
     if (m_syncing)
         return;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: OnVScroll(SB_LINEUP); break;
-    case QAbstractSlider::SliderSingleStepAdd: OnVScroll(SB_LINEDOWN); break;
-    case QAbstractSlider::SliderPageStepSub: OnVScroll(SB_PAGEUP); break;
-    case QAbstractSlider::SliderPageStepAdd: OnVScroll(SB_PAGEDOWN); break;
-    case QAbstractSlider::SliderToMinimum: OnVScroll(SB_TOP); break;
-    case QAbstractSlider::SliderToMaximum: OnVScroll(SB_BOTTOM); break;
-    case QAbstractSlider::SliderMove:
-        if (m_scroll->isSliderDown())
-            return; // dragging the thumb: the page changes when it is let go
-        OnVScroll(SB_THUMBPOSITION, m_scroll->sliderPosition()); // the mouse wheel
-        break;
-    default: return;
-    }
-    // The slider applies its own step after this signal: make it land on the page shown.
+    // Dragging the thumb: the page changes when it is let go. A move otherwise is the wheel.
+    if (action == QAbstractSlider::SliderMove && m_scroll->isSliderDown())
+        return;
+    if (action == QAbstractSlider::SliderNoAction)
+        return;
+    scrollPages(QAbstractSlider::SliderAction(action));
+    // The slider has already taken its own step: make it land on the page shown.
     m_scroll->setSliderPosition(m_scrollPos);
 }
 
@@ -432,13 +436,13 @@ void NoteBoardWindow::FocusNeighbour(int k, int direction)
             return;
         }
         if (k == m_firstVisible && m_firstVisible != 1)
-            OnVScroll(SB_THUMBPOSITION, m_scrollPos - 1);
+            turnToPage(m_scrollPos - 1);
         noteWindow(k - 1)->FocusEdit();
     } else if (direction == 2) {
         if (k == n)
             return;
         if (k == m_firstVisible + 2)
-            OnVScroll(SB_THUMBPOSITION, m_scrollPos + 1);
+            turnToPage(m_scrollPos + 1);
         noteWindow(k + 1)->FocusEdit();
     }
 }
@@ -497,7 +501,7 @@ void NoteBoardWindow::searchStep()
             ++m_findPos;
             continue;
         }
-        OnVScroll(SB_THUMBPOSITION, pageOf(k));
+        turnToPage(pageOf(k));
         w = noteWindow(k);
         w->m_find = m_findText;
         w->SearchRequest();
@@ -509,45 +513,31 @@ void NoteBoardWindow::searchStep()
 
 // --- commands and input -----------------------------------------------------------------
 
-void NoteBoardWindow::OnCommand(int id)
-{
-    switch (id) {
-    case ID_FIND: m_findBar->focusEdit(); break;
-    case ID_FIRST_NOTE: GotoFirstNote(); break;
-    case ID_CREATE_SHOW_MEMOBOARD: showCreateShowPopup(); break;
-    case ID_HELP: m_main.platform().showHelp(helpPage()); break;
-    default: break;
-    }
-}
-
 void NoteBoardWindow::showCreateShowPopup()
 {
     QMenu* popup = m_main.MemoboardsMenu();
-    QPoint at = mapToGlobal(QPoint(0, 0));
-    if (QAction* a = action(ID_CREATE_SHOW_MEMOBOARD)) {
-        if (QWidget* button = m_toolBar->widgetForAction(a)) {
-            auto* tb = qobject_cast<QToolButton*>(button);
-            if (tb)
-                tb->setDown(true);
-            at = button->mapToGlobal(QPoint(0, button->height())) + QPoint(5, 5);
-            popup->exec(at);
-            if (tb)
-                tb->setDown(false);
-            return;
-        }
+    QWidget* button = m_toolBar->widgetForAction(m_createShowMemoboard);
+    if (!button) {
+        popup->exec(mapToGlobal(QPoint(0, 0)));
+        return;
     }
-    popup->exec(at);
+    auto* tb = qobject_cast<QToolButton*>(button);
+    if (tb)
+        tb->setDown(true);
+    popup->exec(button->mapToGlobal(QPoint(0, button->height())) + QPoint(5, 5));
+    if (tb)
+        tb->setDown(false);
 }
 
 void NoteBoardWindow::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_PageUp:
-    case Qt::Key_Up: OnVScroll(SB_PAGEUP); return;
+    case Qt::Key_Up: m_scroll->triggerAction(QAbstractSlider::SliderPageStepSub); return;
     case Qt::Key_PageDown:
-    case Qt::Key_Down: OnVScroll(SB_PAGEDOWN); return;
-    case Qt::Key_Home: OnVScroll(SB_TOP); return;
-    case Qt::Key_End: OnVScroll(SB_BOTTOM); return;
+    case Qt::Key_Down: m_scroll->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case Qt::Key_Home: m_scroll->triggerAction(QAbstractSlider::SliderToMinimum); return;
+    case Qt::Key_End: m_scroll->triggerAction(QAbstractSlider::SliderToMaximum); return;
     case Qt::Key_F3:
         if (noteCount() > 0)
             searchStep();

@@ -6,6 +6,7 @@
 #include "notes/NoteContainer.h"
 #include "notes/NoteRecord.h"
 
+#include <QAbstractSlider>
 #include <QList>
 #include <QMainWindow>
 
@@ -25,23 +26,6 @@ public:
     static constexpr int NOTES_PER_PAGE = 3;
     static constexpr int kNoteTop = 75; // client y of every note, as stored in the records
 
-    enum {
-        ID_FIND = 59146,
-        ID_FIRST_NOTE = 40045,
-        ID_CREATE_SHOW_MEMOBOARD = 114,
-        ID_HELP = 117,
-    };
-    // Scroll requests, named after the scroll bar's own.
-    enum ScrollCode {
-        SB_LINEUP,
-        SB_LINEDOWN,
-        SB_PAGEUP,
-        SB_PAGEDOWN,
-        SB_THUMBPOSITION,
-        SB_TOP,
-        SB_BOTTOM
-    };
-
     NoteBoardWindow(NoteHost& main, int location);
     ~NoteBoardWindow() override;
 
@@ -59,7 +43,11 @@ public:
     static int pageOf(int k) { return (k - 1) / NOTES_PER_PAGE; }
     int m_scrollPos = 0;    // P: the page shown
     int m_firstVisible = 0; // F: first note of the page shown, 0 without notes
-    void OnVScroll(ScrollCode code, int pos = 0);
+    // Shows page p; a board of one page, or a page that does not exist, stays where it is.
+    void turnToPage(int p);
+    // The scroll bar's own step, page, end and move requests; the arrows and the page keys
+    // run them on the scroll bar too.
+    void scrollPages(QAbstractSlider::SliderAction action);
     void ShowCurrentPage();
     // Note k (1-based), its window made when needed.
     NoteWindow* noteWindow(int k);
@@ -85,16 +73,19 @@ public:
     QString m_findText;
     FindBar* findBar() const { return m_findBar; }
 
-    // Runs a command of the toolbar or the keys.
-    virtual void OnCommand(int id);
     QToolBar* toolBar() const { return m_toolBar; }
-    QAction* action(int id) const;
 
 protected:
-    // Set up by the subclasses.
-    void setUpWindow(const QString& title, const QList<int>& toolbarCommands);
-    void addShortcut(const QKeySequence& key, int id);
-    virtual QString commandPrompt(int id) const = 0;
+    // A command of the window: its toolbar text and tip come from the prompt's second line,
+    // its status tip from the first; its key works in the whole window, on the toolbar or not.
+    QAction* makeAction(const QString& name, const QString& prompt, const QIcon& icon,
+                        const QKeySequence& key);
+    // Set up by the subclasses: the toolbar holds these actions, a null one is a separator.
+    void setUpWindow(const QString& title, const QList<QAction*>& toolbarActions);
+    // Shared by every board window.
+    QAction* m_firstNote = nullptr;
+    QAction* m_createShowMemoboard = nullptr;
+    QAction* m_help = nullptr;
     virtual QString loadingTitle() const = 0;
     virtual QString emptyFindTextMessage() const = 0;
     virtual QString helpPage() const = 0;
@@ -127,6 +118,7 @@ private:
     static int columnX(int k) { return 155 * (((k - 1) % NOTES_PER_PAGE) + 1) - 130; }
     int boardY() const;
     bool noteMatches(int k) const;
+    void createActions();
     void onScrollAction(int action);
 
     // One entry per note of the location: its window once made, else null.

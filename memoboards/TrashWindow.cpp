@@ -6,28 +6,20 @@
 #include "memoboards/FindBar.h"
 #include "notes/NoteHost.h"
 #include "notes/NoteWindow.h"
+#include "res/ToolbarImages.h"
 
 #include <QCloseEvent>
 
 TrashWindow::TrashWindow(NoteHost& main) : NoteBoardWindow(main, kTrash)
 {
     findBarRightMargin = 165;
-    setUpWindow(tr("Trash"),
-                {ID_EMPTY_TRASH, 0, ID_CREATE_SHOW_MEMOBOARD, 0, ID_HELP});
+    m_emptyTrash =
+        makeAction(QStringLiteral("emptyTrash"), tr("Empty Trash\nEmpty Trash Ctrl+T"),
+                   toolbarIcon(ToolbarImages::EmptyTrash), QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(m_emptyTrash, &QAction::triggered, this, [this] { m_main.EmptyTrash(); });
+    setUpWindow(tr("Trash"), {m_emptyTrash, nullptr, m_createShowMemoboard, nullptr, m_help});
     findBar()->m_inTrash = 1;
-    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), ID_EMPTY_TRASH);
     LoadNotes();
-}
-
-QString TrashWindow::commandPrompt(int id) const
-{
-    switch (id) {
-    case ID_EMPTY_TRASH: return QStringLiteral("Empty Trash\nEmpty Trash Ctrl+T");
-    case ID_CREATE_SHOW_MEMOBOARD:
-        return QStringLiteral("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R");
-    case ID_HELP: return QStringLiteral("Padlark Help\nHelp   F1");
-    default: return QString();
-    }
 }
 
 QString TrashWindow::emptyFindTextMessage() const
@@ -39,14 +31,6 @@ void TrashWindow::prepareWindow(NoteWindow* w) const
 {
     w->m_canTrash = false;
     w->m_canSetAlarm = false;
-}
-
-void TrashWindow::OnCommand(int id)
-{
-    if (id == ID_EMPTY_TRASH)
-        m_main.EmptyTrash();
-    else
-        NoteBoardWindow::OnCommand(id);
 }
 
 void TrashWindow::closeEvent(QCloseEvent* e)

@@ -9,18 +9,16 @@
 class TrashWindow : public NoteBoardWindow {
     Q_OBJECT
 public:
-    enum { ID_EMPTY_TRASH = 59141 };
-
     explicit TrashWindow(NoteHost& main);
 
-    void OnCommand(int id) override;
-
 protected:
-    QString commandPrompt(int id) const override;
     QString loadingTitle() const override { return QStringLiteral("Padlark Trash"); }
     QString emptyFindTextMessage() const override;
     QString helpPage() const override { return QStringLiteral("trash.html"); }
     QColor background() const override { return Qt::white; }
     void prepareWindow(NoteWindow* w) const override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    QAction* m_emptyTrash = nullptr;
 };

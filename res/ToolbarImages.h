@@ -11,6 +11,18 @@ namespace ToolbarImages {
 constexpr int kWidth = 16;
 constexpr int kHeight = 15;
 
+// The images by name; the values are the numbers the images have always been kept under.
+enum Image : int {
+    NewNote = 111,
+    MemoboardProperties = 112,
+    DeleteMemoboard = 113,
+    CreateShowMemoboard = 114,
+    ShowTrash = 116,
+    Help = 117,
+    EmptyTrash = 59141,
+    ExportMemoboard = 59143,
+};
+
 // By command id: 111 New Note, 114 Create/Show Memoboard, 112 Memoboard Properties,
 // 113 Delete Memoboard, 59143 Export Memoboard, 116 Show Trash, 117 Help, 59141 Empty Trash.
 // Null for any other id.

@@ -428,7 +428,7 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     NotepadWindow wnd(*m_platform);
     wnd.ApplyDisplay();
     FakeTrayIcon* tray = m_platform->trayIcon();
-    auto* picture = wnd.findChild<QToolButton*>(QStringLiteral("59150"));
+    auto* picture = wnd.findChild<QToolButton*>(QStringLiteral("newNoteButton"));
     QVERIFY(picture);
     auto pictureIs = [picture](const QIcon& icon) {
         return picture->icon().pixmap(33).toImage() == icon.pixmap(33).toImage();

@@ -210,7 +210,7 @@ void TestAbout::aboutFromTheMenu()
     QAction* first = wnd.mainMenu()->actions().value(0);
     QVERIFY(first);
     QCOMPARE(first->text(), QStringLiteral("&About..."));
-    QCOMPARE(first->data().toInt(), 40013);
+    QCOMPARE(first->objectName(), QStringLiteral("about"));
     m_platform->played.clear();
 
     // What the box found while it was open.

@@ -213,7 +213,7 @@ void TestAccessibility::desktopNamesFollowTextColourAndNumbering()
     QCOMPARE(noteNames(desktop()),
              QStringList({"Note 1 of 2, Navy: two", "Note 2 of 2, Silver: three"}));
 
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     const QStringList names = noteNames(desktop());
     QCOMPARE(names.size(), 3);
     QCOMPARE(names.mid(0, 2),
@@ -232,7 +232,7 @@ void TestAccessibility::memoboardNamesFollowTheirBoard()
     // Desktop notes count apart from the memoboard's.
     NoteFile::save(NoteFile::desktopPath(), {record(QStringLiteral("d"), Palette::Yellow)});
     start();
-    MemoboardWindow* board = m_wnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* board = m_wnd->openMemoboard(1);
     QVERIFY(board);
     QCOMPARE(noteName(board->noteWindow(1)), QStringLiteral("Note 1 of 4, Lime: m1"));
     QCOMPARE(noteName(board->noteWindow(4)), QStringLiteral("Note 4 of 4, Lime: m4"));
@@ -302,7 +302,7 @@ void TestAccessibility::paintedButtons()
     QVERIFY(QTest::qWaitForWindowExposed(m_wnd.get()));
 
     // The New note button is a real tool button: only its name matters here.
-    auto* newNote = m_wnd->findChild<QToolButton*>(QStringLiteral("59150"));
+    auto* newNote = m_wnd->findChild<QToolButton*>(QStringLiteral("newNoteButton"));
     QVERIFY(newNote);
     QCOMPARE(nameOf(newNote), QStringLiteral("New note"));
     QCOMPARE(iface(newNote)->role(), QAccessible::Button);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FailDevice.h"
 #include "Actions.h"
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "alarms/AlarmDialog.h"
 #include "alarms/AlarmListDialog.h"
@@ -11,6 +11,7 @@
 #include "memoboards/ImportDialog.h"
 #include "memoboards/MemoboardWindow.h"
 #include "memoboards/TrashWindow.h"
+#include "notes/ColorMenu.h"
 #include "notes/NoteBackups.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
@@ -247,7 +248,7 @@ void TestDesktop::newNoteValues()
     Settings::writeInt("Memoboards", QStringLiteral("Default Memoboard Color"), 7);
     Settings::writeInt("Font", QStringLiteral("Default Font Color"), 3);
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     const NoteRecord& r = note(1)->rec();
     QCOMPARE(r.m_noteColor, 0);
     QCOMPARE(r.m_fontColor, 3);
@@ -265,10 +266,14 @@ void TestDesktop::newNoteValues()
 void TestDesktop::newNoteFromColorMenu()
 {
     start();
-    m_wnd->OnCommand(5); // command i makes a note of colour i - 1
+    // The fifth colour of New Note's colours.
+    auto* colors = m_wnd->findChild<ColorMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(colors);
+    QCOMPARE(colors->menuAction()->objectName(), QStringLiteral("newNoteMenu"));
+    emit colors->colorChosen(4);
     QCOMPARE(note(1)->rec().m_noteColor, 4);
     QCOMPARE(m_wnd->m_newNoteColor, -1);
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QCOMPARE(note(2)->rec().m_noteColor, 0);
 }
 
@@ -277,7 +282,7 @@ void TestDesktop::randomColorsFollowTheGenerator()
     Settings::writeInt("Notes", QStringLiteral("Random Note Color"), 1);
     start();
     for (int i = 0; i < 3; ++i)
-        m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+        QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     // Draws from seed 0: 38 (even: light), 7719 % 7 = 5 -> Silver; 21238 (even), 2437 % 7 = 1
     // -> Red; 8855 (odd: dark), 11797 % 9 = 7 -> Black is the font colour: becomes Green, then
     // 8365 % 9 = 4 -> Navy.
@@ -492,7 +497,7 @@ void TestDesktop::longTextScrollsOnlyDown()
 void TestDesktop::tabInsertsNothing()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
     type(n, QStringLiteral("ab"));
     QTest::keyClick(n->m_edit, Qt::Key_Tab);
@@ -505,7 +510,7 @@ void TestDesktop::tabInsertsNothing()
 void TestDesktop::editCommands()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
     auto enabled = [n](const char* name) {
         n->updateActions();
@@ -581,14 +586,14 @@ void TestDesktop::focusCyclesAndWraps()
 {
     start();
     for (int i = 0; i < 3; ++i)
-        m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+        QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QTest::keyClick(note(1)->m_edit, Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), note(3)->m_edit);
     QTest::keyClick(note(3)->m_edit, Qt::Key_Tab, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_edit);
     QTest::keyClick(note(1)->m_edit, Qt::Key_Tab, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), note(2)->m_edit);
-    m_wnd->OnCommand(NotepadWindow::ID_GOTO_FIRST_NOTE);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("gotoFirstNote")));
     QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_edit);
 }
 
@@ -619,7 +624,7 @@ void TestDesktop::trashNoteRemovesAndRenumbers()
     QCOMPARE(m_wnd->alarms().count(), 0);
     // Removing the last note makes the one before it the tail.
     QVERIFY(trigger(note(2), QStringLiteral("trashNote")));
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QCOMPARE(m_wnd->desktopNoteCount(), 2);
     QCOMPARE(note(2)->m_index, 2);
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"two", "!three"}));
@@ -729,7 +734,7 @@ void TestDesktop::failedMoveKeepsTheNote()
 void TestDesktop::sendToListFollowsRegistry()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 3);
     Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("General"));
     Settings::writeString("Memoboards", QStringLiteral("MB2"), QString());
@@ -749,7 +754,7 @@ void TestDesktop::sendToListFollowsRegistry()
 void TestDesktop::colorCommandRepaints()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
     n->colorMenu()->actions().at(Palette::Black)->trigger();
     QCOMPARE(n->rec().m_noteColor, 12);
@@ -763,7 +768,7 @@ void TestDesktop::colorCommandRepaints()
 void TestDesktop::fontCommand()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
     type(n, QStringLiteral("styled"));
     m_platform->handleNextDialog([n](QDialog* d) {
@@ -972,14 +977,14 @@ void TestDesktop::exitSavesTextPositionsAndWindowState()
 {
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("first"));
     type(note(2), QStringLiteral("second"));
     drag(note(2), QPoint(400, 250));
     note(1)->move(10, 10); // placed by the window manager, not by the user
     m_wnd->move(600, 500);
-    m_wnd->OnCommand(NotepadWindow::ID_ALWAYS_ON_TOP);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("alwaysOnTop")));
     QVERIFY(m_wnd->ExitSequence());
     QVERIFY(!m_platform->trayIcon()->isShown());
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
@@ -1018,7 +1023,7 @@ void TestDesktop::exitWithoutNotesDeletesDesktopFile()
 void TestDesktop::endOfSessionSavesWithoutAsking()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("not lost"));
     m_platform->endSession();
     QVERIFY(m_platform->boxes.isEmpty());
@@ -1087,7 +1092,7 @@ void TestDesktop::endOfSessionInsideARealDialogLoop()
 void TestDesktop::failedSavesAreToldOnce()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     const QString path = NoteFile::desktopPath();
     auto desktopOnly = [path](const QString& f) { return f == path; };
     {
@@ -1125,10 +1130,10 @@ void TestDesktop::exitWithAFailedSaveAsks()
 {
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2); // no exit question
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("precious"));
     // A memoboard whose file can be written keeps its typing there, not in a rescue file.
-    MemoboardWindow* board = m_wnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* board = m_wnd->openMemoboard(1);
     type(board->AddNewNote(), QStringLiteral("board note"));
     const QString path = NoteFile::desktopPath();
     FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
@@ -1157,7 +1162,7 @@ void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
 {
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), 2);
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("precious"));
     const QString path = NoteFile::desktopPath();
     FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
@@ -1174,7 +1179,7 @@ void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
 void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("typed before log-out"));
     const QString data = m_env->data();
     {
@@ -1206,7 +1211,7 @@ void TestDesktop::endOfSessionRescuesWhatCannotBeSaved()
 void TestDesktop::sessionSaveAsksNobody()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("draft"));
     const QString path = NoteFile::desktopPath();
     {
@@ -1234,7 +1239,7 @@ void TestDesktop::sessionSaveAsksNobody()
 void TestDesktop::sessionSaveKeepsRunning()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("draft"));
     drag(note(1), QPoint(321, 123));
     m_platform->requestSave();
@@ -1250,9 +1255,9 @@ void TestDesktop::typingIsSavedSoonAfter()
 {
     writeNotesToMemoboard();
     start();
-    MemoboardWindow* board = m_wnd->OpenMemoboard(59156);
+    MemoboardWindow* board = m_wnd->openMemoboard(1);
     board->m_findPos = 3; // a search under way
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("unsaved"));
     QTest::keyClicks(board->noteWindow(1)->m_edit, QStringLiteral("more "));
     QVERIFY(!QFile::exists(NoteFile::desktopPath())); // not at every keystroke
@@ -1280,7 +1285,7 @@ void TestDesktop::typingIsSavedSoonAfter()
 void TestDesktop::closingANoteKeepsIt()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("still here"));
     QVERIFY(!note(1)->close());
     QVERIFY(note(1)->isVisible());
@@ -1295,25 +1300,25 @@ void TestDesktop::hiddenNotepadWithTray()
     QVERIFY(m_platform->trayIcon()->isShown());
     QCOMPARE(m_platform->trayIcon()->toolTip(), QStringLiteral("Padlark 1.2"));
     QCOMPARE(m_platform->trayIcon()->iconId(), 116);
-    m_wnd->UpdateMenu();
+    m_wnd->updateMenu();
     for (QAction* a : m_wnd->mainMenu()->actions())
         if (a->menu())
             for (QAction* b : a->menu()->actions())
-                if (b->data().toInt() == NotepadWindow::ID_ALWAYS_ON_TOP)
+                if (b->objectName() == QStringLiteral("alwaysOnTop"))
                     QVERIFY(!b->isEnabled());
 }
 
 void TestDesktop::modalGuardBlocksInput()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     {
         NotepadWindow::ModalGuard guard(m_wnd->hub());
         QVERIFY(m_wnd->isModal());
         QVERIFY(!note(1)->isEnabled());
         m_platform->trayIcon()->clickLeft();
-        m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
-        QTest::mouseClick(m_wnd->findChild<QToolButton*>(QStringLiteral("59150")), Qt::LeftButton);
+        QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+        QTest::mouseClick(m_wnd->findChild<QToolButton*>(QStringLiteral("newNoteButton")), Qt::LeftButton);
         QCOMPARE(m_wnd->desktopNoteCount(), 1);
         const QPoint before = m_wnd->pos();
         QTest::mousePress(m_wnd.get(), Qt::LeftButton, {}, QPoint(20, 3));
@@ -1339,7 +1344,7 @@ void TestDesktop::clickNeverMoves()
     QFETCH(bool, onNote);
     start();
     m_wnd->show();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QWidget* w = onNote ? static_cast<QWidget*>(note(1)) : m_wnd.get();
     const QPoint grip = onNote ? QPoint(40, 4) : QPoint(20, 3);
     const QPoint start = w->pos();
@@ -1474,25 +1479,25 @@ void TestDesktop::notepadTakesTheKeyboardOnClick()
 void TestDesktop::exportDesktopNotes()
 {
     start();
-    m_wnd->UpdateMenu();
+    m_wnd->updateMenu();
     auto exportAction = [this] {
         for (QAction* a : m_wnd->mainMenu()->actions())
             if (a->menu())
                 for (QAction* b : a->menu()->actions())
-                    if (b->data().toInt() == NotepadWindow::ID_EXPORT_DESKTOP)
+                    if (b->objectName() == QStringLiteral("exportDesktop"))
                         return b;
         return static_cast<QAction*>(nullptr);
     };
     QVERIFY(exportAction());
     QVERIFY(!exportAction()->isEnabled());
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     type(note(1), QStringLiteral("exported"));
-    m_wnd->UpdateMenu();
+    m_wnd->updateMenu();
     QVERIFY(exportAction()->isEnabled());
     const QString target = m_env->root() + QStringLiteral("/out.zbm");
     TestEnv::writeBytes(target, "old content");
     m_platform->answerNextFile(target);
-    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("exportDesktop")));
     QCOMPARE(textsIn(target), QStringList({"exported"}));
     QCOMPARE(TestEnv::readBytes(target), TestEnv::readBytes(NoteFile::desktopPath()));
 
@@ -1503,14 +1508,14 @@ void TestDesktop::exportDesktopNotes()
     FailDevice::Scope full(0, [desk](const QString& f) { return f == desk; });
     m_platform->answerNext(Platform::Ok);
     m_platform->answerNextFile(target);
-    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("exportDesktop")));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(textsIn(target), QStringList({"exported!"}));
     // A failed export is said too, and leaves the old file.
     FailDevice::Scope all(0);
     m_platform->answerNext(Platform::Ok);
     m_platform->answerNextFile(target);
-    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("exportDesktop")));
     QCOMPARE(m_platform->boxes.size(), 2);
     QVERIFY(m_platform->boxes.last().text.startsWith(
         QStringLiteral("The notes could not be exported to %1").arg(target)));
@@ -1533,7 +1538,7 @@ void TestDesktop::alarmListFromTheMenu()
     start();
     QAction* item = nullptr;
     for (QAction* a : m_wnd->mainMenu()->actions())
-        if (a->data().toInt() == NotepadWindow::ID_ALARM_LIST)
+        if (a->objectName() == QStringLiteral("alarmList"))
             item = a;
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("A&larm List..."));
@@ -1544,7 +1549,7 @@ void TestDesktop::alarmListFromTheMenu()
     QCOMPARE(m_platform->boxes.first().text, AlarmListDialog::noAlarmsMessage());
     QCOMPARE(m_platform->dialogsRun, 0);
     // A note with an alarm: the list shows its row.
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     m_wnd->store().modify(0, 1, [](NoteRecord& r) {
         r.m_alarm = 1;
         r.m_alarmYear = 2027;
@@ -1613,7 +1618,7 @@ void TestDesktop::yesterdaysNotesComeBackWithImport()
                         Qt::Key_Return);
         return d->result();
     });
-    m_wnd->OnCommand(NotepadWindow::ID_IMPORT_MEMOBOARD);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("importMemoboard")));
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"keep", "precious"}));
 }
 

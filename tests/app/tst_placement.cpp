@@ -273,7 +273,7 @@ void TestPlacement::screensChangingWhileRunning()
     QCOMPARE(note(1)->pos(), QPoint(1500, 300));
     // New notes follow the primary's work area as it is now.
     m_platform->setScreenAreas({QRect(0, 0, 1024, 700), kSecond});
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QCOMPARE(note(3)->pos(), QPoint(1024 - 130, 700 - 150));
 }
 
@@ -287,7 +287,7 @@ void TestPlacement::arrivingNotesTakeFreePlaces()
     auto stored = [this](int k) { return QPoint(note(k)->rec().m_posX, note(k)->rec().m_posY); };
 
     // A new note does not cover the first one: it starts the next row, up and to the left.
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QCOMPARE(note(4)->pos(), QPoint(1050 - 16, top - 16));
     QCOMPARE(stored(4), note(4)->pos());
 
@@ -306,7 +306,7 @@ void TestPlacement::arrivingNotesTakeFreePlaces()
 
     // A place the user dragged a note away from is free again.
     drag(note(1), QPoint(400, 300));
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QCOMPARE(note(6)->pos(), QPoint(1050, top));
     QSet<std::pair<int, int>> places;
     for (NoteWindow* w : m_wnd->desktopNotes())
@@ -394,7 +394,7 @@ void TestPlacement::windowsFitASmallScreen()
 
     // The board windows have a fixed size larger than this screen: their top left corner,
     // with the title bar, stays on it.
-    MemoboardWindow* board = m_wnd->OpenMemoboard(NotepadWindow::ID_MEMOBOARD_FIRST);
+    MemoboardWindow* board = m_wnd->openMemoboard(1);
     QVERIFY(board->isVisible());
     QCOMPARE(board->size(), QSize(502, 272));
     QVERIFY(small.contains(board->frameGeometry().topLeft()));

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Actions.h"
 #include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/NotesApp.h"
@@ -184,7 +185,7 @@ void TestStartup::endOfSessionOnAFullDiskAsksNobody()
         QVERIFY(app.InitInstance());
         NotepadWindow* wnd = app.m_notepadWnd;
         wnd->move(600, 500);
-        wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+        QVERIFY(trigger(wnd, QStringLiteral("newNote")));
         NoteWindow* note = wnd->desktopNotes().last();
         note->m_edit->setFocus();
         QTest::keyClicks(note->m_edit, QStringLiteral("typed on a full disk"));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FailDevice.h"
 #include "Actions.h"
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
 #include "memoboards/FindBar.h"
@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <memory>
@@ -125,10 +127,13 @@ private slots:
     void helpFromEveryWindow();
     void blinkEndsWithItsPage();
     void wheelTurnsPages();
+    void keysRunTheToolbarActions_data();
+    void keysRunTheToolbarActions();
+    void memoboardsMenuFollowsTheRegistry();
 
 private:
     void start();
-    MemoboardWindow* open(int n) { return m_wnd->OpenMemoboard(59155 + n); }
+    MemoboardWindow* open(int n) { return m_wnd->openMemoboard(n); }
     // Texts of the notes shown, in order.
     static QStringList shown(NoteBoardWindow* w)
     {
@@ -223,7 +228,7 @@ void TestBoards::addingNotesTurnsPages()
     for (int k = 5; k <= 7; ++k)
         w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n%1").arg(k));
     QCOMPARE(w->m_scrollPos, 2);
-    w->OnVScroll(NoteBoardWindow::SB_PAGEUP);
+    w->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
     QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
     w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n8"));
     QCOMPARE(w->m_scrollPos, 2);
@@ -261,7 +266,7 @@ void TestBoards::removingNotes()
     writeNotes(NoteFile::memoboardPath(2), numbered("n", count));
     start();
     MemoboardWindow* w = open(2);
-    w->OnVScroll(NoteBoardWindow::SB_THUMBPOSITION, page);
+    w->turnToPage(page);
     QCOMPARE(w->m_scrollPos, page);
     // The note leaves for the desktop, as a user would send it.
     QVERIFY(trigger(w->noteWindow(remove), QStringLiteral("sendToDesktop")));
@@ -292,9 +297,9 @@ void TestBoards::pagingLimits()
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 7));
     start();
     MemoboardWindow* small = open(1);
-    for (auto code :
-         {NoteBoardWindow::SB_PAGEDOWN, NoteBoardWindow::SB_BOTTOM, NoteBoardWindow::SB_LINEDOWN})
-        small->OnVScroll(code);
+    for (auto action : {QAbstractSlider::SliderPageStepAdd, QAbstractSlider::SliderToMaximum,
+                        QAbstractSlider::SliderSingleStepAdd})
+        small->scrollBar()->triggerAction(action);
     QTest::keyClick(small, Qt::Key_PageDown);
     QCOMPARE(small->m_scrollPos, 0);
 
@@ -425,7 +430,7 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     trash->move(trashAt);
     m_platform->answerNext(Platform::Yes);
     QSignalSpy gone(work, &QObject::destroyed);
-    work->OnCommand(MemoboardWindow::ID_DELETE);
+    QVERIFY(trigger(work, QStringLiteral("deleteMemoboard")));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("Do you want to delete this memoboard ?\nIts note goes to the trash."));
@@ -453,10 +458,10 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     trips->SaveNotes();
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new trip", "later"}));
     // Send To and the menu list the renumbered registry.
-    m_wnd->UpdateMenu();
+    m_wnd->updateMenu();
     QStringList names;
     for (QAction* a : m_wnd->memoboardsMenu()->actions())
-        if (a->data().toInt() >= 59156)
+        if (a->objectName() == QStringLiteral("openMemoboard"))
             names << a->text();
     QCOMPARE(names, QStringList({"General", "Home", "Trips"}));
     // Like any trashed note, it goes back with Send To.
@@ -492,7 +497,7 @@ void TestBoards::deleteQuestionCountsTheNotes()
     for (int i = 0; i < typed; ++i)
         work->AddNewNote();
     m_platform->answerNext(Platform::No);
-    work->OnCommand(MemoboardWindow::ID_DELETE);
+    QVERIFY(trigger(work, QStringLiteral("deleteMemoboard")));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes.first().text, text);
     QCOMPARE(GetMemoboardCount(), 4);
@@ -519,7 +524,7 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
     {
         // Nothing is deleted or renumbered, and the user is told so.
         FailDevice::Scope full(0, [&](const QString& f) { return f.endsWith(failing); });
-        work->OnCommand(MemoboardWindow::ID_DELETE);
+        QVERIFY(trigger(work, QStringLiteral("deleteMemoboard")));
     }
     QCOMPARE(m_platform->boxes.size(), 2);
     const FakePlatform::Box& told = m_platform->boxes.last();
@@ -548,10 +553,11 @@ void TestBoards::memoboardOneCannotBeDeleted()
 {
     start();
     MemoboardWindow* w = open(1);
-    QVERIFY(!w->action(MemoboardWindow::ID_DELETE)->isEnabled());
-    w->OnCommand(MemoboardWindow::ID_DELETE); // no question, nothing happens
+    QVERIFY(!findAction(w, QStringLiteral("deleteMemoboard"))->isEnabled());
+    findAction(w, QStringLiteral("deleteMemoboard"))
+        ->activate(QAction::Trigger); // no question, nothing happens
     QCOMPARE(GetMemoboardCount(), 4);
-    QVERIFY(open(2)->action(MemoboardWindow::ID_DELETE)->isEnabled());
+    QVERIFY(findAction(open(2), QStringLiteral("deleteMemoboard"))->isEnabled());
 }
 
 void TestBoards::trashAfterReminderShowsOnlyTheNewNote()
@@ -605,7 +611,7 @@ void TestBoards::emptyTrash()
     TrashWindow* trash = m_wnd->ShowTrash();
     if (answer)
         m_platform->answerNext(Platform::Button(answer));
-    trash->OnCommand(TrashWindow::ID_EMPTY_TRASH);
+    QVERIFY(trigger(trash, QStringLiteral("emptyTrash")));
     QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     if (answer)
         QCOMPARE(m_platform->boxes.first().text, QStringLiteral("Do you want to empty trash ?"));
@@ -615,7 +621,7 @@ void TestBoards::emptyTrash()
     if (emptied) {
         QCOMPARE(trash->scrollBar()->maximum(), 1);
         QCOMPARE(trash->countText(), QStringLiteral("0 notes"));
-        trash->OnCommand(TrashWindow::ID_EMPTY_TRASH); // nothing to empty: no question
+        QVERIFY(trigger(trash, QStringLiteral("emptyTrash"))); // nothing to empty: no question
         QCOMPARE(m_platform->boxes.size(), answer ? 1 : 0);
     }
     // Closing saves and ends the window; reopening reads the file again.
@@ -626,21 +632,20 @@ void TestBoards::emptyTrash()
 
 void TestBoards::destructiveQuestionsDefaultToNo_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("text");
     QTest::newRow("delete memoboard")
-        << int(MemoboardWindow::ID_DELETE)
+        << QStringLiteral("deleteMemoboard")
         << "Do you want to delete this memoboard ?\nIts 2 notes go to the trash.";
-    QTest::newRow("empty trash") << int(TrashWindow::ID_EMPTY_TRASH)
-                                 << "Do you want to empty trash ?";
+    QTest::newRow("empty trash") << QStringLiteral("emptyTrash") << "Do you want to empty trash ?";
     QTest::newRow("trash reminder")
-        << 0 // the note's Trash Note
+        << QStringLiteral("trashNote")
         << "\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?";
 }
 
 void TestBoards::destructiveQuestionsDefaultToNo()
 {
-    QFETCH(int, command);
+    QFETCH(QString, command);
     QFETCH(QString, text);
     Settings::writeInt("Trash", QStringLiteral("Times"), 2);
     writeNotes(NoteFile::trashPath(), {"old1", "old2"});
@@ -651,11 +656,11 @@ void TestBoards::destructiveQuestionsDefaultToNo()
     // Each question stands over the window whose command asked it.
     QWidget* asking = board;
     m_platform->answerNext(Platform::No);
-    if (command == MemoboardWindow::ID_DELETE) {
-        board->OnCommand(command);
-    } else if (command == TrashWindow::ID_EMPTY_TRASH) {
+    if (command == QStringLiteral("deleteMemoboard")) {
+        QVERIFY(trigger(board, command));
+    } else if (command == QStringLiteral("emptyTrash")) {
         asking = trash;
-        trash->OnCommand(command);
+        QVERIFY(trigger(trash, command));
     } else {
         QVERIFY(trigger(board->noteWindow(2), QStringLiteral("trashNote")));
     }
@@ -680,7 +685,7 @@ void TestBoards::fileDialogGivesTheFocusBack()
     n->FocusEdit();
     QVERIFY(QTest::qWaitForWindowActive(w));
     m_platform->answerNextFile(target);
-    w->OnCommand(MemoboardWindow::ID_EXPORT);
+    QVERIFY(trigger(w, QStringLiteral("exportMemoboard")));
     QCOMPARE(QApplication::activeWindow(), w);
     QCOMPARE(QApplication::focusWidget(), n->m_edit);
     // From the main menu while a desktop note had the keyboard: back to that note.
@@ -688,7 +693,7 @@ void TestBoards::fileDialogGivesTheFocusBack()
     QVERIFY(QTest::qWaitForWindowActive(desk));
     QCOMPARE(QApplication::focusWidget(), desk->m_edit);
     m_platform->answerNextFile(QString()); // cancelled
-    m_wnd->OnCommand(NotepadWindow::ID_EXPORT_DESKTOP);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("exportDesktop")));
     QCOMPARE(QApplication::activeWindow(), desk);
     QCOMPARE(QApplication::focusWidget(), desk->m_edit);
 }
@@ -758,7 +763,7 @@ void TestBoards::createMemoboardOpensItsWindow()
         d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
         return d->result();
     });
-    m_wnd->OnCommand(NotepadWindow::ID_MEMOBOARDS_CREATE);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("createMemoboard")));
     QCOMPARE(GetMemoboardCount(), 5);
     QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden"));
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
@@ -772,7 +777,7 @@ void TestBoards::createMemoboardOpensItsWindow()
         d->findChild<QPushButton*>(QStringLiteral("1078"))->click();
         return d->result();
     });
-    m_wnd->OnCommand(NotepadWindow::ID_MEMOBOARDS_CREATE);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("createMemoboard")));
     QCOMPARE(GetMemoboardCount(), 5);
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
 }
@@ -787,7 +792,7 @@ void TestBoards::propertiesRenameAndRecolor()
         d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
         return d->result();
     });
-    w->OnCommand(MemoboardWindow::ID_PROPERTIES);
+    QVERIFY(trigger(w, QStringLiteral("properties")));
     QCOMPARE(w->windowTitle(), QStringLiteral("House — Padlark"));
     QCOMPARE(w->m_color, 9);
     QCOMPARE(GetMemoboardName(3), QStringLiteral("House"));
@@ -802,14 +807,14 @@ void TestBoards::exportMemoboard()
     w->AddNewNote()->m_edit->setPlainText(QStringLiteral("just added"));
     const QString target = m_env->root() + QStringLiteral("/work.zbm");
     m_platform->answerNextFile(target);
-    w->OnCommand(MemoboardWindow::ID_EXPORT);
+    QVERIFY(trigger(w, QStringLiteral("exportMemoboard")));
     QCOMPARE(m_platform->fileDialogTitles.last(), QStringLiteral("Padlark - Export Memoboard"));
     QCOMPARE(textsIn(target), QStringList({"w1", "just added"}));
     QCOMPARE(TestEnv::readBytes(target), TestEnv::readBytes(NoteFile::memoboardPath(2)));
     // Cancelling the dialog writes nothing.
     QFile::remove(target);
     m_platform->answerNextFile(QString());
-    w->OnCommand(MemoboardWindow::ID_EXPORT);
+    QVERIFY(trigger(w, QStringLiteral("exportMemoboard")));
     QVERIFY(!QFile::exists(target));
 }
 
@@ -851,7 +856,8 @@ void TestBoards::notesMadeDuringTheGuardTakeInput()
     {
         NotepadWindow::ModalGuard guard(m_wnd->hub());
         QVERIFY(!w->isEnabled());
-        w->OnVScroll(NoteBoardWindow::SB_BOTTOM); // page 2's windows are made now
+        w->scrollBar()->triggerAction(
+            QAbstractSlider::SliderToMaximum); // page 2's windows are made now
         QVERIFY(!w->noteWindow(7)->isEnabled());
     }
     QVERIFY(w->isEnabled());
@@ -862,12 +868,12 @@ void TestBoards::notesMadeDuringTheGuardTakeInput()
 void TestBoards::helpFromEveryWindow()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_HELP);
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("help")));
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     QTest::keyClick(m_wnd->desktopNotes().at(0)->m_edit, Qt::Key_F1);
     MemoboardWindow* w = open(2);
-    w->action(NoteBoardWindow::ID_HELP)->trigger();
-    m_wnd->ShowTrash()->OnCommand(NoteBoardWindow::ID_HELP);
+    QVERIFY(trigger(w, QStringLiteral("help")));
+    QVERIFY(trigger(m_wnd->ShowTrash(), QStringLiteral("help")));
     QCOMPARE(m_platform->helpShown,
              QStringList({QString(), "notes.html", "memoboards.html", "trash.html"}));
 }
@@ -904,4 +910,107 @@ void TestBoards::wheelTurnsPages()
 }
 
 QTEST_MAIN(TestBoards)
+// Each key of a board window runs the action its toolbar button or key is, from the window and
+// from a note on it; the button shows the same text.
+void TestBoards::keysRunTheToolbarActions_data()
+{
+    QTest::addColumn<bool>("trash");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("button"); // empty: no toolbar button
+    const auto ctrl = [](Qt::Key k) { return QKeySequence(Qt::CTRL | k); };
+    QTest::newRow("new note") << false << "newNote" << ctrl(Qt::Key_N) << "New Note  Ctrl+N";
+    QTest::newRow("properties") << false << "properties" << ctrl(Qt::Key_S)
+                                << "Memoboard Properties  Ctrl+S";
+    QTest::newRow("delete") << false << "deleteMemoboard" << ctrl(Qt::Key_D)
+                            << "Delete Memoboard  Ctrl+D";
+    QTest::newRow("export") << false << "exportMemoboard" << ctrl(Qt::Key_E)
+                            << "Export Memoboard  Ctrl+E";
+    QTest::newRow("show trash") << false << "showTrash" << ctrl(Qt::Key_H) << "Show Trash  Ctrl+H";
+    QTest::newRow("find") << false << "focusFind" << ctrl(Qt::Key_F) << "";
+    QTest::newRow("first note") << false << "firstNote" << ctrl(Qt::Key_G) << "";
+    QTest::newRow("create/show") << false << "createShowMemoboard" << ctrl(Qt::Key_R)
+                                 << "Create/Show Memoboard  Ctrl+R";
+    QTest::newRow("help") << false << "help" << QKeySequence(Qt::Key_F1) << "Help   F1";
+    QTest::newRow("empty trash") << true << "emptyTrash" << ctrl(Qt::Key_T) << "Empty Trash Ctrl+T";
+    QTest::newRow("trash help") << true << "help" << QKeySequence(Qt::Key_F1) << "Help   F1";
+    QTest::newRow("trash first note") << true << "firstNote" << ctrl(Qt::Key_G) << "";
+}
+
+void TestBoards::keysRunTheToolbarActions()
+{
+    QFETCH(bool, trash);
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, button);
+    writeNotes(trash ? NoteFile::trashPath() : NoteFile::memoboardPath(2), {"a", "b"});
+    start();
+    NoteBoardWindow* w = trash ? static_cast<NoteBoardWindow*>(m_wnd->ShowTrash()) : open(2);
+    QAction* a = findAction(w, action);
+    QVERIFY(a);
+    QCOMPARE(a->shortcut(), key);
+    if (button.isEmpty()) {
+        QVERIFY(!w->toolBar()->actions().contains(a));
+    } else {
+        auto* tb = qobject_cast<QToolButton*>(w->toolBar()->widgetForAction(a));
+        QVERIFY(tb);
+        QCOMPARE(tb->text(), button);
+        QCOMPARE(tb->toolTip(), button);
+    }
+    // Only which action the key reaches counts here: the command itself does not run.
+    a->setEnabled(true);
+    disconnect(a, &QAction::triggered, nullptr, nullptr);
+    QSignalSpy spy(a, &QAction::triggered);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QKeyCombination combo = key[0];
+    QTest::keyClick(w, combo.key(), combo.keyboardModifiers());
+    QCOMPARE(spy.size(), 1);
+    // From the text of a note on the board too.
+    NoteWindow* n = w->noteWindow(1);
+    n->FocusEdit();
+    QTest::keyClick(n->m_edit, combo.key(), combo.keyboardModifiers());
+    QCOMPARE(spy.size(), 2);
+}
+
+// The Memoboards menu has one entry per memoboard, its number in data(): renamed, added and
+// removed with the registry, and each opens its own memoboard.
+void TestBoards::memoboardsMenuFollowsTheRegistry()
+{
+    start();
+    auto entries = [this] {
+        QList<QAction*> out;
+        for (QAction* a : m_wnd->memoboardsMenu()->actions())
+            if (a->objectName() == QStringLiteral("openMemoboard"))
+                out << a;
+        return out;
+    };
+    m_wnd->updateMenu();
+    QList<QAction*> items = entries();
+    QCOMPARE(items.size(), GetMemoboardCount());
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(items[i]->data().toInt(), i + 1);
+    items[2]->trigger();
+    QCOMPARE(m_wnd->memoboardWindows().size(), 1);
+    QCOMPARE(m_wnd->memoboardWindows().first()->m_number, 3);
+
+    registerMemoboards({"One", "R&D"});
+    m_wnd->updateMenu();
+    items = entries();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[1]->text(), QStringLiteral("R&&D"));
+    QCOMPARE(items[1]->data().toInt(), 2);
+    registerMemoboards({"One", "Two", "Three", "Four", "Five"});
+    m_wnd->updateMenu();
+    items = entries();
+    QCOMPARE(items.size(), 5);
+    QCOMPARE(items[4]->text(), QStringLiteral("Five"));
+    QCOMPARE(items[4]->data().toInt(), 5);
+    // The entries stay after Create Memoboard and its separator.
+    const QList<QAction*> all = m_wnd->memoboardsMenu()->actions();
+    QCOMPARE(all.first()->objectName(), QStringLiteral("createMemoboard"));
+    QVERIFY(all.at(1)->isSeparator());
+    QCOMPARE(all.mid(2), items);
+}
+
 #include "tst_boards.moc"

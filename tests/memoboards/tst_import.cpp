@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AlarmFields.h"
+#include "Actions.h"
 #include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/DesktopNotes.h"
@@ -199,7 +200,7 @@ void TestImport::importFile(const QString& path, const std::function<void(QDialo
         m_lastResult = dlg->isVisible() ? int(QDialog::Rejected) : dlg->result();
         return m_lastResult;
     });
-    m_wnd->OnCommand(NotepadWindow::ID_IMPORT_MEMOBOARD);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("importMemoboard")));
 }
 
 int TestImport::importAs(const QString& path, Mode mode, bool keepAlarms, int memoboardIndex)
@@ -230,17 +231,17 @@ void TestImport::importsAsNewMemoboard()
     for (QAction* a : m_wnd->mainMenu()->actions())
         if (a->menu() && a->menu()->actions().size() > 3)
             for (QAction* b : a->menu()->actions())
-                if (b->data().toInt() == NotepadWindow::ID_FIND_NOTES)
+                if (b->objectName() == QStringLiteral("findNotes"))
                     options = a->menu();
     QVERIFY(options);
     const QList<QAction*> items = options->actions();
     int find = -1;
     for (int i = 0; i < items.size(); ++i)
-        if (items[i]->data().toInt() == NotepadWindow::ID_FIND_NOTES)
+        if (items[i]->objectName() == QStringLiteral("findNotes"))
             find = i;
     QVERIFY(find >= 0 && find + 1 < items.size());
     QCOMPARE(items[find + 1]->text(), QStringLiteral("&Import Memoboard..."));
-    QCOMPARE(items[find + 1]->data().toInt(), 40017);
+    QCOMPARE(items[find + 1]->objectName(), QStringLiteral("importMemoboard"));
 
     bool guarded = false;
     importFile(path, [&](QDialog* dlg) {
@@ -276,7 +277,7 @@ void TestImport::importsAsNewMemoboard()
     QCOMPARE(e->nYear, 2031);
     // The new memoboard is not opened, and it is in the Memoboards menu.
     QVERIFY(m_wnd->memoboardWindows().isEmpty());
-    m_wnd->UpdateMenu();
+    m_wnd->updateMenu();
     QStringList names;
     for (QAction* a : m_wnd->memoboardsMenu()->actions())
         names << a->text();
@@ -462,7 +463,7 @@ void TestImport::addsToOpenMemoboardWindow()
         source(QStringLiteral("More.zbm"),
                {note(QStringLiteral("three")), note("four"), note(QStringLiteral("five"))});
     start();
-    MemoboardWindow* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
+    MemoboardWindow* w = m_wnd->openMemoboard(1);
     QVERIFY(w);
     QCOMPARE(w->m_scrollPos, 0);
     QCOMPARE(w->noteCount(), 2);
@@ -614,7 +615,7 @@ void TestImport::damagedFieldsGetSafeValues()
         QCOMPARE(m_wnd->desktopNotes().size(), 1);
         QVERIFY(screen.contains(m_wnd->desktopNotes().first()->geometry()));
     } else {
-        MemoboardWindow* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME + 1);
+        MemoboardWindow* w = m_wnd->openMemoboard(2);
         QVERIFY(w);
         QCOMPARE(w->noteCount(), 1);
         QCOMPARE(w->noteWindow(1)->rec().text().size(), NoteRecord::kMaxTextBytes);
@@ -722,7 +723,7 @@ void TestImport::failedAddChangesNothing()
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(1), before));
     const QString path = source(QStringLiteral("More.zbm"), {note(QStringLiteral("three"))});
     start();
-    MemoboardWindow* w = m_wnd->OpenMemoboard(ID_MEMOBOARD_NAME);
+    MemoboardWindow* w = m_wnd->openMemoboard(1);
     QSignalSpy added(&m_wnd->store(), &NoteStore::noteAdded);
     m_platform->answerNext(Platform::Ok);
     {

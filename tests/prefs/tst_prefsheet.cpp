@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Actions.h"
 #include "FailDevice.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
@@ -119,13 +120,13 @@ QWidget* showMisc(PreferencesDialog& sheet)
     return sheet.pages().last();
 }
 
-QAction* menuItem(QMenu* menu, int id)
+QAction* menuItem(QMenu* menu, const QString& name)
 {
     for (QAction* a : menu->actions()) {
-        if (a->data().toInt() == id && !a->isSeparator())
+        if (a->objectName() == name && !a->isSeparator())
             return a;
         if (a->menu() && !qobject_cast<ColorMenu*>(a->menu()))
-            if (QAction* found = menuItem(a->menu(), id))
+            if (QAction* found = menuItem(a->menu(), name))
                 return found;
     }
     return nullptr;
@@ -494,9 +495,9 @@ void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
 {
     NotepadWindow wnd(*m_platform);
     wnd.ApplyDisplay();
-    wnd.OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(&wnd, QStringLiteral("newNote")));
     NoteWindow* note = wnd.desktopNotes().first();
-    QAction* item = menuItem(wnd.mainMenu(), NotepadWindow::ID_PREFERENCES);
+    QAction* item = menuItem(wnd.mainMenu(), QStringLiteral("preferences"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("P&references..."));
     // After "Always on Top" and its separator, then a separator of its own.
@@ -506,7 +507,7 @@ void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
             : qobject_cast<QMenu*>(item->associatedObjects().first())->actions();
     const qsizetype at = options.indexOf(item);
     QVERIFY(at >= 2);
-    QCOMPARE(options.at(at - 2)->data().toInt(), int(NotepadWindow::ID_ALWAYS_ON_TOP));
+    QCOMPARE(options.at(at - 2)->objectName(), QStringLiteral("alwaysOnTop"));
     QVERIFY(options.at(at - 1)->isSeparator());
     QVERIFY(options.at(at + 1)->isSeparator());
 
@@ -534,11 +535,11 @@ void TestPrefsSheet::notepadFollowsTheDisplaySetting()
             clickOk(d);
             return d->result();
         });
-        wnd.OnCommand(NotepadWindow::ID_PREFERENCES);
+        QVERIFY(trigger(&wnd, QStringLiteral("preferences")));
         QCOMPARE(wnd.m_display, id == 1148);
         QCOMPARE(wnd.isVisible(), id == 1148);
-        wnd.UpdateMenu(); // Always on Top is offered only while the window is shown
-        QCOMPARE(menuItem(wnd.mainMenu(), NotepadWindow::ID_ALWAYS_ON_TOP)->isEnabled(), id == 1148);
+        wnd.updateMenu(); // Always on Top is offered only while the window is shown
+        QCOMPARE(menuItem(wnd.mainMenu(), QStringLiteral("alwaysOnTop"))->isEnabled(), id == 1148);
     }
 }
 
@@ -565,7 +566,7 @@ void TestPrefsSheet::repeatSoundFollowsAfterTheSheet()
         clickCancel(d);
         return d->result();
     });
-    wnd.OnCommand(NotepadWindow::ID_PREFERENCES);
+    QVERIFY(trigger(&wnd, QStringLiteral("preferences")));
     QVERIFY(!wnd.hub().watch().repeatSoundRunning());
 }
 

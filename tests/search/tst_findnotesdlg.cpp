@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Actions.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
 #include "memoboards/FindBar.h"
@@ -285,13 +286,13 @@ void TestFindNotesDlg::gotoLandsOnMemoboardPage()
     const QList<QAction*> actions = options->actions();
     qsizetype at = -1;
     for (qsizetype i = 0; i < actions.size(); ++i)
-        if (actions[i]->data().toInt() == NotepadWindow::ID_FIND_NOTES)
+        if (actions[i]->objectName() == QStringLiteral("findNotes"))
             at = i;
     QVERIFY(at >= 2 && at + 1 < actions.size());
     QCOMPARE(actions[at]->text(), QStringLiteral("&Find Notes..."));
-    QCOMPARE(actions[at - 2]->data().toInt(), int(NotepadWindow::ID_SHOW_TRASH));
+    QCOMPARE(actions[at - 2]->objectName(), QStringLiteral("showTrash"));
     QVERIFY(actions[at - 1]->isSeparator());
-    QCOMPARE(actions[at + 1]->data().toInt(), int(NotepadWindow::ID_IMPORT_MEMOBOARD));
+    QCOMPARE(actions[at + 1]->objectName(), QStringLiteral("importMemoboard"));
 
     bool ran = false;
     m_platform->handleNextDialog([&](QDialog* d) {
@@ -351,7 +352,7 @@ void TestFindNotesDlg::gotoGivesTheNoteTheKeyboard()
         child<QPushButton>(dlg, FindNotesDialog::IDC_GOTO)->click();
         return dlg->result();
     });
-    m_wnd->OnCommand(NotepadWindow::ID_FIND_NOTES);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("findNotes")));
     NoteWindow* target = location == NoteStore::kDesktop ? m_wnd->desktopNotes().value(index - 1)
                        : location == NoteStore::kTrash
                            ? m_wnd->trashWindow()->existingWindow(index)
