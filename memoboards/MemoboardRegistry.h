@@ -14,8 +14,6 @@ class QWidget;
 // files "MB<n>.mbd". Memoboard n is its 1-based position; numbers stay dense, so removing one
 // renumbers every later memoboard. Every call goes to the settings file.
 
-// Menu command of memoboard n is ID_MEMOBOARD_NAME - 1 + n; the range holds 256 ids.
-constexpr int ID_MEMOBOARD_NAME = 59156;
 constexpr int kMaxMemoboards = 256;
 
 // Buffer sizes of the name readers: menus, lists and the name check; the memoboard window's

@@ -562,7 +562,7 @@ static QStringList itemsOfNextMenu(const std::function<void()>& openMenu)
 void TestDesktop::menusShowTheirItemsFromTheKeyboard()
 {
     start();
-    m_wnd->OnCommand(NotepadWindow::ID_PICTURE_BUTTON);
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
     const QStringList noteItems = {"&Font...", "C&olor",         "-",           "Se&nd To",
                                    "-",        "&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",

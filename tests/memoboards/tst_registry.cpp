@@ -568,7 +568,6 @@ void TestRegistry::at256NoMore()
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 255);
     QVERIFY(CanAddMemoboard());
     QCOMPARE(AddMemoboard(QStringLiteral("Last"), 1), 256);
-    QCOMPARE(ID_MEMOBOARD_NAME - 1 + 256, 59411);
 
     QVERIFY(!CanAddMemoboard());
     QCOMPARE(AddMemoboard(QStringLiteral("One too many"), 2), 0);
