@@ -81,7 +81,8 @@ StartRequest StartRequest::limited(Kind kind, QStringView text)
         // Four bytes over: the longest character, so a cut text still holds more than fits.
         r.text = NoteText::fit(text, NoteText::kMaxBytes + 4);
         break;
-    case Kind::ShowMemoboard: r.text = leftChars(text.trimmed(), kMaxNameChars); break;
+    // Trimmed again after the cut: what is sent on must read back the same.
+    case Kind::ShowMemoboard: r.text = leftChars(text.trimmed(), kMaxNameChars).trimmed(); break;
     case Kind::Find: r.text = leftChars(text, FindNotesDialog::kMaxText); break;
     }
     return r;

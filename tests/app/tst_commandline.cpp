@@ -76,6 +76,11 @@ void TestCommandLine::parse_data()
         "-5 degrees");
     row("memoboard", {"--show-memoboard", "Work"}, Action::Run, Kind::ShowMemoboard, "Work");
     row("memoboard =", {"--show-memoboard= Work "}, Action::Run, Kind::ShowMemoboard, "Work");
+    // Cut to its longest, a name ends with no blank either.
+    row("memoboard cut at a blank",
+        {QStringLiteral("--show-memoboard"),
+         QString(StartRequest::kMaxNameChars - 1, QLatin1Char('w')) + QStringLiteral(" tail")},
+        Action::Run, Kind::ShowMemoboard, QString(StartRequest::kMaxNameChars - 1, QLatin1Char('w')));
     row("find", {"--find", "milk"}, Action::Run, Kind::Find, "milk");
     row("qt option kept", {"-platform", "offscreen", "--find", "x"}, Action::Run, Kind::Find, "x");
     row("help", {"--help"}, Action::Help);
