@@ -449,7 +449,7 @@ void NotepadWindow::OnCreateMemoboard()
     m_memoboardDlg = &dlg;
     const int result = RunModal(&dlg, nullptr);
     m_memoboardDlg = nullptr;
-    if (result != MemoboardDialog::IDC_OK || hasExited())
+    if (result != QDialog::Accepted || hasExited())
         return;
     const int n = GetMemoboardCount();
     RebuildMemoboardsMenu();
