@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -123,6 +124,17 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
     m_banner->setAlignment(Qt::AlignCenter);
     m_banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_banner->setFixedHeight(fontMetrics().height() * 36 / 8);
+    {
+        // Room for the picture and the words with a margin each side.
+        const qreal h = m_banner->height();
+        const qreal note = qRound(h * 0.52);
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setPixelSize(qMax(8, qRound(h * 0.46)));
+        m_banner->setMinimumWidth(qCeil(note * 3.24 + h * 1.25 +
+                                        QFontMetricsF(bold).horizontalAdvance(
+                                            QStringLiteral("Import Memoboard"))));
+    }
 
     m_new = new QRadioButton(QStringLiteral("Import as &New Memoboard"), this);
     m_new->setObjectName(QStringLiteral("newMemoboard"));

@@ -22,6 +22,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -98,6 +99,17 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
     m_banner->setAlignment(Qt::AlignCenter);
     m_banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_banner->setFixedHeight(fontMetrics().height() * 27 / 8);
+    {
+        // Room for the row of notes and the word with a margin each side.
+        const qreal h = m_banner->height();
+        const qreal note = qRound(h * 0.56);
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setPixelSize(qMax(8, qRound(h * 0.46)));
+        m_banner->setMinimumWidth(qCeil(5 * note + 4 * qRound(note * 0.32) + h * 1.25 +
+                                        QFontMetricsF(bold).horizontalAdvance(
+                                            QStringLiteral("Memoboard"))));
+    }
 
     auto* group = new QGroupBox(QStringLiteral("Memoboard"), this);
 
