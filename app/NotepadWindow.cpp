@@ -479,7 +479,7 @@ void NotepadWindow::createMemoboard()
     m_memoboardDlg = &dlg;
     const int result = RunModal(&dlg, nullptr);
     m_memoboardDlg = nullptr;
-    if (result != MemoboardDialog::IDC_OK || hasExited())
+    if (result != QDialog::Accepted || hasExited())
         return;
     const int n = GetMemoboardCount();
     rebuildMemoboardsMenu();

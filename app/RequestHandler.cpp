@@ -124,7 +124,7 @@ void RequestHandler::showMemoboard(const QString& name)
 void RequestHandler::find(const QString& text)
 {
     FindNotesDialog dlg(m_wnd.hub());
-    if (auto* edit = dlg.findChild<QLineEdit*>(QString::number(FindNotesDialog::IDC_FIND_TEXT)))
+    if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("findText")))
         edit->setText(text.left(FindNotesDialog::kMaxText));
     dlg.OnFind();
     m_wnd.RunModal(&dlg, &m_wnd);

@@ -2,48 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memoboards/FindBar.h"
 
-#include "controls/DialogUnits.h"
 #include "memoboards/FindTarget.h"
+#include "memoboards/ShadowBox.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 FindBar::FindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_target(target)
 {
-    const QFontMetrics fm(font());
-
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
-    QRect r = dialogRect(fm, 3, 1, 1, 14);
-    line->setGeometry(r.x(), r.y(), 2, r.height());
-
-    // The grey block behind the text box reads as its shadow.
-    auto* shadow = new QFrame(this);
-    shadow->setAutoFillBackground(true);
-    QPalette pal = shadow->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    shadow->setPalette(pal);
-    shadow->setGeometry(dialogRect(fm, 14, 2, 81, 11));
 
     m_edit = new QLineEdit(this);
-    m_edit->setObjectName(QString::number(IDC_FIND_EDIT));
-    m_edit->setGeometry(dialogRect(fm, 12, 1, 81, 10));
+    m_edit->setObjectName(QStringLiteral("findText"));
+    m_edit->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
     // No label beside it in the toolbar row: the name says what it is for.
     m_edit->setAccessibleName(QStringLiteral("Text to find"));
 
     m_findButton = new QPushButton(QStringLiteral("Find"), this);
-    m_findButton->setObjectName(QString::number(IDC_FIND_BUTTON));
+    m_findButton->setObjectName(QStringLiteral("find"));
     m_findButton->setDefault(true);
-    m_findButton->setGeometry(dialogRect(fm, 101, 1, 46, 11));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(line);
+    layout->addSpacing(fontMetrics().averageCharWidth() * 2);
+    layout->addLayout(ShadowBox::around(m_edit));
+    layout->addSpacing(fontMetrics().averageCharWidth());
+    layout->addWidget(m_findButton);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     connect(m_findButton, &QPushButton::clicked, this, &FindBar::find);
     // A plain widget has no default button: Enter in the text presses it here.
     connect(m_edit, &QLineEdit::returnPressed, m_findButton, &QPushButton::click);
-
-    setFixedSize(dialogRect(fm, 0, 0, 156, 16).size());
 }
 
 void FindBar::focusEdit()

@@ -13,8 +13,6 @@ class QPushButton;
 class FindBar : public QWidget {
     Q_OBJECT
 public:
-    enum { IDC_FIND_EDIT = 1080, IDC_FIND_BUTTON = 1081 };
-
     explicit FindBar(FindTarget* target = nullptr, QWidget* parent = nullptr);
 
     void setTarget(FindTarget* target) { m_target = target; }

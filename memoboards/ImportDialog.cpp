@@ -3,17 +3,18 @@
 #include "memoboards/ImportDialog.h"
 
 #include "controls/Banner.h"
-#include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/NameValidator.h"
+#include "memoboards/ShadowBox.h"
 #include "notes/NoteHost.h"
 #include "notes/Palette.h"
 #include "settings/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QFrame>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,71 +23,61 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-
-#include <algorithm>
+#include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
-// Bitmap 169: a file sheet with an arrow into a little stack of notes, and the word "Import".
+// A file sheet with an arrow into a little stack of notes, and the words "Import Memoboard".
 QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
 {
-    QPixmap pm = bannerBand(size, dpr);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal h = size.height();
     const qreal note = qRound(h * 0.52);
-    QFont font = baseFont;
-    font.setBold(true);
-    font.setPixelSize(qMax(8, qRound(h * 0.42)));
-    const QString word = QStringLiteral("Import Memoboard");
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(word);
     const qreal arrow = note * 0.9;
-    const qreal total = note + arrow + note * 1.2 + note * 0.5 + textWidth;
-    qreal x = qRound((size.width() - total) / 2);
-    const qreal top = qRound((h - note) / 2);
     const QColor ink(0x30, 0x40, 0x60);
 
-    // The file: a white sheet with a folded corner.
-    const QRectF sheet(x, top, note * 0.8, note);
-    const qreal fold = note * 0.25;
-    QPainterPath file;
-    file.moveTo(sheet.topLeft());
-    file.lineTo(sheet.right() - fold, sheet.top());
-    file.lineTo(sheet.right(), sheet.top() + fold);
-    file.lineTo(sheet.bottomRight());
-    file.lineTo(sheet.bottomLeft());
-    file.closeSubpath();
-    p.setPen(QPen(QColor(0x70, 0x78, 0x88), 1));
-    p.setBrush(Qt::white);
-    p.drawPath(file);
-    for (int i = 1; i <= 3; ++i) {
-        const qreal y = sheet.top() + sheet.height() * (0.25 + 0.18 * i);
-        p.drawLine(QPointF(sheet.left() + 3, y), QPointF(sheet.right() - 3, y));
-    }
-    x += note + note * 0.1;
+    auto drawPicture = [&](QPainter& p, const QRectF& at) {
+        qreal x = at.left();
+        const qreal top = qRound(at.top());
 
-    // The arrow.
-    p.setPen(QPen(ink, qMax(1.5, h * 0.05), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const qreal mid = top + note / 2;
-    p.drawLine(QPointF(x, mid), QPointF(x + arrow * 0.8, mid));
-    p.drawLine(QPointF(x + arrow * 0.8, mid), QPointF(x + arrow * 0.55, mid - arrow * 0.25));
-    p.drawLine(QPointF(x + arrow * 0.8, mid), QPointF(x + arrow * 0.55, mid + arrow * 0.25));
-    x += arrow;
+        // The file: a white sheet with a folded corner.
+        const QRectF sheet(x, top, note * 0.8, note);
+        const qreal fold = note * 0.25;
+        QPainterPath file;
+        file.moveTo(sheet.topLeft());
+        file.lineTo(sheet.right() - fold, sheet.top());
+        file.lineTo(sheet.right(), sheet.top() + fold);
+        file.lineTo(sheet.bottomRight());
+        file.lineTo(sheet.bottomLeft());
+        file.closeSubpath();
+        p.setPen(QPen(QColor(0x70, 0x78, 0x88), 1));
+        p.setBrush(Qt::white);
+        p.drawPath(file);
+        for (int i = 1; i <= 3; ++i) {
+            const qreal y = sheet.top() + sheet.height() * (0.25 + 0.18 * i);
+            p.drawLine(QPointF(sheet.left() + 3, y), QPointF(sheet.right() - 3, y));
+        }
+        x += note * 1.1;
 
-    // Three notes, one over the other.
-    const int colors[] = {Palette::Aqua, Palette::Lime, Palette::Yellow};
-    for (int i = 0; i < 3; ++i) {
-        const QRectF n(x + i * note * 0.12, top - note * 0.12 + i * note * 0.12, note, note);
-        p.setPen(QPen(Palette::color(colors[i]).darker(160), 1));
-        p.setBrush(Palette::color(colors[i]));
-        p.drawRect(n);
-    }
-    x += note * 1.2 + note * 0.5;
+        // The arrow.
+        p.setPen(QPen(ink, qMax(1.5, h * 0.05), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const qreal mid = top + note / 2;
+        p.drawLine(QPointF(x, mid), QPointF(x + arrow * 0.8, mid));
+        p.drawLine(QPointF(x + arrow * 0.8, mid), QPointF(x + arrow * 0.55, mid - arrow * 0.25));
+        p.drawLine(QPointF(x + arrow * 0.8, mid), QPointF(x + arrow * 0.55, mid + arrow * 0.25));
+        x += arrow;
 
-    p.setFont(font);
-    p.setPen(ink);
-    p.drawText(QRectF(x, 0, textWidth + 2, h), Qt::AlignLeft | Qt::AlignVCenter, word);
-    return pm;
+        // Three notes, one over the other.
+        const int colors[] = {Palette::Aqua, Palette::Lime, Palette::Yellow};
+        for (int i = 0; i < 3; ++i) {
+            const QRectF n(x + i * note * 0.12, top - note * 0.12 + i * note * 0.12, note, note);
+            p.setPen(QPen(Palette::color(colors[i]).darker(160), 1));
+            p.setBrush(Palette::color(colors[i]));
+            p.drawRect(n);
+        }
+    };
+    return iconWordBanner(size, dpr, baseFont, QStringLiteral("Import Memoboard"),
+                          note * 1.1 + arrow + note * 1.24, note, drawPicture);
 }
 
 bool s_running = false;
@@ -125,108 +116,89 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
 {
     setWindowTitle(tr("Import Memoboard — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
-    const int gap = du(0, 0, 0, 3).height();
 
-    m_banner =
-        bannerLabel(this, IDC_BANNER, QStringLiteral("Import memoboard"), du(2, 6, 243, 36));
+    // The banner takes the width the rest needs; its picture is drawn once that is known.
+    m_banner = new QLabel(this);
+    m_banner->setObjectName(QStringLiteral("banner"));
+    m_banner->setAccessibleName(QStringLiteral("Import memoboard"));
+    m_banner->setAlignment(Qt::AlignCenter);
+    m_banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_banner->setFixedHeight(fontMetrics().height() * 36 / 8);
+    {
+        // Room for the picture and the words with a margin each side.
+        const qreal h = m_banner->height();
+        const qreal note = qRound(h * 0.52);
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setPixelSize(qMax(8, qRound(h * 0.46)));
+        m_banner->setMinimumWidth(qCeil(note * 3.24 + h * 1.25 +
+                                        QFontMetricsF(bold).horizontalAdvance(
+                                            QStringLiteral("Import Memoboard"))));
+    }
 
-    // The three modes, one under the other; each row as high as the control needs.
-    auto radio = [&](const QString& text, int id, QRect at, int minTop) {
-        auto* b = new QRadioButton(text, this);
-        b->setObjectName(QString::number(id));
-        at.setWidth(std::max(at.width(), b->sizeHint().width()));
-        at.setHeight(std::max(at.height(), b->sizeHint().height()));
-        at.moveTop(std::max(at.top(), minTop));
-        b->setGeometry(at);
-        return b;
-    };
-    m_new = radio(QStringLiteral("Import as &New Memoboard"), IDC_NEW, du(19, 49, 101, 10),
-                   m_banner->geometry().bottom() + gap);
-    m_existing = radio(QStringLiteral("Add Notes to &Existing Memoboard"), IDC_EXISTING,
-                        du(19, 66, 123, 10), m_new->geometry().bottom() + 1);
-    m_desktop = radio(QStringLiteral("Send Notes to &Desktop"), IDC_DESKTOP, du(19, 82, 88, 10),
-                       m_existing->geometry().bottom() + 1);
-
+    m_new = new QRadioButton(QStringLiteral("Import as &New Memoboard"), this);
+    m_new->setObjectName(QStringLiteral("newMemoboard"));
+    m_existing = new QRadioButton(QStringLiteral("Add Notes to &Existing Memoboard"), this);
+    m_existing->setObjectName(QStringLiteral("existingMemoboard"));
+    m_desktop = new QRadioButton(QStringLiteral("Send Notes to &Desktop"), this);
+    m_desktop->setObjectName(QStringLiteral("desktop"));
     m_alarms = new QCheckBox(QStringLiteral("Import A&larm Settings"), this);
-    m_alarms->setObjectName(QString::number(IDC_ALARMS));
-    QRect alarmsRect = du(155, 81, 83, 12);
-    alarmsRect.setLeft(std::max(alarmsRect.left(), m_existing->geometry().right() + gap));
-    alarmsRect.setWidth(std::max(alarmsRect.width(), m_alarms->sizeHint().width()));
-    alarmsRect.setHeight(std::max(alarmsRect.height(), m_alarms->sizeHint().height()));
-    alarmsRect.moveTop(m_desktop->geometry().center().y() - alarmsRect.height() / 2);
-    m_alarms->setGeometry(alarmsRect);
+    m_alarms->setObjectName(QStringLiteral("alarms"));
 
-    // Two rows of a label, a field and a button; the fields and buttons line up.
     auto* nameLabel = new QLabel(QStringLiteral("Memoboard Na&me :"), this);
     m_nameEdit = new QLineEdit(this);
-    m_nameEdit->setObjectName(QString::number(IDC_NAME));
+    m_nameEdit->setObjectName(QStringLiteral("name"));
     m_nameEdit->setAccessibleName(QStringLiteral("New memoboard name"));
+    m_nameEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     limitMemoboardName(m_nameEdit, kMaxNameLength);
     nameLabel->setBuddy(m_nameEdit);
     m_import = new QPushButton(QStringLiteral("&Import"), this);
-    m_import->setObjectName(QString::number(IDC_IMPORT));
+    m_import->setObjectName(QStringLiteral("import"));
 
     auto* listLabel = new QLabel(QStringLiteral("Mem&oboard Name :"), this);
     m_list = new QComboBox(this);
-    m_list->setObjectName(QString::number(IDC_MEMOBOARDS));
+    m_list->setObjectName(QStringLiteral("memoboards"));
     m_list->setAccessibleName(QStringLiteral("Existing memoboard"));
     m_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     listLabel->setBuddy(m_list);
-    m_addNotes = new QPushButton(QStringLiteral("&Add Notes"), this);
-    m_addNotes->setObjectName(QString::number(IDC_ADD_NOTES));
+    m_addNotes = new QPushButton(QStringLiteral("&Send Notes"), this);
+    m_addNotes->setObjectName(QStringLiteral("addNotes"));
+    // Wide enough for either text the button carries, so the dialog keeps its size.
+    m_addNotes->setMinimumWidth(m_addNotes->sizeHint().width());
 
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setObjectName(QString::number(IDCANCEL));
+    auto* buttons = new QDialogButtonBox(this);
+    m_cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->setCenterButtons(true);
 
-    const int labelRight =
-        std::max({du(16, 0, 63, 0).right(), nameLabel->sizeHint().width() + du(16, 0, 0, 0).x(),
-                  listLabel->sizeHint().width() + du(15, 0, 0, 0).x()});
-    const int fieldLeft = std::max(du(86, 0, 0, 0).x(), labelRight + gap);
-    const int fieldWidth = du(0, 0, 92, 0).width();
-    const int buttonLeft = std::max(du(182, 0, 0, 0).x(), fieldLeft + fieldWidth + gap * 2);
-    // Wide enough for either text the button can carry.
-    const int buttonWidth =
-        std::max({du(0, 0, 53, 0).width(), m_import->sizeHint().width(),
-                  QPushButton(QStringLiteral("&Send Notes")).sizeHint().width(),
-                  m_addNotes->sizeHint().width(), m_cancel->sizeHint().width()});
-    const int rowHeight =
-        std::max({du(0, 0, 0, 12).height(), m_import->sizeHint().height(),
-                  m_nameEdit->sizeHint().height(), m_list->sizeHint().height()});
+    // The modes one under the other, the alarm choice beside the last.
+    auto* modes = new QGridLayout;
+    modes->setColumnStretch(2, 1);
+    modes->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 2);
+    modes->addWidget(m_new, 0, 0);
+    modes->addWidget(m_existing, 1, 0);
+    modes->addWidget(m_desktop, 2, 0);
+    modes->addWidget(m_alarms, 2, 3);
 
-    auto row = [&](QLabel* label, QWidget* field, QPushButton* button, int top) {
-        button->setGeometry(buttonLeft, top, buttonWidth, rowHeight);
-        const int fh = field->sizeHint().height();
-        field->setGeometry(fieldLeft, top + (rowHeight - fh) / 2, fieldWidth, fh);
-        const int lh = label->sizeHint().height();
-        label->setGeometry(du(15, 0, 0, 0).x(), top + (rowHeight - lh) / 2,
-                           fieldLeft - gap - du(15, 0, 0, 0).x(), lh);
-    };
-    const int nameTop =
-        std::max(du(0, 113, 0, 0).y(),
-                 std::max(m_desktop->geometry().bottom(), alarmsRect.bottom()) + gap * 4);
-    row(nameLabel, m_nameEdit, m_import, nameTop);
-    // The grey block behind the edit reads as its shadow.
-    auto* shadow = new QFrame(this);
-    shadow->setAutoFillBackground(true);
-    QPalette pal = shadow->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    shadow->setPalette(pal);
-    const QRect off = du(2, 2, 0, 0);
-    shadow->setGeometry(m_nameEdit->geometry().translated(off.x(), off.y()));
-    shadow->stackUnder(m_nameEdit);
+    // Two rows of a label, a field and a button; the fields and buttons line up.
+    auto* fields = new QGridLayout;
+    fields->setColumnStretch(1, 1);
+    fields->setVerticalSpacing(fontMetrics().height());
+    fields->addWidget(nameLabel, 0, 0);
+    fields->addLayout(ShadowBox::around(m_nameEdit), 0, 1);
+    fields->addWidget(m_import, 0, 2);
+    fields->addWidget(listLabel, 1, 0);
+    fields->addWidget(m_list, 1, 1);
+    fields->addWidget(m_addNotes, 1, 2);
 
-    const int listTop = std::max(du(0, 142, 0, 0).y(), nameTop + rowHeight + gap * 4);
-    row(listLabel, m_list, m_addNotes, listTop);
-
-    const int cancelTop = std::max(du(0, 174, 0, 0).y(), listTop + rowHeight + gap * 4);
-    const int right = std::max(
-        {du(247, 0, 0, 0).x(), buttonLeft + buttonWidth + gap * 3, alarmsRect.right() + gap * 3});
-    m_cancel->setGeometry((right - buttonWidth) / 2, cancelTop, buttonWidth, rowHeight);
-    m_banner->setGeometry(du(2, 0, 0, 0).x(), m_banner->y(), right - 2 * du(2, 0, 0, 0).x(),
-                           m_banner->height());
-    setFixedSize(right, std::max(du(0, 0, 0, 194).height(), cancelTop + rowHeight + gap * 3));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_banner);
+    layout->addLayout(modes);
+    layout->addSpacing(fontMetrics().height());
+    layout->addLayout(fields);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(m_new, m_existing);
     setTabOrder(m_existing, m_desktop);
@@ -268,6 +240,11 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
     m_list->addItems(names);
     m_list->setCurrentIndex(names.isEmpty() ? -1 : 0);
     setMode(NewMemoboard);
+}
+
+void ImportDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     m_banner->setPixmap(bannerPixmap(m_banner->size(), devicePixelRatioF(), font()));
 }
 
@@ -349,7 +326,7 @@ void ImportDialog::OnImport()
             warn(MemoboardImport::createFailedMessage(made.error));
         return;
     }
-    done(IDC_IMPORT);
+    accept();
 }
 
 void ImportDialog::OnAddNotes()
@@ -383,5 +360,5 @@ void ImportDialog::OnAddNotes()
         reject();
         return;
     }
-    done(IDC_ADD_NOTES);
+    accept();
 }

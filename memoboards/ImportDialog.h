@@ -21,18 +21,6 @@ class QRadioButton;
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
-    enum {
-        IDC_NAME = 1074,
-        IDC_NEW = 1084,
-        IDC_EXISTING = 1085,
-        IDC_ALARMS = 1086,
-        IDC_MEMOBOARDS = 1089,
-        IDC_ADD_NOTES = 1090, // also the result after notes were added or sent
-        IDC_IMPORT = 1091,    // also the result after a new memoboard was imported
-        IDC_DESKTOP = 1094,
-        IDC_BANNER = 1097,
-        IDCANCEL = 2,
-    };
     enum Mode { NewMemoboard, ExistingMemoboard, Desktop };
     static constexpr int kMaxNameLength = 60;
 
@@ -41,8 +29,8 @@ public:
                QWidget* parent = nullptr);
 
     // The Import Memoboard command: the open-file dialog, then this dialog, both through the
-    // host. Returns IDC_IMPORT, IDC_ADD_NOTES, or QDialog::Rejected (cancelled, failed, or an
-    // import already running).
+    // host. Returns QDialog::Accepted once a memoboard was imported or the notes were added or
+    // sent, QDialog::Rejected when cancelled, failed, or an import was already running.
     static int run(NoteHost& host, QWidget* over, MemoboardImport::Placement place);
     static QString fileDialogTitle(); // "Padlark - Import Memoboard"
     static QString fileFilter();      // "Padlark Memoboard (*.zbm)"
@@ -54,6 +42,7 @@ public:
     int m_target = 0; // index in the memoboard list: memoboard m_target + 1
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

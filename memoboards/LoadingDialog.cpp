@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "memoboards/LoadingDialog.h"
 
-#include "controls/DialogUnits.h"
-
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -20,19 +19,22 @@ LoadingDialog::LoadingDialog(QWidget* parent)
 {
     setWindowTitle(tr("Loading — Padlark"));
     setModal(false);
-    const QFontMetrics fm(font());
 
     m_text = new QLabel(QStringLiteral("Loading "), this);
-    m_text->setObjectName(QString::number(IDC_TEXT));
+    m_text->setObjectName(QStringLiteral("text"));
     m_text->setTextFormat(Qt::PlainText); // a memoboard name is never markup
-    m_text->setGeometry(dialogRect(fm, 5, 8, 178, 8).adjusted(0, 0, 0, fm.height() / 2));
 
     m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QString::number(IDC_PROGRESS));
+    m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setTextVisible(false);
-    m_progress->setGeometry(dialogRect(fm, 6, 26, 171, 12));
 
-    setFixedSize(dialogRect(fm, 0, 0, 186, 58).size());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_progress);
+    // As wide as a usual title needs; a longer one is cut off rather than growing the window.
+    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setFixedWidth(fontMetrics().averageCharWidth() * 48);
+    setFixedHeight(sizeHint().height());
 }
 
 void LoadingDialog::Step()

@@ -14,8 +14,6 @@ class QProgressBar;
 class LoadingDialog : public QDialog {
     Q_OBJECT
 public:
-    enum { IDC_TEXT = 1082, IDC_PROGRESS = 1083 };
-
     explicit LoadingDialog(QWidget* parent = nullptr);
 
     // Set by the creator before the first Step().

@@ -3,86 +3,73 @@
 #include "memoboards/MemoboardDialog.h"
 
 #include "controls/Banner.h"
-#include "controls/DialogUnits.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/NameValidator.h"
+#include "memoboards/ShadowBox.h"
 #include "notes/ColorMenu.h"
 #include "notes/Palette.h"
 #include "notes/RandomGenerator.h"
 #include "platform/Platform.h"
 #include "settings/Keys.h"
 
-#include <QFrame>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
-// Bitmap 178: a row of little notes in palette colours and the word "Memoboard".
+// A row of little notes in palette colours and the word "Memoboard".
 QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
 {
-    QPixmap pm = bannerBand(size, dpr);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(QPointF(0, 0), QSizeF(size));
-
-    const qreal h = r.height();
-    const qreal note = qRound(h * 0.56);
+    const qreal note = qRound(size.height() * 0.56);
     const qreal gap = qRound(note * 0.32);
     const int colors[] = {Palette::Yellow, Palette::Aqua, Palette::Lime, Palette::Fuchsia,
                           Palette::Silver};
     const int nNotes = int(std::size(colors));
-
-    QFont font = baseFont;
-    font.setBold(true);
-    font.setPixelSize(qMax(8, qRound(h * 0.46)));
-    const QFontMetricsF fm(font);
-    const QString word = QStringLiteral("Memoboard");
-    const qreal textWidth = fm.horizontalAdvance(word);
-
     const qreal notesWidth = nNotes * note + (nNotes - 1) * gap;
-    const qreal total = notesWidth + note * 0.8 + textWidth;
-    qreal x = qRound((r.width() - total) / 2);
-    const qreal top = qRound((h - note) / 2) - 1;
 
-    for (int i = 0; i < nNotes; ++i) {
-        // Alternate a little up and down so the row looks pinned by hand.
-        const qreal y = top + ((i % 2) ? 2 : -1);
-        const QRectF n(x, y, note, note);
-        const qreal fold = qRound(note * 0.3);
-        QPainterPath body;
-        body.moveTo(n.topLeft());
-        body.lineTo(n.topRight());
-        body.lineTo(n.right(), n.bottom() - fold);
-        body.lineTo(n.right() - fold, n.bottom());
-        body.lineTo(n.bottomLeft());
-        body.closeSubpath();
-        p.fillPath(body.translated(1.5, 1.5), QColor(0, 0, 0, 40)); // shadow
-        const QColor c = Palette::color(colors[i]);
-        p.fillPath(body, c);
-        p.fillRect(QRectF(n.left(), n.top(), note, qMax<qreal>(2.0, qRound(note * 0.14))),
-                   c.darker(115));
-        QPainterPath corner;
-        corner.moveTo(n.right(), n.bottom() - fold);
-        corner.lineTo(n.right() - fold, n.bottom() - fold);
-        corner.lineTo(n.right() - fold, n.bottom());
-        corner.closeSubpath();
-        p.fillPath(corner, c.darker(130));
-        p.setPen(QPen(c.darker(160), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(body.translated(0.5, 0.5));
-        x += note + gap;
-    }
-
-    p.setFont(font);
-    p.setPen(QColor(0x2E, 0x3A, 0x4C));
-    const QRectF textRect(x - gap + note * 0.8, 0, textWidth + 2, h);
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, word);
-    return pm;
+    auto drawNotes = [&](QPainter& p, const QRectF& at) {
+        qreal x = at.left();
+        const qreal top = qRound(at.top()) - 1;
+        for (int i = 0; i < nNotes; ++i) {
+            // Alternate a little up and down so the row looks pinned by hand.
+            const qreal y = top + ((i % 2) ? 2 : -1);
+            const QRectF n(x, y, note, note);
+            const qreal fold = qRound(note * 0.3);
+            QPainterPath body;
+            body.moveTo(n.topLeft());
+            body.lineTo(n.topRight());
+            body.lineTo(n.right(), n.bottom() - fold);
+            body.lineTo(n.right() - fold, n.bottom());
+            body.lineTo(n.bottomLeft());
+            body.closeSubpath();
+            p.fillPath(body.translated(1.5, 1.5), QColor(0, 0, 0, 40)); // shadow
+            const QColor c = Palette::color(colors[i]);
+            p.fillPath(body, c);
+            p.fillRect(QRectF(n.left(), n.top(), note, qMax<qreal>(2.0, qRound(note * 0.14))),
+                       c.darker(115));
+            QPainterPath corner;
+            corner.moveTo(n.right(), n.bottom() - fold);
+            corner.lineTo(n.right() - fold, n.bottom() - fold);
+            corner.lineTo(n.right() - fold, n.bottom());
+            corner.closeSubpath();
+            p.fillPath(corner, c.darker(130));
+            p.setPen(QPen(c.darker(160), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(body.translated(0.5, 0.5));
+            x += note + gap;
+        }
+    };
+    return iconWordBanner(size, dpr, baseFont, QStringLiteral("Memoboard"), notesWidth, note,
+                          drawNotes);
 }
 
 // The chosen colour as a filled rectangle with a thin dark border.
@@ -105,62 +92,71 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
 {
     setWindowTitle(tr("Create Memoboard — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
 
-    m_banner = bannerLabel(this, IDC_BANNER, QString(), du(3, 2, 217, 27));
+    // The banner takes the width the rest needs; its picture is drawn once that is known.
+    m_banner = new QLabel(this);
+    m_banner->setObjectName(QStringLiteral("banner"));
+    m_banner->setAlignment(Qt::AlignCenter);
+    m_banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_banner->setFixedHeight(fontMetrics().height() * 27 / 8);
+    {
+        // Room for the row of notes and the word with a margin each side.
+        const qreal h = m_banner->height();
+        const qreal note = qRound(h * 0.56);
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setPixelSize(qMax(8, qRound(h * 0.46)));
+        m_banner->setMinimumWidth(qCeil(5 * note + 4 * qRound(note * 0.32) + h * 1.25 +
+                                        QFontMetricsF(bold).horizontalAdvance(
+                                            QStringLiteral("Memoboard"))));
+    }
 
     auto* group = new QGroupBox(QStringLiteral("Memoboard"), this);
-    group->setGeometry(du(4, 29, 218, 60));
-    group->lower();
 
-    auto* nameLabel = new QLabel(QStringLiteral("Name:"), this);
-    nameLabel->setGeometry(du(13, 48, 22, 8).adjusted(0, 0, 0, fm.height()));
-
-    // The grey block behind the edit reads as its shadow.
-    auto* shadow = new QFrame(this);
-    shadow->setAutoFillBackground(true);
-    QPalette pal = shadow->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    shadow->setPalette(pal);
-
-    m_nameEdit = new QLineEdit(this);
-    m_nameEdit->setObjectName(QString::number(IDC_NAME));
+    m_nameEdit = new QLineEdit(group);
+    m_nameEdit->setObjectName(QStringLiteral("name"));
     limitMemoboardName(m_nameEdit, kMaxNameLength);
-    QRect edit = du(39, 48, 172, 9);
-    edit.setHeight(qMax(edit.height(), fm.height() + 6)); // room for the text and the frame
-    m_nameEdit->setGeometry(edit);
-    const QRect off = du(3, 2, 0, 0);
-    shadow->setGeometry(edit.translated(off.x(), off.y()).adjusted(0, 0, -off.x() / 2, 0));
-    nameLabel->move(nameLabel->x(),
-                    edit.y() + (edit.height() - nameLabel->sizeHint().height()) / 2);
+    m_nameEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    auto* nameLabel = new QLabel(QStringLiteral("Name:"), group);
+    nameLabel->setBuddy(m_nameEdit);
 
-    auto* colorLabel = new QLabel(QStringLiteral("Color:"), this);
-    colorLabel->setGeometry(du(13, 67, 21, 8).adjusted(0, 0, 0, fm.height()));
-
-    m_swatch = new QLabel(this);
-    m_swatch->setObjectName(QString::number(IDC_SWATCH));
-    m_swatch->setGeometry(du(39, 66, 13, 12));
-    colorLabel->move(colorLabel->x(),
-                     m_swatch->y() + (m_swatch->height() - colorLabel->sizeHint().height()) / 2);
-
-    m_colorButton = new QPushButton(QStringLiteral(" >> "), this);
-    m_colorButton->setObjectName(QString::number(IDC_COLOR_BUTTON));
+    m_colorButton = new QPushButton(QStringLiteral(" >> "), group);
+    m_colorButton->setObjectName(QStringLiteral("colorButton"));
     m_colorButton->setAutoDefault(false);
-    m_colorButton->setGeometry(du(59, 66, 17, 12));
     m_colorButton->setAccessibleName(QStringLiteral("Choose the memoboard color"));
     m_colorButton->setToolTip(m_colorButton->accessibleName());
-    nameLabel->setBuddy(m_nameEdit);
+    auto* colorLabel = new QLabel(QStringLiteral("Color:"), group);
     colorLabel->setBuddy(m_colorButton); // the swatch itself takes no focus
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QString::number(IDC_OK));
-    ok->setDefault(true);
-    ok->setGeometry(du(49, 95, 50, 14));
+    m_swatch = new QLabel(group);
+    m_swatch->setObjectName(QStringLiteral("color"));
+    const int swatchHeight = m_colorButton->sizeHint().height();
+    m_swatch->setFixedSize(swatchHeight * 13 / 12, swatchHeight);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QString::number(IDC_CANCEL));
-    cancel->setGeometry(du(121, 95, 50, 14));
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(m_swatch);
+    colorRow->addSpacing(fontMetrics().averageCharWidth() * 2);
+    colorRow->addWidget(m_colorButton);
+    colorRow->addStretch();
+
+    auto* form = new QFormLayout(group);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(nameLabel, ShadowBox::around(m_nameEdit));
+    form->addRow(colorLabel, colorRow);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    auto* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    buttons->setCenterButtons(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_banner);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(m_nameEdit, m_colorButton);
     setTabOrder(m_colorButton, ok);
@@ -169,15 +165,13 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->AppendColorItems();
     m_hostMenu = new QMenu(this);
-    m_hostMenu->addAction(QStringLiteral("Colors"))->setData(int(ID_COLORS));
-    ColorMenu::AttachAsSubmenu(m_hostMenu, ID_COLORS, m_colorMenu);
+    m_hostMenu->addAction(QStringLiteral("Colors"))->setData(int(kColorsCommand));
+    ColorMenu::AttachAsSubmenu(m_hostMenu, kColorsCommand, m_colorMenu);
 
     connect(m_colorButton, &QPushButton::clicked, this, &MemoboardDialog::onColorButton);
     connect(m_colorMenu, &ColorMenu::colorChosen, this, &MemoboardDialog::onColorChosen);
-    connect(ok, &QPushButton::clicked, this, &MemoboardDialog::onOk);
-    connect(cancel, &QPushButton::clicked, this, [this] { done(IDC_CANCEL); });
-
-    setFixedSize(du(0, 0, 225, 117).size());
+    connect(buttons, &QDialogButtonBox::accepted, this, &MemoboardDialog::onOk);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void MemoboardDialog::showEvent(QShowEvent* event)
@@ -258,7 +252,7 @@ void MemoboardDialog::onOk()
     } else if (AddMemoboard(name, m_colorIndex) == 0) {
         return; // not saved; the settings have told the user why
     }
-    done(IDC_OK);
+    accept();
 }
 
 void MemoboardDialog::done(int result)

@@ -14,19 +14,11 @@ class QPushButton;
 
 // Asks for a memoboard's name and colour. Create mode (m_number 0) registers a new
 // memoboard on OK; properties mode (m_number n) rewrites memoboard n. The caller only
-// learns the result code and reads the registry back.
+// learns whether it was accepted and reads the registry back.
 class MemoboardDialog : public QDialog {
     Q_OBJECT
 public:
-    enum {
-        IDC_NAME = 1074,
-        IDC_SWATCH = 1075,
-        IDC_COLOR_BUTTON = 1076,
-        IDC_OK = 1077,
-        IDC_CANCEL = 1078,
-        IDC_BANNER = 1112,
-        ID_COLORS = 40011, // the host menu item the colour menu replaces
-    };
+    static constexpr int kColorsCommand = 40011; // the host menu item the colour menu replaces
     static constexpr int kMaxNameLength = 60;
 
     explicit MemoboardDialog(Platform& platform, QWidget* parent = nullptr);

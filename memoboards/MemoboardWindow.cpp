@@ -86,7 +86,7 @@ void MemoboardWindow::editProperties()
     dlg.m_origName = m_name;
     dlg.m_startColor = m_color;
     dlg.m_number = m_number;
-    if (m_main.RunModal(&dlg, this) != MemoboardDialog::IDC_OK || m_main.hasExited())
+    if (m_main.RunModal(&dlg, this) != QDialog::Accepted || m_main.hasExited())
         return;
     m_name = GetMemoboardName(m_number, kNameBufferTitle);
     m_color = GetMemoboardColor(m_number, 15);

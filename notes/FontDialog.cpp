@@ -84,7 +84,7 @@ FontDialog::FontDialog(const LOGFONTA& font, int colorIndex, int dpiY, QWidget* 
     m_sample = new QLabel(QStringLiteral("AaBbYyZz 123"), this);
     m_sample->setObjectName(QStringLiteral("sample"));
     m_sample->setAlignment(Qt::AlignCenter);
-    m_sample->setMinimumSize(220, 64);
+    m_sample->setMinimumSize(fontMetrics().averageCharWidth() * 32, fontMetrics().height() * 4);
     m_sample->setAutoFillBackground(true);
     m_sample->setFrameShape(QFrame::StyledPanel);
 

@@ -3,18 +3,19 @@
 #include "prefs/AlarmPage.h"
 
 #include "platform/Platform.h"
-#include "prefs/PageLayout.h"
 #include "prefs/SoundChooser.h"
 #include "settings/Keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -39,110 +40,92 @@ int leadingNumber(const QString& text)
 AlarmPage::AlarmPage(Platform& platform, QWidget* parent)
     : PreferencesPage(platform, QStringLiteral("Alarm"), parent)
 {
-    const QFontMetrics fm(font());
-    PageLayout l(this);
-    // Centres each widget of a row on the row's height; the row starts at top.
-    auto placeRow = [](int top, std::initializer_list<std::pair<QWidget*, QRect>> row) {
-        int height = 0;
-        for (const auto& [w, r] : row)
-            height = std::max(height, r.height());
-        for (const auto& [w, r] : row) {
-            QRect g = r;
-            g.moveTop(top + (height - r.height()) / 2);
-            w->setGeometry(g);
-        }
-        return top + height;
-    };
-
+    setObjectName(QStringLiteral("alarmPage"));
     auto* frame = new QGroupBox(QStringLiteral("Alarms Settings"), this);
 
     // The alarm sound.
-    auto* soundLabel = new QLabel(QStringLiteral("Alarm &sound:"), this);
-    m_sound = named(new QComboBox(this), IDC_ALARM_SOUND, QStringLiteral("Alarm sound"));
+    auto* soundLabel = new QLabel(QStringLiteral("Alarm &sound:"), frame);
+    m_sound = new QComboBox(frame);
+    m_sound->setObjectName(QStringLiteral("alarmSound"));
+    m_sound->setAccessibleName(QStringLiteral("Alarm sound"));
     soundLabel->setBuddy(m_sound);
-    m_browse = named(new QPushButton(QStringLiteral("&Browse..."), this), IDC_BROWSE,
-                      QStringLiteral("Browse for the alarm sound"));
-    m_play = SoundChooser::makePlayButton(this, IDC_PLAY, QStringLiteral("Play the alarm sound"));
-
-    QRect labelRect = PageLayout::fit(soundLabel, l.du(11, 44, 55, 8));
-    QRect listRect = PageLayout::fit(m_sound, l.du(74, 41, 90, 12));
-    listRect.moveLeft(std::max(listRect.left(), labelRect.right() + 6));
-    QRect browseRect = PageLayout::fit(m_browse, l.du(170, 42, 45, 12));
-    browseRect.moveLeft(std::max(browseRect.left(), listRect.right() + 6));
-    QRect playRect = PageLayout::fit(m_play, QRect(0, 0, 0, browseRect.height()));
-    playRect.setWidth(std::max(playRect.width(), playRect.height()));
-    playRect.moveLeft(browseRect.right() + 4);
-    int bottom = placeRow(l.du(0, 40, 0, 0).y(), {{soundLabel, labelRect},
-                                                  {m_sound, listRect},
-                                                  {m_browse, browseRect},
-                                                  {m_play, playRect}});
-    int right = playRect.right();
+    m_browse = new QPushButton(QStringLiteral("&Browse..."), frame);
+    m_browse->setObjectName(QStringLiteral("browse"));
+    m_browse->setAccessibleName(QStringLiteral("Browse for the alarm sound"));
+    m_play = SoundChooser::makePlayButton(frame, QStringLiteral("play"),
+                                          QStringLiteral("Play the alarm sound"));
+    auto* soundRow = new QHBoxLayout;
+    soundRow->addWidget(soundLabel);
+    soundRow->addWidget(m_sound, 1);
+    soundRow->addWidget(m_browse);
+    soundRow->addWidget(m_play);
 
     // How often a signalled alarm sounds again.
-    m_repeat = named(new QCheckBox(QStringLiteral("&Repeat sound every:"), this), IDC_REPEAT);
-    m_every = named(new QLineEdit(this), IDC_EVERY, QStringLiteral("Repeat sound every minutes"));
+    m_repeat = new QCheckBox(QStringLiteral("&Repeat sound every:"), frame);
+    m_repeat->setObjectName(QStringLiteral("repeat"));
+    m_every = new QLineEdit(frame);
+    m_every->setObjectName(QStringLiteral("repeatMinutes"));
+    m_every->setAccessibleName(QStringLiteral("Repeat sound every minutes"));
     m_every->setMaxLength(2);
-    auto* minutes = new QLabel(QStringLiteral("minutes"), this);
+    m_every->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10);
+    auto* minutes = new QLabel(QStringLiteral("minutes"), frame);
     minutes->setBuddy(m_every);
-    QRect repeatRect = PageLayout::fit(m_repeat, l.du(25, 81, 78, 10));
-    QRect everyRect = l.du(107, 81, 17, 10);
-    everyRect.setWidth(
-        std::max(everyRect.width(), fm.horizontalAdvance(QStringLiteral("000")) + 10));
-    everyRect.setHeight(std::max(everyRect.height(), m_every->minimumSizeHint().height()));
-    everyRect.moveLeft(std::max(everyRect.left(), repeatRect.right() + 4));
-    QRect minutesRect = PageLayout::fit(minutes, l.du(127, 82, 25, 10));
-    minutesRect.moveLeft(std::max(minutesRect.left(), everyRect.right() + 4));
-    bottom = placeRow(std::max(l.du(0, 80, 0, 0).y(), bottom + l.du(0, 8, 0, 0).height()),
-                      {{m_repeat, repeatRect}, {m_every, everyRect}, {minutes, minutesRect}});
-    right = std::max(right, minutesRect.right());
+    auto* repeatRow = new QHBoxLayout;
+    repeatRow->addWidget(m_repeat);
+    repeatRow->addWidget(m_every);
+    repeatRow->addWidget(minutes);
+    repeatRow->addStretch();
 
     // Also told through the desktop's notifications.
-    m_notify = named(new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), this),
-                      IDC_NOTIFY);
-    QRect notifyRect = PageLayout::fit(m_notify, l.du(25, 97, 150, 10));
-    notifyRect.moveTop(std::max(notifyRect.top(), bottom + l.du(0, 4, 0, 0).height()));
-    m_notify->setGeometry(notifyRect);
-    bottom = notifyRect.bottom();
-    right = std::max(right, notifyRect.right());
+    m_notify = new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), frame);
+    m_notify->setObjectName(QStringLiteral("notify"));
 
     // The two format groups, side by side.
-    auto makeGroup = [&](const QString& title, int x, QRadioButton* first, QRadioButton* second) {
-        auto* group = new QGroupBox(title, this);
-        first->setParent(group);
-        second->setParent(group);
-        const int inset = l.du(6, 0, 0, 0).x();
-        QRect a = PageLayout::fit(first, l.du(0, 0, 65, 9));
-        QRect b = PageLayout::fit(second, l.du(0, 0, 64, 8));
-        const int titleHeight = l.du(0, 11, 0, 0).y();
-        a.moveTopLeft(QPoint(inset, std::max(titleHeight, fm.height() + 2)));
-        b.moveTopLeft(QPoint(inset, a.bottom() + 1 + l.du(0, 2, 0, 0).y()));
-        first->setGeometry(a);
-        second->setGeometry(b);
-        QRect g = l.du(x, 119, 89, 37);
-        g.setWidth(std::max(g.width(), std::max(a.right(), b.right()) + inset));
-        g.setHeight(std::max(g.height(), b.bottom() + l.du(0, 5, 0, 0).y()));
-        g.moveTop(std::max(g.top(), bottom + l.du(0, 12, 0, 0).y()));
-        group->setGeometry(g);
-        return group;
+    auto radio = [](QGroupBox* group, const QString& text, const char* name,
+                    const QString& says) {
+        auto* b = new QRadioButton(text, group);
+        b->setObjectName(QLatin1String(name));
+        b->setAccessibleName(says);
+        return b;
     };
-    m_dateDmy = named(new QRadioButton(QStringLiteral("dd/mm/yyyy")), IDC_DATE_DMY,
-                       QStringLiteral("Date format dd/mm/yyyy"));
-    m_dateMdy = named(new QRadioButton(QStringLiteral("mm/dd/yyyy")), IDC_DATE_MDY,
-                       QStringLiteral("Date format mm/dd/yyyy"));
-    m_time12 = named(new QRadioButton(QStringLiteral("hh:MM AM/PM")), IDC_TIME_12,
-                      QStringLiteral("Time format hh:MM AM/PM"));
-    m_time24 = named(new QRadioButton(QStringLiteral("HH:MM ")), IDC_TIME_24,
-                      QStringLiteral("Time format HH:MM"));
-    QGroupBox* dateGroup = makeGroup(QStringLiteral("Date Format"), 26, m_dateDmy, m_dateMdy);
-    QGroupBox* timeGroup = makeGroup(QStringLiteral("Time Format"), 128, m_time12, m_time24);
-    QRect tg = timeGroup->geometry();
-    tg.moveLeft(std::max(tg.left(), dateGroup->geometry().right() + l.du(13, 0, 0, 0).x()));
-    tg.moveTop(dateGroup->geometry().top());
-    timeGroup->setGeometry(tg);
-    right = std::max(right, tg.right());
-    bottom = std::max(dateGroup->geometry().bottom(), tg.bottom());
+    auto* dateGroup = new QGroupBox(QStringLiteral("Date Format"), frame);
+    m_dateDmy = radio(dateGroup, QStringLiteral("dd/mm/yyyy"), "dateDmy",
+                      QStringLiteral("Date format dd/mm/yyyy"));
+    m_dateMdy = radio(dateGroup, QStringLiteral("mm/dd/yyyy"), "dateMdy",
+                      QStringLiteral("Date format mm/dd/yyyy"));
+    auto* dateLayout = new QVBoxLayout(dateGroup);
+    dateLayout->addWidget(m_dateDmy);
+    dateLayout->addWidget(m_dateMdy);
+    auto* timeGroup = new QGroupBox(QStringLiteral("Time Format"), frame);
+    m_time12 = radio(timeGroup, QStringLiteral("hh:MM AM/PM"), "time12",
+                     QStringLiteral("Time format hh:MM AM/PM"));
+    m_time24 = radio(timeGroup, QStringLiteral("HH:MM "), "time24",
+                     QStringLiteral("Time format HH:MM"));
+    auto* timeLayout = new QVBoxLayout(timeGroup);
+    timeLayout->addWidget(m_time12);
+    timeLayout->addWidget(m_time24);
+    auto* formats = new QHBoxLayout;
+    formats->addWidget(dateGroup, 1);
+    formats->addSpacing(fontMetrics().averageCharWidth() * 3);
+    formats->addWidget(timeGroup, 1);
 
-    l.finishFrame(frame, right, bottom);
+    // The options stand indented under the sound row, as they always have.
+    const int indent = fontMetrics().averageCharWidth() * 3;
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addLayout(soundRow);
+    frameLayout->addSpacing(fontMetrics().height());
+    repeatRow->insertSpacing(0, indent);
+    frameLayout->addLayout(repeatRow);
+    auto* notifyRow = new QHBoxLayout;
+    notifyRow->addSpacing(indent);
+    notifyRow->addWidget(m_notify);
+    frameLayout->addLayout(notifyRow);
+    frameLayout->addSpacing(fontMetrics().height());
+    frameLayout->addLayout(formats);
+    frameLayout->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
 
     setTabOrder(m_sound, m_browse);
     setTabOrder(m_browse, m_play);

@@ -17,20 +17,6 @@ class QToolButton;
 class AlarmPage : public PreferencesPage {
     Q_OBJECT
 public:
-    enum {
-        IDD = 108,
-        IDC_ALARM_SOUND = 1015,
-        IDC_BROWSE = 1016,
-        IDC_REPEAT = 1017,
-        IDC_EVERY = 1018,
-        IDC_DATE_DMY = 1063,
-        IDC_DATE_MDY = 1064,
-        IDC_TIME_12 = 1067,
-        IDC_TIME_24 = 1068,
-        IDC_NOTIFY = 1069,
-        IDC_PLAY = 1070,
-    };
-
     AlarmPage(Platform& platform, QWidget* parent = nullptr);
     ~AlarmPage() override;
 

@@ -4,73 +4,84 @@
 
 #include "platform/Autostart.h"
 #include "platform/Platform.h"
-
-#include "prefs/PageLayout.h"
 #include "settings/Keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 MiscPage::MiscPage(Platform& platform, QWidget* parent)
     : PreferencesPage(platform, QStringLiteral("Miscellaneous"), parent)
 {
-    setObjectName(QString::number(IDD));
-    PageLayout l(this);
+    setObjectName(QStringLiteral("miscPage"));
 
-    l.group(QStringLiteral("Exit warning"), 0, 0, 241, 63);
+    auto* exitGroup = new QGroupBox(QStringLiteral("Exit warning"), this);
+    auto* exitLayout = new QVBoxLayout(exitGroup);
     m_warning = new QButtonGroup(this);
     const struct {
-        int id;
+        const char* name;
         const char* text;
-        int y;
-    } warnings[] = {{IDC_WARN_ALWAYS, "Always show confirmation on exit", 15},
-                    {IDC_WARN_ALARMS, "Only show confirmation on exit when alarms are set", 30},
-                    {IDC_WARN_NEVER, "Never show confirmation on exit", 44}};
+    } warnings[] = {{"warnAlways", "Always show confirmation on exit"},
+                    {"warnWithAlarms", "Only show confirmation on exit when alarms are set"},
+                    {"warnNever", "Never show confirmation on exit"}};
     for (int i = 0; i < 3; ++i) {
-        auto* radio =
-            named(new QRadioButton(QString::fromLatin1(warnings[i].text)), warnings[i].id);
-        l.place(radio, 19, warnings[i].y, 206, 12);
+        auto* radio = new QRadioButton(QString::fromLatin1(warnings[i].text), exitGroup);
+        radio->setObjectName(QLatin1String(warnings[i].name));
+        exitLayout->addWidget(radio);
         m_warning->addButton(radio, i); // the id is the stored value
     }
 
-    l.group(QStringLiteral("Trash"), 0, 67, 241, 57);
-    m_emptyTrash = named(new QCheckBox(QStringLiteral("Show confirmation before emptying trash")),
-                          IDC_EMPTY_TRASH);
-    l.place(m_emptyTrash, 37, 83, 145, 10);
-    auto* before = new QLabel(QStringLiteral("Show empty trash reminder after "));
-    l.place(before, 28, 105, 112, 9);
-    m_after = named(new QComboBox, IDC_TRASH_AFTER,
-                     QStringLiteral("Show empty trash reminder after this many notes"));
+    auto* trashGroup = new QGroupBox(QStringLiteral("Trash"), this);
+    m_emptyTrash = new QCheckBox(QStringLiteral("Show confirmation before emptying trash"),
+                                 trashGroup);
+    m_emptyTrash->setObjectName(QStringLiteral("confirmEmptyTrash"));
+    auto* before = new QLabel(QStringLiteral("Show empty trash reminder after "), trashGroup);
+    m_after = new QComboBox(trashGroup);
+    m_after->setObjectName(QStringLiteral("trashReminder"));
+    m_after->setAccessibleName(QStringLiteral("Show empty trash reminder after this many notes"));
     for (int step = 5; step <= 25; step += 5)
         m_after->addItem(QString::number(step));
     before->setBuddy(m_after);
-    // The list's template height includes its drop-down; the closed box is one row.
-    l.place(m_after, 144, 104, 25, 12, l.rightOf(before));
-    auto* after = new QLabel(QStringLiteral("notes"));
-    l.place(after, 172, 105, 30, 10, l.rightOf(m_after));
+    auto* after = new QLabel(QStringLiteral("notes"), trashGroup);
     after->setBuddy(m_after);
+    auto* reminder = new QHBoxLayout;
+    reminder->addWidget(before);
+    reminder->addWidget(m_after);
+    reminder->addWidget(after);
+    reminder->addStretch();
+    auto* trashLayout = new QVBoxLayout(trashGroup);
+    trashLayout->addWidget(m_emptyTrash);
+    trashLayout->addLayout(reminder);
 
-    l.group(QStringLiteral("Notepad Display"), 1, 127, 240, 44);
-    m_displayBoth =
-        named(new QRadioButton(QStringLiteral("Both desktop and taskbar notification area")),
-              IDC_DISPLAY_BOTH);
-    l.place(m_displayBoth, 24, 140, 179, 9);
+    auto* displayGroup = new QGroupBox(QStringLiteral("Notepad Display"), this);
+    m_displayBoth = new QRadioButton(QStringLiteral("Both desktop and taskbar notification area"),
+                                     displayGroup);
+    m_displayBoth->setObjectName(QStringLiteral("displayBoth"));
     m_displayTray =
-        named(new QRadioButton(QStringLiteral("Taskbar notification area only")), IDC_DISPLAY_TRAY);
-    l.place(m_displayTray, 24, 153, 179, 9);
+        new QRadioButton(QStringLiteral("Taskbar notification area only"), displayGroup);
+    m_displayTray->setObjectName(QStringLiteral("displayTray"));
     auto* display = new QButtonGroup(this);
     display->addButton(m_displayBoth);
     display->addButton(m_displayTray);
+    auto* displayLayout = new QVBoxLayout(displayGroup);
+    displayLayout->addWidget(m_displayBoth);
+    displayLayout->addWidget(m_displayTray);
 
-    l.group(QStringLiteral("Login"), 1, 175, 240, 27);
-    m_autostart =
-        named(new QCheckBox(QStringLiteral("Start Padlark when I log in")), IDC_AUTOSTART);
-    l.place(m_autostart, 24, 188, 179, 10);
-    l.finish();
+    auto* loginGroup = new QGroupBox(QStringLiteral("Login"), this);
+    m_autostart = new QCheckBox(QStringLiteral("Start Padlark when I log in"), loginGroup);
+    m_autostart->setObjectName(QStringLiteral("autostart"));
+    auto* loginLayout = new QVBoxLayout(loginGroup);
+    loginLayout->addWidget(m_autostart);
+
+    auto* layout = new QVBoxLayout(this);
+    for (QGroupBox* g : {exitGroup, trashGroup, displayGroup, loginGroup})
+        layout->addWidget(g);
+    layout->addStretch();
 }
 
 void MiscPage::OnInitDialog()

@@ -14,18 +14,6 @@ class QRadioButton;
 class MiscPage : public PreferencesPage {
     Q_OBJECT
 public:
-    enum {
-        IDD = 110,
-        IDC_WARN_ALWAYS = 1029,
-        IDC_WARN_ALARMS = 1030,
-        IDC_WARN_NEVER = 1031,
-        IDC_EMPTY_TRASH = 1032,
-        IDC_TRASH_AFTER = 1035,
-        IDC_DISPLAY_BOTH = 1148,
-        IDC_DISPLAY_TRAY = 1149,
-        IDC_AUTOSTART = 1150,
-    };
-
     explicit MiscPage(Platform& platform, QWidget* parent = nullptr);
 
 protected:

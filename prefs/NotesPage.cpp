@@ -7,17 +7,19 @@
 #include "notes/FontDialog.h"
 #include "notes/Palette.h"
 #include "platform/Platform.h"
-#include "prefs/PageLayout.h"
 #include "settings/Keys.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -63,58 +65,82 @@ QString longestDescription(const LOGFONTA& lf, int dpiY, const QFontMetrics& fm)
 NotesPage::NotesPage(Platform& platform, QWidget* parent)
     : PreferencesPage(platform, QStringLiteral("Notes && Memoboards"), parent)
 {
-    setObjectName(QString::number(IDD));
+    setObjectName(QStringLiteral("notesPage"));
     m_default = DefaultFont::builtIn();
-    PageLayout l(this);
 
-    QGroupBox* notes = l.group(QStringLiteral("Notes"), 0, 0, 242, 82);
+    // A colour row: the label, the swatch and the " >> " button that opens the colours.
+    auto colorRow = [](QGroupBox* group, const QString& label, const char* swatchName,
+                       const char* buttonName, const QString& says, QWidget** swatch,
+                       QPushButton** button) {
+        auto* text = new QLabel(label, group);
+        *button = new QPushButton(QStringLiteral(" >> "), group);
+        (*button)->setObjectName(QLatin1String(buttonName));
+        (*button)->setAccessibleName(says);
+        (*button)->setToolTip(says);
+        text->setBuddy(*button);
+        *swatch = new Swatch(group);
+        (*swatch)->setObjectName(QLatin1String(swatchName));
+        const int h = (*button)->sizeHint().height();
+        (*swatch)->setFixedSize(h * 13 / 12, h);
+        auto* row = new QHBoxLayout;
+        row->addWidget(text);
+        row->addWidget(*swatch);
+        row->addWidget(*button);
+        row->addStretch();
+        return row;
+    };
+    auto radio = [](QGroupBox* group, const QString& text, const char* name) {
+        auto* b = new QRadioButton(text, group);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+
+    auto* notes = new QGroupBox(QStringLiteral("Notes"), this);
     notes->setObjectName(QStringLiteral("notesGroup"));
-    auto* noteLabel = new QLabel(QStringLiteral("Current Note Color:"));
-    l.place(noteLabel, 26, 22, 60, 9);
-    m_noteSwatch = named(new Swatch, IDC_NOTE_SWATCH);
-    l.place(m_noteSwatch, 95, 20, 13, 12, l.rightOf(noteLabel), PageLayout::Fixed);
-    m_noteButton = named(new QPushButton(QStringLiteral(" >> ")), IDC_NOTE_COLOR,
-                          QStringLiteral("Choose the default note color"));
-    m_noteButton->setToolTip(m_noteButton->accessibleName());
-    l.place(m_noteButton, 111, 20, 17, 12, l.rightOf(m_noteSwatch), PageLayout::ToText);
-    noteLabel->setBuddy(m_noteButton);
+    QLayout* noteRow = colorRow(notes, QStringLiteral("Current Note Color:"), "noteColor",
+                                "noteColorButton", QStringLiteral("Choose the default note color"),
+                                &m_noteSwatch, &m_noteButton);
+    m_noteDefault = radio(notes, QStringLiteral("Default note color"), "defaultNoteColor");
+    m_noteRandom = radio(notes, QStringLiteral("Random note color"), "randomNoteColor");
 
-    m_noteDefault =
-        named(new QRadioButton(QStringLiteral("Default note color")), IDC_NOTE_DEFAULT);
-    l.place(m_noteDefault, 23, 39, 73, 14);
-    m_noteRandom = named(new QRadioButton(QStringLiteral("Random note color")), IDC_NOTE_RANDOM);
-    l.place(m_noteRandom, 23, 55, 78, 14);
-
-    // The font column stands right of the colour row, wherever that row ended.
-    auto* fontLabel = new QLabel(QStringLiteral("Current Default font:"));
-    const int column = std::max(l.rightOf(m_noteButton), l.rightOf(m_noteRandom));
-    const int fontLeft = l.place(fontLabel, 139, 22, 77, 11, column).left();
-    m_fontText = named(new QLineEdit, IDC_FONT_TEXT);
+    // The font column stands right of the colour column.
+    auto* fontLabel = new QLabel(QStringLiteral("Current Default font:"), notes);
+    m_fontText = new QLineEdit(notes);
+    m_fontText->setObjectName(QStringLiteral("defaultFont"));
     m_fontText->setReadOnly(true);
     fontLabel->setBuddy(m_fontText);
-    l.place(m_fontText, 139, 34, 94, 13, fontLeft, PageLayout::Fixed);
-    m_fontButton = named(new QPushButton(QStringLiteral("Set default &font...")), IDC_FONT);
-    l.place(m_fontButton, 139, 52, 59, 14, fontLeft);
+    m_fontButton = new QPushButton(QStringLiteral("Set default &font..."), notes);
+    m_fontButton->setObjectName(QStringLiteral("setFont"));
 
-    QGroupBox* boards = l.group(QStringLiteral("Memoboards"), 0, 82, 242, 87);
+    auto* noteGrid = new QGridLayout(notes);
+    noteGrid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 3);
+    noteGrid->setColumnStretch(2, 1);
+    noteGrid->addLayout(noteRow, 0, 0);
+    noteGrid->addWidget(m_noteDefault, 1, 0);
+    noteGrid->addWidget(m_noteRandom, 2, 0);
+    noteGrid->addWidget(fontLabel, 0, 2);
+    noteGrid->addWidget(m_fontText, 1, 2);
+    noteGrid->addWidget(m_fontButton, 2, 2, Qt::AlignLeft);
+
+    auto* boards = new QGroupBox(QStringLiteral("Memoboards"), this);
     boards->setObjectName(QStringLiteral("memoboardsGroup"));
-    auto* boardLabel = new QLabel(QStringLiteral("Current Memoboard Color:"));
-    l.place(boardLabel, 21, 106, 85, 9);
-    m_memoboardSwatch = named(new Swatch, IDC_MEMOBOARD_SWATCH);
-    l.place(m_memoboardSwatch, 113, 104, 13, 12, l.rightOf(boardLabel), PageLayout::Fixed);
-    m_memoboardButton = named(new QPushButton(QStringLiteral(" >> ")), IDC_MEMOBOARD_COLOR,
-                               QStringLiteral("Choose the default memoboard color"));
-    m_memoboardButton->setToolTip(m_memoboardButton->accessibleName());
-    l.place(m_memoboardButton, 129, 104, 17, 12, l.rightOf(m_memoboardSwatch),
-            PageLayout::ToText);
-    boardLabel->setBuddy(m_memoboardButton);
+    QLayout* boardRow = colorRow(boards, QStringLiteral("Current Memoboard Color:"),
+                                 "memoboardColor", "memoboardColorButton",
+                                 QStringLiteral("Choose the default memoboard color"),
+                                 &m_memoboardSwatch, &m_memoboardButton);
     m_memoboardDefault =
-        named(new QRadioButton(QStringLiteral("Default memoboard color")), IDC_MEMOBOARD_DEFAULT);
-    l.place(m_memoboardDefault, 23, 126, 95, 10);
+        radio(boards, QStringLiteral("Default memoboard color"), "defaultMemoboardColor");
     m_memoboardRandom =
-        named(new QRadioButton(QStringLiteral("Random memoboard color")), IDC_MEMOBOARD_RANDOM);
-    l.place(m_memoboardRandom, 23, 141, 99, 10);
-    l.finish();
+        radio(boards, QStringLiteral("Random memoboard color"), "randomMemoboardColor");
+    auto* boardLayout = new QVBoxLayout(boards);
+    boardLayout->addLayout(boardRow);
+    boardLayout->addWidget(m_memoboardDefault);
+    boardLayout->addWidget(m_memoboardRandom);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(notes);
+    layout->addWidget(boards);
+    layout->addStretch();
 
     // Each pair of radios is a group of its own; arrows move within it.
     for (auto pair : {std::pair{m_noteDefault, m_noteRandom},
@@ -137,14 +163,14 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->AppendColorItems();
     auto* hostMenu = new QMenu(QStringLiteral("Note Color"), this);
-    hostMenu->addAction(QStringLiteral("Colors"))->setData(int(ID_COLORS));
-    ColorMenu::AttachAsSubmenu(hostMenu, ID_COLORS, m_colorMenu);
+    hostMenu->addAction(QStringLiteral("Colors"))->setData(int(kColorsCommand));
+    ColorMenu::AttachAsSubmenu(hostMenu, kColorsCommand, m_colorMenu);
 
-    connect(m_noteButton, &QPushButton::clicked, this, [this] { OnColorButton(IDC_NOTE_COLOR); });
+    connect(m_noteButton, &QPushButton::clicked, this, [this] { onColorButton(m_noteButton); });
     connect(m_memoboardButton, &QPushButton::clicked, this,
-            [this] { OnColorButton(IDC_MEMOBOARD_COLOR); });
-    connect(m_colorMenu, &ColorMenu::colorChosen, this, &NotesPage::OnColorChosen);
-    connect(m_fontButton, &QPushButton::clicked, this, &NotesPage::OnFont);
+            [this] { onColorButton(m_memoboardButton); });
+    connect(m_colorMenu, &ColorMenu::colorChosen, this, &NotesPage::onColorChosen);
+    connect(m_fontButton, &QPushButton::clicked, this, &NotesPage::onFont);
     showSwatches();
 }
 
@@ -179,20 +205,8 @@ void NotesPage::showDescription(const QString& text)
     const int need =
         fm.horizontalAdvance(longestDescription(m_default, platform().logicalDpiY(), fm)) +
         fm.averageCharWidth() * 2 + 8;
-    if (need > m_fontText->width()) {
-        m_fontText->resize(need, m_fontText->height());
-        auto* group = m_fontText->parentWidget();
-        const int right = m_fontText->geometry().right() + fm.averageCharWidth() * 2;
-        if (const int grow = right - group->minimumWidth(); grow > 0) {
-            for (QWidget* g : {group, m_memoboardSwatch->parentWidget()}) {
-                g->setMinimumWidth(g->minimumWidth() + grow);
-                g->resize(std::max(g->width(), g->minimumWidth()), g->height());
-            }
-            setMinimumWidth(minimumWidth() + grow);
-            if (QWidget* sheet = window(); sheet != this && sheet->isVisible())
-                sheet->adjustSize();
-        }
-    }
+    if (need > m_fontText->minimumWidth())
+        m_fontText->setMinimumWidth(need);
     m_fontText->setText(text);
     m_fontText->setCursorPosition(0);
     m_fontText->setToolTip(text);
@@ -200,14 +214,13 @@ void NotesPage::showDescription(const QString& text)
     m_fontText->setAccessibleDescription(text);
 }
 
-void NotesPage::OnColorButton(int id)
+void NotesPage::onColorButton(QPushButton* button)
 {
-    QWidget* button = id == IDC_NOTE_COLOR ? m_noteButton : m_memoboardButton;
-    m_noteMenu = id == IDC_NOTE_COLOR;
+    m_noteMenu = button == m_noteButton;
     m_colorMenu->popup(button->mapToGlobal(QPoint(button->width(), 0)));
 }
 
-void NotesPage::OnColorChosen(int index)
+void NotesPage::onColorChosen(int index)
 {
     if (!Palette::isValid(index))
         return;
@@ -215,7 +228,7 @@ void NotesPage::OnColorChosen(int index)
     showSwatches();
 }
 
-void NotesPage::OnFont()
+void NotesPage::onFont()
 {
     const int dpi = platform().logicalDpiY();
     FontDialog dlg(m_default, m_fontColor, dpi, this);

@@ -16,20 +16,7 @@ class QRadioButton;
 class NotesPage : public PreferencesPage {
     Q_OBJECT
 public:
-    enum {
-        IDD = 107,
-        IDC_NOTE_SWATCH = 1044,
-        IDC_NOTE_COLOR = 1016,
-        IDC_NOTE_DEFAULT = 1007,
-        IDC_NOTE_RANDOM = 1008,
-        IDC_FONT_TEXT = 1046,
-        IDC_FONT = 1013,
-        IDC_MEMOBOARD_SWATCH = 1045,
-        IDC_MEMOBOARD_COLOR = 1018,
-        IDC_MEMOBOARD_DEFAULT = 1014,
-        IDC_MEMOBOARD_RANDOM = 1015,
-        ID_COLORS = 40011,
-    };
+    static constexpr int kColorsCommand = 40011; // the host menu item the colour menu replaces
 
     explicit NotesPage(Platform& platform, QWidget* parent = nullptr);
 
@@ -39,9 +26,9 @@ public:
     const LOGFONTA& defaultFont() const { return m_default; }
     ColorMenu* colorMenu() const { return m_colorMenu; }
 
-    // The colour buttons (1016 note, any other id the memoboard) and the font button.
-    void OnColorButton(int id);
-    void OnFont();
+    // The " >> " button beside a colour, and the font button.
+    void onColorButton(QPushButton* button);
+    void onFont();
 
 protected:
     void OnInitDialog() override;
@@ -49,7 +36,7 @@ protected:
     void OnApplied() override;
 
 private:
-    void OnColorChosen(int index);
+    void onColorChosen(int index);
     void showSwatches();
     void showDescription(const QString& text);
 

@@ -16,8 +16,6 @@ class QTabWidget;
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
-    enum { IDS_CAPTION = 109 };
-
     explicit PreferencesDialog(Platform& platform, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return m_tabs; }

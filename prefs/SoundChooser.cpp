@@ -57,10 +57,11 @@ SoundChooser::SoundChooser(Platform& platform, QComboBox* list, QAbstractButton*
 
 SoundChooser::~SoundChooser() = default;
 
-QToolButton* SoundChooser::makePlayButton(QWidget* page, int id, const QString& name)
+QToolButton* SoundChooser::makePlayButton(QWidget* page, const QString& objectName,
+                                          const QString& name)
 {
     auto* play = new QToolButton(page);
-    play->setObjectName(QString::number(id));
+    play->setObjectName(objectName);
     play->setAccessibleName(name);
     play->setIcon(page->style()->standardIcon(QStyle::SP_MediaPlay));
     play->setToolTip(QStringLiteral("Play"));

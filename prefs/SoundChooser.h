@@ -35,8 +35,9 @@ public:
     ~SoundChooser() override;
 
     // A page's Play button: the media-play icon, the tooltip "Play", reached by Tab. Made
-    // apart from the chooser so that the page can measure it first.
-    static QToolButton* makePlayButton(QWidget* page, int id, const QString& name);
+    // apart from the chooser, before it, so that the page can lay it out.
+    static QToolButton* makePlayButton(QWidget* page, const QString& objectName,
+                                       const QString& name);
 
     // The custom entry's text: the path's root, "../" and the file name
     // ("/home/ann/ring.wav" shows as "/../ring.wav").

@@ -3,18 +3,17 @@
 #include "prefs/SoundsPage.h"
 
 #include "controls/EventSounds.h"
-#include "prefs/PageLayout.h"
 #include "prefs/SoundChooser.h"
 #include "settings/Keys.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-
-#include <algorithm>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -23,16 +22,15 @@ constexpr const char* kSection = "Sounds";
 struct EventRow {
     const char* label;
     const char* accessible; // what the event is, for screen readers
-    int labelX;
-    int labelWidth;
+    const char* name;       // of its controls: <name>Sound, <name>Browse, <name>Play
 };
 
 constexpr EventRow kRows[SoundsPage::kEvents] = {
-    {"S&tartup:", "start-up", 23, 48},
-    {"Create &note:", "creating a note", 23, 48},
-    {"Send/Trash n&ote:", "sending or trashing a note", 12, 59},
-    {"&Empty trash:", "emptying the trash", 23, 48},
-    {"&Goto note:", "going to a note", 23, 48},
+    {"S&tartup:", "start-up", "startup"},
+    {"Create &note:", "creating a note", "createNote"},
+    {"Send/Trash n&ote:", "sending or trashing a note", "sendNote"},
+    {"&Empty trash:", "emptying the trash", "emptyTrash"},
+    {"&Goto note:", "going to a note", "gotoNote"},
 };
 
 } // namespace
@@ -40,79 +38,52 @@ constexpr EventRow kRows[SoundsPage::kEvents] = {
 SoundsPage::SoundsPage(Platform& platform, QWidget* parent)
     : PreferencesPage(platform, QStringLiteral("Sounds"), parent)
 {
-    PageLayout l(this);
-
+    setObjectName(QStringLiteral("soundsPage"));
     auto* frame = new QGroupBox(QStringLiteral("Sounds"), this);
-    m_noSound =
-        named(new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), this),
-              IDC_NO_SOUND);
-    m_custom = named(new QRadioButton(QStringLiteral("&Custom sounds:"), this), IDC_CUSTOM);
-    QRect noSoundRect = PageLayout::fit(m_noSound, l.du(18, 23, 129, 10));
-    m_noSound->setGeometry(noSoundRect);
-    QRect customRect = PageLayout::fit(m_custom, l.du(18, 39, 120, 12));
-    customRect.moveTop(std::max(customRect.top(), noSoundRect.bottom() + 4));
-    m_custom->setGeometry(customRect);
-    int right = std::max(noSoundRect.right(), customRect.right());
+    m_noSound = new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), frame);
+    m_noSound->setObjectName(QStringLiteral("noSound"));
+    m_custom = new QRadioButton(QStringLiteral("&Custom sounds:"), frame);
+    m_custom->setObjectName(QStringLiteral("customSounds"));
 
     // One row per event: label, list, Browse, Play. The labels share one right edge.
-    QList<QLabel*> labels;
-    QList<QComboBox*> lists;
-    QList<QPushButton*> browses;
-    QList<QToolButton*> plays;
-    int labelRight = l.du(71, 0, 0, 0).x();
-    for (const EventRow& row : kRows) {
-        auto* label = new QLabel(QString::fromLatin1(row.label), this);
-        labelRight =
-            std::max(labelRight, l.du(row.labelX, 0, 0, 0).x() + label->sizeHint().width());
-        labels.append(label);
-    }
-    int listLeft = std::max(l.du(75, 0, 0, 0).x(), labelRight + 4);
-    int listWidth = l.du(0, 0, 77, 0).width();
-    int browseWidth = l.du(0, 0, 45, 0).width();
-    for (int i = 0; i < kEvents; ++i) {
-        const QString what = QString::fromLatin1(kRows[i].accessible);
-        auto* list =
-            named(new QComboBox(this), IDC_FIRST_LIST + i, QStringLiteral("Sound for ") + what);
-        labels[i]->setBuddy(list);
-        auto* browse =
-            named(new QPushButton(QStringLiteral("Browse..."), this), IDC_FIRST_BROWSE + i,
-                  QStringLiteral("Browse for the sound for ") + what);
-        QToolButton* play = SoundChooser::makePlayButton(
-            this, IDC_FIRST_PLAY + i, QStringLiteral("Play the sound for ") + what);
-        listWidth = std::max(listWidth, list->minimumSizeHint().width());
-        browseWidth = std::max(browseWidth, browse->sizeHint().width());
-        lists.append(list);
-        browses.append(browse);
-        plays.append(play);
-        m_choosers[size_t(i)] = new SoundChooser(platform, list, browse, play, this);
-    }
-    const int rowHeight = std::max({l.du(0, 0, 0, 12).height(), lists[0]->sizeHint().height(),
-                                    browses[0]->sizeHint().height()});
-    const int rowStep = std::max(l.du(0, 20, 0, 0).y(), rowHeight + 4);
-    int top = std::max(l.du(0, 61, 0, 0).y(), customRect.bottom() + l.du(0, 8, 0, 0).y());
-    const int browseLeft = std::max(l.du(163, 0, 0, 0).x(), listLeft + listWidth + 6);
-    for (int i = 0; i < kEvents; ++i) {
-        const int labelHeight = labels[i]->sizeHint().height();
-        labels[i]->setGeometry(labelRight - labels[i]->sizeHint().width(),
-                               top + (rowHeight - labelHeight) / 2, labels[i]->sizeHint().width(),
-                               labelHeight);
-        lists[i]->setGeometry(listLeft, top, browseLeft - 6 - listLeft, rowHeight);
-        browses[i]->setGeometry(browseLeft, top, browseWidth, rowHeight);
-        plays[i]->setGeometry(browseLeft + browseWidth + 4, top, rowHeight, rowHeight);
-        right = std::max(right, plays[i]->geometry().right());
-        top += rowStep;
-    }
-
-    l.finishFrame(frame, right, top - rowStep + rowHeight);
-
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(1, 1);
     QWidget* previous = m_custom;
     setTabOrder(m_noSound, m_custom);
     for (int i = 0; i < kEvents; ++i) {
-        setTabOrder(previous, lists[i]);
-        setTabOrder(lists[i], browses[i]);
-        setTabOrder(browses[i], plays[i]);
-        previous = plays[i];
+        const QString what = QString::fromLatin1(kRows[i].accessible);
+        const QString name = QLatin1String(kRows[i].name);
+        auto* label = new QLabel(QString::fromLatin1(kRows[i].label), frame);
+        auto* list = new QComboBox(frame);
+        list->setObjectName(name + QStringLiteral("Sound"));
+        list->setAccessibleName(QStringLiteral("Sound for ") + what);
+        label->setBuddy(list);
+        auto* browse = new QPushButton(QStringLiteral("Browse..."), frame);
+        browse->setObjectName(name + QStringLiteral("Browse"));
+        browse->setAccessibleName(QStringLiteral("Browse for the sound for ") + what);
+        QToolButton* play = SoundChooser::makePlayButton(frame, name + QStringLiteral("Play"),
+                                                         QStringLiteral("Play the sound for ") +
+                                                             what);
+        rows->addWidget(label, i, 0, Qt::AlignRight);
+        rows->addWidget(list, i, 1);
+        rows->addWidget(browse, i, 2);
+        rows->addWidget(play, i, 3);
+        m_choosers[size_t(i)] = new SoundChooser(platform, list, browse, play, this);
+        setTabOrder(previous, list);
+        setTabOrder(list, browse);
+        setTabOrder(browse, play);
+        previous = play;
     }
+
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(m_noSound);
+    frameLayout->addWidget(m_custom);
+    frameLayout->addSpacing(fontMetrics().height() / 2);
+    frameLayout->addLayout(rows);
+    frameLayout->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
 
     connect(m_noSound, &QRadioButton::clicked, this, [this] { enableChoosers(false); });
     connect(m_custom, &QRadioButton::clicked, this, [this] { enableChoosers(true); });

@@ -14,14 +14,6 @@ class QRadioButton;
 class SoundsPage : public PreferencesPage {
     Q_OBJECT
 public:
-    enum {
-        IDD = 109,
-        IDC_NO_SOUND = 1019,
-        IDC_CUSTOM = 1020,
-        IDC_FIRST_LIST = 1021,   // 1021..1025, one per event
-        IDC_FIRST_BROWSE = 1046, // 1046..1050, in step with the lists
-        IDC_FIRST_PLAY = 1051,   // 1051..1055, in step with the lists
-    };
     static constexpr int kEvents = 5;
 
     SoundsPage(Platform& platform, QWidget* parent = nullptr);

@@ -20,16 +20,6 @@ class QPushButton;
 class FindNotesDialog : public QDialog {
     Q_OBJECT
 public:
-    enum {
-        IDCANCEL = 2,
-        IDC_FIND_TEXT = 1100,
-        IDC_FIND = 1101,
-        IDC_LIST = 1103,
-        IDC_GOTO = 1104,
-        IDC_STATUS = 1106,
-        IDC_LOCATION = 1108,
-        IDC_BANNER = 1111,
-    };
     static constexpr int kMaxText = 255;
 
     explicit FindNotesDialog(NoteHost& host, QWidget* parent = nullptr);
@@ -47,6 +37,9 @@ public:
 
 public slots:
     void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showSelection();

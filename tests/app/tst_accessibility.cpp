@@ -400,16 +400,16 @@ void TestAccessibility::labelsAreBuddies_data()
     QTest::addColumn<QString>("label"); // empty: the field stands without a label
 
     QTest::newRow("memoboard name") << "memoboard"
-                                    << "1074"
+                                    << "name"
                                     << "Name:";
     QTest::newRow("memoboard colour") << "memoboard"
-                                      << "1076"
+                                      << "colorButton"
                                       << "Color:";
     QTest::newRow("find bar") << "findbar"
-                              << "1080"
+                              << "findText"
                               << "";
     QTest::newRow("find notes") << "findnotes"
-                                << "1100"
+                                << "findText"
                                 << "Find Notes Containing :";
     QTest::newRow("alarm date order") << "alarm"
                                       << "1054"
@@ -427,22 +427,22 @@ void TestAccessibility::labelsAreBuddies_data()
                                  << "color"
                                  << "Color:";
     QTest::newRow("alarm sound") << "alarmpage"
-                                 << "1015"
+                                 << "alarmSound"
                                  << "Alarm sound:";
     QTest::newRow("repeat minutes") << "alarmpage"
-                                    << "1018"
+                                    << "repeatMinutes"
                                     << "minutes";
     QTest::newRow("trash reminder") << "miscpage"
-                                    << "1035"
+                                    << "trashReminder"
                                     << "Show empty trash reminder after";
     QTest::newRow("default note colour") << "nmpage"
-                                         << "1016"
+                                         << "noteColorButton"
                                          << "Current Note Color:";
     QTest::newRow("default font") << "nmpage"
-                                  << "1046"
+                                  << "defaultFont"
                                   << "Current Default font:";
     QTest::newRow("startup sound") << "soundspage"
-                                   << "1021"
+                                   << "startupSound"
                                    << "Startup:";
 }
 
@@ -474,8 +474,8 @@ void TestAccessibility::memoboardSwatchSaysItsColour()
     MemoboardDialog dlg(*m_platform);
     dlg.m_startColor = Palette::Teal;
     dlg.show();
-    auto* swatch = dlg.findChild<QLabel*>(QString::number(MemoboardDialog::IDC_SWATCH));
-    auto* button = dlg.findChild<QWidget*>(QString::number(MemoboardDialog::IDC_COLOR_BUTTON));
+    auto* swatch = dlg.findChild<QLabel*>(QStringLiteral("color"));
+    auto* button = dlg.findChild<QWidget*>(QStringLiteral("colorButton"));
     QVERIFY(swatch && button);
     QCOMPARE(nameOf(swatch), QStringLiteral("Memoboard color: Teal"));
     QCOMPARE(nameOf(button), QStringLiteral("Choose the memoboard color"));

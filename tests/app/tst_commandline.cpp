@@ -295,14 +295,14 @@ void TestCommandLine::loginCheckBox()
         // Not installed: the box cannot ask for an entry.
         MiscPage page(platform);
         page.ensureLoaded();
-        auto* box = page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART));
+        auto* box = page.findChild<QCheckBox*>(QStringLiteral("autostart"));
         QVERIFY(box && !box->isChecked() && !box->isEnabled());
     }
     env.installOnPath();
     {
         MiscPage page(platform);
         page.ensureLoaded();
-        auto* box = page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART));
+        auto* box = page.findChild<QCheckBox*>(QStringLiteral("autostart"));
         QVERIFY(box && !box->isChecked());
         box->setChecked(true);
         QVERIFY(page.apply());
@@ -313,7 +313,7 @@ void TestCommandLine::loginCheckBox()
         TestEnv::writeBytes(entry, "[Desktop Entry]\nExec=padlark --new-note\n");
         MiscPage page(platform);
         page.ensureLoaded();
-        auto* box = page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART));
+        auto* box = page.findChild<QCheckBox*>(QStringLiteral("autostart"));
         QVERIFY(box->isChecked());
         QVERIFY(page.apply());
         QCOMPARE(TestEnv::readBytes(entry),
@@ -327,7 +327,7 @@ void TestCommandLine::loginCheckBox()
     TestEnv::writeBytes(QFileInfo(entry).path(), "not a folder");
     MiscPage page(platform);
     page.ensureLoaded();
-    page.findChild<QCheckBox*>(QString::number(MiscPage::IDC_AUTOSTART))->setChecked(true);
+    page.findChild<QCheckBox*>(QStringLiteral("autostart"))->setChecked(true);
     platform.answerNext(Platform::Ok);
     QVERIFY(page.apply());
     QCOMPARE(platform.boxes.size(), 1);
@@ -460,8 +460,8 @@ void TestCommandLine::findOpensDialogWithTextSearched()
         if (!dlg)
             return 0;
         matches = int(dlg->matches().size());
-        shown = dlg->findChild<QLineEdit*>(QString::number(FindNotesDialog::IDC_FIND_TEXT))->text();
-        return int(FindNotesDialog::IDCANCEL);
+        shown = dlg->findChild<QLineEdit*>(QStringLiteral("findText"))->text();
+        return int(QDialog::Rejected);
     });
     f.handler.carryOut({Kind::Find, QStringLiteral("MILK")});
     QCOMPARE(shown, QStringLiteral("MILK"));
@@ -478,7 +478,7 @@ void TestCommandLine::requestWaitsForOpenDialog()
         f.handler.post({Kind::NewNote, QStringLiteral("later")});
         QTest::qWait(800);
         notesWhileOpen = f.desktop().count();
-        return int(FindNotesDialog::IDCANCEL);
+        return int(QDialog::Rejected);
     });
     f.handler.carryOut({Kind::Find, QStringLiteral("x")});
     QCOMPARE(notesWhileOpen, 0);

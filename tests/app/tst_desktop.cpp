@@ -1614,7 +1614,7 @@ void TestDesktop::yesterdaysNotesComeBackWithImport()
     QVERIFY(QDir::match(pattern, QFileInfo(backup).fileName()));
     m_platform->answerNextFile(backup);
     m_platform->handleNextDialog([](QDialog* d) {
-        QTest::keyClick(d->findChild<QLineEdit*>(QString::number(ImportDialog::IDC_NAME)),
+        QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("name")),
                         Qt::Key_Return);
         return d->result();
     });

@@ -703,8 +703,8 @@ void TestBoards::findSequenceAcrossPages()
     writeNotes(NoteFile::memoboardPath(2), {"a", "buy Milk", "c", "d", "more milk, milk", "f"});
     start();
     MemoboardWindow* w = open(2);
-    auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("1080"));
-    auto* find = w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"));
+    auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("findText"));
+    auto* find = w->findBar()->findChild<QPushButton*>(QStringLiteral("find"));
     edit->setText(QStringLiteral("  MILK "));
     find->click();
     QCOMPARE(w->m_scrollPos, 0);
@@ -739,13 +739,13 @@ void TestBoards::findMessages()
     QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Please enter the text to find"));
     QCOMPARE(m_platform->boxes.last().parent, static_cast<const QWidget*>(m_wnd->trashWindow()));
 
-    auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("1080"));
+    auto* edit = w->findBar()->findChild<QLineEdit*>(QStringLiteral("findText"));
     edit->setText(QStringLiteral("   "));
-    w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"))->click(); // ignored
+    w->findBar()->findChild<QPushButton*>(QStringLiteral("find"))->click(); // ignored
     QCOMPARE(m_platform->boxes.size(), 2);
     edit->setText(QStringLiteral("zzz"));
     m_platform->answerNext(Platform::Ok);
-    w->findBar()->findChild<QPushButton*>(QStringLiteral("1081"))->click();
+    w->findBar()->findChild<QPushButton*>(QStringLiteral("find"))->click();
     QCOMPARE(m_platform->boxes.last().text, QStringLiteral("The specified text was not found"));
     // Over the memoboard, not over the Notepad window in its corner.
     QCOMPARE(m_platform->boxes.last().parent, static_cast<const QWidget*>(w));
@@ -759,8 +759,8 @@ void TestBoards::createMemoboardOpensItsWindow()
 {
     start();
     m_platform->handleNextDialog([](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral(" Garden "));
-        d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
+        d->findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral(" Garden "));
+        d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
         return d->result();
     });
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("createMemoboard")));
@@ -774,7 +774,7 @@ void TestBoards::createMemoboardOpensItsWindow()
     QVERIFY(w->isVisible());
     // Cancel opens nothing.
     m_platform->handleNextDialog([](QDialog* d) {
-        d->findChild<QPushButton*>(QStringLiteral("1078"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
         return d->result();
     });
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("createMemoboard")));
@@ -787,9 +787,9 @@ void TestBoards::propertiesRenameAndRecolor()
     start();
     MemoboardWindow* w = open(3);
     m_platform->handleNextDialog([](QDialog* d) {
-        d->findChild<QLineEdit*>(QStringLiteral("1074"))->setText(QStringLiteral("House"));
+        d->findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral("House"));
         static_cast<MemoboardDialog*>(d)->m_colorIndex = 9;
-        d->findChild<QPushButton*>(QStringLiteral("1077"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
         return d->result();
     });
     QVERIFY(trigger(w, QStringLiteral("properties")));

@@ -102,8 +102,8 @@ void TestFindBar::findAction()
     window.m_findText = previous;
     window.m_findPos = 4;
     FindBar bar(&window, &window);
-    auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("1080"));
-    auto* find = bar.findChild<QPushButton*>(QStringLiteral("1081"));
+    auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("findText"));
+    auto* find = bar.findChild<QPushButton*>(QStringLiteral("find"));
     QVERIFY(edit && find);
     QCOMPARE(find->text(), QStringLiteral("Find"));
 
@@ -125,7 +125,7 @@ void TestFindBar::escapeDoesNothing()
 {
     FakeWindow window;
     FindBar bar(&window, &window);
-    auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("1080"));
+    auto* edit = bar.findChild<QLineEdit*>(QStringLiteral("findText"));
     QTest::keyClicks(edit, QStringLiteral("pear"));
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(window.escapes, 0);
@@ -139,7 +139,7 @@ void TestFindBar::findCommandSelectsText()
     auto* bar = new FindBar(&window, &window);
     auto* other = new QLineEdit(&window);
     other->move(0, 40);
-    auto* edit = bar->findChild<QLineEdit*>(QStringLiteral("1080"));
+    auto* edit = bar->findChild<QLineEdit*>(QStringLiteral("findText"));
     edit->setText(QStringLiteral("grape"));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -159,8 +159,8 @@ void TestFindBar::loadingDialogSteps()
     QVERIFY(!dlg->isModal());
     QVERIFY(!(dlg->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dlg->windowFlags() & Qt::WindowSystemMenuHint));
-    auto* text = dlg->findChild<QLabel*>(QStringLiteral("1082"));
-    auto* bar = dlg->findChild<QProgressBar*>(QStringLiteral("1083"));
+    auto* text = dlg->findChild<QLabel*>(QStringLiteral("text"));
+    auto* bar = dlg->findChild<QProgressBar*>(QStringLiteral("progress"));
     QVERIFY(text && bar);
     QCOMPARE(text->text(), QStringLiteral("Loading "));
 
@@ -202,7 +202,7 @@ void TestFindBar::loadingDialogIsCheap()
     const qint64 ms = t.elapsed();
     qInfo("3000 steps: %lld ms", ms);
     QVERIFY2(ms < 300, qPrintable(QString::number(ms)));
-    QCOMPARE(dlg.findChild<QProgressBar*>(QStringLiteral("1083"))->value(), 3000);
+    QCOMPARE(dlg.findChild<QProgressBar*>(QStringLiteral("progress"))->value(), 3000);
 }
 
 QTEST_MAIN(TestFindBar)

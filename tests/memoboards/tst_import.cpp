@@ -68,20 +68,20 @@ QStringList textsIn(const QString& path)
     return textsIn(NoteFile::readAll(path));
 }
 
-template <typename T> T* child(QDialog* dlg, int id)
+template <typename T> T* child(QDialog* dlg, const char* name)
 {
-    T* w = dlg->findChild<T*>(QString::number(id));
+    T* w = dlg->findChild<T*>(QLatin1String(name));
     if (!w)
-        qWarning("no control %d", id);
+        qWarning("no control %s", name);
     return w;
 }
 
 QAbstractButton* modeRadio(QDialog* dlg, Mode mode)
 {
-    const int id = mode == Mode::NewMemoboard        ? ImportDialog::IDC_NEW
-                   : mode == Mode::ExistingMemoboard ? ImportDialog::IDC_EXISTING
-                                                     : ImportDialog::IDC_DESKTOP;
-    return child<QRadioButton>(dlg, id);
+    const char* name = mode == Mode::NewMemoboard        ? "newMemoboard"
+                       : mode == Mode::ExistingMemoboard ? "existingMemoboard"
+                                                         : "desktop";
+    return child<QRadioButton>(dlg, name);
 }
 
 // Chooses the mode as a user does and presses its button.
@@ -89,9 +89,8 @@ void submit(QDialog* dlg, Mode mode, int memoboardIndex = 0)
 {
     modeRadio(dlg, mode)->click();
     if (mode == Mode::ExistingMemoboard)
-        child<QComboBox>(dlg, ImportDialog::IDC_MEMOBOARDS)->setCurrentIndex(memoboardIndex);
-    const int button =
-        mode == Mode::NewMemoboard ? ImportDialog::IDC_IMPORT : ImportDialog::IDC_ADD_NOTES;
+        child<QComboBox>(dlg, "memoboards")->setCurrentIndex(memoboardIndex);
+    const char* button = mode == Mode::NewMemoboard ? "import" : "addNotes";
     child<QPushButton>(dlg, button)->click();
 }
 
@@ -143,6 +142,7 @@ private slots:
     void failedAddChangesNothing();
     void refuses257thMemoboard();
     void staleFileOfNextNumberKept();
+    void keyboard();
 
 private:
     void start();
@@ -206,7 +206,7 @@ void TestImport::importFile(const QString& path, const std::function<void(QDialo
 int TestImport::importAs(const QString& path, Mode mode, bool keepAlarms, int memoboardIndex)
 {
     importFile(path, [=](QDialog* dlg) {
-        child<QCheckBox>(dlg, ImportDialog::IDC_ALARMS)->setChecked(keepAlarms);
+        child<QCheckBox>(dlg, "alarms")->setChecked(keepAlarms);
         submit(dlg, mode, memoboardIndex);
     });
     return m_lastResult;
@@ -247,12 +247,12 @@ void TestImport::importsAsNewMemoboard()
     importFile(path, [&](QDialog* dlg) {
         guarded = m_wnd->isModal();
         // What the dialog starts with: the file's title, selected; alarms on; the new mode.
-        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
+        auto* name = child<QLineEdit>(dlg, "name");
         QCOMPARE(name->text(), QStringLiteral("Trip"));
         QCOMPARE(name->selectedText(), QStringLiteral("Trip"));
-        QVERIFY(child<QCheckBox>(dlg, ImportDialog::IDC_ALARMS)->isChecked());
-        QVERIFY(child<QRadioButton>(dlg, ImportDialog::IDC_NEW)->isChecked());
-        auto* list = child<QComboBox>(dlg, ImportDialog::IDC_MEMOBOARDS);
+        QVERIFY(child<QCheckBox>(dlg, "alarms")->isChecked());
+        QVERIFY(child<QRadioButton>(dlg, "newMemoboard")->isChecked());
+        auto* list = child<QComboBox>(dlg, "memoboards");
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->currentText(), QStringLiteral("Kitchen"));
         // Enter in the name imports.
@@ -262,7 +262,7 @@ void TestImport::importsAsNewMemoboard()
     QVERIFY(!m_wnd->isModal());
     QCOMPARE(m_platform->fileDialogTitles,
              QStringList{QStringLiteral("Padlark - Import Memoboard")});
-    QCOMPARE(lastResult(), int(ImportDialog::IDC_IMPORT));
+    QCOMPARE(lastResult(), int(QDialog::Accepted));
     QCOMPARE(boxTexts(), QStringList());
 
     QCOMPARE(GetMemoboardCount(), 2);
@@ -305,7 +305,7 @@ void TestImport::proposedName()
     const QString path = source(file, {note(QStringLiteral("a"))});
     start();
     importFile(path, [&](QDialog* dlg) {
-        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
+        auto* name = child<QLineEdit>(dlg, "name");
         QCOMPARE(name->text(), proposed);
         // Typing goes no further than the limit either.
         name->end(false);
@@ -341,7 +341,7 @@ void TestImport::nameRefused()
     start();
     m_platform->answerNext(Platform::Ok);
     importFile(path, [&](QDialog* dlg) {
-        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
+        auto* name = child<QLineEdit>(dlg, "name");
         if (!typed.isNull())
             name->setText(typed);
         submit(dlg, Mode::NewMemoboard);
@@ -352,7 +352,7 @@ void TestImport::nameRefused()
         name->setText(QStringLiteral("Kitchen 2"));
         submit(dlg, Mode::NewMemoboard);
     });
-    QCOMPARE(lastResult(), int(ImportDialog::IDC_IMPORT));
+    QCOMPARE(lastResult(), int(QDialog::Accepted));
     QCOMPARE(GetMemoboardName(2), QStringLiteral("Kitchen 2"));
     QCOMPARE(m_platform->boxes.first().caption, QStringLiteral("Padlark Message"));
     QCOMPARE(m_platform->boxes.first().icon, Platform::Icon::Warning);
@@ -363,10 +363,10 @@ void TestImport::modesEnableTheirControls()
     const QString path = source(QStringLiteral("Trip.zbm"), {note(QStringLiteral("a"))});
     start();
     importFile(path, [&](QDialog* dlg) {
-        auto* name = child<QLineEdit>(dlg, ImportDialog::IDC_NAME);
-        auto* import = child<QPushButton>(dlg, ImportDialog::IDC_IMPORT);
-        auto* list = child<QComboBox>(dlg, ImportDialog::IDC_MEMOBOARDS);
-        auto* add = child<QPushButton>(dlg, ImportDialog::IDC_ADD_NOTES);
+        auto* name = child<QLineEdit>(dlg, "name");
+        auto* import = child<QPushButton>(dlg, "import");
+        auto* list = child<QComboBox>(dlg, "memoboards");
+        auto* add = child<QPushButton>(dlg, "addNotes");
         // The fields can be reached by their labels' mnemonics and are named for readers.
         for (QWidget* field : std::initializer_list<QWidget*>{name, list}) {
             bool labelled = false;
@@ -476,7 +476,7 @@ void TestImport::addsToOpenMemoboardWindow()
     });
     QSignalSpy added(&m_wnd->store(), &NoteStore::noteAdded);
     importAs(path, Mode::ExistingMemoboard, true, 0);
-    QCOMPARE(lastResult(), int(ImportDialog::IDC_ADD_NOTES));
+    QCOMPARE(lastResult(), int(QDialog::Accepted));
     QCOMPARE(added.size(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(added[i], (QVariantList{1, i + 3}));
@@ -503,7 +503,7 @@ void TestImport::sendsToDesktopAtCascade()
     m_platform->setWorkArea(QRect(0, 0, 1280, 984));
     start();
     importAs(path, Mode::Desktop);
-    QCOMPARE(lastResult(), int(ImportDialog::IDC_ADD_NOTES));
+    QCOMPARE(lastResult(), int(QDialog::Accepted));
 
     // Notes 2, 3 and 4 of the desktop: columns 2, 3 and then 1 again, 150 above the bottom.
     const QList<QPoint> expected{{1100, 834}, {1150, 834}, {1050, 834}};
@@ -557,7 +557,7 @@ void TestImport::sentNotesTakeFreePlacesInFront()
 
     RaiseWatch watch;
     importAs(path, Mode::Desktop);
-    QCOMPARE(lastResult(), int(ImportDialog::IDC_ADD_NOTES));
+    QCOMPARE(lastResult(), int(QDialog::Accepted));
     const QList<NoteWindow*>& notes = m_wnd->desktopNotes();
     QCOMPARE(notes.size(), 3 + sent);
     QSet<std::pair<int, int>> all;
@@ -708,7 +708,7 @@ void TestImport::failedWriteRegistersNothing()
         QCOMPARE(GetMemoboardCount(), 1);
         QCOMPARE(GetMemoboardName(2), QString());
         QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
-        child<QPushButton>(dlg, ImportDialog::IDCANCEL)->click();
+        child<QPushButton>(dlg, "cancel")->click();
     });
     QCOMPARE(boxTexts(), QStringList{QStringLiteral(
                              "The memoboard could not be imported: No space left on device.")});
@@ -776,6 +776,28 @@ void TestImport::staleFileOfNextNumberKept()
     QVERIFY(boxTexts().first().startsWith(QStringLiteral("The memoboard could not be imported: ")));
     QCOMPARE(GetMemoboardCount(), 1);
     QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), stale);
+}
+
+void TestImport::keyboard()
+{
+    const QString path = source(QStringLiteral("Keys.zbm"), {note(QStringLiteral("one"))});
+    start();
+    QStringList chain;
+    importFile(path, [&](QDialog* dlg) {
+        // The focus chain of the named controls, in the order they were always reached.
+        QWidget* w = child<QWidget>(dlg, "newMemoboard");
+        for (int i = 0; i < 9; ++i) {
+            chain << w->objectName();
+            do
+                w = w->nextInFocusChain();
+            while ((w->focusPolicy() & Qt::TabFocus) == 0 || w->objectName().isEmpty());
+        }
+        QTest::keyClick(dlg->focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(chain, (QStringList{"newMemoboard", "existingMemoboard", "desktop", "alarms", "name",
+                                "import", "memoboards", "addNotes", "cancel"}));
+    QCOMPARE(lastResult(), int(QDialog::Rejected));
+    QCOMPARE(GetMemoboardCount(), 1);
 }
 
 QTEST_MAIN(TestImport)

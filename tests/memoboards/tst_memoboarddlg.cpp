@@ -44,18 +44,18 @@ QByteArray settingsBytes()
 
 QLineEdit* nameEdit(QDialog* d)
 {
-    return d->findChild<QLineEdit*>(QStringLiteral("1074"));
+    return d->findChild<QLineEdit*>(QStringLiteral("name"));
 }
 
-QPushButton* button(QDialog* d, int id)
+QPushButton* button(QDialog* d, const char* name)
 {
-    return d->findChild<QPushButton*>(QString::number(id));
+    return d->findChild<QPushButton*>(QLatin1String(name));
 }
 
 // The colour shown in the middle of the swatch.
 QColor swatchColor(QDialog* d)
 {
-    auto* swatch = d->findChild<QLabel*>(QStringLiteral("1075"));
+    auto* swatch = d->findChild<QLabel*>(QStringLiteral("color"));
     const QImage img = swatch->pixmap().toImage();
     return img.pixelColor(img.width() / 2, img.height() / 2);
 }
@@ -74,7 +74,7 @@ void setUpFor(MemoboardDialog& dlg, int number)
 // Chooses palette colour index through the " >> " button and the colour menu.
 void chooseColor(MemoboardDialog* d, int index)
 {
-    QPushButton* b = button(d, 1076);
+    QPushButton* b = button(d, "colorButton");
     QTest::mouseClick(b, Qt::LeftButton);
     auto* menu = d->findChild<ColorMenu*>();
     QVERIFY(menu);
@@ -107,6 +107,7 @@ private slots:
     void escapeAndCancelWriteNothing_data();
     void escapeAndCancelWriteNothing();
     void memoboardLimit();
+    void keyboard();
     void toolbarImages();
 
 private:
@@ -246,9 +247,9 @@ void TestMemoboardDlg::okWritesRegistry()
         }
         if (pick >= 0)
             chooseColor(d, pick);
-        QTest::mouseClick(button(d, 1077), Qt::LeftButton);
+        QTest::mouseClick(button(d, "ok"), Qt::LeftButton);
     });
-    QCOMPARE(result, 1077);
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(shownName, number > 0 ? dlg.m_origName : QString());
     QCOMPARE(editEnabled, number != 1);
     QCOMPARE(mb(key), name);
@@ -289,12 +290,12 @@ void TestMemoboardDlg::refusedNamesWriteNothing()
         nameEdit(d)->clear();
         QTest::keyClicks(nameEdit(d), typed);
         chooseColor(d, 3);
-        QTest::mouseClick(button(d, 1077), Qt::LeftButton);
+        QTest::mouseClick(button(d, "ok"), Qt::LeftButton);
         stayedOpen = d->isVisible() && d->result() == 0;
-        QTest::mouseClick(button(d, 1078), Qt::LeftButton);
+        QTest::mouseClick(button(d, "cancel"), Qt::LeftButton);
     });
     QVERIFY(stayedOpen);
-    QCOMPARE(result, 1078);
+    QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes[0].caption, QStringLiteral("Padlark Message"));
     QCOMPARE(m_platform->boxes[0].text, message);
@@ -310,9 +311,9 @@ void TestMemoboardDlg::escapeAndCancelWriteNothing_data()
     QTest::addColumn<int>("expected");
 
     QTest::newRow("create, Escape") << 0 << true << int(QDialog::Rejected);
-    QTest::newRow("create, Cancel") << 0 << false << 1078;
+    QTest::newRow("create, Cancel") << 0 << false << int(QDialog::Rejected);
     QTest::newRow("properties, Escape") << 2 << true << int(QDialog::Rejected);
-    QTest::newRow("properties, Cancel") << 2 << false << 1078;
+    QTest::newRow("properties, Cancel") << 2 << false << int(QDialog::Rejected);
 }
 
 void TestMemoboardDlg::escapeAndCancelWriteNothing()
@@ -330,7 +331,7 @@ void TestMemoboardDlg::escapeAndCancelWriteNothing()
         if (escape)
             QTest::keyClick(nameEdit(d), Qt::Key_Escape);
         else
-            QTest::mouseClick(button(d, 1078), Qt::LeftButton);
+            QTest::mouseClick(button(d, "cancel"), Qt::LeftButton);
     });
     QCOMPARE(result, expected);
     QCOMPARE(settingsBytes(), before);
@@ -345,7 +346,7 @@ void TestMemoboardDlg::memoboardLimit()
     MemoboardDialog dlg(*m_platform);
     const int result = run(dlg, [&](MemoboardDialog* d) {
         QTest::keyClicks(nameEdit(d), QStringLiteral("One Too Many"));
-        QTest::mouseClick(button(d, 1077), Qt::LeftButton);
+        QTest::mouseClick(button(d, "ok"), Qt::LeftButton);
         stayedOpen = d->isVisible() && d->result() == 0;
         QTest::keyClick(d, Qt::Key_Escape);
     });
@@ -356,6 +357,28 @@ void TestMemoboardDlg::memoboardLimit()
     QCOMPARE(m_platform->boxes[0].text, MemoboardLimitMessage());
     QCOMPARE(m_platform->boxes[0].icon, Platform::Icon::Warning);
     QCOMPARE(settingsBytes(), before);
+}
+
+void TestMemoboardDlg::keyboard()
+{
+    // Tab walks name, colour button, OK, Cancel; Enter anywhere but a button means OK.
+    MemoboardDialog dlg(*m_platform);
+    QStringList order;
+    const int result = run(dlg, [&](MemoboardDialog* d) {
+        for (int i = 0; i < 4; ++i) {
+            order << d->focusWidget()->objectName();
+            QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+        }
+        order << d->focusWidget()->objectName();
+        nameEdit(d)->setFocus();
+        QTest::keyClicks(nameEdit(d), QStringLiteral("Keys"));
+        QTest::keyClick(nameEdit(d), Qt::Key_Return);
+    });
+    QCOMPARE(order, QStringList({QStringLiteral("name"), QStringLiteral("colorButton"),
+                                 QStringLiteral("ok"), QStringLiteral("cancel"),
+                                 QStringLiteral("name")}));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(mb(3), QStringLiteral("Keys"));
 }
 
 void TestMemoboardDlg::toolbarImages()

@@ -16,6 +16,7 @@
 #include "settings/Keys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -72,11 +74,11 @@ void writeSettings(const QByteArray& bytes)
     TestEnv::writeBytes(Settings::filePath(), bytes);
 }
 
-template <typename T> T* control(QWidget* parent, int id)
+template <typename T> T* control(QWidget* parent, const QString& name)
 {
-    T* w = parent->findChild<T*>(QString::number(id));
+    T* w = parent->findChild<T*>(name);
     if (!w)
-        qFatal("no control %d", id);
+        qFatal("no control %s", qPrintable(name));
     return w;
 }
 
@@ -97,10 +99,10 @@ void clickCancel(QDialog* d)
     d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
 }
 
-// Chooses palette colour index from the page's colour menu after pressing button id.
-void chooseColor(NotesPage* page, int buttonId, int index)
+// Chooses palette colour index from the page's colour menu after pressing the named button.
+void chooseColor(NotesPage* page, const QString& buttonName, int index)
 {
-    auto* button = control<QPushButton>(page, buttonId);
+    auto* button = control<QPushButton>(page, buttonName);
     QTest::mouseClick(button, Qt::LeftButton);
     ColorMenu* menu = page->colorMenu();
     QVERIFY(menu->isVisible());
@@ -153,7 +155,10 @@ private slots:
     void warningOutsideTheRadiosIsWrittenAsZero_data();
     void warningOutsideTheRadiosIsWrittenAsZero();
     void failedWritesAreToldOnce();
+    void textsFitAndControlsAreNamed_data();
     void textsFitAndControlsAreNamed();
+    void pagesKeepTheirTabOrder_data();
+    void pagesKeepTheirTabOrder();
 
     void menuItemOpensTheSheetUnderTheGuard();
     void notepadFollowsTheDisplaySetting();
@@ -214,26 +219,26 @@ void TestPrefsSheet::pagesLoadFromSettings()
     PreferencesDialog sheet(*m_platform);
     auto* nm = qobject_cast<NotesPage*>(sheet.pages().at(0));
     QVERIFY(nm);
-    QCOMPARE(control<QRadioButton>(nm, 1008)->isChecked(), stored);
-    QCOMPARE(control<QRadioButton>(nm, 1007)->isChecked(), !stored);
-    QVERIFY(control<QRadioButton>(nm, 1014)->isChecked());
-    QCOMPARE(shown(control<QWidget>(nm, 1044)), Palette::color(stored ? 4 : 0));
-    QCOMPARE(shown(control<QWidget>(nm, 1045)), Palette::color(stored ? 9 : 15));
-    QCOMPARE(control<QLineEdit>(nm, 1046)->text(),
+    QCOMPARE(control<QRadioButton>(nm, "randomNoteColor")->isChecked(), stored);
+    QCOMPARE(control<QRadioButton>(nm, "defaultNoteColor")->isChecked(), !stored);
+    QVERIFY(control<QRadioButton>(nm, "defaultMemoboardColor")->isChecked());
+    QCOMPARE(shown(control<QWidget>(nm, "noteColor")), Palette::color(stored ? 4 : 0));
+    QCOMPARE(shown(control<QWidget>(nm, "memoboardColor")), Palette::color(stored ? 9 : 15));
+    QCOMPARE(control<QLineEdit>(nm, "defaultFont")->text(),
              stored ? QStringLiteral("DejaVu Serif 12 pts Bold Italic Color:Blue")
                     : QStringLiteral("DejaVu Sans 10 pts Color:Black"));
 
     auto* misc = qobject_cast<MiscPage*>(showMisc(sheet));
     QVERIFY(misc && misc->wasShown());
-    QCOMPARE(control<QRadioButton>(misc, 1029)->isChecked(), !stored);
-    QCOMPARE(control<QRadioButton>(misc, 1030)->isChecked(), stored);
-    QVERIFY(!control<QRadioButton>(misc, 1031)->isChecked());
-    QCOMPARE(control<QCheckBox>(misc, 1032)->isChecked(), !stored);
-    QCOMPARE(control<QComboBox>(misc, 1035)->currentText(),
+    QCOMPARE(control<QRadioButton>(misc, "warnAlways")->isChecked(), !stored);
+    QCOMPARE(control<QRadioButton>(misc, "warnWithAlarms")->isChecked(), stored);
+    QVERIFY(!control<QRadioButton>(misc, "warnNever")->isChecked());
+    QCOMPARE(control<QCheckBox>(misc, "confirmEmptyTrash")->isChecked(), !stored);
+    QCOMPARE(control<QComboBox>(misc, "trashReminder")->currentText(),
              stored ? QStringLiteral("20") : QStringLiteral("15"));
-    QCOMPARE(control<QComboBox>(misc, 1035)->count(), 5);
-    QCOMPARE(control<QRadioButton>(misc, 1148)->isChecked(), !stored);
-    QCOMPARE(control<QRadioButton>(misc, 1149)->isChecked(), stored);
+    QCOMPARE(control<QComboBox>(misc, "trashReminder")->count(), 5);
+    QCOMPARE(control<QRadioButton>(misc, "displayBoth")->isChecked(), !stored);
+    QCOMPARE(control<QRadioButton>(misc, "displayTray")->isChecked(), stored);
 }
 
 void TestPrefsSheet::okWritesOnlyTheShownPages_data()
@@ -256,15 +261,15 @@ void TestPrefsSheet::okWritesOnlyTheShownPages()
 
     PreferencesDialog sheet(*m_platform);
     auto* nm = static_cast<NotesPage*>(sheet.pages().at(0));
-    control<QRadioButton>(nm, 1007)->click();
-    control<QRadioButton>(nm, 1015)->click();
-    chooseColor(nm, 1018, Palette::Lime);
+    control<QRadioButton>(nm, "defaultNoteColor")->click();
+    control<QRadioButton>(nm, "randomMemoboardColor")->click();
+    chooseColor(nm, "memoboardColorButton", Palette::Lime);
     if (withMisc) {
         QWidget* misc = showMisc(sheet);
-        control<QRadioButton>(misc, 1031)->click();
-        control<QCheckBox>(misc, 1032)->click();
-        control<QComboBox>(misc, 1035)->setCurrentIndex(1); // "10"
-        control<QRadioButton>(misc, 1148)->click();
+        control<QRadioButton>(misc, "warnNever")->click();
+        control<QCheckBox>(misc, "confirmEmptyTrash")->click();
+        control<QComboBox>(misc, "trashReminder")->setCurrentIndex(1); // "10"
+        control<QRadioButton>(misc, "displayBoth")->click();
     }
     clickOk(&sheet);
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
@@ -300,18 +305,18 @@ void TestPrefsSheet::cancelWritesNothing()
     const QByteArray before = settingsBytes();
     PreferencesDialog sheet(*m_platform);
     auto* nm = static_cast<NotesPage*>(sheet.pages().at(0));
-    chooseColor(nm, 1016, Palette::Navy);
-    control<QRadioButton>(nm, 1007)->click();
+    chooseColor(nm, "noteColorButton", Palette::Navy);
+    control<QRadioButton>(nm, "defaultNoteColor")->click();
     m_platform->handleNextDialog([](QDialog* d) {
         d->findChild<QCheckBox*>(QStringLiteral("underline"))->setChecked(true);
         d->accept();
         return d->result();
     });
-    control<QPushButton>(nm, 1013)->click();
+    control<QPushButton>(nm, "setFont")->click();
     for (int i = 1; i < sheet.tabs()->count(); ++i)
         sheet.tabs()->setCurrentIndex(i);
-    control<QRadioButton>(sheet.pages().last(), 1149)->click();
-    control<QComboBox>(sheet.pages().last(), 1035)->setCurrentIndex(4);
+    control<QRadioButton>(sheet.pages().last(), "displayTray")->click();
+    control<QComboBox>(sheet.pages().last(), "trashReminder")->setCurrentIndex(4);
     clickCancel(&sheet);
     QCOMPARE(sheet.result(), int(QDialog::Rejected));
     QCOMPARE(settingsBytes(), before);
@@ -320,20 +325,23 @@ void TestPrefsSheet::cancelWritesNothing()
 
 void TestPrefsSheet::colorButtonsChangeOnlyTheirSwatch_data()
 {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("changed");
-    QTest::addColumn<int>("unchanged");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("unchanged");
     QTest::addColumn<QString>("name");
-    QTest::newRow("note") << 1016 << 1044 << 1045 << QStringLiteral("Current note color: ");
-    QTest::newRow("memoboard") << 1018 << 1045 << 1044
-                               << QStringLiteral("Current memoboard color: ");
+    QTest::newRow("note") << "noteColorButton"
+                          << "noteColor"
+                          << "memoboardColor" << QStringLiteral("Current note color: ");
+    QTest::newRow("memoboard") << "memoboardColorButton"
+                               << "memoboardColor"
+                               << "noteColor" << QStringLiteral("Current memoboard color: ");
 }
 
 void TestPrefsSheet::colorButtonsChangeOnlyTheirSwatch()
 {
-    QFETCH(int, button);
-    QFETCH(int, changed);
-    QFETCH(int, unchanged);
+    QFETCH(QString, button);
+    QFETCH(QString, changed);
+    QFETCH(QString, unchanged);
     QFETCH(QString, name);
     PreferencesDialog sheet(*m_platform);
     auto* nm = static_cast<NotesPage*>(sheet.pages().at(0));
@@ -389,9 +397,9 @@ void TestPrefsSheet::fontChooser()
         accept ? d->accept() : d->reject();
         return d->result();
     });
-    QTest::mouseClick(control<QPushButton>(nm, 1013), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(nm, "setFont"), Qt::LeftButton);
     QCOMPARE(presetColor, int(Palette::Black));
-    QCOMPARE(control<QLineEdit>(nm, 1046)->text(), description);
+    QCOMPARE(control<QLineEdit>(nm, "defaultFont")->text(), description);
     clickOk(&sheet);
     QCOMPARE(Keys::defaultFontColor(), saved);
     QCOMPARE(DefaultFont::read().lfWeight, accept ? 700 : 400);
@@ -400,24 +408,24 @@ void TestPrefsSheet::fontChooser()
 void TestPrefsSheet::warningOutsideTheRadiosIsWrittenAsZero_data()
 {
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<int>("checked"); // the radio checked on loading, 0 for none
+    QTest::addColumn<QString>("checked"); // the radio checked on loading, empty for none
     QTest::addColumn<int>("written");
-    QTest::newRow("2") << QByteArray("2") << 1031 << 2;
-    QTest::newRow("3") << QByteArray("3") << 0 << 0;
-    QTest::newRow("-1") << QByteArray("-1") << 0 << 0;
-    QTest::newRow("not a number") << QByteArray("never") << 1029 << 0;
+    QTest::newRow("2") << QByteArray("2") << "warnNever" << 2;
+    QTest::newRow("3") << QByteArray("3") << QString() << 0;
+    QTest::newRow("-1") << QByteArray("-1") << QString() << 0;
+    QTest::newRow("not a number") << QByteArray("never") << "warnAlways" << 0;
 }
 
 void TestPrefsSheet::warningOutsideTheRadiosIsWrittenAsZero()
 {
     QFETCH(QByteArray, stored);
-    QFETCH(int, checked);
+    QFETCH(QString, checked);
     QFETCH(int, written);
     writeSettings(settingsBytes() + "[Exit Warning]\nWarning=" + stored + "\n");
     PreferencesDialog sheet(*m_platform);
     QWidget* misc = showMisc(sheet);
-    for (int id : {1029, 1030, 1031})
-        QCOMPARE(control<QRadioButton>(misc, id)->isChecked(), id == checked);
+    for (const char* name : {"warnAlways", "warnWithAlarms", "warnNever"})
+        QCOMPARE(control<QRadioButton>(misc, name)->isChecked(), checked == QLatin1String(name));
     clickOk(&sheet);
     QCOMPARE(Settings::readString("Exit Warning", QStringLiteral("Warning"), 16),
              QString::number(written));
@@ -446,8 +454,23 @@ void TestPrefsSheet::failedWritesAreToldOnce()
     QVERIFY(!QFile::exists(DefaultFont::path()));
 }
 
+void TestPrefsSheet::textsFitAndControlsAreNamed_data()
+{
+    QTest::addColumn<int>("points"); // the program's font size, 0: as it is
+    QTest::newRow("usual font") << 0;
+    QTest::newRow("large font") << 20;
+}
+
 void TestPrefsSheet::textsFitAndControlsAreNamed()
 {
+    QFETCH(int, points);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    if (points > 0) {
+        QFont large = before;
+        large.setPointSize(points);
+        QApplication::setFont(large);
+    }
     PreferencesDialog sheet(*m_platform);
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -457,8 +480,6 @@ void TestPrefsSheet::textsFitAndControlsAreNamed()
         QWidget* page = sheet.pages().at(i);
         if (!shots.isEmpty())
             sheet.grab().save(QStringLiteral("%1/prefs-%2.png").arg(shots).arg(i));
-        if (!qobject_cast<NotesPage*>(page) && !qobject_cast<MiscPage*>(page))
-            continue; // the other pages are checked where they are made
         const QRect inside = page->rect();
         for (QWidget* w : page->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->inherits("QComboBoxPrivateContainer") ||
@@ -467,7 +488,7 @@ void TestPrefsSheet::textsFitAndControlsAreNamed()
             const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
             QVERIFY2(inside.contains(r), qPrintable(w->objectName()));
             if (qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) ||
-                qobject_cast<QCheckBox*>(w) || w->objectName() == QLatin1String("1013")) {
+                qobject_cast<QAbstractButton*>(w)) {
                 QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
                 QVERIFY2(w->height() >= w->sizeHint().height(), qPrintable(w->objectName()));
             }
@@ -481,12 +502,54 @@ void TestPrefsSheet::textsFitAndControlsAreNamed()
         }
     }
     // The description field holds the longest description of its face.
-    auto* text = control<QLineEdit>(sheet.pages().at(0), 1046);
+    auto* text = control<QLineEdit>(sheet.pages().at(0), "defaultFont");
     LOGFONTA all = DefaultFont::builtIn();
     all.lfWeight = 700;
     all.lfItalic = all.lfUnderline = all.lfStrikeOut = 1;
     QVERIFY(text->width() > text->fontMetrics().horizontalAdvance(
                                 DefaultFont::describe(all, Palette::Fuchsia, 96)));
+}
+
+void TestPrefsSheet::pagesKeepTheirTabOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("notes") << 0
+                           << QStringList{"noteColorButton",       "defaultNoteColor",
+                                          "randomNoteColor",       "defaultFont",
+                                          "setFont",               "memoboardColorButton",
+                                          "defaultMemoboardColor", "randomMemoboardColor"};
+    QTest::newRow("alarm") << 1
+                           << QStringList{"alarmSound", "browse",  "play",    "repeat",
+                                          "repeatMinutes", "notify", "dateDmy", "dateMdy",
+                                          "time12",     "time24"};
+    QStringList sounds{"noSound", "customSounds"};
+    for (const char* event : {"startup", "createNote", "sendNote", "emptyTrash", "gotoNote"})
+        for (const char* part : {"Sound", "Browse", "Play"})
+            sounds << QLatin1String(event) + QLatin1String(part);
+    QTest::newRow("sounds") << 2 << sounds;
+    QTest::newRow("misc") << 3
+                          << QStringList{"warnAlways",  "warnWithAlarms", "warnNever",
+                                         "confirmEmptyTrash", "trashReminder", "displayBoth",
+                                         "displayTray", "autostart"};
+}
+
+void TestPrefsSheet::pagesKeepTheirTabOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    PreferencesDialog sheet(*m_platform);
+    QWidget* p = sheet.pages().at(page);
+    QWidget* w = control<QWidget>(p, order.first());
+    QStringList chain;
+    while (chain.size() < order.size()) {
+        chain << w->objectName();
+        do
+            w = w->nextInFocusChain();
+        while (!p->isAncestorOf(w) || (w->focusPolicy() & Qt::TabFocus) == 0 ||
+               w->objectName().isEmpty());
+    }
+    QCOMPARE(chain, order);
 }
 
 // --- from the Notepad window -----------------------------------------------------------------
@@ -528,18 +591,18 @@ void TestPrefsSheet::notepadFollowsTheDisplaySetting()
     NotepadWindow wnd(*m_platform);
     wnd.ApplyDisplay();
     QVERIFY(wnd.isVisible());
-    for (int id : {1149, 1148}) {
-        m_platform->handleNextDialog([id](QDialog* d) {
+    for (bool both : {false, true}) {
+        m_platform->handleNextDialog([both](QDialog* d) {
             auto* sheet = static_cast<PreferencesDialog*>(d);
-            control<QRadioButton>(showMisc(*sheet), id)->click();
+            control<QRadioButton>(showMisc(*sheet), both ? "displayBoth" : "displayTray")->click();
             clickOk(d);
             return d->result();
         });
         QVERIFY(trigger(&wnd, QStringLiteral("preferences")));
-        QCOMPARE(wnd.m_display, id == 1148);
-        QCOMPARE(wnd.isVisible(), id == 1148);
+        QCOMPARE(wnd.m_display, both);
+        QCOMPARE(wnd.isVisible(), both);
         wnd.updateMenu(); // Always on Top is offered only while the window is shown
-        QCOMPARE(menuItem(wnd.mainMenu(), QStringLiteral("alwaysOnTop"))->isEnabled(), id == 1148);
+        QCOMPARE(menuItem(wnd.mainMenu(), QStringLiteral("alwaysOnTop"))->isEnabled(), both);
     }
 }
 

@@ -74,12 +74,25 @@ QStringList entries(const QComboBox* list)
     return out;
 }
 
-template <typename W> W* child(QWidget* page, int id)
+template <typename W> W* child(QWidget* page, const QString& name)
 {
-    W* w = page->findChild<W*>(QString::number(id));
+    W* w = page->findChild<W*>(name);
     if (!w)
-        qFatal("no control %d", id);
+        qFatal("no control %s", qPrintable(name));
     return w;
+}
+
+// The controls of event i on the sounds page are named after the event.
+const char* const kEventNames[] = {"startup", "createNote", "sendNote", "emptyTrash", "gotoNote"};
+
+QString eventList(int i)
+{
+    return QLatin1String(kEventNames[i]) + QStringLiteral("Sound");
+}
+
+QString eventBrowse(int i)
+{
+    return QLatin1String(kEventNames[i]) + QStringLiteral("Browse");
 }
 
 const char* const kEventOther[] = {"Startup Other", "Create Note Other", "Trash Note Other",
@@ -325,16 +338,16 @@ void TestSoundPages::alarmPageLoads()
         Settings::writeString("Alarm Settings", it.key(), it.value());
     AlarmPage page(f.platform);
     page.ensureLoaded();
-    QCOMPARE(child<QCheckBox>(&page, AlarmPage::IDC_REPEAT)->isChecked(), repeat);
-    auto* everyEdit = child<QLineEdit>(&page, AlarmPage::IDC_EVERY);
+    QCOMPARE(child<QCheckBox>(&page, QStringLiteral("repeat"))->isChecked(), repeat);
+    auto* everyEdit = child<QLineEdit>(&page, QStringLiteral("repeatMinutes"));
     QCOMPARE(everyEdit->text(), every);
     QCOMPARE(everyEdit->isEnabled(), repeat);
-    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_DATE_DMY)->isChecked(), dmy);
-    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_DATE_MDY)->isChecked(), !dmy);
-    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_TIME_12)->isChecked(), h12);
-    QCOMPARE(child<QRadioButton>(&page, AlarmPage::IDC_TIME_24)->isChecked(), !h12);
-    QCOMPARE(child<QCheckBox>(&page, AlarmPage::IDC_NOTIFY)->isChecked(), notify);
-    QCOMPARE(child<QComboBox>(&page, AlarmPage::IDC_ALARM_SOUND)->currentText(), sound);
+    QCOMPARE(child<QRadioButton>(&page, QStringLiteral("dateDmy"))->isChecked(), dmy);
+    QCOMPARE(child<QRadioButton>(&page, QStringLiteral("dateMdy"))->isChecked(), !dmy);
+    QCOMPARE(child<QRadioButton>(&page, QStringLiteral("time12"))->isChecked(), h12);
+    QCOMPARE(child<QRadioButton>(&page, QStringLiteral("time24"))->isChecked(), !h12);
+    QCOMPARE(child<QCheckBox>(&page, QStringLiteral("notify"))->isChecked(), notify);
+    QCOMPARE(child<QComboBox>(&page, QStringLiteral("alarmSound"))->currentText(), sound);
 }
 
 void TestSoundPages::alarmPageWritesItsKeysOnly()
@@ -358,12 +371,12 @@ void TestSoundPages::alarmPageWritesItsKeysOnly()
                     {"Alarm Settings/Desktop Notification", "1"}});
 
     // Every control changed.
-    child<QComboBox>(&page, AlarmPage::IDC_ALARM_SOUND)->setCurrentText("bell.wav");
-    child<QCheckBox>(&page, AlarmPage::IDC_REPEAT)->click();
-    child<QLineEdit>(&page, AlarmPage::IDC_EVERY)->setText(QStringLiteral("7"));
-    child<QRadioButton>(&page, AlarmPage::IDC_DATE_MDY)->click();
-    child<QRadioButton>(&page, AlarmPage::IDC_TIME_24)->click();
-    child<QCheckBox>(&page, AlarmPage::IDC_NOTIFY)->click();
+    child<QComboBox>(&page, QStringLiteral("alarmSound"))->setCurrentText("bell.wav");
+    child<QCheckBox>(&page, QStringLiteral("repeat"))->click();
+    child<QLineEdit>(&page, QStringLiteral("repeatMinutes"))->setText(QStringLiteral("7"));
+    child<QRadioButton>(&page, QStringLiteral("dateMdy"))->click();
+    child<QRadioButton>(&page, QStringLiteral("time24"))->click();
+    child<QCheckBox>(&page, QStringLiteral("notify"))->click();
     before = readIni();
     QVERIFY(page.apply());
     compareWritten(before, readIni(),
@@ -405,8 +418,8 @@ void TestSoundPages::everyRange()
     FakePlatform platform;
     AlarmPage page(platform);
     page.ensureLoaded();
-    child<QCheckBox>(&page, AlarmPage::IDC_REPEAT)->click();
-    auto* every = child<QLineEdit>(&page, AlarmPage::IDC_EVERY);
+    child<QCheckBox>(&page, QStringLiteral("repeat"))->click();
+    auto* every = child<QLineEdit>(&page, QStringLiteral("repeatMinutes"));
     every->clear();
     if (refused)
         platform.answerNext(Platform::Ok);
@@ -433,8 +446,8 @@ void TestSoundPages::repeatEnablesEvery()
     Settings::writeString("Alarm Settings", QStringLiteral("Repeat Sound"), QStringLiteral("1"));
     AlarmPage page(platform);
     page.ensureLoaded();
-    auto* repeat = child<QCheckBox>(&page, AlarmPage::IDC_REPEAT);
-    auto* every = child<QLineEdit>(&page, AlarmPage::IDC_EVERY);
+    auto* repeat = child<QCheckBox>(&page, QStringLiteral("repeat"));
+    auto* every = child<QLineEdit>(&page, QStringLiteral("repeatMinutes"));
     QVERIFY(every->isEnabled());
     repeat->click();
     QVERIFY(!every->isEnabled());
@@ -456,23 +469,23 @@ void TestSoundPages::soundsPageLoadsEachEvent()
     }
     SoundsPage page(f.platform);
     page.ensureLoaded();
-    QVERIFY(child<QRadioButton>(&page, SoundsPage::IDC_NO_SOUND)->isChecked());
+    QVERIFY(child<QRadioButton>(&page, QStringLiteral("noSound"))->isChecked());
     const QString shown[] = {QStringLiteral("bell.wav"), QStringLiteral("chime.wav"),
                              QStringLiteral("Alert.WAV"), QStringLiteral("No Sound"),
                              QStringLiteral("/../ring.wav")};
     for (int i = 0; i < SoundsPage::kEvents; ++i) {
-        auto* list = child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + i);
+        auto* list = child<QComboBox>(&page, eventList(i));
         QCOMPARE(list->currentText(), shown[i]);
         QVERIFY(!list->isEnabled());
-        QVERIFY(!child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + i)->isEnabled());
+        QVERIFY(!child<QPushButton>(&page, eventBrowse(i))->isEnabled());
     }
-    child<QRadioButton>(&page, SoundsPage::IDC_CUSTOM)->click();
+    child<QRadioButton>(&page, QStringLiteral("customSounds"))->click();
     for (int i = 0; i < SoundsPage::kEvents; ++i) {
-        QVERIFY(child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + i)->isEnabled());
-        QVERIFY(child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + i)->isEnabled());
+        QVERIFY(child<QComboBox>(&page, eventList(i))->isEnabled());
+        QVERIFY(child<QPushButton>(&page, eventBrowse(i))->isEnabled());
     }
-    child<QRadioButton>(&page, SoundsPage::IDC_NO_SOUND)->click();
-    QVERIFY(!child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + 2)->isEnabled());
+    child<QRadioButton>(&page, QStringLiteral("noSound"))->click();
+    QVERIFY(!child<QComboBox>(&page, eventList(2))->isEnabled());
 }
 
 void TestSoundPages::soundsPageWritesItsKeysOnly()
@@ -483,12 +496,12 @@ void TestSoundPages::soundsPageWritesItsKeysOnly()
     SoundsPage page(f.platform);
     page.ensureLoaded();
     // Nothing stored: the page shows custom sounds on (its own default), every list empty.
-    QVERIFY(child<QRadioButton>(&page, SoundsPage::IDC_CUSTOM)->isChecked());
-    child<QComboBox>(&page, SoundsPage::IDC_FIRST_LIST + 1)->setCurrentText("chime.wav");
+    QVERIFY(child<QRadioButton>(&page, QStringLiteral("customSounds"))->isChecked());
+    child<QComboBox>(&page, eventList(1))->setCurrentText("chime.wav");
     f.platform.answerNextFile(f.elsewhere);
-    child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + 3)->click();
+    child<QPushButton>(&page, eventBrowse(3))->click();
     // The choices are saved even while "No sound" is checked.
-    child<QRadioButton>(&page, SoundsPage::IDC_NO_SOUND)->click();
+    child<QRadioButton>(&page, QStringLiteral("noSound"))->click();
 
     const IniMap before = readIni();
     QVERIFY(page.apply());
@@ -515,7 +528,7 @@ void TestSoundPages::soundsPageBrowseFolder()
     page.ensureLoaded();
     for (int i = 0; i < SoundsPage::kEvents; ++i) {
         f.platform.answerNextFile(QString());
-        child<QPushButton>(&page, SoundsPage::IDC_FIRST_BROWSE + i)->click();
+        child<QPushButton>(&page, eventBrowse(i))->click();
     }
     const QString program = f.chooser->programDir();
     QCOMPARE(f.platform.fileDialogFolders,

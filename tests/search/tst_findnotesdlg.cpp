@@ -42,9 +42,9 @@ void writeFile(int location, const QVector<NoteRecord>& records)
     QVERIFY(NoteFile::save(NoteStore::pathOf(location), records));
 }
 
-template <typename T> T* child(QWidget* dlg, int id)
+template <typename T> T* child(QWidget* dlg, const char* name)
 {
-    return dlg->findChild<T*>(QString::number(id));
+    return dlg->findChild<T*>(QLatin1String(name));
 }
 
 QStringList lines(QListWidget* list)
@@ -128,8 +128,8 @@ std::unique_ptr<FindNotesDialog> TestFindNotesDlg::dialog()
 
 void TestFindNotesDlg::search(FindNotesDialog* dlg, const QString& text)
 {
-    child<QLineEdit>(dlg, FindNotesDialog::IDC_FIND_TEXT)->setText(text);
-    child<QPushButton>(dlg, FindNotesDialog::IDC_FIND)->click();
+    child<QLineEdit>(dlg, "findText")->setText(text);
+    child<QPushButton>(dlg, "find")->click();
 }
 
 void TestFindNotesDlg::listsMatchesInOrder()
@@ -139,9 +139,9 @@ void TestFindNotesDlg::listsMatchesInOrder()
     auto dlg = dialog();
     search(dlg.get(), QStringLiteral("abc"));
 
-    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
-    auto* status = child<QLabel>(dlg.get(), FindNotesDialog::IDC_STATUS);
-    auto* location = child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_LOCATION);
+    auto* list = child<QListWidget>(dlg.get(), "notesFound");
+    auto* status = child<QLabel>(dlg.get(), "status");
+    auto* location = child<QLineEdit>(dlg.get(), "location");
     // Memoboards in number order, the desktop, the trash; a line break or tab and the
     // character after it show as spaces.
     QCOMPARE(lines(list), QStringList({QStringLiteral("Buy ABC  soon"), QStringLiteral("xabcx"),
@@ -195,7 +195,7 @@ void TestFindNotesDlg::findsUnsavedTyping()
     QCOMPARE(dlg->matches().size(), 1);
     QCOMPARE(dlg->matches()[0].location, int(NoteStore::kDesktop));
     QCOMPARE(dlg->matches()[0].index, 1);
-    QCOMPARE(child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST)->item(0)->text(),
+    QCOMPARE(child<QListWidget>(dlg.get(), "notesFound")->item(0)->text(),
              QStringLiteral("call zebra"));
 }
 
@@ -215,8 +215,8 @@ void TestFindNotesDlg::emptyOrNothingFound()
     start();
     auto dlg = dialog();
     search(dlg.get(), QStringLiteral("abc"));
-    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
-    auto* status = child<QLabel>(dlg.get(), FindNotesDialog::IDC_STATUS);
+    auto* list = child<QListWidget>(dlg.get(), "notesFound");
+    auto* status = child<QLabel>(dlg.get(), "status");
     auto* preview = dlg->findChild<NotePreview*>();
     QCOMPARE(list->count(), 5);
 
@@ -237,9 +237,9 @@ void TestFindNotesDlg::emptyOrNothingFound()
         QCOMPARE(list->count(), 0);
         QCOMPARE(status->text(), QStringLiteral("No notes were found containing :qqq"));
         QVERIFY(!preview->isVisibleTo(dlg.get()));
-        QVERIFY(child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_LOCATION)->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dlg.get(), "location")->text().isEmpty());
         // Go to with nothing listed does nothing.
-        child<QPushButton>(dlg.get(), FindNotesDialog::IDC_GOTO)->click();
+        child<QPushButton>(dlg.get(), "goTo")->click();
         QVERIFY(m_wnd->memoboardWindows().isEmpty());
         QVERIFY(!m_wnd->trashWindow());
     }
@@ -256,10 +256,10 @@ void TestFindNotesDlg::onePreviewForManyMatches()
     auto dlg = dialog();
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
     search(dlg.get(), QStringLiteral("abc"));
-    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
+    auto* list = child<QListWidget>(dlg.get(), "notesFound");
     QCOMPARE(list->count(), kCount);
     list->setCurrentRow(kCount - 1);
-    QCOMPARE(child<QLabel>(dlg.get(), FindNotesDialog::IDC_STATUS)->text(),
+    QCOMPARE(child<QLabel>(dlg.get(), "status")->text(),
              QStringLiteral("Note 5000 of 5000 containing : abc"));
     const auto previews = dlg->findChildren<NotePreview*>();
     QCOMPARE(previews.size(), 1);
@@ -301,7 +301,7 @@ void TestFindNotesDlg::gotoLandsOnMemoboardPage()
             return 0;
         ran = true;
         search(dlg, QStringLiteral("NEEDLE"));
-        child<QPushButton>(dlg, FindNotesDialog::IDC_GOTO)->click();
+        child<QPushButton>(dlg, "goTo")->click();
         return dlg->result();
     });
     actions[at]->trigger();
@@ -349,7 +349,7 @@ void TestFindNotesDlg::gotoGivesTheNoteTheKeyboard()
         if (!dlg)
             return 0;
         search(dlg, QStringLiteral("needle"));
-        child<QPushButton>(dlg, FindNotesDialog::IDC_GOTO)->click();
+        child<QPushButton>(dlg, "goTo")->click();
         return dlg->result();
     });
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("findNotes")));
@@ -377,7 +377,7 @@ void TestFindNotesDlg::keepsLastSearchedText()
         // Closed without a search: nothing was searched, so nothing is kept.
         Keys::setFindText(QStringLiteral("older"));
         auto dlg = dialog();
-        auto* edit = child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT);
+        auto* edit = child<QLineEdit>(dlg.get(), "findText");
         QCOMPARE(edit->text(), QStringLiteral("older"));
         QCOMPARE(edit->selectedText(), QStringLiteral("older"));
         dlg->reject();
@@ -385,39 +385,39 @@ void TestFindNotesDlg::keepsLastSearchedText()
     }
     {
         auto dlg = dialog();
-        QVERIFY(child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT)->text().isEmpty());
+        QVERIFY(child<QLineEdit>(dlg.get(), "findText")->text().isEmpty());
         search(dlg.get(), QStringLiteral("abc"));
-        child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT)->setText(QStringLiteral("typed"));
-        child<QPushButton>(dlg.get(), FindNotesDialog::IDCANCEL)->click();
+        child<QLineEdit>(dlg.get(), "findText")->setText(QStringLiteral("typed"));
+        child<QPushButton>(dlg.get(), "close")->click();
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
     }
     QCOMPARE(Keys::findText(), QStringLiteral("abc"));
     auto dlg = dialog();
-    auto* edit = child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT);
+    auto* edit = child<QLineEdit>(dlg.get(), "findText");
     QCOMPARE(edit->text(), QStringLiteral("abc"));
     QCOMPARE(edit->selectedText(), QStringLiteral("abc"));
 }
 
 void TestFindNotesDlg::enterSearches_data()
 {
-    QTest::addColumn<int>("where");
-    QTest::newRow("text") << int(FindNotesDialog::IDC_FIND_TEXT);
-    QTest::newRow("list") << int(FindNotesDialog::IDC_LIST);
-    QTest::newRow("location") << int(FindNotesDialog::IDC_LOCATION);
+    QTest::addColumn<QString>("where");
+    QTest::newRow("text") << "findText";
+    QTest::newRow("list") << "notesFound";
+    QTest::newRow("location") << "location";
 }
 
 void TestFindNotesDlg::enterSearches()
 {
-    QFETCH(int, where);
+    QFETCH(QString, where);
     writeFixture();
     start();
     auto dlg = dialog();
     dlg->show();
     search(dlg.get(), QStringLiteral("milk"));
-    auto* list = child<QListWidget>(dlg.get(), FindNotesDialog::IDC_LIST);
+    auto* list = child<QListWidget>(dlg.get(), "notesFound");
     QCOMPARE(list->count(), 1);
-    child<QLineEdit>(dlg.get(), FindNotesDialog::IDC_FIND_TEXT)->setText(QStringLiteral("abc"));
-    QWidget* w = dlg->findChild<QWidget*>(QString::number(where));
+    child<QLineEdit>(dlg.get(), "findText")->setText(QStringLiteral("abc"));
+    QWidget* w = dlg->findChild<QWidget*>(where);
     QVERIFY(w);
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(list->count(), 5);
@@ -431,12 +431,10 @@ void TestFindNotesDlg::keyboardOrderAndNames()
     start();
     auto dlg = dialog();
     search(dlg.get(), QStringLiteral("abc"));
-    const int order[] = {FindNotesDialog::IDC_FIND_TEXT, FindNotesDialog::IDC_FIND,
-                         FindNotesDialog::IDC_LIST,      FindNotesDialog::IDC_GOTO,
-                         FindNotesDialog::IDC_LOCATION,  FindNotesDialog::IDCANCEL};
+    const char* const order[] = {"findText", "find", "notesFound", "goTo", "location", "close"};
     QWidget* w = child<QWidget>(dlg.get(), order[0]);
-    for (int id : order) {
-        QCOMPARE(w, child<QWidget>(dlg.get(), id));
+    for (const char* name : order) {
+        QVERIFY2(w == child<QWidget>(dlg.get(), name), name);
         QVERIFY(!w->accessibleName().isEmpty());
         QVERIFY(w->focusPolicy() & Qt::TabFocus);
         w = w->nextInFocusChain();
