@@ -411,7 +411,7 @@ void TestAccessibility::labelsAreBuddies_data()
                                 << "1100"
                                 << "Find Notes Containing :";
     QTest::newRow("alarm date order") << "alarm"
-                                      << "1054"
+                                      << "day"
                                       << "dd / mm / yyyy";
     QTest::newRow("program name") << "program"
                                   << "1147"

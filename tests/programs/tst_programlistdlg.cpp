@@ -359,12 +359,12 @@ void TestProgramListDlg::setAlarmOnAnEntry()
 
     // The one-off alarm opens with an empty interval; made a last-day-of-month repeat.
     platform.handleNextDialog([](QDialog* d) {
-        auto* every = control<QLineEdit>(d, 1073);
+        auto* every = d->findChild<QLineEdit*>(QStringLiteral("repeatEvery"));
         if (!every || every->text() != QString())
             return 0;
-        control<QCheckBox>(d, 1050)->click();
-        control<QComboBox>(d, 1052)->setCurrentIndex(4);
-        click(d, 1);
+        d->findChild<QCheckBox*>(QStringLiteral("repeat"))->click();
+        d->findChild<QComboBox*>(QStringLiteral("repeatKind"))->setCurrentIndex(4);
+        d->findChild<QPushButton*>(QStringLiteral("setAlarm"))->click();
         return d->result();
     });
     click(&dlg, ProgramListDialog::IDC_SET_ALARM);
@@ -373,7 +373,7 @@ void TestProgramListDlg::setAlarmOnAnEntry()
 
     // Remove Alarm: the row says so at once.
     platform.handleNextDialog([](QDialog* d) {
-        click(d, 3);
+        d->findChild<QPushButton*>(QStringLiteral("removeAlarm"))->click();
         return d->result();
     });
     click(&dlg, ProgramListDialog::IDC_SET_ALARM);
