@@ -1509,7 +1509,7 @@ void TestDesktop::alarmListFromTheMenu()
     m_platform->handleNextDialog([&rows](QDialog* d) {
         if (auto* list = qobject_cast<AlarmListDialog*>(d))
             rows = list->list()->topLevelItemCount();
-        return int(AlarmListDialog::IDCANCEL);
+        return int(QDialog::Rejected);
     });
     item->trigger();
     QCOMPARE(rows, 1);
