@@ -565,7 +565,7 @@ void NotesHub::ShowProgramList(QWidget* over)
 {
     if (m_exited)
         return;
-    if (ProgramListDialog::run(*this, over) == ProgramListDialog::IDOK && !m_exited)
+    if (ProgramListDialog::run(*this, over) == QDialog::Accepted && !m_exited)
         m_launcher.LoadProgramAlarms();
 }
 

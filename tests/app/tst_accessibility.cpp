@@ -414,10 +414,10 @@ void TestAccessibility::labelsAreBuddies_data()
                                       << "day"
                                       << "dd / mm / yyyy";
     QTest::newRow("program name") << "program"
-                                  << "1147"
+                                  << "programName"
                                   << "Program Name:";
     QTest::newRow("program style") << "program"
-                                   << "1140"
+                                   << "programStyle"
                                    << "Program Style:";
     QTest::newRow("font face") << "font"
                                << "face"
