@@ -3,50 +3,33 @@
 #include "alarms/AlarmDialog.h"
 
 #include "alarms/AlarmBanner.h"
-
 #include "alarms/AlarmRules.h"
+#include "alarms/BannerLabel.h"
+#include "alarms/CurrentTimeGroup.h"
 #include "alarms/TimeFieldEdit.h"
-#include "controls/Banner.h"
-#include "controls/DialogUnits.h"
 #include "platform/Platform.h"
 #include "settings/Keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-// A grey block behind a strip of fields reads as its shadow.
-QFrame* shadowBlock(QWidget* parent)
+// Three quarters of a character across, a quarter of a line down.
+QPoint shadowOffset(const QFontMetrics& fm)
 {
-    auto* f = new QFrame(parent);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    f->setPalette(pal);
-    return f;
-}
-
-// The white strip with a thin border that the fields of one group sit on.
-QFrame* fieldStrip(QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setFrameStyle(QFrame::Box | QFrame::Plain);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, QColor(Qt::white));
-    pal.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    f->setPalette(pal);
-    return f;
+    return {std::max(2, fm.averageCharWidth() * 3 / 4), std::max(2, fm.height() / 4)};
 }
 
 } // namespace
@@ -62,193 +45,124 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
 
     setWindowTitle(tr("Alarm — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
-    auto tall = [&fm](QRect r, int extra) {
-        r.setHeight(qMax(r.height(), fm.height() + extra));
-        return r;
-    };
 
-    m_stcBanner = bannerLabel(this, IDC_BANNER, QString(), du(6, 0, 193, 28));
+    m_banner = new BannerLabel(QString(), [](const QSize& size, qreal dpr, const QFont& font) {
+        return alarmBannerPixmap(size, dpr, font, QStringLiteral("Alarm"));
+    });
 
-    m_stcState = new QLabel(this);
-    m_stcState->setObjectName(QString::number(IDC_STATE));
+    m_stcState = new QLabel;
+    m_stcState->setObjectName(QStringLiteral("state"));
     m_stcState->setAccessibleName(tr("Alarm state"));
     m_stcState->setAlignment(Qt::AlignCenter);
-    m_stcState->setGeometry(tall(du(6, 29, 193, 8), 0)); // centred under the banner
 
-    // The group's title takes a line of its own; the line of the current time sits below it.
-    auto* group = new QGroupBox(QStringLiteral("Current Date && Time"), this);
-    const QRect groupRect = du(5, 35, 195, 18);
-    const int groupTop = qMax(groupRect.top(), m_stcState->geometry().bottom() + 1);
-    m_stcNow = new QLabel(this);
-    m_stcNow->setObjectName(QString::number(IDC_NOW));
-    m_stcNow->setAccessibleName(tr("Current date and time"));
-    m_stcNow->setAlignment(Qt::AlignCenter);
-    QRect nowRect = tall(du(8, 42, 189, 8), 0);
-    nowRect.moveTop(qMax(nowRect.top(), groupTop + fm.height() + 2));
-    m_stcNow->setGeometry(nowRect);
-    group->setGeometry(groupRect.left(), groupTop, groupRect.width(),
-                       qMax(groupRect.bottom(), nowRect.bottom() + 5) - groupTop + 1);
-    group->lower();
+    m_now = new CurrentTimeGroup(platform, m_dateFormat, m_timeFormat);
 
-    m_stcDateOrder = new QLabel(AlarmRules::dateOrderCaption(m_dateFormat), this);
-    m_stcDateOrder->setObjectName(QString::number(IDC_DATE_ORDER));
-    QRect orderRect = tall(du(21, 70, 54, 8), 0);
-    orderRect.setWidth(qMax(orderRect.width(), m_stcDateOrder->sizeHint().width()));
-    m_stcDateOrder->setGeometry(orderRect);
+    m_stcDateOrder = new QLabel(AlarmRules::dateOrderCaption(m_dateFormat));
+    m_stcDateOrder->setObjectName(QStringLiteral("dateOrder"));
 
-    // The fields: frameless edits side by side on a white strip, each at least as wide as its
-    // widest text.
-    auto makeField = [this](const QString& name) {
-        auto* e = new TimeFieldEdit(this);
+    // The fields: frameless edits side by side on a white strip, each as wide as its widest
+    // text.
+    auto makeField = [](const char* objectName, const QString& name, const QString& widest) {
+        auto* e = new TimeFieldEdit;
+        e->setObjectName(QString::fromLatin1(objectName));
         e->setFrame(false);
         e->setTextMargins(0, 0, 0, 0);
         e->setAccessibleName(name);
+        e->setWidestText(widest);
+        e->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         return e;
     };
-    m_editDay = makeField(tr("Day"));
-    m_editMonth = makeField(tr("Month"));
-    m_editYear = makeField(tr("Year"));
-    m_editHour = makeField(tr("Hour"));
-    m_editMinute = makeField(tr("Minute"));
-    m_editAmPm = makeField(h12 ? tr("AM or PM") : tr("24-hour time"));
+    m_editDay = makeField("day", tr("Day"), QStringLiteral("30 /"));
+    m_editMonth = makeField("month", tr("Month"), QStringLiteral("30 /"));
+    m_editYear = makeField("year", tr("Year"), QStringLiteral("8888"));
+    m_editHour = makeField("hour", tr("Hour"), QStringLiteral("00 :"));
+    m_editMinute = makeField("minute", tr("Minute"), QStringLiteral("00  "));
+    m_editAmPm = makeField("amPm", h12 ? tr("AM or PM") : tr("24-hour time"),
+                           h12 ? QStringLiteral(" PM") : QStringLiteral(" Hrs"));
     TimeFieldEdit* first = m_dateFormat == 0 ? m_editDay : m_editMonth;
     TimeFieldEdit* second = m_dateFormat == 0 ? m_editMonth : m_editDay;
-    first->setObjectName(QString::number(IDC_DATE_FIRST));
     m_stcDateOrder->setBuddy(first); // the order of the date fields, read with the first
-    second->setObjectName(QString::number(IDC_DATE_SECOND));
-    m_editYear->setObjectName(QString::number(IDC_YEAR));
-    m_editHour->setObjectName(QString::number(IDC_HOUR));
-    m_editMinute->setObjectName(QString::number(IDC_MINUTE));
-    m_editAmPm->setObjectName(QString::number(IDC_AMPM));
 
-    const int fieldH = qMax(du(0, 0, 0, 10).height(), fm.height() + 2);
-    const int fieldY = du(0, 84, 0, 0).y();
-    auto placeRow = [&](int startX, const QList<QPair<TimeFieldEdit*, QPair<int, QString>>>& row) {
-        int x = startX;
-        for (const auto& [edit, spec] : row) {
-            const int w = qMax(du(0, 0, spec.first, 0).width(),
-                               fm.horizontalAdvance(spec.second) + 6); // the edit's own margins
-            edit->setGeometry(x, fieldY, w, fieldH);
-            x += w;
-        }
-        return x;
-    };
-    const QRect dateFirst = du(19, 84, 0, 0);
-    const int dateRight = placeRow(dateFirst.x(), {{first, {17, QStringLiteral("30 /")}},
-                                                   {second, {18, QStringLiteral("30 /")}},
-                                                   {m_editYear, {17, QStringLiteral("8888")}}});
-    const QRect dateSpinRect = du(76, 84, 11, 11);
-    const int unitX = du(1, 0, 0, 0).width();
-    m_spinDate = new SpinArrows(this);
-    m_spinDate->setObjectName(QString::number(IDC_DATE_SPIN));
+    m_spinDate = new SpinArrows;
+    m_spinDate->setObjectName(QStringLiteral("dateArrows"));
     m_spinDate->upButton()->setAccessibleName(tr("Next date value"));
     m_spinDate->downButton()->setAccessibleName(tr("Previous date value"));
-    m_spinDate->setGeometry(qMax(dateSpinRect.x(), dateRight + 3 * unitX), fieldY,
-                            dateSpinRect.width(), qMax(dateSpinRect.height(), fieldH + 2));
-
-    const int timeX = qMax(du(119, 0, 0, 0).x(), m_spinDate->geometry().right() + 12 * unitX);
-    const int timeRight =
-        placeRow(timeX, {{m_editHour, {17, QStringLiteral("00 :")}},
-                         {m_editMinute, {16, QStringLiteral("00  ")}},
-                         {m_editAmPm, {17, h12 ? QStringLiteral(" PM") : QStringLiteral(" Hrs")}}});
-    const QRect timeSpinRect = du(174, 85, 11, 11);
-    m_spinTime = new SpinArrows(this);
-    m_spinTime->setObjectName(QString::number(IDC_TIME_SPIN));
+    m_spinDate->SetFields({m_editDay, m_editMonth, m_editYear});
+    m_spinTime = new SpinArrows;
+    m_spinTime->setObjectName(QStringLiteral("timeArrows"));
     m_spinTime->upButton()->setAccessibleName(tr("Next time value"));
     m_spinTime->downButton()->setAccessibleName(tr("Previous time value"));
-    m_spinTime->setGeometry(qMax(timeSpinRect.x(), timeRight + 3 * unitX), fieldY,
-                            timeSpinRect.width(), qMax(timeSpinRect.height(), fieldH + 2));
-    m_spinDate->SetFields({m_editDay, m_editMonth, m_editYear});
     m_spinTime->SetFields({m_editHour, m_editMinute, m_editAmPm});
 
-    const QRect off = du(3, 2, 0, 0);
-    auto backStrip = [&](int left, int right) {
-        const QRect strip(left - 2, fieldY - 1, right - left + 4, fieldH + 2);
-        QFrame* shadow = shadowBlock(this);
-        shadow->setGeometry(strip.translated(off.x(), off.y()));
-        shadow->lower();
-        QFrame* white = fieldStrip(this);
-        white->setGeometry(strip);
-        white->stackUnder(m_editDay); // the field made first, below all the others
-    };
-    backStrip(dateFirst.x(), dateRight);
-    backStrip(timeX, timeRight);
-
-    m_stcWeekday = new QLabel(this);
-    m_stcWeekday->setObjectName(QString::number(IDC_WEEKDAY));
+    m_stcWeekday = new QLabel;
+    m_stcWeekday->setObjectName(QStringLiteral("weekday"));
     m_stcWeekday->setAccessibleName(tr("Weekday"));
-    QRect weekdayRect = tall(du(19, 106, 59, 8), 0);
-    weekdayRect.setWidth(
-        qMax(weekdayRect.width(), fm.horizontalAdvance(QStringLiteral("Wednesday")) + 4));
-    weekdayRect.setWidth(
-        qMax(weekdayRect.width(), fm.horizontalAdvance(QStringLiteral("Date Invalid")) + 4));
-    m_stcWeekday->setGeometry(weekdayRect);
+    // Room for the longest text it shows, so the row never moves.
+    m_stcWeekday->setMinimumWidth(
+        std::max(m_stcWeekday->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday")),
+                 m_stcWeekday->fontMetrics().horizontalAdvance(QStringLiteral("Date Invalid"))) +
+        4);
 
-    // Repeat row: check box, interval and unit, each moved right when the one before needs
-    // more room than its units give it.
-    m_chkRepeat = new QCheckBox(QStringLiteral("Repeat Every"), this);
-    m_chkRepeat->setObjectName(QString::number(IDC_REPEAT));
-    QRect chkRect = tall(du(7, 138, 58, 10), 2);
-    chkRect.setWidth(qMax(chkRect.width(), m_chkRepeat->sizeHint().width()));
-    m_editEvery = new QLineEdit(this);
-    m_editEvery->setObjectName(QString::number(IDC_EVERY));
+    m_chkRepeat = new QCheckBox(tr("Repeat Every"));
+    m_chkRepeat->setObjectName(QStringLiteral("repeat"));
+    m_editEvery = new QLineEdit;
+    m_editEvery->setObjectName(QStringLiteral("repeatEvery"));
     m_editEvery->setAccessibleName(tr("Repeat interval"));
     m_editEvery->setMaxLength(3);
     m_editEvery->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     m_editEvery->setFrame(false);
     m_editEvery->setTextMargins(0, 0, 0, 0);
-    QRect everyRect = tall(du(69, 137, 17, 10), 2);
-    everyRect.setWidth(qMax(everyRect.width(), fm.horizontalAdvance(QStringLiteral("999")) + 8));
-    everyRect.moveLeft(qMax(everyRect.left(), chkRect.right() + 3 * unitX));
-    m_cmbKind = new QComboBox(this);
-    m_cmbKind->setObjectName(QString::number(IDC_KIND));
+    m_editEvery->setFixedWidth(m_editEvery->fontMetrics().horizontalAdvance(QStringLiteral("999")) +
+                               8);
+    m_cmbKind = new QComboBox;
+    m_cmbKind->setObjectName(QStringLiteral("repeatKind"));
     m_cmbKind->setAccessibleName(tr("Repeat unit"));
-    m_cmbKind->addItems({QStringLiteral("day(s)"), QStringLiteral("week(s)"),
-                         QStringLiteral("month(s)"), QStringLiteral("year(s)"),
-                         QStringLiteral("last day of month")});
-    QRect kindRect = du(97, 137, 98, 0);
-    kindRect.setHeight(m_cmbKind->sizeHint().height());
-    kindRect.moveLeft(qMax(kindRect.left(), everyRect.right() + 8 * unitX));
-    kindRect.setWidth(qMax(kindRect.width(), m_cmbKind->sizeHint().width()));
-    // One centre line for the row.
-    const int rowMid = qMax(kindRect.center().y(), chkRect.center().y());
-    chkRect.moveCenter(QPoint(chkRect.center().x(), rowMid));
-    everyRect.moveCenter(QPoint(everyRect.center().x(), rowMid));
-    kindRect.moveCenter(QPoint(kindRect.center().x(), rowMid));
-    m_chkRepeat->setGeometry(chkRect);
-    m_editEvery->setGeometry(everyRect);
-    m_cmbKind->setGeometry(kindRect);
-    {
-        const QRect strip = everyRect.adjusted(-2, -1, 2, 1);
-        QFrame* shadow = shadowBlock(this);
-        shadow->setGeometry(strip.translated(off.x(), off.y()));
-        shadow->lower();
-        QFrame* white = fieldStrip(this);
-        white->setGeometry(strip);
-        white->stackUnder(m_editEvery);
-    }
+    m_cmbKind->addItems({tr("day(s)"), tr("week(s)"), tr("month(s)"), tr("year(s)"),
+                         tr("last day of month")});
 
-    m_btnSet = new QPushButton(QStringLiteral("&Set Alarm"), this);
-    m_btnSet->setObjectName(QString::number(IDOK));
+    m_btnSet = new QPushButton(tr("&Set Alarm"));
+    m_btnSet->setObjectName(QStringLiteral("setAlarm"));
     m_btnSet->setDefault(true);
-    m_btnRemove = new QPushButton(QStringLiteral("&Remove Alarm"), this);
-    m_btnRemove->setObjectName(QString::number(IDC_REMOVE));
-    m_btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_btnCancel->setObjectName(QString::number(IDCANCEL));
-    int buttonX = 0;
-    const int buttonY = qMax(du(0, 173, 0, 0).y(), kindRect.bottom() + 4 * unitX);
-    const int buttonH = qMax(du(0, 0, 0, 14).height(), m_btnSet->sizeHint().height());
-    for (const auto& [button, x, w] : {std::tuple{m_btnSet, 5, 57}, std::tuple{m_btnRemove, 73, 58},
-                                       std::tuple{m_btnCancel, 141, 58}}) {
-        QRect r = du(x, 0, w, 0);
-        r.moveLeft(qMax(r.left(), buttonX));
-        r.setWidth(qMax(r.width(), button->sizeHint().width()));
-        button->setGeometry(r.left(), buttonY, r.width(), buttonH);
-        buttonX = r.right() + 6 * unitX;
-    }
+    m_btnRemove = new QPushButton(tr("&Remove Alarm"));
+    m_btnRemove->setObjectName(QStringLiteral("removeAlarm"));
+    m_btnCancel = new QPushButton(tr("&Cancel"));
+    m_btnCancel->setObjectName(QStringLiteral("cancel"));
+
+    // Date on the left, time on the right, each strip with its arrows; the order caption
+    // above the date and the weekday below it.
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(2);
+    fields->addWidget(m_stcDateOrder, 0, 0, 1, 2);
+    fields->addLayout(stripRow({first, second, m_editYear}), 1, 0, Qt::AlignLeft);
+    fields->addWidget(m_spinDate, 1, 1);
+    fields->setColumnMinimumWidth(2, fontMetrics().averageCharWidth() * 4);
+    fields->setColumnStretch(2, 1);
+    fields->addLayout(stripRow({m_editHour, m_editMinute, m_editAmPm}), 1, 3, Qt::AlignLeft);
+    fields->addWidget(m_spinTime, 1, 4);
+    fields->addWidget(m_stcWeekday, 2, 0, 1, 2);
+
+    auto* repeatRow = new QHBoxLayout;
+    repeatRow->addWidget(m_chkRepeat);
+    repeatRow->addLayout(stripRow({m_editEvery}));
+    repeatRow->addWidget(m_cmbKind, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnSet);
+    buttons->addWidget(m_btnRemove);
+    buttons->addWidget(m_btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_banner);
+    layout->addWidget(m_stcState);
+    layout->addWidget(m_now);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addLayout(fields);
+    layout->addSpacing(fontMetrics().height());
+    layout->addLayout(repeatRow);
+    layout->addSpacing(fontMetrics().height());
+    layout->addLayout(buttons);
 
     QWidget* order[] = {first,        second,     m_editYear,  m_editHour,
                         m_editMinute, m_editAmPm, m_chkRepeat, m_editEvery,
@@ -256,14 +170,6 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    // Fit the dialog around whatever had to grow.
-    QRect all = du(0, 0, 206, 202);
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        all = all.united(w->geometry().adjusted(0, 0, 4 * unitX, 4 * unitX));
-    setFixedSize(all.size());
-
-    m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &AlarmDialog::showNow);
     for (TimeFieldEdit* e : {m_editDay, m_editMonth, m_editYear, m_editHour, m_editMinute})
         connect(e, &TimeFieldEdit::stepped, this, &AlarmDialog::UpdateWeekday);
     connect(m_chkRepeat, &QCheckBox::clicked, this, &AlarmDialog::onRepeatClicked);
@@ -273,6 +179,37 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     initDialog();
+}
+
+QLayout* AlarmDialog::stripRow(const QList<QWidget*>& fields)
+{
+    // Room around the fields for the strip's border and its shadow.
+    const QPoint off = shadowOffset(fontMetrics());
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(2, 1, 2 + off.x(), 1 + off.y());
+    for (QWidget* w : fields)
+        row->addWidget(w);
+    m_strips.append(fields);
+    return row;
+}
+
+void AlarmDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // Each group of fields sits on a white strip with a thin border and a grey shadow.
+    const QPoint off = shadowOffset(fontMetrics());
+    QPainter p(this);
+    for (const QList<QWidget*>& strip : std::as_const(m_strips)) {
+        QRect box;
+        for (QWidget* w : strip)
+            box = box.united(w->geometry());
+        box.adjust(-2, -1, 2, 1);
+        p.fillRect(box.translated(off), QColor(0x80, 0x80, 0x80));
+        p.fillRect(box, Qt::white);
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+    }
 }
 
 void AlarmDialog::initDialog()
@@ -341,30 +278,8 @@ void AlarmDialog::initDialog()
     m_editMinute->setText(f.minute);
     m_editAmPm->setText(f.marker);
 
-    showNow();
     UpdateWeekday();
-    m_stcBanner->setPixmap(alarmBannerPixmap(m_stcBanner->size(), devicePixelRatioF(), font(),
-                                             QStringLiteral("Alarm")));
     (m_dateFormat == 0 ? m_editDay : m_editMonth)->setFocus(Qt::OtherFocusReason);
-}
-
-void AlarmDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_initialised) {
-        m_initialised = true;
-        // The screen is known now: draw the banner for its pixel ratio.
-        m_stcBanner->setPixmap(alarmBannerPixmap(m_stcBanner->size(), devicePixelRatioF(), font(),
-                                                 QStringLiteral("Alarm")));
-        showNow();
-    }
-    m_timer.start();
-}
-
-void AlarmDialog::showNow()
-{
-    m_stcNow->setText(
-        AlarmRules::currentDateTimeLine(m_platform.now(), m_dateFormat, m_timeFormat));
 }
 
 void AlarmDialog::UpdateWeekday()
@@ -443,18 +358,12 @@ void AlarmDialog::onSetAlarm()
         m_alarm.nRepeatEvery = 0;
         m_alarm.nRepeatKind = 0;
     }
-    done(IDOK);
+    accept();
 }
 
 void AlarmDialog::onRemoveAlarm()
 {
     m_alarm.bAlarm = 0;
     m_alarm.bRepeat = 0;
-    done(IDOK);
-}
-
-void AlarmDialog::done(int result)
-{
-    m_timer.stop();
-    QDialog::done(result);
+    accept();
 }

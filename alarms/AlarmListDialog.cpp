@@ -3,24 +3,25 @@
 #include "alarms/AlarmListDialog.h"
 
 #include "alarms/AlarmBanner.h"
-
 #include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmNotifyDialog.h"
-#include "controls/Banner.h"
-#include "controls/DialogUnits.h"
+#include "alarms/BannerLabel.h"
+#include "alarms/CurrentTimeGroup.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteStore.h"
 #include "settings/Keys.h"
 
 #include <QFrame>
-#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -34,93 +35,80 @@ AlarmListDialog::AlarmListDialog(AlarmHost& host, QWidget* parent) : QDialog(par
 {
     setWindowTitle(tr("Alarm List — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
 
-    m_banner = bannerLabel(this, IDC_BANNER, QStringLiteral("Alarm list"), du(9, 1, 225, 28));
+    m_banner = new BannerLabel(tr("Alarm list"),
+                               [](const QSize& size, qreal dpr, const QFont& font) {
+                                   return alarmBannerPixmap(size, dpr, font,
+                                                            QStringLiteral("Alarm List"));
+                               });
+    m_now = new CurrentTimeGroup(host.platform());
 
-    auto* group = new QGroupBox(QStringLiteral("Current Date && Time"), this);
-    group->setObjectName(QString::number(IDC_NOW_GROUP));
-    group->setGeometry(du(5, 32, 229, 18));
-    m_now = new QLabel(this);
-    m_now->setObjectName(QString::number(IDC_NOW));
-    m_now->setAccessibleName(QStringLiteral("Current date and time"));
-    m_now->setAlignment(Qt::AlignCenter);
-    m_now->setGeometry(du(9, 39, 222, 8));
-    // The group's title takes more than the template's 7 units in some fonts.
-    const int nowTop = group->y() + group->fontMetrics().height() + 2;
-    if (m_now->y() < nowTop)
-        m_now->move(m_now->x(), nowTop);
-    if (group->geometry().bottom() < m_now->geometry().bottom() + 6)
-        group->resize(group->width(), m_now->geometry().bottom() + 7 - group->y());
-    const int down = std::max(0, group->geometry().bottom() + 4 - du(0, 54, 0, 0).y());
-
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QString::number(IDC_LIST));
-    m_list->setAccessibleName(QStringLiteral("Alarms"));
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("alarms"));
+    m_list->setAccessibleName(tr("Alarms"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSortingEnabled(false);
     m_list->setColumnCount(3);
-    m_list->setHeaderLabels(
-        {QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Message")});
+    m_list->setHeaderLabels({tr("Date"), tr("Time"), tr("Message")});
     m_list->headerItem()->setTextAlignment(0, Qt::AlignCenter);
     m_list->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     m_list->headerItem()->setTextAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
     m_list->header()->setSectionsClickable(false);
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setStretchLastSection(false);
-    m_list->setGeometry(du(6, 54, 227, 59).translated(0, down));
+    // About seven rows high and some sixty characters wide.
+    m_list->setMinimumSize(m_list->fontMetrics().averageCharWidth() * 60,
+                           m_list->fontMetrics().height() * 9);
 
-    auto* frame = new QFrame(this);
+    m_nextRepeat = new QLabel(tr("Next Repeat :"));
+    m_nextRepeat->setObjectName(QStringLiteral("nextRepeat"));
+    m_nextRepeat->setAccessibleName(tr("Next repeat"));
+    auto* frame = new QFrame;
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    m_nextRepeat = new QLabel(QStringLiteral("Next Repeat :"), this);
-    m_nextRepeat->setObjectName(QString::number(IDC_NEXT_REPEAT));
-    m_nextRepeat->setAccessibleName(QStringLiteral("Next repeat"));
-    QRect line = du(8, 126, 223, 10).translated(0, down);
-    line.setHeight(std::max(line.height(), fm.height() + 2));
-    m_nextRepeat->setGeometry(line);
-    frame->setGeometry(du(6, 124, 228, 13).translated(0, down).united(line.adjusted(-2, -2, 2, 2)));
-    frame->lower();
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->setContentsMargins(4, 2, 4, 2);
+    frameLayout->addWidget(m_nextRepeat);
 
-    auto* clear = new QPushButton(QStringLiteral("&Clear Alarm"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    auto* goTo = new QPushButton(QStringLiteral("&Goto Note In :"), this);
-    int buttonWidth = du(0, 0, 50, 0).width();
-    for (QPushButton* b : {clear, close, goTo})
-        buttonWidth = std::max(buttonWidth, b->sizeHint().width());
-    const int shift = buttonWidth - du(0, 0, 50, 0).width();
-    const int down2 = down + std::max(0, frame->geometry().bottom() + du(0, 6, 0, 0).height() -
-                                             du(0, 147, 0, 0).translated(0, down).y());
-    auto place = [&](QPushButton* b, int id, QRect r, const char* name) {
-        b->setObjectName(QString::number(id));
-        b->setAccessibleName(QString::fromLatin1(name));
-        r.translate(0, down2);
-        r.setWidth(buttonWidth);
-        r.setHeight(std::max(r.height(), b->sizeHint().height()));
-        b->setGeometry(r);
-    };
-    place(clear, IDC_CLEAR, du(7, 147, 50, 14), "Clear alarm");
-    place(close, IDCANCEL, du(73, 147, 50, 14).translated(shift, 0), "Close");
-    place(goTo, IDC_GOTO, du(7, 174, 50, 14), "Goto note in");
-
-    m_location = new QLineEdit(this);
-    m_location->setObjectName(QString::number(IDC_LOCATION));
-    m_location->setAccessibleName(QStringLiteral("Note location"));
+    auto* clear = new QPushButton(tr("&Clear Alarm"));
+    clear->setObjectName(QStringLiteral("clearAlarm"));
+    clear->setAccessibleName(tr("Clear alarm"));
+    auto* close = new QPushButton(tr("Close"));
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(tr("Close"));
+    auto* goTo = new QPushButton(tr("&Goto Note In :"));
+    goTo->setObjectName(QStringLiteral("gotoNote"));
+    goTo->setAccessibleName(tr("Goto note in"));
+    m_location = new QLineEdit;
+    m_location->setObjectName(QStringLiteral("location"));
+    m_location->setAccessibleName(tr("Note location"));
     m_location->setReadOnly(true);
-    QRect edit = du(63, 177, 165, 14).translated(shift, down2);
-    edit.setRight(std::max(edit.right(), m_list->geometry().right()));
-    edit.setHeight(std::max(edit.height(), m_location->sizeHint().height()));
-    edit.moveTop(goTo->geometry().center().y() - edit.height() / 2);
-    m_location->setGeometry(edit);
 
-    setFixedSize(du(0, 0, 242, 210)
-                     .size()
-                     .expandedTo(QSize(edit.right() + du(0, 0, 8, 0).width(),
-                                       goTo->geometry().bottom() + du(0, 0, 0, 12).height())));
+    // The buttons share one column and one width; the location takes the rest of its row.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(clear, 0, 0);
+    buttons->addWidget(close, 0, 1);
+    buttons->addWidget(goTo, 1, 0);
+    buttons->addWidget(m_location, 1, 1, 1, 2);
+    buttons->setColumnStretch(2, 1);
+    buttons->setVerticalSpacing(fontMetrics().height());
+    const int buttonWidth =
+        std::max({clear->sizeHint().width(), close->sizeHint().width(), goTo->sizeHint().width()});
+    for (QPushButton* b : {clear, close, goTo})
+        b->setMinimumWidth(buttonWidth);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_banner);
+    layout->addWidget(m_now);
+    layout->addWidget(m_list);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addWidget(frame);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addLayout(buttons);
 
     setTabOrder(m_list, clear);
     setTabOrder(clear, close);
@@ -129,17 +117,11 @@ AlarmListDialog::AlarmListDialog(AlarmHost& host, QWidget* parent) : QDialog(par
 
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &AlarmListDialog::showDetails);
     connect(clear, &QPushButton::clicked, this, &AlarmListDialog::onClear);
-    connect(close, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(goTo, &QPushButton::clicked, this, &AlarmListDialog::onGoto);
 
     fill(0);
-    m_banner->setPixmap(alarmBannerPixmap(m_banner->size(), devicePixelRatioF(), font(),
-                                           QStringLiteral("Alarm List")));
-    showNow();
     m_list->setFocus(Qt::OtherFocusReason);
-    m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &AlarmListDialog::showNow);
-    m_timer.start();
 }
 
 AlarmListDialog::~AlarmListDialog() = default;
@@ -154,7 +136,7 @@ int AlarmListDialog::run(AlarmHost& host, QWidget* over)
 {
     if (host.alarms().isEmpty()) {
         host.MessageBox(noAlarmsMessage(), Platform::Icon::Information, Platform::Ok, over);
-        return IDCANCEL;
+        return QDialog::Rejected;
     }
     AlarmListDialog dlg(host);
     return host.RunModal(&dlg, over);
@@ -227,11 +209,6 @@ void AlarmListDialog::showDetails()
     m_nextRepeat->setText(e ? e->nextRepeatLine() : QStringLiteral("Next Repeat :"));
 }
 
-void AlarmListDialog::showNow()
-{
-    m_now->setText(AlarmRules::currentDateTimeLine(m_host.platform().now()));
-}
-
 void AlarmListDialog::onClear()
 {
     const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
@@ -254,7 +231,7 @@ void AlarmListDialog::onClear()
             Platform::Icon::Information, Platform::Ok, this);
     m_host.AlarmAnswered();
     if (m_host.alarms().isEmpty())
-        done(IDCANCEL);
+        reject();
 }
 
 void AlarmListDialog::onGoto()
@@ -266,12 +243,5 @@ void AlarmListDialog::onGoto()
     const int k = selected.first()->data(0, IndexRole).toInt();
     hide();
     m_host.GotoNote(location, k);
-    done(IDCANCEL);
-}
-
-void AlarmListDialog::done(int result)
-{
-    m_timer.stop();
-    // Escape and the close box end it the same way as Close.
-    QDialog::done(result == QDialog::Rejected ? int(IDCANCEL) : result);
+    reject();
 }

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 
 class AlarmHost;
+class BannerLabel;
+class CurrentTimeGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,17 +18,6 @@ class QTreeWidget;
 class AlarmListDialog : public QDialog {
     Q_OBJECT
 public:
-    enum {
-        IDCANCEL = 2, // every way out ends with it
-        IDC_CLEAR = 3,
-        IDC_GOTO = 5,
-        IDC_BANNER = 1115,
-        IDC_NOW = 1116,
-        IDC_NOW_GROUP = 1117,
-        IDC_LIST = 1118,
-        IDC_NEXT_REPEAT = 1119,
-        IDC_LOCATION = 1121,
-    };
     // The least widths of the Date and Time columns; a font too large for them widens them.
     static constexpr int kDateWidth = 100;
     static constexpr int kTimeWidth = 100;
@@ -36,7 +26,8 @@ public:
     explicit AlarmListDialog(AlarmHost& host, QWidget* parent = nullptr);
     ~AlarmListDialog() override;
 
-    // Shows the list, or only a message when no alarm is set. Returns the dialog's result.
+    // Shows the list, or only a message when no alarm is set. Every way out of the list
+    // rejects it (it has nothing to accept).
     static int run(AlarmHost& host, QWidget* over);
     static QString noAlarmsMessage();
 
@@ -46,20 +37,15 @@ public:
 
     QTreeWidget* list() const { return m_list; }
 
-public slots:
-    void done(int result) override;
-
 private:
     void fill(int selectRow);
     void showDetails();
-    void showNow();
     void onClear();
     void onGoto();
 
     AlarmHost& m_host;
-    QTimer m_timer;
-    QLabel* m_banner = nullptr;
-    QLabel* m_now = nullptr;
+    BannerLabel* m_banner = nullptr;
+    CurrentTimeGroup* m_now = nullptr;
     QTreeWidget* m_list = nullptr;
     QLabel* m_nextRepeat = nullptr;
     QLineEdit* m_location = nullptr;

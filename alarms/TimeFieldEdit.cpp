@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
+
 TimeFieldEdit::TimeFieldEdit(QWidget* parent) : QLineEdit(parent)
 {
     // Read-only keeps out typing, pasting, dropping and input methods alike; setText() still
@@ -160,8 +162,25 @@ void TimeFieldEdit::wheelEvent(QWheelEvent* e)
     e->ignore();
 }
 
+void TimeFieldEdit::setWidestText(const QString& text)
+{
+    m_widest = text;
+    updateGeometry();
+}
+
+QSize TimeFieldEdit::sizeHint() const
+{
+    if (m_widest.isEmpty())
+        return QLineEdit::sizeHint();
+    const QMargins m = textMargins();
+    // A few pixels for the edit's own inner margins and the cursor.
+    return {fontMetrics().horizontalAdvance(m_widest) + m.left() + m.right() + 6,
+            fontMetrics().height() + m.top() + m.bottom() + 2};
+}
+
 SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent)
 {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto make = [this](Qt::ArrowType arrow) {
         auto* b = new QToolButton(this);
         b->setArrowType(arrow);
@@ -187,6 +206,12 @@ bool SpinArrows::StepFocused(bool up)
         }
     }
     return false;
+}
+
+QSize SpinArrows::sizeHint() const
+{
+    const int line = fontMetrics().height();
+    return {std::max(12, line * 4 / 5), line + 4};
 }
 
 void SpinArrows::resizeEvent(QResizeEvent* e)

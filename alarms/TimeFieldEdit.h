@@ -28,6 +28,9 @@ public:
     void SetLimit(int n);
     void SetField(int start, int end);
     void SetAmPm(bool amPm) { m_amPm = amPm; }
+    // The widest text the field shows (for instance "30 /"): its width in the current font
+    // is the field's size hint.
+    void setWidestText(const QString& text);
     // The value of the field's leading digits; 0 when it starts with none.
     int GetValue() const;
     // The field's characters without the decoration, trimmed ("AM", "PM", "Hrs", "07").
@@ -36,6 +39,9 @@ public:
     void SelectField();
     // Up or Down: the next or previous value, wrapping at the ends; a marker swaps AM and PM.
     void Step(bool up);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
     // The user stepped the value.
@@ -50,6 +56,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+
+private:
+    QString m_widest;
 };
 
 // The pair of spin arrows beside a group of fields: a click steps whichever of its fields has
@@ -63,6 +72,10 @@ public:
     void SetFields(const QList<TimeFieldEdit*>& fields) { m_fields = fields; }
     // Steps the focused field of the group; false when none of them has the focus.
     bool StepFocused(bool up);
+
+    // A line of the font wide; the row they stand in decides their height.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }

@@ -569,7 +569,7 @@ void NotesHub::ShowProgramList(QWidget* over)
 {
     if (m_exited)
         return;
-    if (ProgramListDialog::run(*this, over) == ProgramListDialog::IDOK && !m_exited)
+    if (ProgramListDialog::run(*this, over) == QDialog::Accepted && !m_exited)
         m_launcher.LoadProgramAlarms();
 }
 
@@ -579,7 +579,7 @@ void NotesHub::EditAlarm(int location, int k, QWidget* over)
         return;
     AlarmDialog dlg(m_platform, AlarmEntry::fromRecord(m_store.record(location, k)));
     const int result = RunModal(&dlg, over);
-    if (m_exited || result != AlarmDialog::IDOK)
+    if (m_exited || result != QDialog::Accepted)
         return; // an ending session answered nothing
     const AlarmEntry alarm = dlg.alarm();
     m_store.modify(location, k, [&alarm](NoteRecord& r) { alarm.storeInto(r); });

@@ -11,7 +11,7 @@ ProgramAlarmDialog::ProgramAlarmDialog(Platform& platform, ProgramRecord& entry,
 
 void ProgramAlarmDialog::done(int result)
 {
-    if (result == IDOK)
+    if (result == QDialog::Accepted)
         alarm().storeInto(m_entry);
     AlarmDialog::done(result);
 }

@@ -97,23 +97,12 @@ void ProgramList::load(const QList<ProgramRecord>& records)
         if (r.m_alarm == 0)
             continue;
         ProgramAlarmEntry e;
-        e.m_record = i + 1;
-        e.m_alarm = r.m_alarm;
-        e.m_alarmDay = r.m_alarmDay;
-        e.m_alarmMonth = r.m_alarmMonth;
-        e.m_alarmYear = r.m_alarmYear;
-        e.m_alarmHour = r.m_alarmHour;
-        e.m_alarmMinute = r.m_alarmMinute;
-        e.m_repeat = r.m_repeat;
-        e.m_repeatEvery = r.m_repeatEvery;
-        e.m_repeatKind = r.m_repeatKind;
+        static_cast<AlarmEntry&>(e) = AlarmEntry::fromRecord(r);
+        e.nIndex = i + 1;
         // A date the calendar lacks never comes due.
-        if (e.m_alarm == 1 &&
-            AlarmRules::alarmDateTime(e.m_alarmYear, e.m_alarmMonth, e.m_alarmDay,
-                                      e.m_alarmHour, e.m_alarmMinute)
-                .isValid())
-            e.m_dueMinute = AlarmRules::minuteKey(e.m_alarmYear, e.m_alarmMonth, e.m_alarmDay,
-                                                   e.m_alarmHour, e.m_alarmMinute);
+        if (e.bAlarm == 1 && e.alarmTime().isValid())
+            e.m_dueMinute =
+                AlarmRules::minuteKey(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
         m_entries.append(e);
     }
 }
@@ -130,13 +119,13 @@ int ProgramList::dueRecord(const QDateTime& now) const
     const qint64 key = AlarmRules::minuteKey(d.year(), d.month(), d.day(), t.hour(), t.minute());
     for (const ProgramAlarmEntry& e : m_entries)
         if (e.m_dueMinute == key)
-            return e.m_record;
+            return e.nIndex;
     return 0;
 }
 
 void ProgramList::forget(int record)
 {
     for (ProgramAlarmEntry& e : m_entries)
-        if (e.m_record == record)
+        if (e.nIndex == record)
             e.m_dueMinute = -1;
 }

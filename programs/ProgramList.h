@@ -2,26 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "alarms/AlarmEntry.h"
 #include "platform/LaunchResult.h"
-
 #include "programs/ProgramRecord.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
-// One program-list entry that has an alarm, in file order.
-struct ProgramAlarmEntry {
-    int m_record = 0; // 1-based position in the file
-    uint8_t m_alarm = 0;
-    int m_alarmDay = 0;
-    int m_alarmMonth = 0;
-    int m_alarmYear = 0;
-    int m_alarmHour = 0;
-    int m_alarmMinute = 0;
-    uint8_t m_repeat = 0;
-    int m_repeatEvery = 0;
-    int m_repeatKind = 0;
+// One program-list entry that has an alarm, in file order: the alarm fields as for a note,
+// nIndex being the 1-based position of the record in the file.
+struct ProgramAlarmEntry : AlarmEntry {
     // The alarm's minute as AlarmRules::minuteKey; -1 when it never comes due.
     qint64 m_dueMinute = -1;
 };

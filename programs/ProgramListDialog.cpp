@@ -5,8 +5,8 @@
 #include "alarms/AlarmEntry.h"
 #include "alarms/AlarmHost.h"
 #include "alarms/AlarmRules.h"
-#include "controls/Banner.h"
-#include "controls/DialogUnits.h"
+#include "alarms/BannerLabel.h"
+#include "alarms/CurrentTimeGroup.h"
 #include "platform/Platform.h"
 #include "programs/ProgramAlarmDialog.h"
 #include "programs/ProgramBanner.h"
@@ -14,15 +14,18 @@
 #include "programs/ProgramPropertiesDialog.h"
 #include "settings/Keys.h"
 
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -46,37 +49,23 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
     setWindowTitle(tr("Program List — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
 
-    m_banner = bannerLabel(this, IDC_BANNER, QStringLiteral("Program list"), du(2, 5, 245, 34));
+    m_banner = new BannerLabel(tr("Program list"), [](const QSize& size, qreal dpr,
+                                                      const QFont& font) {
+        return programBannerPixmap(size, dpr, font, QStringLiteral("Program List"));
+    });
+    m_now = new CurrentTimeGroup(platform, m_dateFormat, m_timeFormat);
 
-    auto* group = new QGroupBox(QStringLiteral("Current Date && Time"), this);
-    group->setObjectName(QString::number(IDC_NOW_GROUP));
-    group->setGeometry(du(9, 38, 229, 18));
-    m_now = new QLabel(this);
-    m_now->setObjectName(QString::number(IDC_NOW));
-    m_now->setAccessibleName(QStringLiteral("Current date and time"));
-    m_now->setAlignment(Qt::AlignCenter);
-    QRect now = du(13, 45, 222, 8);
-    now.setHeight(std::max(now.height(), fm.height()));
-    // The group's title takes more than the template's 7 units in some fonts.
-    now.moveTop(std::max(now.top(), group->y() + fm.height() + 2));
-    m_now->setGeometry(now);
-    if (group->geometry().bottom() < now.bottom() + 6)
-        group->resize(group->width(), now.bottom() + 7 - group->y());
-    const int down = std::max(0, group->geometry().bottom() + 6 - du(0, 64, 0, 0).y());
-
-    m_list = new QTreeWidget(this);
-    m_list->setObjectName(QString::number(IDC_LIST));
-    m_list->setAccessibleName(QStringLiteral("Programs"));
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("programs"));
+    m_list->setAccessibleName(tr("Programs"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSortingEnabled(false);
     m_list->setColumnCount(4);
-    m_list->setHeaderLabels({QStringLiteral("Program Name"), QStringLiteral("Date"),
-                              QStringLiteral("Time"), QStringLiteral("Program Path")});
+    m_list->setHeaderLabels({tr("Program Name"), tr("Date"), tr("Time"), tr("Program Path")});
     m_list->headerItem()->setTextAlignment(DateColumn, Qt::AlignCenter);
     m_list->headerItem()->setTextAlignment(TimeColumn, Qt::AlignCenter);
     m_list->header()->setSectionsClickable(false);
@@ -94,63 +83,63 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
                             std::max(75, fm.horizontalAdvance(QStringLiteral("00:00 Hrs")) + pad));
     m_list->setColumnWidth(
         PathColumn, std::max(75, fm.horizontalAdvance(QStringLiteral("Program Path")) + headerPad));
-    m_list->setGeometry(du(0, 64, 248, 62).translated(0, down).adjusted(4, 0, -4, 0));
+    // About seven rows high, and all four columns wide at the start.
+    int columns = 0;
+    for (int c = 0; c < m_list->columnCount(); ++c)
+        columns += m_list->columnWidth(c);
+    m_list->setMinimumSize(columns + 2 * m_list->frameWidth() + 2, fm.height() * 9);
 
-    auto* frame = new QFrame(this);
+    m_nextRepeat = new QLabel(tr("Next Repeat :"));
+    m_nextRepeat->setObjectName(QStringLiteral("nextRepeat"));
+    m_nextRepeat->setAccessibleName(tr("Next repeat"));
+    m_nextRepeat->setMinimumWidth(
+        fm.horizontalAdvance(QStringLiteral("Next Repeat : Wed , 28/12/2026  00:00 Hrs")) + 8);
+    auto* frame = new QFrame;
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Plain);
-    m_nextRepeat = new QLabel(QStringLiteral("Next Repeat :"), this);
-    m_nextRepeat->setObjectName(QString::number(IDC_NEXT_REPEAT));
-    m_nextRepeat->setAccessibleName(QStringLiteral("Next repeat"));
-    QRect line = du(11, 140, 223, 10).translated(0, down);
-    line.setHeight(std::max(line.height(), fm.height() + 2));
-    line.setWidth(std::max(
-        line.width(),
-        fm.horizontalAdvance(QStringLiteral("Next Repeat : Wed , 28/12/2026  00:00 Hrs")) + 8));
-    m_nextRepeat->setGeometry(line);
-    frame->setGeometry(du(9, 138, 228, 13).translated(0, down).united(line.adjusted(-2, -2, 2, 2)));
-    frame->lower();
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->setContentsMargins(4, 2, 4, 2);
+    frameLayout->addWidget(m_nextRepeat);
 
-    auto* add = new QPushButton(QStringLiteral("&Add"), this);
-    auto* remove = new QPushButton(QStringLiteral("&Remove"), this);
-    auto* setAlarm = new QPushButton(QStringLiteral("&Set Alarm"), this);
-    auto* properties = new QPushButton(QStringLiteral("&Properties"), this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ok->setDefault(true);
-    int buttonWidth = du(0, 0, 50, 0).width();
-    for (QPushButton* b : {add, remove, setAlarm, properties, ok, cancel})
+    auto* add = new QPushButton(tr("&Add"));
+    auto* remove = new QPushButton(tr("&Remove"));
+    auto* setAlarm = new QPushButton(tr("&Set Alarm"));
+    auto* properties = new QPushButton(tr("&Properties"));
+    auto* commands = new QHBoxLayout;
+    int buttonWidth = 0;
+    for (const auto& [b, name, accessible] :
+         {std::tuple{add, "add", tr("Add program")},
+          std::tuple{remove, "remove", tr("Remove program")},
+          std::tuple{setAlarm, "setAlarm", tr("Set alarm")},
+          std::tuple{properties, "properties", tr("Program properties")}}) {
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(accessible);
+        b->setAutoDefault(false);
+        commands->addWidget(b);
         buttonWidth = std::max(buttonWidth, b->sizeHint().width());
-    const int buttonHeight = std::max(du(0, 0, 0, 14).height(), ok->sizeHint().height());
-    const int gap = du(0, 0, 11, 0).width();
-    const int row1 = std::max(du(0, 162, 0, 0).y() + down, frame->geometry().bottom() + gap);
-    int x = du(8, 0, 0, 0).x();
-    for (const auto& [b, id, name] :
-         {std::tuple{add, int(IDC_ADD), "Add program"},
-          std::tuple{remove, int(IDC_REMOVE), "Remove program"},
-          std::tuple{setAlarm, int(IDC_SET_ALARM), "Set alarm"},
-          std::tuple{properties, int(IDC_PROPERTIES), "Program properties"}}) {
-        b->setObjectName(QString::number(id));
-        b->setAccessibleName(QString::fromLatin1(name));
-        b->setGeometry(x, row1, buttonWidth, buttonHeight);
-        x += buttonWidth + gap;
     }
-    const int right = std::max(x - gap, m_list->geometry().right());
-    const int row2 = row1 + buttonHeight + du(0, 0, 0, 18).height();
-    const int middle = (du(0, 0, 0, 0).x() + right) / 2;
-    ok->setObjectName(QString::number(IDOK));
-    cancel->setObjectName(QString::number(IDCANCEL));
-    ok->setGeometry(middle - gap / 2 - buttonWidth, row2, buttonWidth, buttonHeight);
-    cancel->setGeometry(middle + gap / 2, row2, buttonWidth, buttonHeight);
 
-    const int width = std::max({du(0, 0, 252, 0).width(), right + du(0, 0, 6, 0).width(),
-                                frame->geometry().right() + du(0, 0, 6, 0).width()});
-    setFixedSize(width, std::max(du(0, 0, 0, 220).height(), row2 + buttonHeight + gap));
-    // The list and the banner take the width the buttons needed.
-    if (m_list->geometry().right() < right)
-        m_list->resize(right - m_list->x() + 1, m_list->height());
-    m_banner->setGeometry(
-        QRect(m_banner->x(), m_banner->y(), width - 2 * m_banner->x(), m_banner->height()));
+    auto* box = new QDialogButtonBox;
+    QPushButton* ok = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("ok"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    ok->setDefault(true);
+    box->setCenterButtons(true);
+    for (QPushButton* b : {add, remove, setAlarm, properties, ok, cancel})
+        b->setMinimumWidth(std::max(buttonWidth, b->sizeHint().width()));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_banner);
+    layout->addWidget(m_now);
+    layout->addWidget(m_list);
+    layout->addSpacing(fm.height() / 2);
+    layout->addWidget(frame);
+    layout->addSpacing(fm.height() / 2);
+    layout->addLayout(commands);
+    layout->addSpacing(fm.height());
+    layout->addWidget(box);
 
     setTabOrder(m_list, add);
     setTabOrder(add, remove);
@@ -163,16 +152,12 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
         if (!m_deleting)
             showNextRepeat();
     });
-    connect(add, &QPushButton::clicked, this, &ProgramListDialog::OnAdd);
-    connect(remove, &QPushButton::clicked, this, &ProgramListDialog::OnRemove);
-    connect(setAlarm, &QPushButton::clicked, this, &ProgramListDialog::OnSetAlarm);
-    connect(properties, &QPushButton::clicked, this, &ProgramListDialog::OnProperties);
-    connect(ok, &QPushButton::clicked, this, &ProgramListDialog::OnOK);
-    connect(cancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
-
-    showNow();
-    m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &ProgramListDialog::showNow);
+    connect(add, &QPushButton::clicked, this, &ProgramListDialog::onAdd);
+    connect(remove, &QPushButton::clicked, this, &ProgramListDialog::onRemove);
+    connect(setAlarm, &QPushButton::clicked, this, &ProgramListDialog::onSetAlarm);
+    connect(properties, &QPushButton::clicked, this, &ProgramListDialog::onProperties);
+    connect(box, &QDialogButtonBox::accepted, this, &ProgramListDialog::onOk);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     bool ok2 = true;
     QString error;
@@ -198,7 +183,7 @@ int ProgramListDialog::run(AlarmHost& host, QWidget* over)
     if (dlg.readFailed()) {
         host.MessageBox(dlg.readError() + QStringLiteral("\nIt is left as it is."),
                         Platform::Icon::Warning, Platform::Ok, over);
-        return IDCANCEL;
+        return QDialog::Rejected;
     }
     return host.RunModal(&dlg, over);
 }
@@ -222,25 +207,6 @@ void ProgramListDialog::HandlePassedAlarms(QList<ProgramRecord>& entries, const 
             rec.m_repeat = 0;
         }
     }
-}
-
-void ProgramListDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_bannerDrawn) {
-        m_bannerDrawn = true;
-        // The screen is known now: draw the banner for its pixel ratio.
-        m_banner->setPixmap(programBannerPixmap(m_banner->size(), devicePixelRatioF(), font(),
-                                                 QStringLiteral("Program List")));
-    }
-    showNow();
-    m_timer.start();
-}
-
-void ProgramListDialog::showNow()
-{
-    m_now->setText(
-        AlarmRules::currentDateTimeLine(m_platform.now(), m_dateFormat, m_timeFormat));
 }
 
 void ProgramListDialog::addRow()
@@ -315,7 +281,7 @@ void ProgramListDialog::showNextRepeat()
                                                       alarm.nRepeatEvery));
 }
 
-void ProgramListDialog::OnAdd()
+void ProgramListDialog::onAdd()
 {
     const QString path = m_platform.getProgramFileName(this, addTitle());
     if (path.isEmpty())
@@ -333,7 +299,7 @@ void ProgramListDialog::OnAdd()
         selectRow(int(m_entries.size()) - 1);
 }
 
-void ProgramListDialog::OnRemove()
+void ProgramListDialog::onRemove()
 {
     m_list->setFocus(Qt::OtherFocusReason);
     const int row = selectedRow();
@@ -354,7 +320,7 @@ void ProgramListDialog::OnRemove()
     fitColumns();
 }
 
-void ProgramListDialog::OnSetAlarm()
+void ProgramListDialog::onSetAlarm()
 {
     const int row = selectedRow();
     if (row < 0 || row >= m_entries.size()) {
@@ -367,7 +333,7 @@ void ProgramListDialog::OnSetAlarm()
     showNextRepeat();
 }
 
-void ProgramListDialog::OnProperties()
+void ProgramListDialog::onProperties()
 {
     if (m_entries.isEmpty())
         return;
@@ -377,16 +343,15 @@ void ProgramListDialog::OnProperties()
         return;
     }
     ProgramPropertiesDialog dlg(m_platform, m_entries.at(row), this);
-    if (m_platform.runModal(&dlg) != ProgramPropertiesDialog::IDOK)
+    if (m_platform.runModal(&dlg) != QDialog::Accepted)
         return;
     m_entries[row] = dlg.entry();
     updateRow(row);
     fitColumns();
 }
 
-void ProgramListDialog::OnOK()
+void ProgramListDialog::onOk()
 {
-    m_timer.stop();
     // An alarm that went by while the dialog was open is not stored as still to come.
     HandlePassedAlarms(m_entries, m_platform.now());
     QString error;
@@ -399,15 +364,7 @@ void ProgramListDialog::OnOK()
         for (int i = 0; i < m_entries.size(); ++i)
             updateRow(i);
         showNextRepeat();
-        m_timer.start();
         return;
     }
-    done(IDOK);
-}
-
-void ProgramListDialog::done(int result)
-{
-    m_timer.stop();
-    // Escape and the close box end it as Cancel.
-    QDialog::done(result == QDialog::Rejected ? int(IDCANCEL) : result);
+    accept();
 }

@@ -6,9 +6,10 @@
 
 #include <QDialog>
 #include <QList>
-#include <QTimer>
 
 class AlarmHost;
+class BannerLabel;
+class CurrentTimeGroup;
 class Platform;
 class QLabel;
 class QTreeWidget;
@@ -19,20 +20,6 @@ class QTreeWidget;
 class ProgramListDialog : public QDialog {
     Q_OBJECT
 public:
-    enum {
-        IDOK = 1,
-        IDCANCEL = 2,
-        IDC_ADD = 3,
-        IDC_REMOVE = 4,
-        IDC_SET_ALARM = 5,
-        IDC_PROPERTIES = 6,
-        IDC_NOW = 1116,
-        IDC_NOW_GROUP = 1117,
-        IDC_NEXT_REPEAT = 1119,
-        IDC_LIST = 1133,
-        IDC_BANNER = 1138,
-        IDT_DATE_TIME = 59160,
-    };
     // Columns 0 and 3 widen to their widest text plus this once it passes kFitFrom pixels.
     static constexpr int kFitFrom = 100;
     static constexpr int kFitMargin = 25;
@@ -40,7 +27,8 @@ public:
     explicit ProgramListDialog(Platform& platform, QWidget* parent = nullptr);
 
     // Runs the dialog through the host (inside its modal guard). A list file that exists but
-    // cannot be read is only reported: it is never saved over. IDOK when the list was written.
+    // cannot be read is only reported: it is never saved over. Accepted when the list was
+    // written.
     static int run(AlarmHost& host, QWidget* over);
 
     static QString addTitle() { return QStringLiteral("Padlark - Add Program"); }
@@ -60,17 +48,11 @@ public:
     QTreeWidget* list() const { return m_list; }
     QLabel* nextRepeat() const { return m_nextRepeat; }
 
-    void OnAdd();
-    void OnRemove();
-    void OnSetAlarm();
-    void OnProperties();
-    void OnOK();
-
-public slots:
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    void onAdd();
+    void onRemove();
+    void onSetAlarm();
+    void onProperties();
+    void onOk();
 
 private:
     void addRow(); // a row showing the next entry without one
@@ -79,7 +61,6 @@ private:
     int selectedRow() const;
     void selectRow(int row);
     void showNextRepeat();
-    void showNow();
 
     Platform& m_platform;
     QList<ProgramRecord> m_entries;
@@ -87,10 +68,8 @@ private:
     int m_dateFormat = 0;
     int m_timeFormat = 0;
     bool m_deleting = false;
-    bool m_bannerDrawn = false;
-    QTimer m_timer;
-    QLabel* m_banner = nullptr;
-    QLabel* m_now = nullptr;
+    BannerLabel* m_banner = nullptr;
+    CurrentTimeGroup* m_now = nullptr;
     QTreeWidget* m_list = nullptr;
     QLabel* m_nextRepeat = nullptr;
 };

@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programs/ProgramPropertiesDialog.h"
 
-#include "controls/Banner.h"
-#include "controls/DialogUnits.h"
+#include "alarms/BannerLabel.h"
 #include "platform/Platform.h"
 #include "programs/ProgramBanner.h"
 #include "programs/ProgramListDialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
-#include <algorithm>
 
 ProgramPropertiesDialog::ProgramPropertiesDialog(Platform& platform, const ProgramRecord& entry,
                                              QWidget* parent)
@@ -22,81 +23,75 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(Platform& platform, const Progr
     setWindowTitle(tr("Program Properties — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
-    auto du = [&fm](int x, int y, int w, int h) { return dialogRect(fm, x, y, w, h); };
-    const int unit = du(1, 0, 0, 0).width();
 
-    m_banner =
-        bannerLabel(this, IDC_BANNER, QStringLiteral("Program properties"), du(1, 2, 196, 28));
+    m_banner = new BannerLabel(tr("Program properties"), [](const QSize& size, qreal dpr,
+                                                            const QFont& font) {
+        return programBannerPixmap(size, dpr, font, QStringLiteral("Program"));
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_banner);
 
     // One label and one line per property, each label above its field.
-    auto* browsePath = new QPushButton(QStringLiteral("..."), this);
-    auto* browseFolder = new QPushButton(QStringLiteral("..."), this);
-    const int editHeight = std::max(du(0, 0, 0, 12).height(), fm.height() + 6);
-    const int browseWidth =
-        std::max(du(0, 0, 14, 0).width(), fm.horizontalAdvance(QStringLiteral("...")) + 12);
-    const int left = du(4, 0, 0, 0).x();
-    const int fieldWidth = du(0, 0, 186, 0).width();
-    int y = m_banner->geometry().bottom() + du(0, 0, 0, 4).height();
-    auto addField = [&](const QString& label, int id, int limit, QPushButton* browse, int browseId,
-                        const char* browseName) {
-        auto* l = new QLabel(label, this);
-        l->setGeometry(left, y, std::max(fieldWidth, l->sizeHint().width()), fm.height() + 2);
-        y += fm.height() + 3;
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::number(id));
+    auto* browsePath = new QPushButton(tr("..."));
+    auto* browseFolder = new QPushButton(tr("..."));
+    auto addField = [&](const QString& label, const char* name, int limit, QPushButton* browse,
+                        const char* browseName, const QString& browseAccessible) {
+        auto* l = new QLabel(label);
+        auto* e = new QLineEdit;
+        e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(limit);
+        e->setMinimumWidth(fm.averageCharWidth() * 45);
         l->setBuddy(e);
+        layout->addWidget(l);
         if (browse) {
-            e->setGeometry(left, y, fieldWidth - browseWidth - 2 * unit, editHeight);
-            browse->setObjectName(QString::number(browseId));
-            browse->setAccessibleName(QString::fromLatin1(browseName));
-            browse->setGeometry(e->geometry().right() + 2 * unit, y, browseWidth, editHeight);
+            browse->setObjectName(QString::fromLatin1(browseName));
+            browse->setAccessibleName(browseAccessible);
+            browse->setAutoDefault(false);
+            browse->setFixedWidth(fm.horizontalAdvance(QStringLiteral("...")) + 16);
+            auto* row = new QHBoxLayout;
+            row->addWidget(e, 1);
+            row->addWidget(browse);
+            layout->addLayout(row);
         } else {
-            e->setGeometry(left, y, fieldWidth, editHeight);
+            layout->addWidget(e);
         }
-        y += editHeight + du(0, 0, 0, 6).height();
+        layout->addSpacing(fm.height() / 2);
         return e;
     };
     // The limits keep each text inside its field of the list file.
-    m_editName = addField(QStringLiteral("Program &Name:"), IDC_NAME, 255, nullptr, 0, nullptr);
-    m_editPath = addField(QStringLiteral("Program Pa&th:"), IDC_PATH, 259, browsePath,
-                          IDC_BROWSE_PATH, "Choose the program");
+    m_editName = addField(tr("Program &Name:"), "programName", 255, nullptr, nullptr, QString());
+    m_editPath = addField(tr("Program Pa&th:"), "programPath", 259, browsePath, "browsePath",
+                          tr("Choose the program"));
     m_editArguments =
-        addField(QStringLiteral("Program &Arguments:"), IDC_ARGUMENTS, 255, nullptr, 0, nullptr);
-    m_editStartup = addField(QStringLiteral("Start&up Path:"), IDC_STARTUP, 259, browseFolder,
-                             IDC_BROWSE_FOLDER, "Choose the startup folder");
+        addField(tr("Program &Arguments:"), "arguments", 255, nullptr, nullptr, QString());
+    m_editStartup = addField(tr("Start&up Path:"), "startupPath", 259, browseFolder,
+                             "browseFolder", tr("Choose the startup folder"));
 
-    auto* styleLabel = new QLabel(QStringLiteral("Program St&yle:"), this);
-    m_cmbStyle = new QComboBox(this);
-    m_cmbStyle->setObjectName(QString::number(IDC_STYLE));
-    m_cmbStyle->addItems(
-        {QStringLiteral("Normal"), QStringLiteral("Maximized"), QStringLiteral("Minimized")});
+    auto* styleLabel = new QLabel(tr("Program St&yle:"));
+    m_cmbStyle = new QComboBox;
+    m_cmbStyle->setObjectName(QStringLiteral("programStyle"));
+    m_cmbStyle->addItems({tr("Normal"), tr("Maximized"), tr("Minimized")});
     // Kept with the entry; most Linux window managers let a program open its own window.
-    m_cmbStyle->setToolTip(QStringLiteral(
-        "Stored with the program. The desktop decides how the program's window opens."));
+    m_cmbStyle->setToolTip(
+        tr("Stored with the program. The desktop decides how the program's window opens."));
     styleLabel->setBuddy(m_cmbStyle);
-    const int comboHeight = m_cmbStyle->sizeHint().height();
-    styleLabel->setGeometry(left, y + (comboHeight - fm.height()) / 2,
-                            styleLabel->sizeHint().width(), fm.height() + 2);
-    m_cmbStyle->setGeometry(styleLabel->geometry().right() + 4 * unit, y,
-                            std::max(du(0, 0, 71, 0).width(), m_cmbStyle->sizeHint().width()),
-                            comboHeight);
-    y += comboHeight + du(0, 0, 0, 14).height();
+    auto* styleRow = new QHBoxLayout;
+    styleRow->addWidget(styleLabel);
+    styleRow->addWidget(m_cmbStyle);
+    styleRow->addStretch(1);
+    layout->addLayout(styleRow);
+    layout->addSpacing(fm.height());
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    ok->setObjectName(QString::number(IDOK));
-    cancel->setObjectName(QString::number(IDCANCEL));
+    auto* box = new QDialogButtonBox;
+    QPushButton* ok = box->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel = box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("ok"));
+    cancel->setObjectName(QStringLiteral("cancel"));
     ok->setDefault(true);
-    const int buttonWidth =
-        std::max({du(0, 0, 50, 0).width(), ok->sizeHint().width(), cancel->sizeHint().width()});
-    const int buttonHeight = std::max(du(0, 0, 0, 14).height(), ok->sizeHint().height());
-    const int width = std::max(du(0, 0, 198, 0).width(), left + fieldWidth + left);
-    const int gap = du(0, 0, 24, 0).width();
-    ok->setGeometry(width / 2 - gap / 2 - buttonWidth, y, buttonWidth, buttonHeight);
-    cancel->setGeometry(width / 2 + gap / 2, y, buttonWidth, buttonHeight);
-    setFixedSize(width, y + buttonHeight + du(0, 0, 0, 10).height());
-    m_banner->setGeometry(0, m_banner->y(), width, m_banner->height());
+    box->setCenterButtons(true);
+    layout->addWidget(box);
 
     setTabOrder(m_editName, m_editPath);
     setTabOrder(m_editPath, browsePath);
@@ -109,8 +104,8 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(Platform& platform, const Progr
 
     connect(browsePath, &QPushButton::clicked, this, &ProgramPropertiesDialog::onBrowsePath);
     connect(browseFolder, &QPushButton::clicked, this, &ProgramPropertiesDialog::onBrowseFolder);
-    connect(ok, &QPushButton::clicked, this, &ProgramPropertiesDialog::onOk);
-    connect(cancel, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    connect(box, &QDialogButtonBox::accepted, this, &ProgramPropertiesDialog::onOk);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_editName->setText(m_entry.programName());
     m_editPath->setText(m_entry.programPath());
@@ -124,16 +119,6 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(Platform& platform, const Progr
 int ProgramPropertiesDialog::styleIndex(int showStyle)
 {
     return showStyle == 2 || showStyle == 3 ? showStyle - 1 : 0;
-}
-
-void ProgramPropertiesDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_bannerDrawn) {
-        m_bannerDrawn = true;
-        m_banner->setPixmap(programBannerPixmap(m_banner->size(), devicePixelRatioF(), font(),
-                                                 QStringLiteral("Program")));
-    }
 }
 
 void ProgramPropertiesDialog::onBrowsePath()
@@ -162,7 +147,7 @@ void ProgramPropertiesDialog::onOk()
     const QString name = m_editName->text().trimmed();
     const QString path = m_editPath->text().trimmed();
     if (name.isEmpty() || path.isEmpty()) {
-        done(IDCANCEL);
+        reject();
         return;
     }
     m_entry.setProgramName(name);
@@ -170,10 +155,5 @@ void ProgramPropertiesDialog::onOk()
     m_entry.setArguments(m_editArguments->text());
     m_entry.setStartupPath(m_editStartup->text());
     m_entry.m_showStyle = uint8_t(m_cmbStyle->currentIndex() + 1);
-    done(IDOK);
-}
-
-void ProgramPropertiesDialog::done(int result)
-{
-    QDialog::done(result == QDialog::Rejected ? int(IDCANCEL) : result);
+    accept();
 }

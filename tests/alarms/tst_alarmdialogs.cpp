@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AlarmFields.h"
+#include "FakeAlarmHost.h"
 #include "TestEnv.h"
-#include "alarms/AlarmHost.h"
 #include "alarms/AlarmList.h"
 #include "alarms/AlarmListDialog.h"
 #include "alarms/AlarmNotifyDialog.h"
@@ -26,12 +26,6 @@
 #include <memory>
 
 namespace {
-
-struct Where {
-    int location;
-    int k;
-    bool operator==(const Where&) const = default;
-};
 
 QDateTime at(int y, int mo, int d, int h, int mi)
 {
@@ -69,86 +63,24 @@ NoteRecord fileRecord(int location, int k)
     return r;
 }
 
-// The program around the dialogs, over a real store: what the hub does, minus the windows.
-class FakeAlarmHost : public AlarmHost {
-public:
-    explicit FakeAlarmHost(FakePlatform& platform) : m_platform(platform) {}
-
-    Platform& platform() override { return m_platform; }
-    NoteStore& store() override { return m_store; }
-    AlarmList& alarms() override { return m_alarms; }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
-                                QWidget* over = nullptr) override
-    {
-        return m_platform.messageBox(over, QStringLiteral("Padlark Message"), text, icon, buttons);
-    }
-    int RunModal(QDialog* dialog, QWidget*) override { return m_platform.runModal(dialog); }
-    void GotoNote(int location, int k) override
-    {
-        gone.append({location, k});
-        // Going to a memoboard note opens its memoboard.
-        if (NoteStore::isMemoboard(location))
-            QVERIFY(m_store.open(location));
-    }
-    void AlarmsChanged() override
-    {
-        ++changes;
-        refresh();
-    }
-    void AlarmAnswered() override
-    {
-        ++answers;
-        signalling = m_alarms.AnyAlarmFired();
-    }
-
-    // Start-up: the desktop in the store, the list built and passed alarms signalled.
-    void start()
-    {
-        QVERIFY(m_store.open(NoteStore::kDesktop));
-        refresh();
-    }
-    void refresh()
-    {
-        m_alarms.BuildAlarmList(&m_store);
-        m_alarms.MarkPassedAlarms(m_platform.now());
-    }
-    QList<Where> order() const
-    {
-        QList<Where> out;
-        for (const AlarmEntry& e : m_alarms.entries())
-            out.append({e.nMemoboard, e.nIndex});
-        return out;
-    }
-
-    QList<Where> gone;
-    int changes = 0;
-    int answers = 0;
-    bool signalling = true;
-
-private:
-    FakePlatform& m_platform;
-    NoteStore m_store;
-    AlarmList m_alarms;
-};
-
-template <typename T> T* control(QWidget* d, int id)
+template <typename T> T* control(QWidget* d, const QString& name)
 {
-    return d->findChild<T*>(QString::number(id));
+    return d->findChild<T*>(name);
 }
 
-QString text(QWidget* d, int id)
+QString text(QWidget* d, const QString& name)
 {
-    if (auto* l = control<QLabel>(d, id))
+    if (auto* l = control<QLabel>(d, name))
         return l->text();
-    if (auto* e = control<QLineEdit>(d, id))
+    if (auto* e = control<QLineEdit>(d, name))
         return e->text();
-    return QStringLiteral("<no control %1>").arg(id);
+    return QStringLiteral("<no control %1>").arg(name);
 }
 
-void click(QWidget* d, int id)
+void click(QWidget* d, const QString& name)
 {
-    QPushButton* b = control<QPushButton>(d, id);
-    QVERIFY2(b, qPrintable(QString::number(id)));
+    QPushButton* b = control<QPushButton>(d, name);
+    QVERIFY2(b, qPrintable(name));
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
@@ -320,19 +252,19 @@ void TestAlarmDialogs::notificationShows()
     const int result = notify([&](AlarmNotifyDialog* d) {
         QCOMPARE(d->m_memoboard, location);
         QCOMPARE(d->m_index, 2);
-        QCOMPARE(text(d, 1124), alarmLine);
-        QCOMPARE(text(d, 1119), nextLine);
-        QCOMPARE(text(d, 1121), where);
-        QCOMPARE(text(d, 1116), nowLine);
+        QCOMPARE(text(d, "alarmTime"), alarmLine);
+        QCOMPARE(text(d, "nextRepeat"), nextLine);
+        QCOMPARE(text(d, "location"), where);
+        QCOMPARE(text(d, "now"), nowLine);
         // Nothing is cut off.
-        for (int id : {1124, 1119, 1116}) {
-            auto* l = control<QLabel>(d, id);
+        for (const char* name : {"alarmTime", "nextRepeat", "now"}) {
+            auto* l = control<QLabel>(d, name);
             QVERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()),
                      qPrintable(l->text()));
-            QVERIFY(d->rect().contains(l->geometry()));
+            QVERIFY(d->rect().contains(QRect(l->mapTo(d, QPoint()), l->size())));
         }
-        for (int id : {3, 4, 5}) {
-            auto* b = control<QPushButton>(d, id);
+        for (const char* name : {"clearAlarm", "seeLater", "gotoNote"}) {
+            auto* b = control<QPushButton>(d, name);
             QVERIFY(b->width() >= b->sizeHint().width());
         }
         // A read-only copy of the note in its colours and font.
@@ -349,10 +281,10 @@ void TestAlarmDialogs::notificationShows()
         verifyAccessibleNames(d);
         // The current time ticks.
         m_platform->setNow(later);
-        QTRY_COMPARE_WITH_TIMEOUT(text(d, 1116), laterLine, 3000);
-        click(d, 4);
+        QTRY_COMPARE_WITH_TIMEOUT(text(d, "now"), laterLine, 3000);
+        click(d, "seeLater");
     });
-    QCOMPARE(result, int(AlarmNotifyDialog::IDC_SEE_LATER));
+    QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(TestEnv::readBytes(NoteStore::pathOf(location)), before);
 }
 
@@ -369,11 +301,11 @@ void TestAlarmDialogs::seeLaterRotates()
         shown.append(d->m_index);
         answerByKey(d, Qt::Key_I);
     };
-    QCOMPARE(notify(seeLater), int(AlarmNotifyDialog::IDC_SEE_LATER));
+    QCOMPARE(notify(seeLater), int(QDialog::Rejected));
     QCOMPARE(m_host->order(), (QList<Where>{{0, 3}, {0, 1}}));
-    QCOMPARE(notify(seeLater), int(AlarmNotifyDialog::IDC_SEE_LATER));
+    QCOMPARE(notify(seeLater), int(QDialog::Rejected));
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}, {0, 3}}));
-    QCOMPARE(notify(seeLater), int(AlarmNotifyDialog::IDC_SEE_LATER));
+    QCOMPARE(notify(seeLater), int(QDialog::Rejected));
     QCOMPARE(shown, (QList<int>{1, 3, 1}));
     // Postponing keeps both signalled and changes nothing stored.
     QVERIFY(m_host->alarms().entry(0).bFired && m_host->alarms().entry(1).bFired);
@@ -383,7 +315,7 @@ void TestAlarmDialogs::seeLaterRotates()
 
     // Nothing signalled: nothing opens.
     m_host->alarms().clear();
-    QCOMPARE(AlarmNotifyDialog::ShowFirstFired(*m_host, nullptr), 0);
+    QCOMPARE(AlarmNotifyDialog::ShowFirstFired(*m_host, nullptr), AlarmNotifyDialog::kNoneSignalled);
     QCOMPARE(m_platform->dialogsRun, 3);
 }
 
@@ -435,10 +367,10 @@ void TestAlarmDialogs::clearRepeating()
 
     const QString expectedLine = m_host->alarms().entry(0).nextRepeatLine();
     const int result = notify([&](AlarmNotifyDialog* d) {
-        QCOMPARE(text(d, 1119), expectedLine);
+        QCOMPARE(text(d, "nextRepeat"), expectedLine);
         answerByKey(d, Qt::Key_C);
     });
-    QCOMPARE(result, int(AlarmNotifyDialog::IDCANCEL));
+    QCOMPARE(result, int(QDialog::Accepted));
 
     NoteRecord expected = rec;
     expected.m_alarmDay = to.day();
@@ -475,8 +407,8 @@ void TestAlarmDialogs::gotoClearsOneOff()
     m_host->start();
     QVERIFY(!m_host->store().isOpen(2));
 
-    const int result = notify([](AlarmNotifyDialog* d) { click(d, 5); });
-    QCOMPARE(result, int(AlarmNotifyDialog::IDCANCEL));
+    const int result = notify([](AlarmNotifyDialog* d) { click(d, "gotoNote"); });
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(m_host->gone, (QList<Where>{{location, 3}}));
     // The note the user now sees and its file both lost the alarm and kept the text.
     QVERIFY(m_host->store().isOpen(location));
@@ -500,14 +432,14 @@ void TestAlarmDialogs::seeLaterThenClearInClosedMemoboard()
     m_host->start();
     QCOMPARE(m_host->order(), (QList<Where>{{1, 2}, {0, 1}}));
 
-    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, 4); }), 4);
-    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, 4); }), 4);
+    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, "seeLater"); }), int(QDialog::Rejected));
+    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, "seeLater"); }), int(QDialog::Rejected));
     int shown = -1;
     QCOMPARE(notify([&](AlarmNotifyDialog* d) {
                  shown = d->m_memoboard;
-                 click(d, 3);
+                 click(d, "clearAlarm");
              }),
-             2);
+             int(QDialog::Accepted));
     QCOMPARE(shown, 1);
     QVERIFY(!m_host->store().isOpen(1));
     QCOMPARE(fileRecord(1, 2).m_alarm, uint8_t(0));
@@ -532,7 +464,7 @@ void TestAlarmDialogs::clearKeepsUnsavedTyping()
     m_host->store().setText(1, 1, QStringLiteral("typed, not saved yet"));
     QVERIFY(m_host->store().isDirty(1));
 
-    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, 3); }), 2);
+    QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, "clearAlarm"); }), int(QDialog::Accepted));
     auto check = [](const NoteRecord& r) {
         QCOMPARE(r.text(), QStringLiteral("typed, not saved yet"));
         QCOMPARE(r.m_alarm, uint8_t(0));
@@ -556,12 +488,12 @@ void TestAlarmDialogs::escapeKeepsNotificationOpen()
     const int result = notify([&](AlarmNotifyDialog* d) {
         QTest::keyClick(d, Qt::Key_Escape);
         d->close();
-        QTest::keyClick(control<QPushButton>(d, 5), Qt::Key_Escape);
+        QTest::keyClick(control<QPushButton>(d, "gotoNote"), Qt::Key_Escape);
         stayed = d->isVisible() && d->result() == 0;
-        click(d, 4);
+        click(d, "seeLater");
     });
     QVERIFY(stayed);
-    QCOMPARE(result, 4);
+    QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(m_host->alarms().entry(0).bFired);
 }
 
@@ -602,18 +534,18 @@ void TestAlarmDialogs::listRows()
 
         // Row 0 is selected from the start, the list has the focus.
         QCOMPARE(list->currentItem(), list->topLevelItem(0));
-        QCOMPARE(text(d, 1121), QStringLiteral("Work"));
-        QCOMPARE(text(d, 1119), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
+        QCOMPARE(text(d, "location"), QStringLiteral("Work"));
+        QCOMPARE(text(d, "nextRepeat"), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(text(d, 1121), QStringLiteral("Desktop"));
-        QCOMPARE(text(d, 1119), QStringLiteral("Next Repeat : Tue , 15/12/2026  09:05 PM"));
+        QCOMPARE(text(d, "location"), QStringLiteral("Desktop"));
+        QCOMPARE(text(d, "nextRepeat"), QStringLiteral("Next Repeat : Tue , 15/12/2026  09:05 PM"));
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(text(d, 1119), QStringLiteral("Next Repeat : Thu , 31/12/2026  12:00 PM"));
-        QCOMPARE(text(d, 1116), AlarmRules::currentDateTimeLine(m_platform->now()));
+        QCOMPARE(text(d, "nextRepeat"), QStringLiteral("Next Repeat : Thu , 31/12/2026  12:00 PM"));
+        QCOMPARE(text(d, "now"), AlarmRules::currentDateTimeLine(m_platform->now()));
         verifyAccessibleNames(d);
         QTest::keyClick(list, Qt::Key_Escape);
     });
-    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
+    QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
     QCOMPARE(m_host->changes, 0);
 }
@@ -630,7 +562,7 @@ void TestAlarmDialogs::listClear()
         QTreeWidget* list = d->list();
         // A repeating alarm moves on: its row stays, with the new date.
         list->setCurrentItem(list->topLevelItem(1));
-        click(d, 3);
+        click(d, "clearAlarm");
         QCOMPARE(m_platform->boxes.size(), 1);
         QCOMPARE(m_platform->boxes[0].text,
                  QStringLiteral("You just cleared the current instance of this repeating "
@@ -640,26 +572,26 @@ void TestAlarmDialogs::listClear()
         QCOMPARE(list->topLevelItemCount(), 3);
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Tue , 15/12/2026"));
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
-        QCOMPARE(text(d, 1119), QStringLiteral("Next Repeat : Wed , 16/12/2026  09:05 PM"));
+        QCOMPARE(text(d, "nextRepeat"), QStringLiteral("Next Repeat : Wed , 16/12/2026  09:05 PM"));
         QCOMPARE(fileRecord(0, 1).m_alarmDay, 15);
         QCOMPARE(fileRecord(0, 1).m_alarm, uint8_t(1));
 
         // A one-off alarm goes with its row.
         list->setCurrentItem(list->topLevelItem(2));
-        click(d, 3);
+        click(d, "clearAlarm");
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("daily"));
         QCOMPARE(fileRecord(0, 2).m_alarm, uint8_t(0));
         list->setCurrentItem(list->topLevelItem(0));
-        click(d, 3);
+        click(d, "clearAlarm");
         QCOMPARE(fileRecord(1, 1).m_alarm, uint8_t(0));
         QCOMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(list->currentItem(), list->topLevelItem(0));
-        QCOMPARE(text(d, 1121), QStringLiteral("Desktop"));
+        QCOMPARE(text(d, "location"), QStringLiteral("Desktop"));
         QVERIFY(d->isVisible());
-        click(d, 2);
+        click(d, "close");
     });
-    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
+    QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}}));
     QCOMPARE(m_host->answers, 3);
@@ -672,11 +604,11 @@ void TestAlarmDialogs::listClosesWhenEmpty()
     m_host->start();
     bool closed = false;
     const int result = showList([&](AlarmListDialog* d) {
-        click(d, 3);
+        click(d, "clearAlarm");
         closed = !d->isVisible();
     });
     QVERIFY(closed);
-    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
+    QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(fileRecord(0, 2).m_alarm, uint8_t(0));
     QCOMPARE(fileRecord(0, 2).text(), QStringLiteral("last one"));
     QVERIFY(m_host->alarms().isEmpty());
@@ -692,7 +624,7 @@ void TestAlarmDialogs::listGotoByKeyboard()
         QTest::keyClick(d->list(), Qt::Key_Down);
         answerByKey(d, Qt::Key_G);
     });
-    QCOMPARE(result, int(AlarmListDialog::IDCANCEL));
+    QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_host->gone, (QList<Where>{{0, 2}}));
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
 }
@@ -702,7 +634,7 @@ void TestAlarmDialogs::listWithoutAlarms()
     writeFile(0, {plainNote(QStringLiteral("quiet"))});
     m_host->start();
     m_platform->answerNext(Platform::Ok);
-    QCOMPARE(AlarmListDialog::run(*m_host, nullptr), int(AlarmListDialog::IDCANCEL));
+    QCOMPARE(AlarmListDialog::run(*m_host, nullptr), int(QDialog::Rejected));
     QCOMPARE(m_platform->dialogsRun, 0);
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes[0].caption, QStringLiteral("Padlark Message"));

@@ -54,36 +54,36 @@ QList<int> fieldsOf(const AlarmEntry& e)
             e.nMinute, e.bRepeat, e.nRepeatEvery, e.nRepeatKind};
 }
 
-TimeFieldEdit* field(QWidget* d, int id)
+TimeFieldEdit* field(QWidget* d, const QString& name)
 {
-    return d->findChild<TimeFieldEdit*>(QString::number(id));
+    return d->findChild<TimeFieldEdit*>(name);
 }
 
-QString text(QWidget* d, int id)
+QString text(QWidget* d, const QString& name)
 {
-    if (auto* f = d->findChild<QLineEdit*>(QString::number(id)))
+    if (auto* f = d->findChild<QLineEdit*>(name))
         return f->text();
-    return d->findChild<QLabel*>(QString::number(id))->text();
+    return d->findChild<QLabel*>(name)->text();
 }
 
-QPushButton* button(QWidget* d, int id)
+QPushButton* button(QWidget* d, const QString& name)
 {
-    return d->findChild<QPushButton*>(QString::number(id));
+    return d->findChild<QPushButton*>(name);
 }
 
 QCheckBox* repeatBox(QWidget* d)
 {
-    return d->findChild<QCheckBox*>(QString::number(AlarmDialog::IDC_REPEAT));
+    return d->findChild<QCheckBox*>(QStringLiteral("repeat"));
 }
 
 QLineEdit* everyEdit(QWidget* d)
 {
-    return d->findChild<QLineEdit*>(QString::number(AlarmDialog::IDC_EVERY));
+    return d->findChild<QLineEdit*>(QStringLiteral("repeatEvery"));
 }
 
 QComboBox* kindList(QWidget* d)
 {
-    return d->findChild<QComboBox*>(QString::number(AlarmDialog::IDC_KIND));
+    return d->findChild<QComboBox*>(QStringLiteral("repeatKind"));
 }
 
 // Every field can be seen and clicked: nothing lies on top of it.
@@ -174,7 +174,7 @@ void TestAlarmDlg::stepping_data()
 {
     QTest::addColumn<int>("timeFormat");
     QTest::addColumn<AlarmEntry>("alarm");
-    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("expected"); // the control's whole text after one press
     QTest::addColumn<QString>("selected"); // what stays selected: the field alone
@@ -183,39 +183,39 @@ void TestAlarmDlg::stepping_data()
     const int down = Qt::Key_Down;
     const AlarmEntry a = alarmAt(9999, 12, 31, 0, 0);
     const AlarmEntry b = alarmAt(100, 1, 1, 23, 59);
-    QTest::newRow("day 31 up wraps to 01") << 0 << a << 1054 << up << "01 /"
+    QTest::newRow("day 31 up wraps to 01") << 0 << a << "day" << up << "01 /"
                                            << "01";
-    QTest::newRow("day 01 down wraps to 31") << 0 << b << 1054 << down << "31 /"
+    QTest::newRow("day 01 down wraps to 31") << 0 << b << "day" << down << "31 /"
                                              << "31";
-    QTest::newRow("day 31 down") << 0 << a << 1054 << down << "30 /"
+    QTest::newRow("day 31 down") << 0 << a << "day" << down << "30 /"
                                  << "30";
-    QTest::newRow("month 12 up wraps to 01") << 0 << a << 1055 << up << "01 /"
+    QTest::newRow("month 12 up wraps to 01") << 0 << a << "month" << up << "01 /"
                                              << "01";
-    QTest::newRow("month 01 down wraps to 12") << 0 << b << 1055 << down << "12 /"
+    QTest::newRow("month 01 down wraps to 12") << 0 << b << "month" << down << "12 /"
                                                << "12";
-    QTest::newRow("year 9999 up wraps to 0100") << 0 << a << 1056 << up << "0100"
+    QTest::newRow("year 9999 up wraps to 0100") << 0 << a << "year" << up << "0100"
                                                 << "0100";
-    QTest::newRow("year 0100 down wraps to 9999") << 0 << b << 1056 << down << "9999"
+    QTest::newRow("year 0100 down wraps to 9999") << 0 << b << "year" << down << "9999"
                                                   << "9999";
-    QTest::newRow("minute 00 down wraps to 59") << 0 << a << 1058 << down << "59  "
+    QTest::newRow("minute 00 down wraps to 59") << 0 << a << "minute" << down << "59  "
                                                 << "59";
-    QTest::newRow("minute 59 up wraps to 00") << 0 << b << 1058 << up << "00  "
+    QTest::newRow("minute 59 up wraps to 00") << 0 << b << "minute" << up << "00  "
                                               << "00";
-    QTest::newRow("12-hour 12 up wraps to 01") << 0 << a << 1057 << up << "01 :"
+    QTest::newRow("12-hour 12 up wraps to 01") << 0 << a << "hour" << up << "01 :"
                                                << "01";
-    QTest::newRow("12-hour 11 up is 12") << 0 << alarmAt(2030, 1, 1, 23, 0) << 1057 << up << "12 :"
+    QTest::newRow("12-hour 11 up is 12") << 0 << alarmAt(2030, 1, 1, 23, 0) << "hour" << up << "12 :"
                                          << "12";
-    QTest::newRow("12-hour 12 down is 11") << 0 << a << 1057 << down << "11 :"
+    QTest::newRow("12-hour 12 down is 11") << 0 << a << "hour" << down << "11 :"
                                            << "11";
-    QTest::newRow("24-hour 23 up wraps to 00") << 1 << b << 1057 << up << "00 :"
+    QTest::newRow("24-hour 23 up wraps to 00") << 1 << b << "hour" << up << "00 :"
                                                << "00";
-    QTest::newRow("24-hour 00 down wraps to 23") << 1 << a << 1057 << down << "23 :"
+    QTest::newRow("24-hour 00 down wraps to 23") << 1 << a << "hour" << down << "23 :"
                                                  << "23";
-    QTest::newRow("AM up is PM") << 0 << a << 1063 << up << " PM"
+    QTest::newRow("AM up is PM") << 0 << a << "amPm" << up << " PM"
                                  << "PM";
-    QTest::newRow("PM down is AM") << 0 << b << 1063 << down << " AM"
+    QTest::newRow("PM down is AM") << 0 << b << "amPm" << down << " AM"
                                    << "AM";
-    QTest::newRow("Hrs stays Hrs") << 1 << a << 1063 << up << " Hrs"
+    QTest::newRow("Hrs stays Hrs") << 1 << a << "amPm" << up << " Hrs"
                                    << "Hrs";
 }
 
@@ -223,7 +223,7 @@ void TestAlarmDlg::stepping()
 {
     QFETCH(int, timeFormat);
     QFETCH(AlarmEntry, alarm);
-    QFETCH(int, id);
+    QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(QString, expected);
     QFETCH(QString, selected);
@@ -231,7 +231,7 @@ void TestAlarmDlg::stepping()
 
     AlarmDialog dlg(*m_platform, alarm);
     dlg.show();
-    TimeFieldEdit* f = field(&dlg, id);
+    TimeFieldEdit* f = field(&dlg, name);
     QVERIFY(f);
     const QList<TimeFieldEdit*> all = dlg.findChildren<TimeFieldEdit*>();
     QStringList before;
@@ -252,10 +252,10 @@ void TestAlarmDlg::typingAndEditingKeysChangeNothing()
     QApplication::clipboard()->setText(QStringLiteral("77"));
     AlarmDialog dlg(*m_platform, alarmAt(2027, 3, 15, 8, 45));
     dlg.show();
-    const QList<QPair<int, QString>> fields = {{1054, "15"}, {1055, "03"}, {1056, "2027"},
-                                               {1057, "08"}, {1058, "45"}, {1063, "AM"}};
-    for (const auto& [id, field] : fields) {
-        TimeFieldEdit* f = ::field(&dlg, id);
+    const QList<QPair<QString, QString>> fields = {{"day", "15"}, {"month", "03"}, {"year", "2027"},
+                                               {"hour", "08"}, {"minute", "45"}, {"amPm", "AM"}};
+    for (const auto& [name, field] : fields) {
+        TimeFieldEdit* f = ::field(&dlg, name);
         f->setFocus();
         const QString before = f->text();
         QTest::keyClicks(f, QStringLiteral("0123456789ap"));
@@ -270,34 +270,34 @@ void TestAlarmDlg::typingAndEditingKeysChangeNothing()
         QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(f->width() - 2, f->height() / 2));
         QCOMPARE(f->selectedText(), field);
     }
-    QCOMPARE(text(&dlg, 1060), QStringLiteral("Monday"));
+    QCOMPARE(text(&dlg, "weekday"), QStringLiteral("Monday"));
 }
 
 void TestAlarmDlg::spinArrowsStepTheFocusedField()
 {
     AlarmDialog dlg(*m_platform, alarmAt(2027, 3, 15, 8, 45));
     dlg.show();
-    auto* dateSpin = dlg.findChild<SpinArrows*>(QStringLiteral("1059"));
-    auto* timeSpin = dlg.findChild<SpinArrows*>(QStringLiteral("1069"));
+    auto* dateSpin = dlg.findChild<SpinArrows*>(QStringLiteral("dateArrows"));
+    auto* timeSpin = dlg.findChild<SpinArrows*>(QStringLiteral("timeArrows"));
     QVERIFY(dateSpin && timeSpin);
     QCOMPARE(dateSpin->upButton()->focusPolicy(), Qt::NoFocus);
 
-    field(&dlg, 1058)->setFocus();
+    field(&dlg, "minute")->setFocus();
     QTest::mouseClick(timeSpin->upButton(), Qt::LeftButton);
-    QCOMPARE(text(&dlg, 1058), QStringLiteral("46  "));
+    QCOMPARE(text(&dlg, "minute"), QStringLiteral("46  "));
     QTest::mouseClick(timeSpin->downButton(), Qt::LeftButton);
     QTest::mouseClick(timeSpin->downButton(), Qt::LeftButton);
-    QCOMPARE(text(&dlg, 1058), QStringLiteral("44  "));
+    QCOMPARE(text(&dlg, "minute"), QStringLiteral("44  "));
     // The date arrows serve only the date fields: with the minute focused they do nothing.
     QTest::mouseClick(dateSpin->upButton(), Qt::LeftButton);
-    QCOMPARE(text(&dlg, 1054), QStringLiteral("15 /"));
-    QCOMPARE(text(&dlg, 1058), QStringLiteral("44  "));
+    QCOMPARE(text(&dlg, "day"), QStringLiteral("15 /"));
+    QCOMPARE(text(&dlg, "minute"), QStringLiteral("44  "));
 
-    field(&dlg, 1054)->setFocus();
+    field(&dlg, "day")->setFocus();
     QTest::mouseClick(dateSpin->upButton(), Qt::LeftButton);
-    QCOMPARE(text(&dlg, 1054), QStringLiteral("16 /"));
-    QCOMPARE(text(&dlg, 1060), QStringLiteral("Tuesday")); // the weekday follows the arrows
-    QVERIFY(field(&dlg, 1054)->hasFocus() || dlg.focusWidget() == field(&dlg, 1054));
+    QCOMPARE(text(&dlg, "day"), QStringLiteral("16 /"));
+    QCOMPARE(text(&dlg, "weekday"), QStringLiteral("Tuesday")); // the weekday follows the arrows
+    QVERIFY(field(&dlg, "day")->hasFocus() || dlg.focusWidget() == field(&dlg, "day"));
 }
 
 void TestAlarmDlg::monthFirstOrder()
@@ -305,25 +305,25 @@ void TestAlarmDlg::monthFirstOrder()
     Settings::writeInt("Alarm Settings", QStringLiteral("Date Format"), 1);
     AlarmDialog dlg(*m_platform, alarmAt(2027, 1, 31, 8, 45));
     dlg.show();
-    QCOMPARE(text(&dlg, 1061), QStringLiteral("mm / dd / yyyy"));
-    QCOMPARE(text(&dlg, 1054), QStringLiteral("01 /"));
-    QCOMPARE(text(&dlg, 1055), QStringLiteral("31 /"));
-    QVERIFY(field(&dlg, 1054)->x() < field(&dlg, 1055)->x());
+    QCOMPARE(text(&dlg, "dateOrder"), QStringLiteral("mm / dd / yyyy"));
+    QCOMPARE(text(&dlg, "month"), QStringLiteral("01 /"));
+    QCOMPARE(text(&dlg, "day"), QStringLiteral("31 /"));
+    QVERIFY(field(&dlg, "month")->x() < field(&dlg, "day")->x());
     QVERIFY(fieldsOnTop(&dlg));
-    auto* dateSpin = dlg.findChild<SpinArrows*>(QStringLiteral("1059"));
+    auto* dateSpin = dlg.findChild<SpinArrows*>(QStringLiteral("dateArrows"));
     // The left field is the month: February has no 31st.
-    field(&dlg, 1054)->setFocus();
+    field(&dlg, "month")->setFocus();
     QTest::mouseClick(dateSpin->upButton(), Qt::LeftButton);
-    QCOMPARE(text(&dlg, 1054), QStringLiteral("02 /"));
-    QCOMPARE(text(&dlg, 1060), QStringLiteral("Date Invalid"));
-    field(&dlg, 1055)->setFocus();
+    QCOMPARE(text(&dlg, "month"), QStringLiteral("02 /"));
+    QCOMPARE(text(&dlg, "weekday"), QStringLiteral("Date Invalid"));
+    field(&dlg, "day")->setFocus();
     QTest::mouseClick(dateSpin->downButton(), Qt::LeftButton);
     QTest::mouseClick(dateSpin->downButton(), Qt::LeftButton);
     QTest::mouseClick(dateSpin->downButton(), Qt::LeftButton);
-    QCOMPARE(text(&dlg, 1055), QStringLiteral("28 /"));
-    QCOMPARE(text(&dlg, 1060), QStringLiteral("Sunday"));
-    const int result = run(dlg, [](AlarmDialog* d) { button(d, 1)->click(); });
-    QCOMPARE(result, int(AlarmDialog::IDOK));
+    QCOMPARE(text(&dlg, "day"), QStringLiteral("28 /"));
+    QCOMPARE(text(&dlg, "weekday"), QStringLiteral("Sunday"));
+    const int result = run(dlg, [](AlarmDialog* d) { button(d, "setAlarm")->click(); });
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(dlg.alarm().nMonth, 2);
     QCOMPARE(dlg.alarm().nDay, 28);
 }
@@ -376,20 +376,20 @@ void TestAlarmDlg::initialState()
     AlarmDialog dlg(*m_platform, alarm, nullptr,
                   blankOneOff ? AlarmDialog::OneOffInterval::Empty : AlarmDialog::OneOffInterval::One);
     dlg.show();
-    QCOMPARE(text(&dlg, 1109), state);
+    QCOMPARE(text(&dlg, "state"), state);
     QCOMPARE(repeatBox(&dlg)->isChecked(), checked);
     QCOMPARE(kindList(&dlg)->currentIndex(), unit);
     QCOMPARE(everyEdit(&dlg)->text(), every);
     QCOMPARE(kindList(&dlg)->isEnabled(), unitEnabled);
     QCOMPARE(everyEdit(&dlg)->isEnabled(), everyEnabled);
-    QCOMPARE(QStringList({text(&dlg, 1054), text(&dlg, 1055), text(&dlg, 1056), text(&dlg, 1057),
-                          text(&dlg, 1058), text(&dlg, 1063)}),
+    QCOMPARE(QStringList({text(&dlg, "day"), text(&dlg, "month"), text(&dlg, "year"), text(&dlg, "hour"),
+                          text(&dlg, "minute"), text(&dlg, "amPm")}),
              fields);
-    QCOMPARE(text(&dlg, 1061), QStringLiteral("dd / mm / yyyy"));
+    QCOMPARE(text(&dlg, "dateOrder"), QStringLiteral("dd / mm / yyyy"));
     QVERIFY(fieldsOnTop(&dlg));
     // The first field has the focus, selected.
-    QCOMPARE(dlg.focusWidget(), static_cast<QWidget*>(field(&dlg, 1054)));
-    QCOMPARE(field(&dlg, 1054)->selectedText(), fields[0].left(2));
+    QCOMPARE(dlg.focusWidget(), static_cast<QWidget*>(field(&dlg, "day")));
+    QCOMPARE(field(&dlg, "day")->selectedText(), fields[0].left(2));
 }
 
 void TestAlarmDlg::repeatControlsFollowTheCheckBox()
@@ -422,9 +422,9 @@ void TestAlarmDlg::nowLineFollowsTheClock()
     Settings::writeInt("Alarm Settings", QStringLiteral("Time Format"), 1);
     AlarmDialog dlg(*m_platform, noAlarm());
     int result = run(dlg, [this](AlarmDialog* d) {
-        QCOMPARE(text(d, 1062), QStringLiteral("   14/12/2026  ,  Monday  ,  21:05 Hrs"));
+        QCOMPARE(text(d, "now"), QStringLiteral("   14/12/2026  ,  Monday  ,  21:05 Hrs"));
         m_platform->advance(3600);
-        QTRY_COMPARE_WITH_TIMEOUT(text(d, 1062),
+        QTRY_COMPARE_WITH_TIMEOUT(text(d, "now"),
                                   QStringLiteral("   14/12/2026  ,  Monday  ,  22:05 Hrs"), 3000);
         d->reject();
     });
@@ -471,14 +471,14 @@ void TestAlarmDlg::twelveHourTime()
     AlarmDialog dlg(*m_platform, alarmAt(2027, 6, 1, hour, 30));
     const int result = run(dlg, [&](AlarmDialog* d) {
         if (toggle) {
-            field(d, 1063)->setFocus();
-            QTest::keyClick(field(d, 1063), Qt::Key_Up);
+            field(d, "amPm")->setFocus();
+            QTest::keyClick(field(d, "amPm"), Qt::Key_Up);
         }
-        QCOMPARE(text(d, 1057), hourField);
-        QCOMPARE(text(d, 1063), marker);
-        button(d, 1)->click();
+        QCOMPARE(text(d, "hour"), hourField);
+        QCOMPARE(text(d, "amPm"), marker);
+        button(d, "setAlarm")->click();
     });
-    QCOMPARE(result, int(AlarmDialog::IDOK));
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(dlg.alarm().nHour, stored);
     QCOMPARE(dlg.alarm().nMinute, 30);
 }
@@ -508,16 +508,16 @@ void TestAlarmDlg::invalidDates()
     // Reached by stepping from the day before, so the label follows a change.
     AlarmDialog dlg(*m_platform, alarmAt(year, month, day - 1, 10, 0));
     const int result = run(dlg, [&](AlarmDialog* d) {
-        field(d, 1054)->setFocus();
-        QTest::keyClick(field(d, 1054), Qt::Key_Up);
-        QCOMPARE(text(d, 1060), weekday);
+        field(d, "day")->setFocus();
+        QTest::keyClick(field(d, "day"), Qt::Key_Up);
+        QCOMPARE(text(d, "weekday"), weekday);
         QCOMPARE(d->m_dateValid, valid);
         if (!valid)
             m_platform->answerNext(Platform::Ok);
-        button(d, 1)->click();
+        button(d, "setAlarm")->click();
     });
     if (valid) {
-        QCOMPARE(result, int(AlarmDialog::IDOK));
+        QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(m_platform->boxes.isEmpty());
         QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(alarmAt(year, month, day, 10, 0)));
         return;
@@ -559,12 +559,12 @@ void TestAlarmDlg::passedTimes()
     const int result = run(dlg, [&](AlarmDialog* d) {
         if (!accepted)
             m_platform->answerNext(Platform::Ok);
-        button(d, 1)->click();
-        for (int id : {1054, 1055, 1056, 1057, 1058, 1063})
-            fields << text(d, id);
+        button(d, "setAlarm")->click();
+        for (const char* name : {"day", "month", "year", "hour", "minute", "amPm"})
+            fields << text(d, name);
     });
     if (accepted) {
-        QCOMPARE(result, int(AlarmDialog::IDOK));
+        QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(m_platform->boxes.isEmpty());
         QCOMPARE(dlg.alarm().bAlarm, uint8_t(1));
         return;
@@ -630,8 +630,8 @@ void TestAlarmDlg::whatSetAlarmStores()
     const int result = run(dlg, [&](AlarmDialog* d) {
         if (before.bAlarm == 0) {
             // A new alarm starts at the current minute: one minute on.
-            field(d, 1058)->setFocus();
-            QTest::keyClick(field(d, 1058), Qt::Key_Up);
+            field(d, "minute")->setFocus();
+            QTest::keyClick(field(d, "minute"), Qt::Key_Up);
         }
         if (repeatBox(d)->isChecked() != repeat)
             repeatBox(d)->click();
@@ -639,9 +639,9 @@ void TestAlarmDlg::whatSetAlarmStores()
             kindList(d)->setCurrentIndex(unit);
         if (!every.isNull())
             everyEdit(d)->setText(every);
-        button(d, 1)->click();
+        button(d, "setAlarm")->click();
     });
-    QCOMPARE(result, int(AlarmDialog::IDOK));
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(stored));
 }
 
@@ -650,25 +650,26 @@ void TestAlarmDlg::removeAndCancel()
     const AlarmEntry repeating = alarmAt(2027, 5, 20, 18, 15, 1, 6, 2);
     // Remove clears the two flags and keeps every other field.
     AlarmDialog remove(*m_platform, repeating);
-    QCOMPARE(run(remove, [](AlarmDialog* d) { button(d, 3)->click(); }), int(AlarmDialog::IDOK));
+    QCOMPARE(run(remove, [](AlarmDialog* d) { button(d, "removeAlarm")->click(); }),
+             int(QDialog::Accepted));
     AlarmEntry removed = repeating;
     removed.bAlarm = 0;
     removed.bRepeat = 0;
     QCOMPARE(fieldsOf(remove.alarm()), fieldsOf(removed));
 
-    // Cancel and Escape end with 0 and change nothing, whatever was stepped.
+    // Cancel and Escape reject it and change nothing, whatever was stepped.
     for (int how : {0, 1}) {
         AlarmDialog dlg(*m_platform, repeating);
         const int result = run(dlg, [how](AlarmDialog* d) {
-            field(d, 1054)->setFocus();
-            QTest::keyClick(field(d, 1054), Qt::Key_Up);
+            field(d, "day")->setFocus();
+            QTest::keyClick(field(d, "day"), Qt::Key_Up);
             repeatBox(d)->click();
             if (how == 0)
-                button(d, 2)->click();
+                button(d, "cancel")->click();
             else
-                QTest::keyClick(field(d, 1054), Qt::Key_Escape);
+                QTest::keyClick(field(d, "day"), Qt::Key_Escape);
         });
-        QCOMPARE(result, 0);
+        QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(repeating));
     }
 }
@@ -684,12 +685,13 @@ void TestAlarmDlg::keyboardOnly()
             order << d->focusWidget()->objectName();
             press(d, Qt::Key_Tab);
         }
-        QCOMPARE(order, QStringList({"1054", "1055", "1056", "1057", "1058", "1063", "1050", "1",
-                                     "3", "2"}));
-        QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("1054"));
-        for (const char* id : {"1054", "1055", "1056", "1057", "1058", "1063", "1073", "1052"}) {
-            auto* w = d->findChild<QWidget*>(QLatin1String(id));
-            QVERIFY2(!w->accessibleName().isEmpty(), id);
+        QCOMPARE(order, QStringList({"day", "month", "year", "hour", "minute", "amPm", "repeat",
+                                     "setAlarm", "removeAlarm", "cancel"}));
+        QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("day"));
+        for (const char* name :
+             {"day", "month", "year", "hour", "minute", "amPm", "repeatEvery", "repeatKind"}) {
+            auto* w = d->findChild<QWidget*>(QLatin1String(name));
+            QVERIFY2(!w->accessibleName().isEmpty(), name);
         }
 
         press(d, Qt::Key_Up); // day 15
@@ -708,7 +710,7 @@ void TestAlarmDlg::keyboardOnly()
         press(d, Qt::Key_Down); // month(s)
         press(d, Qt::Key_Return);
     });
-    QCOMPARE(result, int(AlarmDialog::IDOK));
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(alarmAt(2026, 12, 15, 9, 4, 1, 3, 2)));
 }
 

@@ -450,8 +450,8 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     auto seeLater = [](QDialog* d) {
         auto* n = qobject_cast<AlarmNotifyDialog*>(d);
         if (!n || n->m_memoboard != 0 || n->m_index != 1)
-            return 0;
-        return int(AlarmNotifyDialog::IDC_SEE_LATER);
+            return -1; // neither answer: the wrong dialog
+        return int(QDialog::Rejected);
     };
     m_platform->handleNextDialog(seeLater);
     tray->clickLeft();

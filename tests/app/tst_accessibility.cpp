@@ -412,13 +412,13 @@ void TestAccessibility::labelsAreBuddies_data()
                                 << "findText"
                                 << "Find Notes Containing :";
     QTest::newRow("alarm date order") << "alarm"
-                                      << "1054"
+                                      << "day"
                                       << "dd / mm / yyyy";
     QTest::newRow("program name") << "program"
-                                  << "1147"
+                                  << "programName"
                                   << "Program Name:";
     QTest::newRow("program style") << "program"
-                                   << "1140"
+                                   << "programStyle"
                                    << "Program Style:";
     QTest::newRow("font face") << "font"
                                << "face"

@@ -818,12 +818,12 @@ void TestDesktop::setAlarmCommand()
     // A weekly alarm at 21:07, set from the note menu.
     m_platform->handleNextDialog([n](QDialog* d) {
         [&] { QVERIFY(!n->isEnabled()); }(); // inside the modal guard
-        auto* minute = d->findChild<TimeFieldEdit*>(QStringLiteral("1058"));
+        auto* minute = d->findChild<TimeFieldEdit*>(QStringLiteral("minute"));
         minute->setFocus();
         QTest::keyClick(minute, Qt::Key_Up);
         QTest::keyClick(minute, Qt::Key_Up);
-        d->findChild<QCheckBox*>(QStringLiteral("1050"))->click();
-        d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        d->findChild<QCheckBox*>(QStringLiteral("repeat"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("setAlarm"))->click();
         return d->result();
     });
     item->trigger();
@@ -845,15 +845,15 @@ void TestDesktop::setAlarmCommand()
 
     // Cancel from the indicator changes nothing; Remove Alarm hides it again.
     m_platform->handleNextDialog([](QDialog* d) {
-        d->findChild<QPushButton*>(QStringLiteral("2"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
         return d->result();
     });
     QTest::mouseClick(indicator, Qt::LeftButton);
     QVERIFY(!indicator->isHidden());
     QString state;
     m_platform->handleNextDialog([&state](QDialog* d) {
-        state = d->findChild<QLabel*>(QStringLiteral("1109"))->text();
-        d->findChild<QPushButton*>(QStringLiteral("3"))->click();
+        state = d->findChild<QLabel*>(QStringLiteral("state"))->text();
+        d->findChild<QPushButton*>(QStringLiteral("removeAlarm"))->click();
         return d->result();
     });
     QTest::mouseClick(indicator, Qt::LeftButton);
@@ -896,10 +896,10 @@ void TestDesktop::endOfSessionDuringSetAlarm()
     m_platform->handleNextDialog([this](QDialog* d) {
         m_platform->endSession();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto* minute = d->findChild<TimeFieldEdit*>(QStringLiteral("1058"));
+        auto* minute = d->findChild<TimeFieldEdit*>(QStringLiteral("minute"));
         minute->setFocus();
         QTest::keyClick(minute, Qt::Key_Up);
-        d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        d->findChild<QPushButton*>(QStringLiteral("setAlarm"))->click();
         return d->result();
     });
     QVERIFY(trigger(n, QStringLiteral("setAlarm")));
@@ -1563,7 +1563,7 @@ void TestDesktop::alarmListFromTheMenu()
     m_platform->handleNextDialog([&rows](QDialog* d) {
         if (auto* list = qobject_cast<AlarmListDialog*>(d))
             rows = list->list()->topLevelItemCount();
-        return int(AlarmListDialog::IDCANCEL);
+        return int(QDialog::Rejected);
     });
     item->trigger();
     QCOMPARE(rows, 1);

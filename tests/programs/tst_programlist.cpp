@@ -31,7 +31,7 @@ QList<int> recordsOf(const ProgramList& list)
 {
     QList<int> out;
     for (const ProgramAlarmEntry& e : list.entries())
-        out.append(e.m_record);
+        out.append(e.nIndex);
     return out;
 }
 
@@ -144,16 +144,16 @@ void TestProgramList::loadProgramAlarms()
     list.LoadProgramAlarms();
     QCOMPARE(recordsOf(list), (QList<int>{2, 4}));
     const ProgramAlarmEntry& e = list.entries().at(0);
-    QCOMPARE(e.m_alarm, uint8_t(1));
-    QCOMPARE(e.m_alarmYear, 2026);
-    QCOMPARE(e.m_alarmMonth, 12);
-    QCOMPARE(e.m_alarmDay, 14);
-    QCOMPARE(e.m_alarmHour, 21);
-    QCOMPARE(e.m_alarmMinute, 5);
-    QCOMPARE(e.m_repeat, uint8_t(1));
-    QCOMPARE(e.m_repeatEvery, 2);
-    QCOMPARE(e.m_repeatKind, 1);
-    QCOMPARE(list.entries().at(1).m_alarm, uint8_t(2));
+    QCOMPARE(e.bAlarm, uint8_t(1));
+    QCOMPARE(e.nYear, 2026);
+    QCOMPARE(e.nMonth, 12);
+    QCOMPARE(e.nDay, 14);
+    QCOMPARE(e.nHour, 21);
+    QCOMPARE(e.nMinute, 5);
+    QCOMPARE(e.bRepeat, uint8_t(1));
+    QCOMPARE(e.nRepeatEvery, 2);
+    QCOMPARE(e.nRepeatKind, 1);
+    QCOMPARE(list.entries().at(1).bAlarm, uint8_t(2));
 
     // Reloading replaces the list.
     QVERIFY(ProgramList::save({program("one", 1, 2026, 1, 1, 0, 0)}));

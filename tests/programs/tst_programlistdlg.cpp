@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AlarmFields.h"
 #include "FailDevice.h"
+#include "FakeAlarmHost.h"
 #include "TestEnv.h"
-#include "alarms/AlarmHost.h"
-#include "alarms/AlarmList.h"
-#include "notes/NoteStore.h"
 #include "platform/FakePlatform.h"
 #include "programs/ProgramList.h"
 #include "programs/ProgramListDialog.h"
@@ -36,17 +34,17 @@ QByteArray bytesOf(const QList<ProgramRecord>& records)
                       records.size() * ProgramRecord::kSize);
 }
 
-template <typename T> T* control(QWidget* d, int id)
+template <typename T> T* control(QWidget* d, const QString& name)
 {
-    auto* c = d->findChild<T*>(QString::number(id));
+    auto* c = d->findChild<T*>(name);
     if (!c)
-        qWarning("no control %d", id);
+        qWarning("no control %s", qPrintable(name));
     return c;
 }
 
-void click(QWidget* d, int id)
+void click(QWidget* d, const QString& name)
 {
-    control<QPushButton>(d, id)->click();
+    control<QPushButton>(d, name)->click();
 }
 
 QStringList row(const ProgramListDialog& dlg, int i)
@@ -63,29 +61,6 @@ int selectedRow(const ProgramListDialog& dlg)
     const QList<QTreeWidgetItem*> s = dlg.list()->selectedItems();
     return s.isEmpty() ? -1 : dlg.list()->indexOfTopLevelItem(s.first());
 }
-
-// What the hub gives the program list: its platform, its boxes and its modal runs.
-class ProgramListHost : public AlarmHost {
-public:
-    explicit ProgramListHost(FakePlatform& platform) : m_platform(platform) {}
-    Platform& platform() override { return m_platform; }
-    NoteStore& store() override { return m_store; }
-    AlarmList& alarms() override { return m_alarms; }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
-                                QWidget* over = nullptr) override
-    {
-        return m_platform.messageBox(over, QStringLiteral("Padlark Message"), text, icon, buttons);
-    }
-    int RunModal(QDialog* dialog, QWidget*) override { return m_platform.runModal(dialog); }
-    void GotoNote(int, int) override {}
-    void AlarmsChanged() override {}
-    void AlarmAnswered() override {}
-
-private:
-    FakePlatform& m_platform;
-    NoteStore m_store;
-    AlarmList m_alarms;
-};
 
 } // namespace
 
@@ -125,11 +100,11 @@ void TestProgramListDlg::addThenOk()
 
     // The chosen file need not exist.
     platform.answerNextFile(QStringLiteral("/opt/Tools/calc.exe"));
-    click(&dlg, ProgramListDialog::IDC_ADD);
+    click(&dlg, "add");
     platform.answerNextFile(QStringLiteral("/opt/Tools/mail\treader.sh"));
-    click(&dlg, ProgramListDialog::IDC_ADD);
+    click(&dlg, "add");
     platform.answerNextFile(QString()); // cancelled: nothing added
-    click(&dlg, ProgramListDialog::IDC_ADD);
+    click(&dlg, "add");
     QCOMPARE(platform.fileDialogTitles, QStringList(3, QStringLiteral("Padlark - Add Program")));
     QCOMPARE(row(dlg, 0), (QStringList{"calc", "No Alarm Set", "", "/opt/Tools/calc.exe"}));
     QCOMPARE(row(dlg, 1),
@@ -139,8 +114,8 @@ void TestProgramListDlg::addThenOk()
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
     QVERIFY(!QFile::exists(ProgramList::filePath())); // nothing before OK
 
-    click(&dlg, ProgramListDialog::IDOK);
-    QCOMPARE(dlg.result(), int(ProgramListDialog::IDOK));
+    click(&dlg, "ok");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
     const QList<ProgramRecord> saved = ProgramList::readAll();
     QCOMPARE(QFileInfo(ProgramList::filePath()).size(), 2 * 1076);
     QCOMPARE(saved.at(0).programName(), QStringLiteral("calc"));
@@ -160,23 +135,23 @@ void TestProgramListDlg::removeMovesTheSelection()
     QCOMPARE(selectedRow(dlg), 0);
 
     dlg.list()->setCurrentItem(dlg.list()->topLevelItem(2));
-    click(&dlg, ProgramListDialog::IDC_REMOVE); // c: the row before it is selected
+    click(&dlg, "remove"); // c: the row before it is selected
     QCOMPARE(row(dlg, 2).value(0), QStringLiteral("d"));
     QCOMPARE(selectedRow(dlg), 1);
     dlg.list()->setCurrentItem(dlg.list()->topLevelItem(0));
-    click(&dlg, ProgramListDialog::IDC_REMOVE); // a: the new first row is selected
+    click(&dlg, "remove"); // a: the new first row is selected
     QCOMPARE(selectedRow(dlg), 0);
     QCOMPARE(row(dlg, 0).value(0), QStringLiteral("b"));
 
     dlg.list()->clearSelection();
-    click(&dlg, ProgramListDialog::IDC_REMOVE);
-    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
-    click(&dlg, ProgramListDialog::IDC_PROPERTIES);
+    click(&dlg, "remove");
+    click(&dlg, "setAlarm");
+    click(&dlg, "properties");
     QCOMPARE(dlg.list()->topLevelItemCount(), 2); // without a selection nothing happens
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat :  No program selected"));
     QCOMPARE(platform.dialogsRun, 0);
 
-    click(&dlg, ProgramListDialog::IDOK);
+    click(&dlg, "ok");
     QList<ProgramRecord> left = ProgramList::readAll();
     QCOMPARE(left.size(), 2);
     QCOMPARE(left.at(0).programName(), QStringLiteral("b"));
@@ -188,12 +163,12 @@ void TestProgramListDlg::removingEveryEntryDeletesTheFile()
     QVERIFY(ProgramList::save({program("a"), program("b")}));
     FakePlatform platform;
     ProgramListDialog dlg(platform);
-    click(&dlg, ProgramListDialog::IDC_REMOVE);
-    click(&dlg, ProgramListDialog::IDC_REMOVE);
+    click(&dlg, "remove");
+    click(&dlg, "remove");
     QCOMPARE(dlg.list()->topLevelItemCount(), 0);
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat :  No program selected"));
-    click(&dlg, ProgramListDialog::IDOK);
-    QCOMPARE(dlg.result(), int(ProgramListDialog::IDOK));
+    click(&dlg, "ok");
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(!QFile::exists(ProgramList::filePath()));
 }
 
@@ -206,13 +181,13 @@ void TestProgramListDlg::cancelLeavesTheFileUntouched()
     for (bool escape : {false, true}) {
         ProgramListDialog dlg(platform);
         platform.answerNextFile(QStringLiteral("/usr/bin/new"));
-        click(&dlg, ProgramListDialog::IDC_ADD);
-        click(&dlg, ProgramListDialog::IDC_REMOVE);
+        click(&dlg, "add");
+        click(&dlg, "remove");
         if (escape)
             dlg.reject();
         else
-            click(&dlg, ProgramListDialog::IDCANCEL);
-        QCOMPARE(dlg.result(), int(ProgramListDialog::IDCANCEL));
+            click(&dlg, "cancel");
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), before);
     }
 }
@@ -225,11 +200,11 @@ void TestProgramListDlg::failedSaveKeepsTheListOpen()
     ProgramListDialog dlg(platform);
     dlg.show();
     platform.answerNextFile(QStringLiteral("/usr/bin/new"));
-    click(&dlg, ProgramListDialog::IDC_ADD);
+    click(&dlg, "add");
     {
         FailDevice::Scope full(100);
         platform.answerNext(Platform::Ok);
-        click(&dlg, ProgramListDialog::IDOK);
+        click(&dlg, "ok");
     }
     QCOMPARE(platform.boxes.size(), 1);
     QVERIFY2(
@@ -238,7 +213,7 @@ void TestProgramListDlg::failedSaveKeepsTheListOpen()
         qPrintable(platform.boxes.at(0).text));
     QVERIFY(dlg.isVisible());
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), before);
-    click(&dlg, ProgramListDialog::IDOK); // the disk has room again
+    click(&dlg, "ok"); // the disk has room again
     QCOMPARE(ProgramList::readAll().size(), 2);
 }
 
@@ -247,9 +222,9 @@ void TestProgramListDlg::unreadableListIsNotSavedOver()
     // A folder where the file should be cannot be read as a list.
     QVERIFY(QDir().mkpath(ProgramList::filePath()));
     FakePlatform platform;
-    ProgramListHost host(platform);
+    FakeAlarmHost host(platform);
     platform.answerNext(Platform::Ok);
-    QCOMPARE(ProgramListDialog::run(host, nullptr), int(ProgramListDialog::IDCANCEL));
+    QCOMPARE(ProgramListDialog::run(host, nullptr), int(QDialog::Rejected));
     QCOMPARE(platform.dialogsRun, 0);
     QVERIFY(platform.boxes.value(0).text.startsWith(
         QStringLiteral("The program list could not be read from ")));
@@ -258,10 +233,10 @@ void TestProgramListDlg::unreadableListIsNotSavedOver()
     // A readable list runs through the host.
     QVERIFY(QDir().rmdir(ProgramList::filePath()));
     platform.handleNextDialog([](QDialog* d) {
-        click(d, ProgramListDialog::IDOK);
+        click(d, "ok");
         return d->result();
     });
-    QCOMPARE(ProgramListDialog::run(host, nullptr), int(ProgramListDialog::IDOK));
+    QCOMPARE(ProgramListDialog::run(host, nullptr), int(QDialog::Accepted));
 }
 
 void TestProgramListDlg::passedAlarmsWhenOpening_data()
@@ -304,7 +279,7 @@ void TestProgramListDlg::passedAlarmsWhenOpening()
     QCOMPARE(row(dlg, 0).value(1), dateText);
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), onDisk); // only the copy changed
     platform.advance(30);
-    click(&dlg, ProgramListDialog::IDOK);
+    click(&dlg, "ok");
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), bytesOf({stored}));
 }
 
@@ -346,7 +321,7 @@ void TestProgramListDlg::texts()
     QCOMPARE(row(dlg, 1).value(2), times.at(1));
     QCOMPARE(row(dlg, 0).value(1), date);
     QCOMPARE(dlg.nextRepeat()->text(), nextRepeat);
-    QCOMPARE(control<QLabel>(&dlg, ProgramListDialog::IDC_NOW)->text(), now);
+    QCOMPARE(control<QLabel>(&dlg, "now")->text(), now);
     dlg.list()->setCurrentItem(dlg.list()->topLevelItem(1));
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
 }
@@ -359,31 +334,31 @@ void TestProgramListDlg::setAlarmOnAnEntry()
 
     // The one-off alarm opens with an empty interval; made a last-day-of-month repeat.
     platform.handleNextDialog([](QDialog* d) {
-        auto* every = control<QLineEdit>(d, 1073);
+        auto* every = d->findChild<QLineEdit*>(QStringLiteral("repeatEvery"));
         if (!every || every->text() != QString())
             return 0;
-        control<QCheckBox>(d, 1050)->click();
-        control<QComboBox>(d, 1052)->setCurrentIndex(4);
-        click(d, 1);
+        d->findChild<QCheckBox*>(QStringLiteral("repeat"))->click();
+        d->findChild<QComboBox*>(QStringLiteral("repeatKind"))->setCurrentIndex(4);
+        d->findChild<QPushButton*>(QStringLiteral("setAlarm"))->click();
         return d->result();
     });
-    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
+    click(&dlg, "setAlarm");
     QCOMPARE(row(dlg, 0).mid(1, 2), (QStringList{"Sun , 20/12/2026", "10:00 AM"}));
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : Thu , 31/12/2026  10:00 AM"));
 
     // Remove Alarm: the row says so at once.
     platform.handleNextDialog([](QDialog* d) {
-        click(d, 3);
+        d->findChild<QPushButton*>(QStringLiteral("removeAlarm"))->click();
         return d->result();
     });
-    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
+    click(&dlg, "setAlarm");
     QCOMPARE(row(dlg, 0).mid(1, 2), (QStringList{"No Alarm Set", ""}));
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
     QVERIFY(ProgramList::readAll().at(0).m_alarm == 1); // nothing stored before OK
 
     platform.handleNextDialog([](QDialog*) { return 0; }); // Cancel changes nothing
-    click(&dlg, ProgramListDialog::IDC_SET_ALARM);
-    click(&dlg, ProgramListDialog::IDOK);
+    click(&dlg, "setAlarm");
+    click(&dlg, "ok");
     const ProgramRecord saved = ProgramList::readAll().at(0);
     QCOMPARE(saved.m_alarm, uint8_t(0));
     QCOMPARE(saved.m_repeat, uint8_t(0));
@@ -408,8 +383,8 @@ void TestProgramListDlg::showStyleInProperties()
     ProgramRecord rec = program("p");
     rec.m_showStyle = uint8_t(style);
     ProgramPropertiesDialog dlg(platform, rec);
-    QCOMPARE(control<QComboBox>(&dlg, ProgramPropertiesDialog::IDC_STYLE)->currentText(), shown);
-    click(&dlg, ProgramPropertiesDialog::IDOK);
+    QCOMPARE(control<QComboBox>(&dlg, "programStyle")->currentText(), shown);
+    click(&dlg, "ok");
     QCOMPARE(int(dlg.entry().m_showStyle), style == 2 || style == 3 ? style : 1);
 }
 
@@ -421,21 +396,21 @@ void TestProgramListDlg::propertiesOk()
     FakePlatform platform;
     ProgramListDialog dlg(platform);
     platform.handleNextDialog([&platform](QDialog* d) {
-        control<QLineEdit>(d, ProgramPropertiesDialog::IDC_NAME)->setText("  Nightly backup  ");
+        control<QLineEdit>(d, "programName")->setText("  Nightly backup  ");
         platform.answerNextFile(QStringLiteral("/opt/backup/run"));
-        click(d, ProgramPropertiesDialog::IDC_BROWSE_PATH);
-        control<QLineEdit>(d, ProgramPropertiesDialog::IDC_ARGUMENTS)->setText(" --all  \"a b\" ");
+        click(d, "browsePath");
+        control<QLineEdit>(d, "arguments")->setText(" --all  \"a b\" ");
         platform.answerNextFile(QString()); // the folder chooser cancelled: the path stays
-        click(d, ProgramPropertiesDialog::IDC_BROWSE_FOLDER);
-        control<QComboBox>(d, ProgramPropertiesDialog::IDC_STYLE)->setCurrentIndex(2);
-        click(d, ProgramPropertiesDialog::IDOK);
+        click(d, "browseFolder");
+        control<QComboBox>(d, "programStyle")->setCurrentIndex(2);
+        click(d, "ok");
         return d->result();
     });
-    click(&dlg, ProgramListDialog::IDC_PROPERTIES);
+    click(&dlg, "properties");
     QCOMPARE(platform.fileDialogTitles, (QStringList{"Padlark - Add Program", "Select a folder"}));
     QCOMPARE(row(dlg, 0).value(0), QStringLiteral("Nightly backup"));
     QCOMPARE(row(dlg, 0).value(3), QStringLiteral("/opt/backup/run"));
-    click(&dlg, ProgramListDialog::IDOK);
+    click(&dlg, "ok");
 
     ProgramRecord expected = rec;
     expected.setProgramName(QStringLiteral("Nightly backup"));
@@ -449,12 +424,12 @@ void TestProgramListDlg::blankNameChangesNothing()
 {
     FakePlatform platform;
     const ProgramRecord rec = program("keep");
-    for (int id : {int(ProgramPropertiesDialog::IDC_NAME), int(ProgramPropertiesDialog::IDC_PATH)}) {
+    for (const char* name : {"programName", "programPath"}) {
         ProgramPropertiesDialog dlg(platform, rec);
-        control<QLineEdit>(&dlg, id)->setText(QStringLiteral(" \t "));
-        control<QLineEdit>(&dlg, ProgramPropertiesDialog::IDC_ARGUMENTS)->setText("changed");
-        click(&dlg, ProgramPropertiesDialog::IDOK);
-        QCOMPARE(dlg.result(), int(ProgramPropertiesDialog::IDCANCEL));
+        control<QLineEdit>(&dlg, name)->setText(QStringLiteral(" \t "));
+        control<QLineEdit>(&dlg, "arguments")->setText("changed");
+        click(&dlg, "ok");
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
         QCOMPARE(bytesOf({dlg.entry()}), bytesOf({rec}));
     }
 }

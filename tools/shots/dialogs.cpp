@@ -4,6 +4,10 @@
 
 #include "alarms/AlarmDialog.h"
 #include "alarms/AlarmEntry.h"
+#include "alarms/AlarmHost.h"
+#include "alarms/AlarmList.h"
+#include "alarms/AlarmListDialog.h"
+#include "alarms/AlarmNotifyDialog.h"
 #include "controls/AboutDialog.h"
 #include "memoboards/ImportDialog.h"
 #include "memoboards/LoadingDialog.h"
@@ -11,9 +15,11 @@
 #include "notes/DefaultFont.h"
 #include "notes/FontDialog.h"
 #include "notes/NoteHost.h"
+#include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
 #include "notes/Palette.h"
 #include "prefs/PreferencesDialog.h"
+#include "programs/ProgramAlarmDialog.h"
 #include "programs/ProgramListDialog.h"
 #include "programs/ProgramPropertiesDialog.h"
 #include "programs/ProgramRecord.h"
@@ -47,7 +53,7 @@ public:
     void Blink(QWidget*) override {}
     void CancelBlink(QWidget*) override {}
     QMenu* MemoboardsMenu() override { return nullptr; }
-    void AddMemoboardItems(QMenu*, std::function<void(int)>) override {}
+    QStringList memoboardNames() override { return {}; }
     void ShowTrash() override {}
     void OnMemoboardDeleted(int) override {}
     void OnTrashClosed() override {}
@@ -71,11 +77,78 @@ ShotHost& hostFor(Platform& platform)
 
 } // namespace
 
+#include <type_traits>
+
+namespace {
+
+// What the alarm list and the notification need around them: a desktop with one repeating
+// alarm and one plain note.
+class ShotAlarmHost : public AlarmHost {
+public:
+    explicit ShotAlarmHost(Platform& platform) : m_platform(platform)
+    {
+        NoteRecord alarm;
+        alarm.setText(QStringLiteral("Call the plumber about the kitchen tap"));
+        alarm.m_alarm = 1;
+        alarm.m_alarmDay = 14;
+        alarm.m_alarmMonth = 12;
+        alarm.m_alarmYear = 2026;
+        alarm.m_alarmHour = 9;
+        alarm.m_alarmMinute = 0;
+        alarm.m_repeat = 1;
+        alarm.m_repeatEvery = 2;
+        alarm.m_repeatKind = 1;
+        NoteRecord plain;
+        plain.setText(QStringLiteral("Groceries"));
+        NoteFile::save(NoteStore::pathOf(NoteStore::kDesktop), {alarm, plain});
+        m_store.open(NoteStore::kDesktop);
+        m_alarms.BuildAlarmList(&m_store);
+    }
+    Platform& platform() override { return m_platform; }
+    NoteStore& store() override { return m_store; }
+    AlarmList& alarms() override { return m_alarms; }
+    Platform::Button MessageBox(const QString&, Platform::Icon, Platform::Buttons,
+                                QWidget*) override
+    {
+        return Platform::Ok;
+    }
+    int RunModal(QDialog*, QWidget*) override { return 0; }
+    void GotoNote(int, int) override {}
+    void AlarmsChanged() override {}
+    void AlarmAnswered() override {}
+
+private:
+    Platform& m_platform;
+    NoteStore m_store;
+    AlarmList m_alarms;
+};
+
+// The dialog, with the host living as long as it.
+template <typename Dialog> QWidget* withHost(Platform& p)
+{
+    auto* host = new ShotAlarmHost(p);
+    QWidget* w = nullptr;
+    if constexpr (std::is_same_v<Dialog, AlarmNotifyDialog>)
+        w = new AlarmNotifyDialog(*host, NoteStore::kDesktop, 1);
+    else
+        w = new Dialog(*host);
+    QObject::connect(w, &QObject::destroyed, [host] { delete host; });
+    return w;
+}
+
+} // namespace
+
 void addDialogShots(Shots& shots)
 {
     shots << Shot{QStringLiteral("about"), [](Platform& p) { return new AboutDialog(p, AboutDialog::MODE_ABOUT); }};
     shots << Shot{QStringLiteral("alarm"),
                   [](Platform& p) { return new AlarmDialog(p, AlarmEntry{}); }};
+    shots << Shot{QStringLiteral("alarm-list"), &withHost<AlarmListDialog>};
+    shots << Shot{QStringLiteral("alarm-notification"), &withHost<AlarmNotifyDialog>};
+    shots << Shot{QStringLiteral("program-alarm"), [](Platform& p) {
+                      static ProgramRecord program;
+                      return new ProgramAlarmDialog(p, program);
+                  }};
     shots << Shot{QStringLiteral("memoboard"),
                   [](Platform& p) { return new MemoboardDialog(p); }};
     shots << Shot{QStringLiteral("font"), [](Platform&) {
