@@ -20,7 +20,7 @@ search alarms
 programs
 prefs
 app'
-outside='tests bench tools docs data fuzz'
+outside='tests bench tools docs data fuzz cmake'
 
 ranks=$(printf '%s\n' "$order" | awk '{ for (i = 1; i <= NF; i++) printf "%s=%d ", $i, NR }')
 rank_of() {
