@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Actions.h"
+#include "RaiseWatch.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
 #include "memoboards/MemoboardWindow.h"
@@ -73,22 +74,6 @@ void drag(QWidget* note, const QPoint& to)
     send(QEvent::MouseButtonRelease, to + grip, Qt::NoButton);
     QCOMPARE(note->pos(), to);
 }
-
-// Which windows were raised: QWidget::raise() tells the widget with a ZOrderChange event.
-class RaiseWatch : public QObject {
-public:
-    RaiseWatch() { qApp->installEventFilter(this); }
-    ~RaiseWatch() override { qApp->removeEventFilter(this); }
-    QSet<QObject*> raised;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::ZOrderChange)
-            raised.insert(o);
-        return false;
-    }
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "AlarmFields.h"
 #include "Actions.h"
 #include "FailDevice.h"
+#include "RaiseWatch.h"
 #include "TestEnv.h"
 #include "app/DesktopNotes.h"
 #include "app/NotepadWindow.h"
@@ -93,22 +94,6 @@ void submit(QDialog* dlg, Mode mode, int memoboardIndex = 0)
     const char* button = mode == Mode::NewMemoboard ? "import" : "addNotes";
     child<QPushButton>(dlg, button)->click();
 }
-
-// Which windows were raised: QWidget::raise() tells the widget with a ZOrderChange event.
-class RaiseWatch : public QObject {
-public:
-    RaiseWatch() { qApp->installEventFilter(this); }
-    ~RaiseWatch() override { qApp->removeEventFilter(this); }
-    QSet<QObject*> raised;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::ZOrderChange)
-            raised.insert(o);
-        return false;
-    }
-};
 
 } // namespace
 
