@@ -87,12 +87,12 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
     m_spinDate->setObjectName(QStringLiteral("dateArrows"));
     m_spinDate->upButton()->setAccessibleName(tr("Next date value"));
     m_spinDate->downButton()->setAccessibleName(tr("Previous date value"));
-    m_spinDate->SetFields({m_editDay, m_editMonth, m_editYear});
+    m_spinDate->setFields({m_editDay, m_editMonth, m_editYear});
     m_spinTime = new SpinArrows;
     m_spinTime->setObjectName(QStringLiteral("timeArrows"));
     m_spinTime->upButton()->setAccessibleName(tr("Next time value"));
     m_spinTime->downButton()->setAccessibleName(tr("Previous time value"));
-    m_spinTime->SetFields({m_editHour, m_editMinute, m_editAmPm});
+    m_spinTime->setFields({m_editHour, m_editMinute, m_editAmPm});
 
     m_stcWeekday = new QLabel;
     m_stcWeekday->setObjectName(QStringLiteral("weekday"));
@@ -171,7 +171,7 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
         setTabOrder(order[i], order[i + 1]);
 
     for (TimeFieldEdit* e : {m_editDay, m_editMonth, m_editYear, m_editHour, m_editMinute})
-        connect(e, &TimeFieldEdit::stepped, this, &AlarmDialog::UpdateWeekday);
+        connect(e, &TimeFieldEdit::stepped, this, &AlarmDialog::updateWeekday);
     connect(m_chkRepeat, &QCheckBox::clicked, this, &AlarmDialog::onRepeatClicked);
     connect(m_cmbKind, &QComboBox::currentIndexChanged, this, &AlarmDialog::onKindChanged);
     connect(m_btnSet, &QPushButton::clicked, this, &AlarmDialog::onSetAlarm);
@@ -215,19 +215,19 @@ void AlarmDialog::paintEvent(QPaintEvent* event)
 void AlarmDialog::initDialog()
 {
     const bool h12 = m_timeFormat == 0;
-    m_editDay->SetRange(1, 31);
-    m_editMonth->SetRange(1, 12);
-    m_editYear->SetRange(AlarmRules::kMinYear, AlarmRules::kMaxYear);
-    m_editHour->SetRange(h12 ? 1 : 0, h12 ? 12 : 23);
-    m_editMinute->SetRange(0, 59);
+    m_editDay->setRange(1, 31);
+    m_editMonth->setRange(1, 12);
+    m_editYear->setRange(AlarmRules::kMinYear, AlarmRules::kMaxYear);
+    m_editHour->setRange(h12 ? 1 : 0, h12 ? 12 : 23);
+    m_editMinute->setRange(0, 59);
     for (TimeFieldEdit* e : {m_editDay, m_editMonth, m_editYear, m_editHour, m_editMinute})
-        e->SetLimit(4);
-    m_editYear->SetField(0, 4);
+        e->setLimit(4);
+    m_editYear->setField(0, 4);
     for (TimeFieldEdit* e : {m_editDay, m_editMonth, m_editHour, m_editMinute})
-        e->SetField(0, 2);
-    m_editAmPm->SetAmPm(true);
-    m_editAmPm->SetLimit(h12 ? 3 : 4);
-    m_editAmPm->SetField(1, h12 ? 3 : 4);
+        e->setField(0, 2);
+    m_editAmPm->setAmPm(true);
+    m_editAmPm->setLimit(h12 ? 3 : 4);
+    m_editAmPm->setField(1, h12 ? 3 : 4);
     if (!h12)
         m_editAmPm->setFocusPolicy(Qt::ClickFocus); // "Hrs" has nothing to change
 
@@ -278,15 +278,15 @@ void AlarmDialog::initDialog()
     m_editMinute->setText(f.minute);
     m_editAmPm->setText(f.marker);
 
-    UpdateWeekday();
+    updateWeekday();
     (m_dateFormat == 0 ? m_editDay : m_editMonth)->setFocus(Qt::OtherFocusReason);
 }
 
-void AlarmDialog::UpdateWeekday()
+void AlarmDialog::updateWeekday()
 {
-    const int year = m_editYear->GetValue();
-    const int month = m_editMonth->GetValue();
-    const int day = m_editDay->GetValue();
+    const int year = m_editYear->value();
+    const int month = m_editMonth->value();
+    const int day = m_editDay->value();
     // A day the calendar lacks (31 April, or 29 February 2100) is as invalid as a day the
     // fields cannot name: it could never match the clock.
     m_dateValid = AlarmRules::calendarDate(year, month, day).isValid();
@@ -308,25 +308,25 @@ void AlarmDialog::onKindChanged()
 
 void AlarmDialog::onSetAlarm()
 {
-    UpdateWeekday();
+    updateWeekday();
     if (!m_dateValid) {
         m_platform.messageBox(this, QStringLiteral("Padlark Message"),
                               QStringLiteral("The alarm date is invalid"),
                               Platform::Icon::Information, Platform::Ok);
         return;
     }
-    int hour = m_editHour->GetValue();
+    int hour = m_editHour->value();
     if (m_timeFormat == 0) {
-        const QString marker = m_editAmPm->FieldText();
+        const QString marker = m_editAmPm->fieldText();
         if (marker == QLatin1String("PM") && hour < 12)
             hour += 12;
         else if (marker == QLatin1String("AM") && hour == 12)
             hour = 0;
     }
-    const int year = m_editYear->GetValue();
-    const int month = m_editMonth->GetValue();
-    const int day = m_editDay->GetValue();
-    const int minute = m_editMinute->GetValue();
+    const int year = m_editYear->value();
+    const int month = m_editMonth->value();
+    const int day = m_editDay->value();
+    const int minute = m_editMinute->value();
 
     // The alarm fires at the start of its minute: the current minute is already gone.
     const QDateTime at = AlarmRules::alarmDateTime(year, month, day, hour, minute);

@@ -38,7 +38,7 @@ public:
     bool m_dateValid = true;
 
     // Reads the fields and shows the weekday of their date, or "Date Invalid".
-    void UpdateWeekday();
+    void updateWeekday();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

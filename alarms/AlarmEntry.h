@@ -65,7 +65,7 @@ struct AlarmEntry {
     {
         AlarmEntry e = *this;
         const AlarmRules::AlarmDate next =
-            AlarmRules::NextRepeat(date(), nRepeatKind, nRepeatEvery);
+            AlarmRules::nextRepeat(date(), nRepeatKind, nRepeatEvery);
         e.nDay = next.day;
         e.nMonth = next.month;
         e.nYear = next.year;

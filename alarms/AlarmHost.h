@@ -22,17 +22,17 @@ public:
 
     // A message box captioned "Padlark Message", inside the modal guard, centred over the
     // window of `over` (the Notepad window when null).
-    virtual Platform::Button MessageBox(const QString& text, Platform::Icon icon,
+    virtual Platform::Button messageBox(const QString& text, Platform::Icon icon,
                                         Platform::Buttons buttons, QWidget* over = nullptr) = 0;
     // Runs one of the program's dialogs inside the modal guard, centred over `over`.
-    virtual int RunModal(QDialog* dialog, QWidget* over) = 0;
+    virtual int runModal(QDialog* dialog, QWidget* over) = 0;
 
     // Shows note k of location (opening its memoboard when needed) and makes it blink.
-    virtual void GotoNote(int location, int k) = 0;
+    virtual void gotoNote(int location, int k) = 0;
     // A note's alarm was cleared or moved in the store: the alarm list is rebuilt from the
     // store and the alarms whose minute has passed are signalled again.
-    virtual void AlarmsChanged() = 0;
+    virtual void alarmsChanged() = 0;
     // The user answered a signalled alarm: the signal (blinking icon, repeated sound) stops
     // when no alarm is signalled any more, and otherwise starts its blink afresh.
-    virtual void AlarmAnswered() = 0;
+    virtual void alarmAnswered() = 0;
 };

@@ -30,7 +30,7 @@ int AlarmList::memoboardCount()
     return std::clamp(n, 1, kMaxMemoboards);
 }
 
-int AlarmList::BuildAlarmList(const NoteStore* store)
+int AlarmList::buildAlarmList(const NoteStore* store)
 {
     m_entries.clear();
     const int m = memoboardCount();
@@ -103,7 +103,7 @@ void AlarmList::addFile(const QString& path, int memoboard)
     m_cache.insert(path, std::move(found));
 }
 
-bool AlarmList::WriteBackAlarms(NoteStore& store, QString* error)
+bool AlarmList::writeBackAlarms(NoteStore& store, QString* error)
 {
     bool ok = true;
     int lastMemoboard = -1, lastIndex = -1;
@@ -131,7 +131,7 @@ bool AlarmList::WriteBackAlarms(NoteStore& store, QString* error)
     return ok;
 }
 
-bool AlarmList::WriteBackAlarms(QString* error)
+bool AlarmList::writeBackAlarms(QString* error)
 {
     if (m_entries.isEmpty())
         return true;
@@ -187,7 +187,7 @@ bool AlarmList::writeBackFile(const QString& path, int memoboard, QString* error
     return ok;
 }
 
-void AlarmList::MarkPassedAlarms(const QDateTime& now)
+void AlarmList::markPassedAlarms(const QDateTime& now)
 {
     const QDateTime minute = AlarmRules::currentMinute(now);
     if (!minute.isValid())
@@ -201,7 +201,7 @@ void AlarmList::MarkPassedAlarms(const QDateTime& now)
     }
 }
 
-bool AlarmList::AnyAlarmFired() const
+bool AlarmList::anyAlarmFired() const
 {
     return firstFired() != nullptr;
 }

@@ -22,23 +22,23 @@ public:
 
     // Reads every note file again; fired marks are lost (MarkPassedAlarms restores them).
     // Files that cannot be opened add nothing. Returns 1.
-    int BuildAlarmList() { return BuildAlarmList(nullptr); }
+    int buildAlarmList() { return buildAlarmList(nullptr); }
     // The same, with the files the store holds open read from its memory, which may be newer
     // than the files. A file not changed since it was last read (same inode, size and
     // modification time, and not written in the second before that read) is not read again:
     // the result always equals a full rebuild.
-    int BuildAlarmList(const NoteStore* store);
+    int buildAlarmList(const NoteStore* store);
     // Copies each entry's alarm fields back into its record, in place. Every other byte of
     // every record stays as it was read; records whose alarm fields already match are not
     // written at all. A file that cannot be read or written does not stop the others; the
     // result is then false and *error says what went wrong first.
-    bool WriteBackAlarms(QString* error = nullptr);
+    bool writeBackAlarms(QString* error = nullptr);
     // The same through the store: an open file is changed in memory and saved, so no window
     // can save an older copy over the alarm; a closed one in place.
-    bool WriteBackAlarms(NoteStore& store, QString* error = nullptr);
+    bool writeBackAlarms(NoteStore& store, QString* error = nullptr);
     // Fires every set alarm whose minute is at or before the current minute.
-    void MarkPassedAlarms(const QDateTime& now);
-    bool AnyAlarmFired() const;
+    void markPassedAlarms(const QDateTime& now);
+    bool anyAlarmFired() const;
     // The one-second check: fires every set, not yet fired alarm of exactly the current
     // minute. True when at least one fired now (the alarm sound starts counting again).
     bool fireDueAlarms(const QDateTime& now);

@@ -135,11 +135,11 @@ QString AlarmListDialog::noAlarmsMessage()
 int AlarmListDialog::run(AlarmHost& host, QWidget* over)
 {
     if (host.alarms().isEmpty()) {
-        host.MessageBox(noAlarmsMessage(), Platform::Icon::Information, Platform::Ok, over);
+        host.messageBox(noAlarmsMessage(), Platform::Icon::Information, Platform::Ok, over);
         return QDialog::Rejected;
     }
     AlarmListDialog dlg(host);
-    return host.RunModal(&dlg, over);
+    return host.runModal(&dlg, over);
 }
 
 QString AlarmListDialog::listText(const QString& noteText)
@@ -221,15 +221,15 @@ void AlarmListDialog::onClear()
     const bool repeats = e && e->bRepeat;
     const QString nextRepeat = e ? e->nextRepeatLine() : QString();
 
-    const bool saved = AlarmNotifyDialog::ClearAlarm(m_host, location, k, this);
+    const bool saved = AlarmNotifyDialog::clearAlarm(m_host, location, k, this);
     // The host rebuilt its list: the rows follow it.
     fill(row);
     if (saved && repeats && m_host.alarms().find(location, k))
-        m_host.MessageBox(
+        m_host.messageBox(
             QStringLiteral("You just cleared the current instance of this repeating alarm.\n") +
                 nextRepeat,
             Platform::Icon::Information, Platform::Ok, this);
-    m_host.AlarmAnswered();
+    m_host.alarmAnswered();
     if (m_host.alarms().isEmpty())
         reject();
 }
@@ -242,6 +242,6 @@ void AlarmListDialog::onGoto()
     const int location = selected.first()->data(0, LocationRole).toInt();
     const int k = selected.first()->data(0, IndexRole).toInt();
     hide();
-    m_host.GotoNote(location, k);
+    m_host.gotoNote(location, k);
     reject();
 }

@@ -150,7 +150,7 @@ AlarmNotifyDialog::~AlarmNotifyDialog() = default;
 void AlarmNotifyDialog::onGoto()
 {
     hide();
-    m_host.GotoNote(m_memoboard, m_index);
+    m_host.gotoNote(m_memoboard, m_index);
     // Going to the note answers the alarm as well.
     onClear();
 }
@@ -158,8 +158,8 @@ void AlarmNotifyDialog::onGoto()
 void AlarmNotifyDialog::onClear()
 {
     hide();
-    ClearAlarm(m_host, m_memoboard, m_index, this);
-    m_host.AlarmAnswered();
+    clearAlarm(m_host, m_memoboard, m_index, this);
+    m_host.alarmAnswered();
     accept();
 }
 
@@ -169,23 +169,23 @@ void AlarmNotifyDialog::onSeeLater()
     QDialog::done(QDialog::Rejected);
 }
 
-int AlarmNotifyDialog::ShowFirstFired(AlarmHost& host, QWidget* over)
+int AlarmNotifyDialog::showFirstFired(AlarmHost& host, QWidget* over)
 {
     const AlarmEntry* e = host.alarms().firstFired();
     if (!e)
         return kNoneSignalled;
     AlarmNotifyDialog dlg(host, e->nMemoboard, e->nIndex);
-    const int result = host.RunModal(&dlg, over);
+    const int result = host.runModal(&dlg, over);
     if (result == QDialog::Rejected)
         host.alarms().rotate();
     return result;
 }
 
-bool AlarmNotifyDialog::ClearAlarm(AlarmHost& host, int location, int k, QWidget* over)
+bool AlarmNotifyDialog::clearAlarm(AlarmHost& host, int location, int k, QWidget* over)
 {
     AlarmEntry* e = host.alarms().find(location, k);
     if (!e) {
-        host.AlarmsChanged();
+        host.alarmsChanged();
         return true;
     }
     const AlarmEntry before = *e;
@@ -205,17 +205,17 @@ bool AlarmNotifyDialog::ClearAlarm(AlarmHost& host, int location, int k, QWidget
                 after.storeInto(rec);
         });
     if (!r)
-        host.MessageBox(
+        host.messageBox(
             QStringLiteral("The alarm could not be saved to %1: %2.").arg(r.path, r.error),
             Platform::Icon::Warning, Platform::Ok, over);
-    host.AlarmsChanged();
+    host.alarmsChanged();
     return bool(r);
 }
 
 QString AlarmNotifyDialog::locationText(int location, int nameBuffer)
 {
     return location == NoteStore::kDesktop ? QStringLiteral("Desktop")
-                                           : GetMemoboardName(location, nameBuffer);
+                                           : memoboardName(location, nameBuffer);
 }
 
 bool AlarmNotifyDialog::readNote(AlarmHost& host, int location, int k, NoteRecord* out)

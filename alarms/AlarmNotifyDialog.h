@@ -32,13 +32,13 @@ public:
     // Shows the notification for the first signalled alarm of the host's list. "I'll see
     // later" moves the head of the list to its end, so the next call shows the one after it.
     // Returns the dialog's result, or kNoneSignalled.
-    static int ShowFirstFired(AlarmHost& host, QWidget* over);
+    static int showFirstFired(AlarmHost& host, QWidget* over);
 
     // Clears a one-off alarm, or moves a repeating one to its next date, in the note's record
     // in the store and in the alarm list, then has the host rebuild the list. A record that no
     // longer holds the alarm the list knows (the note changed meanwhile) is left alone. False
     // when the record could not be written; the user has been told.
-    static bool ClearAlarm(AlarmHost& host, int location, int k, QWidget* over = nullptr);
+    static bool clearAlarm(AlarmHost& host, int location, int k, QWidget* over = nullptr);
 
     // The notification's location text: "Desktop" or the memoboard's name.
     static QString locationText(int location, int nameBuffer);

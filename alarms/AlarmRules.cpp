@@ -33,7 +33,7 @@ int hour12(int hour)
 // Days of the month in the real calendar, which drops 29 February in 2100, 2200, 2300...
 int calendarDays(int year, int month)
 {
-    int n = DaysInMonth(year, month);
+    int n = daysInMonth(year, month);
     if (month == 2 && n == 29 && year % 100 == 0 && year % 400 != 0)
         n = 28;
     return n;
@@ -74,7 +74,7 @@ QString formatC(const QDate& date, const QTime& time, const char* pattern)
 
 } // namespace
 
-int DaysInMonth(int year, int month)
+int daysInMonth(int year, int month)
 {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
@@ -84,12 +84,12 @@ int DaysInMonth(int year, int month)
     return days[month - 1];
 }
 
-bool IsValidDate(int year, int month, int day)
+bool isValidDate(int year, int month, int day)
 {
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
 }
 
-AlarmDate NextRepeat(const AlarmDate& date, int kind, int every)
+AlarmDate nextRepeat(const AlarmDate& date, int kind, int every)
 {
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1 || date.year > kMaxYear)
         return date;
@@ -131,7 +131,7 @@ AlarmDate NextRepeat(const AlarmDate& date, int kind, int every)
 
 QDate calendarDate(int year, int month, int day)
 {
-    if (year < kMinYear || year > kMaxYear || !IsValidDate(year, month, day))
+    if (year < kMinYear || year > kMaxYear || !isValidDate(year, month, day))
         return QDate();
     return QDate(year, month, day); // invalid for 29 February 2100 and the like
 }
@@ -202,7 +202,7 @@ QString nextRepeatLine(bool repeat, const AlarmDate& date, int hour, int minute,
 {
     if (!repeat)
         return QStringLiteral("Next Repeat : No Repeat Alarm Set");
-    const AlarmDate next = NextRepeat(date, kind, every);
+    const AlarmDate next = nextRepeat(date, kind, every);
     return QStringLiteral("Next Repeat : ") + alarmDateText(next.year, next.month, next.day) +
            QStringLiteral("  ") + alarmTimeText(hour, minute);
 }

@@ -22,15 +22,15 @@ struct AlarmDate {
 
 // Days of a month by the alarm rules: February has 29 days in every year divisible by 4.
 // 0 for a month outside 1..12.
-int DaysInMonth(int year, int month);
+int daysInMonth(int year, int month);
 
 // 1 <= month <= 12, 1 <= day <= DaysInMonth.
-bool IsValidDate(int year, int month, int day);
+bool isValidDate(int year, int month, int day);
 
 // One repeat step from the alarm's own date; hour and minute are not part of it. Results are
 // always days the calendar has. A month outside 1..12, a day below 1, a year outside
 // 1..9999 (damaged records) or an unknown kind give the date back unchanged.
-AlarmDate NextRepeat(const AlarmDate& date, int kind, int every);
+AlarmDate nextRepeat(const AlarmDate& date, int kind, int every);
 
 // Years the date-time type is given; outside them an alarm names no minute.
 constexpr int kMinYear = 100;

@@ -110,7 +110,7 @@ void AlarmWatch::tick()
         if (m_refresh) {
             m_refresh();
         } else {
-            m_alarms.MarkPassedAlarms(m_platform.now());
+            m_alarms.markPassedAlarms(m_platform.now());
         }
         listChanged();
         // Every alarm up to now was marked by the refresh.
@@ -252,7 +252,7 @@ void AlarmWatch::signal()
     const qint64 mono = m_platform.monotonicMs();
     if (m_repeatTimer && mono - m_lastRepeatMonoMs >= m_repeatEveryMs) {
         m_lastRepeatMonoMs = mono;
-        PlayEventSound(m_platform, EVENT_ALARM);
+        playEventSound(m_platform, EVENT_ALARM);
     }
     if (!m_repeatTimer && Keys::repeatSoundForWatch()) {
         m_repeatTimer = true;
@@ -261,7 +261,7 @@ void AlarmWatch::signal()
     }
     if (m_alarmSoundCount < kSoundsAtOnce) {
         ++m_alarmSoundCount;
-        PlayEventSound(m_platform, EVENT_ALARM);
+        playEventSound(m_platform, EVENT_ALARM);
     }
 }
 

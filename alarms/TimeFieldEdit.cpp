@@ -20,25 +20,25 @@ TimeFieldEdit::TimeFieldEdit(QWidget* parent) : QLineEdit(parent)
     setAccessibleDescription(tr("Up and Down arrow keys change the value"));
 }
 
-void TimeFieldEdit::SetRange(int min, int max)
+void TimeFieldEdit::setRange(int min, int max)
 {
     m_min = min;
     m_max = max;
 }
 
-void TimeFieldEdit::SetLimit(int n)
+void TimeFieldEdit::setLimit(int n)
 {
     m_limit = n;
     setMaxLength(qMax(1, n));
 }
 
-void TimeFieldEdit::SetField(int start, int end)
+void TimeFieldEdit::setField(int start, int end)
 {
     m_selStart = start;
     m_selEnd = end;
 }
 
-int TimeFieldEdit::GetValue() const
+int TimeFieldEdit::value() const
 {
     const QString s = text().mid(m_selStart, m_selEnd - m_selStart);
     int value = 0;
@@ -52,12 +52,12 @@ int TimeFieldEdit::GetValue() const
     return value;
 }
 
-QString TimeFieldEdit::FieldText() const
+QString TimeFieldEdit::fieldText() const
 {
     return text().mid(m_selStart, m_selEnd - m_selStart).trimmed();
 }
 
-void TimeFieldEdit::SelectField()
+void TimeFieldEdit::selectField()
 {
     const int len = int(text().size());
     const int start = qBound(0, m_selStart, len);
@@ -65,13 +65,13 @@ void TimeFieldEdit::SelectField()
     setSelection(start, end - start);
 }
 
-void TimeFieldEdit::Step(bool up)
+void TimeFieldEdit::step(bool up)
 {
     const QString t = text();
     QString field;
     if (m_amPm) {
         // The 24-hour marker reads "Hrs": there is nothing to swap.
-        const QString now = FieldText();
+        const QString now = fieldText();
         if (now == QLatin1String("AM"))
             field = QStringLiteral("PM");
         else if (now == QLatin1String("PM"))
@@ -80,7 +80,7 @@ void TimeFieldEdit::Step(bool up)
             return;
         field = field.leftJustified(m_selEnd - m_selStart, u' ', true);
     } else {
-        const int v = GetValue();
+        const int v = value();
         int next;
         if (up)
             next = (v >= m_max || v < m_min) ? m_min : v + 1;
@@ -89,16 +89,16 @@ void TimeFieldEdit::Step(bool up)
         field = QStringLiteral("%1").arg(next, qMax(0, m_selEnd - m_selStart), 10, QChar(u'0'));
     }
     setText(t.left(m_selStart) + field + t.mid(m_selEnd));
-    SelectField();
+    selectField();
     emit stepped();
 }
 
 void TimeFieldEdit::keyPressEvent(QKeyEvent* e)
 {
-    SelectField();
+    selectField();
     switch (e->key()) {
-    case Qt::Key_Up: Step(true); break;
-    case Qt::Key_Down: Step(false); break;
+    case Qt::Key_Up: step(true); break;
+    case Qt::Key_Down: step(false); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
@@ -113,7 +113,7 @@ void TimeFieldEdit::keyPressEvent(QKeyEvent* e)
 void TimeFieldEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    SelectField();
+    selectField();
 }
 
 void TimeFieldEdit::mousePressEvent(QMouseEvent* e)
@@ -123,7 +123,7 @@ void TimeFieldEdit::mousePressEvent(QMouseEvent* e)
         return;
     }
     QLineEdit::mousePressEvent(e);
-    SelectField();
+    selectField();
 }
 
 void TimeFieldEdit::mouseReleaseEvent(QMouseEvent* e)
@@ -133,7 +133,7 @@ void TimeFieldEdit::mouseReleaseEvent(QMouseEvent* e)
         return;
     }
     QLineEdit::mouseReleaseEvent(e);
-    SelectField();
+    selectField();
 }
 
 void TimeFieldEdit::mouseDoubleClickEvent(QMouseEvent* e)
@@ -143,7 +143,7 @@ void TimeFieldEdit::mouseDoubleClickEvent(QMouseEvent* e)
         return;
     }
     QLineEdit::mouseDoubleClickEvent(e);
-    SelectField();
+    selectField();
 }
 
 void TimeFieldEdit::mouseMoveEvent(QMouseEvent* e)
@@ -192,16 +192,16 @@ SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent)
     };
     m_up = make(Qt::UpArrow);
     m_down = make(Qt::DownArrow);
-    connect(m_up, &QToolButton::clicked, this, [this] { StepFocused(true); });
-    connect(m_down, &QToolButton::clicked, this, [this] { StepFocused(false); });
+    connect(m_up, &QToolButton::clicked, this, [this] { stepFocused(true); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepFocused(false); });
 }
 
-bool SpinArrows::StepFocused(bool up)
+bool SpinArrows::stepFocused(bool up)
 {
     for (TimeFieldEdit* f : m_fields) {
         // The window's focus child, even while another window is active.
         if (f->window()->focusWidget() == f) {
-            f->Step(up);
+            f->step(up);
             return true;
         }
     }

@@ -24,21 +24,21 @@ public:
     int m_selEnd = 0;
     bool m_amPm = false; // the field reads "AM" or "PM" rather than a number
 
-    void SetRange(int min, int max);
-    void SetLimit(int n);
-    void SetField(int start, int end);
-    void SetAmPm(bool amPm) { m_amPm = amPm; }
+    void setRange(int min, int max);
+    void setLimit(int n);
+    void setField(int start, int end);
+    void setAmPm(bool amPm) { m_amPm = amPm; }
     // The widest text the field shows (for instance "30 /"): its width in the current font
     // is the field's size hint.
     void setWidestText(const QString& text);
     // The value of the field's leading digits; 0 when it starts with none.
-    int GetValue() const;
+    int value() const;
     // The field's characters without the decoration, trimmed ("AM", "PM", "Hrs", "07").
-    QString FieldText() const;
+    QString fieldText() const;
 
-    void SelectField();
+    void selectField();
     // Up or Down: the next or previous value, wrapping at the ends; a marker swaps AM and PM.
-    void Step(bool up);
+    void step(bool up);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -69,9 +69,9 @@ class SpinArrows : public QWidget {
 public:
     explicit SpinArrows(QWidget* parent = nullptr);
 
-    void SetFields(const QList<TimeFieldEdit*>& fields) { m_fields = fields; }
+    void setFields(const QList<TimeFieldEdit*>& fields) { m_fields = fields; }
     // Steps the focused field of the group; false when none of them has the focus.
-    bool StepFocused(bool up);
+    bool stepFocused(bool up);
 
     // A line of the font wide; the row they stand in decides their height.
     QSize sizeHint() const override;

@@ -28,6 +28,7 @@ public:
     bool registerOn(QDBusConnection bus);
 
 public slots:
+    // D-Bus method names: other programs call them by these names, so they keep the bus's style.
     void Show();
     void NewNote(const QString& text);
     void ShowMemoboard(const QString& name);

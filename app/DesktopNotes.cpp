@@ -25,7 +25,7 @@ DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
     connect(&store, &NoteStore::noteAdded, this, &DesktopNotes::onNoteAdded);
     connect(&store, &NoteStore::noteRemoved, this, &DesktopNotes::onNoteRemoved);
     connect(&store, &NoteStore::noteChanged, this, &DesktopNotes::onNoteChanged);
-    connect(&m_host.platform(), &Platform::screensChanged, this, &DesktopNotes::PlaceAll);
+    connect(&m_host.platform(), &Platform::screensChanged, this, &DesktopNotes::placeAll);
     m_handOutEnd.setSingleShot(true);
     m_handOutEnd.setInterval(0);
     connect(&m_handOutEnd, &QTimer::timeout, this, [this] {
@@ -40,7 +40,7 @@ DesktopNotes::~DesktopNotes()
     qDeleteAll(m_closed);
 }
 
-void DesktopNotes::Load(const std::function<void(int, int)>& progress)
+void DesktopNotes::load(const std::function<void(int, int)>& progress)
 {
     // All at once: notes pulled in from beyond a screen are spread in the order they lay.
     const QList<QPoint> at = placedPositions();
@@ -65,7 +65,7 @@ QList<QPoint> DesktopNotes::placedPositions() const
     return ScreenFit::placeAll(stored, kNoteBox, m_host.platform().screenAreas());
 }
 
-QPoint DesktopNotes::PlaceOnScreen(const QPoint& stored) const
+QPoint DesktopNotes::placeOnScreen(const QPoint& stored) const
 {
     const QList<QRect> areas = m_host.platform().screenAreas();
     // A note inside its screen stays where it is: only one pulled in needs the others' places.
@@ -79,7 +79,7 @@ QPoint DesktopNotes::PlaceOnScreen(const QPoint& stored) const
     return ScreenFit::placeAll({stored}, kNoteBox, areas, taken).first();
 }
 
-void DesktopNotes::PlaceAll()
+void DesktopNotes::placeAll()
 {
     const QList<QPoint> at = placedPositions();
     // Moves made here are not the user's: the records keep their positions.
@@ -194,7 +194,7 @@ QPoint DesktopNotes::freeCascadePlace(const QRect& work, const QPoint& first)
     return ScreenFit::clampInto(first, kNoteBox, work);
 }
 
-QPoint DesktopNotes::CascadePosition(int n)
+QPoint DesktopNotes::cascadePosition(int n)
 {
     int c = n < 4 ? n : n % 3;
     if (c == 0)
@@ -212,10 +212,10 @@ QPoint DesktopNotes::CascadePosition(int n)
     return at;
 }
 
-NoteWindow* DesktopNotes::NewNote(int color)
+NoteWindow* DesktopNotes::newNote(int color)
 {
-    const QPoint at = CascadePosition(count() + 1);
-    NoteRecord rec = NewNoteRecord(at.x(), at.y());
+    const QPoint at = cascadePosition(count() + 1);
+    NoteRecord rec = newNoteRecord(at.x(), at.y());
     if (color != -1) {
         rec.m_noteColor = color;
         rec.m_fontColor = Keys::defaultFontColor();
@@ -226,9 +226,9 @@ NoteWindow* DesktopNotes::NewNote(int color)
     NoteWindow* w = note(k);
     if (!w)
         return nullptr;
-    PlayEventSound(m_host.platform(), EVENT_CREATE_NOTE);
+    playEventSound(m_host.platform(), EVENT_CREATE_NOTE);
     w->show();
-    w->FocusEdit();
+    w->focusEdit();
     return w;
 }
 
@@ -237,7 +237,7 @@ void DesktopNotes::onNoteAdded(int location, int k)
     if (location != NoteStore::kDesktop)
         return;
     const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
-    NoteWindow* w = makeWindow(k, PlaceOnScreen(QPoint(r.m_posX, r.m_posY)));
+    NoteWindow* w = makeWindow(k, placeOnScreen(QPoint(r.m_posX, r.m_posY)));
     if (!m_newNote) {
         // A note sent here from elsewhere comes to the front, where the user sees it arrive,
         // without taking the keyboard from the window the user works in.
@@ -256,7 +256,7 @@ void DesktopNotes::onNoteRemoved(int location, int k)
     gone->removeEventFilter(this);
     for (int i = k - 1; i < m_notes.size(); ++i)
         m_notes[i]->m_index = i + 1;
-    m_host.CancelBlink(gone);
+    m_host.cancelBlink(gone);
     gone->hide();
     gone->deleteLater();
 }
@@ -266,12 +266,12 @@ void DesktopNotes::onNoteChanged(int location, int k)
     if (location != NoteStore::kDesktop)
         return;
     if (NoteWindow* w = note(k)) {
-        w->ApplyFormat();
+        w->applyFormat();
         w->update();
     }
 }
 
-void DesktopNotes::FocusNeighbour(int k, int direction)
+void DesktopNotes::focusNeighbour(int k, int direction)
 {
     const int n = count();
     if (n == 0 || k < 1 || k > n)
@@ -283,13 +283,13 @@ void DesktopNotes::FocusNeighbour(int k, int direction)
         target = k == n ? 1 : k + 1;
     else
         return;
-    m_notes[target - 1]->FocusEdit();
+    m_notes[target - 1]->focusEdit();
 }
 
-void DesktopNotes::FocusFirstNote()
+void DesktopNotes::focusFirstNote()
 {
     if (!m_notes.isEmpty())
-        m_notes.first()->FocusEdit();
+        m_notes.first()->focusEdit();
 }
 
 void DesktopNotes::setEnabled(bool enable)

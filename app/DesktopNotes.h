@@ -29,9 +29,9 @@ public:
     ~DesktopNotes() override;
 
     // A window for every note the store holds for the desktop; progress(k, n) after each.
-    void Load(const std::function<void(int, int)>& progress = {});
+    void load(const std::function<void(int, int)>& progress = {});
     // A new note at the next cascade place; color -1 takes the colour from the settings.
-    NoteWindow* NewNote(int color = -1);
+    NoteWindow* newNote(int color = -1);
     const QList<NoteWindow*>& notes() const { return m_notes; }
     int count() const { return int(m_notes.size()); }
     NoteWindow* note(int k) const { return k >= 1 && k <= m_notes.size() ? m_notes[k - 1] : nullptr; }
@@ -41,18 +41,18 @@ public:
     // given to a note still on its way, is passed over for the next free one of the cascade,
     // which goes on up and to the left in rows; only when the work area holds no free place
     // is one shared.
-    QPoint CascadePosition(int n);
+    QPoint cascadePosition(int n);
     int m_cascadeColumn = 0;
 
     // Where a stored position is shown: inside the usable part of the screen that holds it,
     // or of the nearest screen, so that a note beyond a screen, under a panel or on a screen
     // that is gone comes back into view. A note pulled in never lands on a spot another note
     // already takes. The record keeps its position until the user moves the note.
-    QPoint PlaceOnScreen(const QPoint& stored) const;
+    QPoint placeOnScreen(const QPoint& stored) const;
     // Every note placed again from its stored position (the screens changed).
-    void PlaceAll();
+    void placeAll();
 
-    void FocusFirstNote();
+    void focusFirstNote();
     void setEnabled(bool enable);
     // Hides every window for good (the program ends); they are deleted with this object.
     void closeAll();
@@ -60,10 +60,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     // NoteContainer.
-    void FocusNeighbour(int k, int direction) override;
-    void GotoFirstNote() override { FocusFirstNote(); }
-    int Location() const override { return 0; }
-    QWidget* ContainerWidget() override { return m_containerWidget; }
+    void focusNeighbour(int k, int direction) override;
+    void gotoFirstNote() override { focusFirstNote(); }
+    int location() const override { return 0; }
+    QWidget* containerWidget() override { return m_containerWidget; }
 
 private:
     void onNoteAdded(int location, int k);

@@ -58,10 +58,10 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
     // at the next start.
     m_storedPos = QPoint(Keys::notepadPosX(), Keys::notepadPosY());
     m_display = Keys::notepadDisplay();
-    m_shownAt = PlaceInWorkArea(m_storedPos);
+    m_shownAt = placeInWorkArea(m_storedPos);
     move(m_shownAt);
     connect(&m_platform, &Platform::screensChanged, this, [this] {
-        m_shownAt = PlaceInWorkArea(m_storedPos);
+        m_shownAt = placeInWorkArea(m_storedPos);
         move(m_shownAt);
     });
 
@@ -73,7 +73,7 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
     };
     m_hub = new NotesHub(m_platform, std::move(main));
 
-    PlayEventSound(m_platform, EVENT_STARTUP);
+    playEventSound(m_platform, EVENT_STARTUP);
     createActions();
     buildMenu();
 
@@ -101,17 +101,17 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
     m_tray->setToolTip(kTitle);
     connect(m_tray, &TrayIcon::leftClicked, this, &NotepadWindow::onTrayLeft);
     connect(m_tray, &TrayIcon::contextRequested, this, &NotepadWindow::onTrayRight);
-    connect(m_tray, &TrayIcon::availabilityChanged, this, [this] { ApplyDisplay(); });
+    connect(m_tray, &TrayIcon::availabilityChanged, this, [this] { applyDisplay(); });
     m_tray->show();
-    connect(&m_hub->watch(), &AlarmWatch::iconChanged, this, &NotepadWindow::ShowAlarmIcon);
+    connect(&m_hub->watch(), &AlarmWatch::iconChanged, this, &NotepadWindow::showAlarmIcon);
 
-    m_hub->Start([&splash](int k, int n) { splash.tick(k, n); });
+    m_hub->start([&splash](int k, int n) { splash.tick(k, n); });
     splash.finish();
 
-    connect(&m_platform, &Platform::sessionEnding, this, &NotepadWindow::OnEndSession);
+    connect(&m_platform, &Platform::sessionEnding, this, &NotepadWindow::endSession);
     connect(&m_platform, &Platform::saveRequested, this, [this] {
         if (!hasExited())
-            SaveForSession();
+            saveForSession();
     });
 }
 
@@ -120,7 +120,7 @@ NotepadWindow::~NotepadWindow()
     delete m_hub;
 }
 
-void NotepadWindow::ApplyDisplay()
+void NotepadWindow::applyDisplay()
 {
     if (hasExited())
         return;
@@ -154,19 +154,19 @@ void NotepadWindow::createActions()
     m_preferences = makeAction(QStringLiteral("preferences"), tr("P&references..."),
                                [this] { editPreferences(); });
     m_showTrash =
-        makeAction(QStringLiteral("showTrash"), tr("&Show Trash..."), [this] { ShowTrash(); });
+        makeAction(QStringLiteral("showTrash"), tr("&Show Trash..."), [this] { showTrash(); });
     m_findNotes = makeAction(QStringLiteral("findNotes"), tr("&Find Notes..."),
                              [this] { FindNotesDialog::run(*m_hub, this); });
     m_importMemoboard = makeAction(QStringLiteral("importMemoboard"), tr("&Import Memoboard..."),
-                                   [this] { m_hub->ImportMemoboard(this); });
+                                   [this] { m_hub->importMemoboard(this); });
     m_exportDesktop =
         makeAction(QStringLiteral("exportDesktop"), tr("&Export Desktop Notes..."), [this] {
-            m_hub->ExportNotes(NoteStore::kDesktop,
+            m_hub->exportNotes(NoteStore::kDesktop,
                                QStringLiteral("Padlark - Export Desktop Notes"));
         });
-    m_exit = makeAction(QStringLiteral("exit"), tr("E&xit"), [this] { ExitSequence(); });
+    m_exit = makeAction(QStringLiteral("exit"), tr("E&xit"), [this] { exitAsking(); });
     m_programList = makeAction(QStringLiteral("programList"), tr("&Program List..."),
-                               [this] { m_hub->ShowProgramList(this); });
+                               [this] { m_hub->showProgramList(this); });
     m_alarmList = makeAction(QStringLiteral("alarmList"), tr("A&larm List..."),
                              [this] { AlarmListDialog::run(*m_hub, this); });
     m_createMemoboard = makeAction(QStringLiteral("createMemoboard"), tr("&Create Memoboard..."),
@@ -178,7 +178,7 @@ void NotepadWindow::createActions()
     // Keys of this window only: notes pass their own Ctrl+G to the window that holds them,
     // and in a note Ctrl+A stays the text's select-all.
     m_gotoFirstNote = makeAction(QStringLiteral("gotoFirstNote"), tr("Go to First Note"),
-                                 [this] { FocusFirstNote(); });
+                                 [this] { focusFirstNote(); });
     m_gotoFirstNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_showAlarm =
         makeAction(QStringLiteral("showAlarm"), tr("Show Alarm"), [this] { showSignalledAlarm(); });
@@ -224,7 +224,7 @@ void NotepadWindow::buildMenu()
 
     // New Note opens the colours; a colour makes a note of that colour.
     m_colorMenu = new ColorMenu(this);
-    m_colorMenu->AppendColorItems();
+    m_colorMenu->appendColorItems();
     m_colorMenu->setTitle(tr("&New Note"));
     m_colorMenu->menuAction()->setObjectName(QStringLiteral("newNoteMenu"));
     m_menu->addMenu(m_colorMenu);
@@ -239,7 +239,7 @@ void NotepadWindow::buildMenu()
 void NotepadWindow::rebuildMemoboardsMenu()
 {
     // The entries are kept and renamed: with hundreds of memoboards the menu opens at once.
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     while (m_memoboardActions.size() > count) {
         QAction* gone = m_memoboardActions.takeLast();
         m_menuMemoboards->removeAction(gone);
@@ -285,7 +285,7 @@ void NotepadWindow::openMenuAtButton()
     openMenu(pos() + QPoint(2, 8));
 }
 
-QPoint NotepadWindow::PlaceInWorkArea(const QPoint& p) const
+QPoint NotepadWindow::placeInWorkArea(const QPoint& p) const
 {
     const QRect area = ScreenFit::areaFor(p, m_platform.screenAreas());
     return area.isNull() ? p : ScreenFit::clampInto(p, QSize(kWidth, kHeight), area);
@@ -301,14 +301,14 @@ int NotepadWindow::desktopNoteCount() const
     return m_hub->desktop().count();
 }
 
-NoteWindow* NotepadWindow::NewDesktopNote()
+NoteWindow* NotepadWindow::newDesktopNote()
 {
-    return m_hub->desktop().NewNote(m_newNoteColor);
+    return m_hub->desktop().newNote(m_newNoteColor);
 }
 
-void NotepadWindow::FocusFirstNote()
+void NotepadWindow::focusFirstNote()
 {
-    m_hub->desktop().FocusFirstNote();
+    m_hub->desktop().focusFirstNote();
 }
 
 // --- painting and dragging -------------------------------------------------------------
@@ -351,7 +351,7 @@ void NotepadWindow::mousePressEvent(QMouseEvent* e)
 void NotepadWindow::mouseMoveEvent(QMouseEvent* e)
 {
     if (const auto to = m_drag.move(this, e); to && !isModal())
-        move(PlaceInWorkArea(*to));
+        move(placeInWorkArea(*to));
 }
 
 void NotepadWindow::mouseReleaseEvent(QMouseEvent*)
@@ -362,7 +362,7 @@ void NotepadWindow::mouseReleaseEvent(QMouseEvent*)
 void NotepadWindow::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    const QPoint placed = PlaceInWorkArea(pos());
+    const QPoint placed = placeInWorkArea(pos());
     if (placed != pos()) {
         move(placed);
         return;
@@ -386,7 +386,7 @@ void NotepadWindow::closeEvent(QCloseEvent* e)
     // Closing the window is the Exit command; the sequence hides the window itself.
     e->ignore();
     if (!hasExited())
-        ExitSequence();
+        exitAsking();
 }
 
 // --- tray -------------------------------------------------------------------------------
@@ -396,10 +396,10 @@ void NotepadWindow::onTrayLeft()
     if (isModal() || hasExited())
         return;
     activateWindow();
-    if (alarms().AnyAlarmFired())
-        m_hub->ShowAlarmNotification();
+    if (alarms().anyAlarmFired())
+        m_hub->showAlarmNotification();
     else
-        NewDesktopNote();
+        newDesktopNote();
 }
 
 void NotepadWindow::onTrayRight(const QPoint& globalPos)
@@ -414,28 +414,28 @@ void NotepadWindow::onTrayRight(const QPoint& globalPos)
 void NotepadWindow::newNoteFromButton()
 {
     if (!isModal())
-        NewDesktopNote();
+        newDesktopNote();
 }
 
 void NotepadWindow::newNoteOfColor(int color)
 {
     m_newNoteColor = color;
-    NewDesktopNote();
+    newDesktopNote();
     m_newNoteColor = -1;
 }
 
 void NotepadWindow::showSignalledAlarm()
 {
-    if (!isModal() && alarms().AnyAlarmFired())
-        m_hub->ShowAlarmNotification();
+    if (!isModal() && alarms().anyAlarmFired())
+        m_hub->showAlarmNotification();
 }
 
 void NotepadWindow::showAbout()
 {
     // The start-up sound, then the box.
     AboutDialog dlg(m_hub->platform(), AboutDialog::MODE_ABOUT);
-    PlayEventSound(m_hub->platform(), EVENT_STARTUP);
-    m_hub->RunModal(&dlg, this);
+    playEventSound(m_hub->platform(), EVENT_STARTUP);
+    m_hub->runModal(&dlg, this);
 }
 
 void NotepadWindow::toggleAlwaysOnTop()
@@ -458,7 +458,7 @@ void NotepadWindow::editPreferences()
 {
     {
         PreferencesDialog sheet(m_platform, nullptr);
-        RunModal(&sheet, this);
+        runModal(&sheet, this);
     }
     if (hasExited())
         return;
@@ -466,7 +466,7 @@ void NotepadWindow::editPreferences()
     // every other value is read where it is used.
     m_hub->watch().settingsChanged();
     m_display = Keys::notepadDisplay();
-    ApplyDisplay();
+    applyDisplay();
 }
 
 void NotepadWindow::createMemoboard()
@@ -477,26 +477,26 @@ void NotepadWindow::createMemoboard()
     }
     MemoboardDialog dlg(m_platform, nullptr);
     m_memoboardDlg = &dlg;
-    const int result = RunModal(&dlg, nullptr);
+    const int result = runModal(&dlg, nullptr);
     m_memoboardDlg = nullptr;
     if (result != QDialog::Accepted || hasExited())
         return;
-    const int n = GetMemoboardCount();
+    const int n = memoboardCount();
     rebuildMemoboardsMenu();
     openMemoboard(n);
 }
 
 MemoboardWindow* NotepadWindow::openMemoboard(int n)
 {
-    return m_hub->OpenMemoboard(n);
+    return m_hub->openMemoboard(n);
 }
 
-TrashWindow* NotepadWindow::ShowTrash()
+TrashWindow* NotepadWindow::showTrash()
 {
-    return m_hub->ShowTrashWindow();
+    return m_hub->showTrashWindow();
 }
 
-void NotepadWindow::ShowAlarmIcon(int iconId)
+void NotepadWindow::showAlarmIcon(int iconId)
 {
     m_tray->setIcon(iconId);
     m_tray->setToolTip(kTitle);
@@ -506,7 +506,7 @@ void NotepadWindow::ShowAlarmIcon(int iconId)
 
 // --- leaving ----------------------------------------------------------------------------
 
-bool NotepadWindow::ExitSequence()
+bool NotepadWindow::exitAsking()
 {
     if (hasExited())
         return true;
@@ -517,37 +517,37 @@ bool NotepadWindow::ExitSequence()
     else if (warning == 1 && alarms().count() > 0)
         question =
             QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
-    if (!question.isEmpty() && MessageBox(question, Platform::Icon::Question,
+    if (!question.isEmpty() && messageBox(question, Platform::Icon::Question,
                                           Platform::Yes | Platform::No) != Platform::Yes)
         return false;
     if (hasExited())
         return true;
     // A note that cannot be saved is never dropped without the user's word. The notes go
     // first, the window status after them.
-    if (!m_hub->SaveForExit())
+    if (!m_hub->saveForExit())
         return false;
     if (hasExited())
         return true; // the session ended during the question and saved everything
-    SaveWindowStatus();
-    Close();
+    saveWindowStatus();
+    shutDown();
     QCoreApplication::quit();
     return true;
 }
 
-void NotepadWindow::OnEndSession()
+void NotepadWindow::endSession()
 {
     if (hasExited())
         return;
-    m_hub->SaveForSessionEnd([this] { SaveWindowStatus(); });
-    Close();
+    m_hub->saveForSessionEnd([this] { saveWindowStatus(); });
+    shutDown();
 }
 
-void NotepadWindow::SaveForSession()
+void NotepadWindow::saveForSession()
 {
-    m_hub->SaveForSession([this] { SaveWindowStatus(); });
+    m_hub->saveForSession([this] { saveWindowStatus(); });
 }
 
-void NotepadWindow::SaveWindowStatus()
+void NotepadWindow::saveWindowStatus()
 {
     const bool saved = Settings::Batch()
                            .setString("Window Status", QStringLiteral("Always On Top"),
@@ -556,12 +556,12 @@ void NotepadWindow::SaveWindowStatus()
                            .setInt("Window Status", QStringLiteral("PosY"), m_storedPos.y())
                            .commit();
     if (saved)
-        m_hub->SettingsSaved();
+        m_hub->settingsSaved();
 }
 
-void NotepadWindow::Close()
+void NotepadWindow::shutDown()
 {
     m_tray->hide();
     hide();
-    m_hub->Close();
+    m_hub->shutDown();
 }

@@ -37,32 +37,32 @@ public:
     // The modal guard of the hub, under the name the windows have always used.
     using ModalGuard = NotesHub::ModalGuard;
     bool isModal() const { return m_hub->isModal(); }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons)
+    Platform::Button messageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons)
     {
-        return m_hub->MessageBox(text, icon, buttons);
+        return m_hub->messageBox(text, icon, buttons);
     }
-    int RunModal(QDialog* dialog, QWidget* over) { return m_hub->RunModal(dialog, over); }
+    int runModal(QDialog* dialog, QWidget* over) { return m_hub->runModal(dialog, over); }
 
     // Desktop notes.
-    NoteWindow* NewDesktopNote();
+    NoteWindow* newDesktopNote();
     const QList<NoteWindow*>& desktopNotes() const;
     int desktopNoteCount() const;
-    void FocusFirstNote();
-    void GotoNote(int location, int k) { m_hub->GotoNote(location, k); }
+    void focusFirstNote();
+    void gotoNote(int location, int k) { m_hub->gotoNote(location, k); }
     int m_newNoteColor = -1;
 
     // Memoboard and trash windows; memoboards are numbered from 1.
     MemoboardWindow* openMemoboard(int n);
-    TrashWindow* ShowTrash();
+    TrashWindow* showTrash();
     const QList<MemoboardWindow*>& memoboardWindows() const { return m_hub->memoboardWindows(); }
     TrashWindow* trashWindow() const { return m_hub->trashWindow(); }
 
     // Saving and alarms.
     static constexpr int kAutosaveDelayMs = NotesHub::kAutosaveDelayMs;
-    bool SaveAll() { return m_hub->SaveAll(); }
+    bool saveAll() { return m_hub->saveAll(); }
     AlarmList& alarms() { return m_hub->alarms(); }
     // The tray icon and the new-note picture while an alarm is signalled (the blink) or not.
-    void ShowAlarmIcon(int iconId);
+    void showAlarmIcon(int iconId);
 
     // Menus. Every command is an action of this window, named after what it does.
     QMenu* mainMenu() const { return m_menu; }
@@ -76,19 +76,19 @@ public:
     TrayIcon* trayIcon() const { return m_tray; }
 
     // Exit with the question the settings ask for; false when the user answered No.
-    bool ExitSequence();
+    bool exitAsking();
     // End of the desktop session: save without asking, the notes before the window status;
     // what fails is told at the next start.
-    void OnEndSession();
+    void endSession();
     // The session manager asks for a save (the session may go on): the same, close nothing.
-    void SaveForSession();
+    void saveForSession();
     bool hasExited() const { return m_hub->hasExited(); }
 
     // Where the window may stand: inside the usable part of the screen that holds p, or of
     // the nearest screen.
-    QPoint PlaceInWorkArea(const QPoint& p) const;
+    QPoint placeInWorkArea(const QPoint& p) const;
     // Shows or hides the window by the settings and the presence of a tray.
-    void ApplyDisplay();
+    void applyDisplay();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -114,8 +114,8 @@ private:
     void toggleAlwaysOnTop();
     void editPreferences();
     // Window status to the settings, in one write.
-    void SaveWindowStatus();
-    void Close();
+    void saveWindowStatus();
+    void shutDown();
 
     Platform& m_platform;
     NotesHub* m_hub = nullptr;

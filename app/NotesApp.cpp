@@ -56,7 +56,7 @@ QString NotesApp::dataFolder()
     return Settings::dataFolder();
 }
 
-bool NotesApp::InitInstance(const StartRequest& request)
+bool NotesApp::start(const StartRequest& request)
 {
     // One copy per desktop session: a second start hands its request over and ends silently.
     if (!m_platform.acquireInstanceLock()) {
@@ -76,7 +76,7 @@ bool NotesApp::InitInstance(const StartRequest& request)
     // Once the notes are up the hub tells it, which at the end of a session asks nobody.
     Settings::setFailureHandler([this](const QString& message) {
         if (m_notepadWnd) {
-            m_notepadWnd->hub().SettingsFailed(message);
+            m_notepadWnd->hub().settingsFailed(message);
             return;
         }
         m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), message,
@@ -98,7 +98,7 @@ bool NotesApp::InitInstance(const StartRequest& request)
 
     // A memoboard deletion cut short (killed, power cut) is finished or taken back before any
     // note file is read.
-    RecoverMemoboardRemoval(m_platform);
+    recoverMemoboardRemoval(m_platform);
 
     // The program's own sounds, so that an alarm is heard without any set-up.
     ShippedSounds::installIfMissing();
@@ -106,7 +106,7 @@ bool NotesApp::InitInstance(const StartRequest& request)
     // Random colours come in the same order in every run.
     RandomGenerator::instance().seed(0);
     // Memoboard 1 always exists; give it a name the menus can show.
-    EnsureFirstMemoboardName();
+    ensureFirstMemoboardName();
 
     // Sticky notes that do not come back after a reboot look lost: the first start of an
     // installed Padlark asks to be started with the session. Remembered before the entry is
@@ -125,14 +125,14 @@ bool NotesApp::InitInstance(const StartRequest& request)
     }
 
     m_notepadWnd = new NotepadWindow(m_platform);
-    m_notepadWnd->ApplyDisplay();
+    m_notepadWnd->applyDisplay();
 
     // The very first start shows where things are, in an ordinary note that can be trashed.
     if (firstStart) {
         NoteStore& store = m_notepadWnd->store();
         DesktopNotes& desktop = m_notepadWnd->hub().desktop();
-        const QPoint at = desktop.CascadePosition(desktop.count() + 1);
-        NoteRecord rec = NewNoteRecord(at.x(), at.y());
+        const QPoint at = desktop.cascadePosition(desktop.count() + 1);
+        NoteRecord rec = newNoteRecord(at.x(), at.y());
         rec.setText(welcomeText());
         store.addNew(NoteStore::kDesktop, rec); // its window shows itself
     }

@@ -26,7 +26,7 @@ public:
     // The start-up sequence; false means: end at once, silently, with status 0. A second
     // start hands request to the running instance first; a first start carries it out once
     // it is up (a plain Show is what a first start does anyway).
-    bool InitInstance(const StartRequest& request = {});
+    bool start(const StartRequest& request = {});
 
     // The three lines of the note that greets a first start.
     static QString welcomeText();

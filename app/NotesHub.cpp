@@ -42,25 +42,25 @@ QString locationFileTag(int location)
 NotesHub::ModalGuard::ModalGuard(NotesHub& hub) : m_hub(hub)
 {
     if (m_hub.m_modalDepth++ == 0)
-        m_hub.EnableAllWindows(false);
+        m_hub.enableAllWindows(false);
 }
 
 NotesHub::ModalGuard::~ModalGuard()
 {
     if (--m_hub.m_modalDepth == 0)
-        m_hub.EnableAllWindows(true);
+        m_hub.enableAllWindows(true);
 }
 
 NotesHub::NotesHub(Platform& platform, MainWindow main)
     : m_platform(platform), m_main(std::move(main)), m_reporter([this](const QString& text) {
-          MessageBox(text, Platform::Icon::Warning, Platform::Ok);
+          messageBox(text, Platform::Icon::Warning, Platform::Ok);
       })
 {
     m_desktop = new DesktopNotes(*this, m_main.widget);
     m_autosaveTimer.setSingleShot(true);
     m_autosaveTimer.setInterval(kAutosaveDelayMs);
-    connect(&m_autosaveTimer, &QTimer::timeout, this, &NotesHub::OnAutosave);
-    connect(&m_store, &NoteStore::modified, this, [this] { NoteChanged(); });
+    connect(&m_autosaveTimer, &QTimer::timeout, this, &NotesHub::onAutosave);
+    connect(&m_store, &NoteStore::modified, this, [this] { noteChanged(); });
     m_watch.setNoteText([this](int location, int k) -> QString {
         if (m_store.isOpen(location))
             return k >= 1 && k <= m_store.count(location) ? m_store.record(location, k).text()
@@ -70,14 +70,14 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
                                                                               : QString();
     });
     // A clock change: what was saved, rebuilt and marked as at any other change.
-    m_watch.setTimeChangeRefresh([this] { AlarmRefresh(); });
-    connect(&m_watch, &AlarmWatch::showRequested, this, &NotesHub::ShowAlarmNotification);
+    m_watch.setTimeChangeRefresh([this] { alarmRefresh(); });
+    connect(&m_watch, &AlarmWatch::showRequested, this, &NotesHub::showAlarmNotification);
     m_launcher.setErrorBox([this](const QString& text) {
         if (!m_exited)
-            MessageBox(text, Platform::Icon::Information, Platform::Ok);
+            messageBox(text, Platform::Icon::Information, Platform::Ok);
     });
     m_watch.setProgramCheck([this] { return m_launcher.check(); });
-    WatchBackups();
+    watchBackups();
 }
 
 NotesHub::~NotesHub()
@@ -89,27 +89,27 @@ NotesHub::~NotesHub()
     qDeleteAll(m_closedWindows);
 }
 
-void NotesHub::Start(const std::function<void(int, int)>& progress)
+void NotesHub::start(const std::function<void(int, int)>& progress)
 {
     const NoteStore::Result r = m_store.open(NoteStore::kDesktop);
     if (!r)
-        MessageBox(QStringLiteral("The desktop notes could not be read from %1: %2.\nThey are not "
+        messageBox(QStringLiteral("The desktop notes could not be read from %1: %2.\nThey are not "
                                   "saved over until the file can be read.")
                        .arg(r.path, r.error),
                    Platform::Icon::Warning, Platform::Ok);
-    m_desktop->Load(progress);
+    m_desktop->load(progress);
     if (progress)
         progress(0, 0);
     // Notes that an ended session could not save were kept aside: say where, once. Said from
     // the event loop, where the end of a session can reach the program.
-    QTimer::singleShot(0, this, &NotesHub::TellRescuedNotes);
-    m_alarms.BuildAlarmList(&m_store);
-    m_alarms.MarkPassedAlarms(m_platform.now());
-    m_launcher.LoadProgramAlarms();
+    QTimer::singleShot(0, this, &NotesHub::tellRescuedNotes);
+    m_alarms.buildAlarmList(&m_store);
+    m_alarms.markPassedAlarms(m_platform.now());
+    m_launcher.loadProgramAlarms();
     m_watch.start();
 }
 
-void NotesHub::TellRescuedNotes()
+void NotesHub::tellRescuedNotes()
 {
     if (m_exited)
         return;
@@ -135,12 +135,12 @@ void NotesHub::TellRescuedNotes()
                        "Memoboard to get them back.")
                         .arg(paths.join(QLatin1Char('\n')));
     }
-    MessageBox(text, Platform::Icon::Warning, Platform::Ok);
+    messageBox(text, Platform::Icon::Warning, Platform::Ok);
 }
 
 // --- the modal guard and the boxes -------------------------------------------------------
 
-void NotesHub::EnableAllWindows(bool enable)
+void NotesHub::enableAllWindows(bool enable)
 {
     m_desktop->setEnabled(enable);
     for (MemoboardWindow* w : std::as_const(m_memoboards))
@@ -152,7 +152,7 @@ void NotesHub::EnableAllWindows(bool enable)
         m_main.enableButtons(enable);
 }
 
-Platform::Button NotesHub::MessageBox(const QString& text, Platform::Icon icon,
+Platform::Button NotesHub::messageBox(const QString& text, Platform::Icon icon,
                                       Platform::Buttons buttons, QWidget* over)
 {
     ModalGuard guard(*this);
@@ -161,7 +161,7 @@ Platform::Button NotesHub::MessageBox(const QString& text, Platform::Icon icon,
     return m_platform.messageBox(parent, kCaption, text, icon, buttons);
 }
 
-int NotesHub::RunModal(QDialog* dialog, QWidget* over)
+int NotesHub::runModal(QDialog* dialog, QWidget* over)
 {
     ModalGuard guard(*this);
     if (over) {
@@ -174,12 +174,12 @@ int NotesHub::RunModal(QDialog* dialog, QWidget* over)
         r.moveCenter(over->window()->frameGeometry().center());
         dialog->move(r.topLeft());
         // Inside the screen of the window it belongs to, and no larger than that screen.
-        FitWindowOnScreen(dialog, m_platform.screenAreas());
+        fitWindowOnScreen(dialog, m_platform.screenAreas());
     }
     return m_platform.runModal(dialog);
 }
 
-QString NotesHub::ExportFileName(const QString& title)
+QString NotesHub::exportFileName(const QString& title)
 {
     const FocusReturn back(m_main.widget); // undone after the guard
     ModalGuard guard(*this);
@@ -189,21 +189,21 @@ QString NotesHub::ExportFileName(const QString& title)
 
 // --- notes that move ---------------------------------------------------------------------
 
-void NotesHub::SendNote(int location, int k, int target)
+void NotesHub::sendNote(int location, int k, int target)
 {
     if (m_exited || location == target)
         return;
     auto change = [&](NoteRecord& r) {
         if (target == NoteStore::kDesktop) {
-            const QPoint at = m_desktop->CascadePosition(m_store.count(NoteStore::kDesktop) + 1);
+            const QPoint at = m_desktop->cascadePosition(m_store.count(NoteStore::kDesktop) + 1);
             r.m_posX = at.x();
             r.m_posY = at.y();
         }
     };
-    MoveNote(location, k, target, change);
+    moveNote(location, k, target, change);
 }
 
-void NotesHub::MoveNote(int location, int k, int target,
+void NotesHub::moveNote(int location, int k, int target,
                         const std::function<void(NoteRecord&)>& change)
 {
     QWidget* const from = windowOf(location, k);
@@ -211,18 +211,18 @@ void NotesHub::MoveNote(int location, int k, int target,
     if (!r) {
         // A note leaves its place only once it is safely in its new file.
         if (r.path == NoteStore::pathOf(target)) {
-            MessageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
+            messageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
                            .arg(QFileInfo(r.path).fileName()),
                        Platform::Icon::Warning, Platform::Ok, from);
             return;
         }
         m_reporter.failed(r.path, r.error);
     }
-    PlayEventSound(m_platform, EVENT_TRASH_NOTE);
-    AfterNoteLeft(location);
+    playEventSound(m_platform, EVENT_TRASH_NOTE);
+    afterNoteLeft(location);
 }
 
-void NotesHub::TrashNote(int location, int k)
+void NotesHub::trashNote(int location, int k)
 {
     if (m_exited || location == NoteStore::kTrash)
         return;
@@ -230,7 +230,7 @@ void NotesHub::TrashNote(int location, int k)
     const int times = Keys::trashTimes();
     if (count >= times) {
         // Yes erases the trashed notes: Enter must not.
-        const Platform::Button answer = MessageBox(
+        const Platform::Button answer = messageBox(
             QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
             Platform::Icon::Question, Platform::Yes | Platform::No | Platform::DefaultNo,
             windowOf(location, k));
@@ -248,7 +248,7 @@ void NotesHub::TrashNote(int location, int k)
         }
     }
     // A trashed note never keeps its alarm.
-    MoveNote(location, k, NoteStore::kTrash, [](NoteRecord& rec) {
+    moveNote(location, k, NoteStore::kTrash, [](NoteRecord& rec) {
         rec.m_alarm = 0;
         rec.m_repeat = 0;
     });
@@ -261,15 +261,15 @@ QWidget* NotesHub::windowOf(int location, int k) const
     if (location == NoteStore::kTrash)
         return m_trashWnd;
     for (MemoboardWindow* w : m_memoboards)
-        if (w->Location() == location)
+        if (w->location() == location)
             return w;
     return nullptr;
 }
 
-void NotesHub::AfterNoteLeft(int location)
+void NotesHub::afterNoteLeft(int location)
 {
     if (location == NoteStore::kDesktop) {
-        ShowCurrentPageAll();
+        showCurrentPageAll();
         if (m_main.widget)
             m_main.widget->setFocus();
     } else if (location == NoteStore::kTrash) {
@@ -277,24 +277,24 @@ void NotesHub::AfterNoteLeft(int location)
             m_trashWnd->setFocus();
     } else {
         for (MemoboardWindow* w : std::as_const(m_memoboards))
-            if (w->Location() == location)
+            if (w->location() == location)
                 w->setFocus();
     }
-    AfterNoteMoved();
+    afterNoteMoved();
 }
 
-void NotesHub::EmptyTrash()
+void NotesHub::emptyTrash()
 {
     if (m_store.count(NoteStore::kTrash) == 0)
         return;
     if (Keys::askBeforeEmptyTrash() &&
-        MessageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
+        messageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
                    Platform::Yes | Platform::No | Platform::DefaultNo,
                    m_trashWnd) != Platform::Yes)
         return;
     if (m_exited)
         return;
-    PlayEventSound(m_platform, EVENT_EMPTY_TRASH);
+    playEventSound(m_platform, EVENT_EMPTY_TRASH);
     if (const NoteStore::Result r = m_store.emptyTrash(); !r) {
         m_reporter.failed(r.path, r.error);
         return;
@@ -303,10 +303,10 @@ void NotesHub::EmptyTrash()
                        Keys::trashStep(Keys::trashAfterForCommands()));
 }
 
-void NotesHub::ExportNotes(int location, const QString& title)
+void NotesHub::exportNotes(int location, const QString& title)
 {
-    SaveAll();
-    const QString path = ExportFileName(title);
+    saveAll();
+    const QString path = exportFileName(title);
     if (path.isEmpty() || m_exited)
         return;
     QString error;
@@ -315,15 +315,15 @@ void NotesHub::ExportNotes(int location, const QString& title)
                         ? NoteFile::save(path, m_store.records(location), &error)
                         : NoteFile::copyFile(NoteStore::pathOf(location), path, &error);
     if (!ok)
-        MessageBox(QStringLiteral("The notes could not be exported to %1: %2.").arg(path, error),
+        messageBox(QStringLiteral("The notes could not be exported to %1: %2.").arg(path, error),
                    Platform::Icon::Warning, Platform::Ok);
 }
 
 // --- memoboard and trash windows ---------------------------------------------------------
 
-MemoboardWindow* NotesHub::OpenMemoboard(int n, int gotoNote)
+MemoboardWindow* NotesHub::openMemoboard(int n, int gotoNote)
 {
-    if (n < 1 || n > GetMemoboardCount())
+    if (n < 1 || n > memoboardCount())
         return nullptr;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MemoboardWindow* wnd = nullptr;
@@ -341,15 +341,15 @@ MemoboardWindow* NotesHub::OpenMemoboard(int n, int gotoNote)
     if (gotoNote >= 1 && gotoNote <= wnd->noteCount()) {
         wnd->turnToPage(NoteBoardWindow::pageOf(gotoNote));
         NoteWindow* note = wnd->noteWindow(gotoNote);
-        PlayEventSound(m_platform, EVENT_GOTO_NOTE);
-        note->FocusEdit();
-        Blink(note);
+        playEventSound(m_platform, EVENT_GOTO_NOTE);
+        note->focusEdit();
+        blink(note);
     }
     QApplication::restoreOverrideCursor();
     return wnd;
 }
 
-TrashWindow* NotesHub::ShowTrashWindow()
+TrashWindow* NotesHub::showTrashWindow()
 {
     if (m_exited)
         return nullptr;
@@ -363,7 +363,7 @@ TrashWindow* NotesHub::ShowTrashWindow()
     return m_trashWnd;
 }
 
-void NotesHub::OnTrashClosed()
+void NotesHub::onTrashClosed()
 {
     if (!m_trashWnd)
         return;
@@ -375,23 +375,23 @@ void NotesHub::OnTrashClosed()
     w->deleteLater();
 }
 
-void NotesHub::OnMemoboardDeleted(int n)
+void NotesHub::onMemoboardDeleted(int n)
 {
     MemoboardWindow* wnd = nullptr;
     for (MemoboardWindow* w : std::as_const(m_memoboards))
         if (w->m_number == n)
             wnd = w;
-    const QString name = GetMemoboardName(n, kNameBufferTitle);
+    const QString name = memoboardName(n, kNameBufferTitle);
     // An open trash window would take the notes one at a time: it closes and opens again
     // where it was, reading them all at once.
     std::optional<QPoint> trashAt;
     if (m_trashWnd && m_store.count(n) > 0) {
         trashAt = m_trashWnd->pos();
-        OnTrashClosed();
+        onTrashClosed();
     }
-    const MemoboardRemoval r = RemoveMemoboard(m_store, n);
+    const MemoboardRemoval r = removeMemoboard(m_store, n);
     if (trashAt) {
-        if (TrashWindow* trash = ShowTrashWindow())
+        if (TrashWindow* trash = showTrashWindow())
             trash->move(*trashAt);
     }
     if (!r.ok) {
@@ -400,7 +400,7 @@ void NotesHub::OnMemoboardDeleted(int n)
         if (wnd)
             wnd->showNormal();
         const QString what = r.path.isEmpty() ? r.error : tr("%1 (%2)").arg(r.error, r.path);
-        MessageBox(r.unfinished
+        messageBox(r.unfinished
                        ? tr("The memoboard \"%1\" could not be deleted: %2.\nSome files could not "
                             "be put back yet; Padlark puts them right when it next starts.")
                              .arg(name, what)
@@ -417,10 +417,10 @@ void NotesHub::OnMemoboardDeleted(int n)
         wnd->hide();
         wnd->deleteLater();
     }
-    AfterNoteMoved();
+    afterNoteMoved();
 }
 
-void NotesHub::GotoNote(int location, int k)
+void NotesHub::gotoNote(int location, int k)
 {
     // The note gets the keyboard too: typing must not go on in the window the request came
     // from. Asked from a dialog, the note takes it once the dialog's modal guard is undone.
@@ -428,58 +428,58 @@ void NotesHub::GotoNote(int location, int k)
         NoteWindow* note = m_desktop->note(k);
         if (!note)
             return;
-        PlayEventSound(m_platform, EVENT_GOTO_NOTE);
-        note->TakeKeyboard();
-        Blink(note);
+        playEventSound(m_platform, EVENT_GOTO_NOTE);
+        note->takeKeyboard();
+        blink(note);
     } else if (location == NoteStore::kTrash) {
-        TrashWindow* trash = ShowTrashWindow();
+        TrashWindow* trash = showTrashWindow();
         if (!trash || k < 1 || k > trash->noteCount())
             return;
         trash->turnToPage(NoteBoardWindow::pageOf(k));
         NoteWindow* note = trash->noteWindow(k);
-        note->TakeKeyboard();
-        Blink(note);
-    } else if (MemoboardWindow* board = OpenMemoboard(location, k)) {
+        note->takeKeyboard();
+        blink(note);
+    } else if (MemoboardWindow* board = openMemoboard(location, k)) {
         if (k >= 1 && k <= board->noteCount())
-            board->noteWindow(k)->TakeKeyboard();
+            board->noteWindow(k)->takeKeyboard();
     }
 }
 
 QStringList NotesHub::memoboardNames()
 {
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     QStringList names;
     names.reserve(count);
     for (int n = 1; n <= count; ++n)
-        names << GetMemoboardName(n, kNameBufferList);
+        names << memoboardName(n, kNameBufferList);
     return names;
 }
 
-void NotesHub::ImportMemoboard(QWidget* over)
+void NotesHub::importMemoboard(QWidget* over)
 {
     if (m_exited)
         return;
     const FocusReturn back(over); // undone after the guard
     ModalGuard guard(*this);
-    ImportDialog::run(*this, over, [this](int n) { return m_desktop->CascadePosition(n); });
-    AlarmsChanged();
+    ImportDialog::run(*this, over, [this](int n) { return m_desktop->cascadePosition(n); });
+    alarmsChanged();
 }
 
-void NotesHub::ShowCurrentPageAll()
+void NotesHub::showCurrentPageAll()
 {
     for (MemoboardWindow* w : std::as_const(m_memoboards))
-        w->ShowCurrentPage();
+        w->showCurrentPage();
 }
 
 // --- saving ------------------------------------------------------------------------------
 
-void NotesHub::NoteChanged()
+void NotesHub::noteChanged()
 {
     if (!m_exited)
         m_autosaveTimer.start();
 }
 
-bool NotesHub::SaveAll()
+bool NotesHub::saveAll()
 {
     if (m_exited)
         return true; // everything was saved for the last time
@@ -497,7 +497,7 @@ bool NotesHub::SaveAll()
     return ok;
 }
 
-void NotesHub::OnAutosave()
+void NotesHub::onAutosave()
 {
     if (m_exited)
         return;
@@ -505,10 +505,10 @@ void NotesHub::OnAutosave()
         m_autosaveTimer.start(); // not while a dialog may be changing what is saved
         return;
     }
-    SaveAll();
+    saveAll();
 }
 
-void NotesHub::WatchBackups()
+void NotesHub::watchBackups()
 {
     m_store.backups().setToday([this] { return m_platform.now().date(); });
     // Told once, from the event loop: never from inside the store's write.
@@ -520,7 +520,7 @@ void NotesHub::WatchBackups()
                 return;
             }
             m_backupFailureTold = true;
-            MessageBox(tr("The daily backup of %1 could not be made in %2: %3.\nYour notes are "
+            messageBox(tr("The daily backup of %1 could not be made in %2: %3.\nYour notes are "
                           "saved as usual; only the copy to go back to is missing.")
                            .arg(QFileInfo(path).fileName(), NoteBackups::folder(), error),
                        Platform::Icon::Warning, Platform::Ok);
@@ -530,28 +530,28 @@ void NotesHub::WatchBackups()
 
 // --- alarms ------------------------------------------------------------------------------
 
-void NotesHub::AlarmRefresh()
+void NotesHub::alarmRefresh()
 {
     if (m_exited)
         return;
     // Open files are read from the store, so the list matches what the windows show. Writing
     // a fresh list back would write what was just read: one rebuild is the whole refresh.
-    SaveAll();
+    saveAll();
     // A failed save's warning runs an event loop, and the session may have ended in it.
     if (m_exited)
         return;
-    m_alarms.BuildAlarmList(&m_store);
-    m_alarms.MarkPassedAlarms(m_platform.now());
+    m_alarms.buildAlarmList(&m_store);
+    m_alarms.markPassedAlarms(m_platform.now());
     // Marks of alarms still unanswered come back, and the signal stops when none is left.
     m_watch.listChanged();
 }
 
-void NotesHub::AfterNoteMoved()
+void NotesHub::afterNoteMoved()
 {
-    AlarmRefresh();
+    alarmRefresh();
 }
 
-void NotesHub::ShowAlarmNotification()
+void NotesHub::showAlarmNotification()
 {
     if (m_exited || isModal())
         return;
@@ -561,33 +561,33 @@ void NotesHub::ShowAlarmNotification()
     emit alarmNotificationRequested(first->nMemoboard, first->nIndex);
     // The check rests while the notification is open; minutes that pass are checked after.
     m_watch.setCheckPaused(true);
-    AlarmNotifyDialog::ShowFirstFired(*this, m_main.widget);
+    AlarmNotifyDialog::showFirstFired(*this, m_main.widget);
     m_watch.setCheckPaused(false);
 }
 
-void NotesHub::ShowProgramList(QWidget* over)
+void NotesHub::showProgramList(QWidget* over)
 {
     if (m_exited)
         return;
     if (ProgramListDialog::run(*this, over) == QDialog::Accepted && !m_exited)
-        m_launcher.LoadProgramAlarms();
+        m_launcher.loadProgramAlarms();
 }
 
-void NotesHub::EditAlarm(int location, int k, QWidget* over)
+void NotesHub::editAlarm(int location, int k, QWidget* over)
 {
     if (m_exited)
         return;
     AlarmDialog dlg(m_platform, AlarmEntry::fromRecord(m_store.record(location, k)));
-    const int result = RunModal(&dlg, over);
+    const int result = runModal(&dlg, over);
     if (m_exited || result != QDialog::Accepted)
         return; // an ending session answered nothing
     const AlarmEntry alarm = dlg.alarm();
     m_store.modify(location, k, [&alarm](NoteRecord& r) { alarm.storeInto(r); });
     // Saves the note and rebuilds the alarm list, so the new alarm is watched at once.
-    AlarmsChanged();
+    alarmsChanged();
 }
 
-void NotesHub::AlarmAnswered()
+void NotesHub::alarmAnswered()
 {
     if (!m_exited)
         m_watch.listChanged();
@@ -595,7 +595,7 @@ void NotesHub::AlarmAnswered()
 
 // --- leaving -----------------------------------------------------------------------------
 
-bool NotesHub::SaveForExit()
+bool NotesHub::saveForExit()
 {
     if (m_exited)
         return true;
@@ -614,47 +614,47 @@ bool NotesHub::SaveForExit()
             SaveReporter::message(first.path, first.error) +
             QStringLiteral("\nDo you want to exit Padlark anyway?\nThe notes that could not be "
                            "saved are kept in a rescue file that can be imported as a memoboard.");
-        const Platform::Button answer = MessageBox(
+        const Platform::Button answer = messageBox(
             text, Platform::Icon::Warning, Platform::Yes | Platform::No | Platform::DefaultNo);
         if (m_exited)
             return true; // the session ended meanwhile and kept what could not be saved
         if (answer != Platform::Yes)
             return false;
     }
-    RescueUnsaved();
+    rescueUnsaved();
     return true;
 }
 
-void NotesHub::SaveForSession(const std::function<void()>& saveSettings)
+void NotesHub::saveForSession(const std::function<void()>& saveSettings)
 {
     if (m_exited)
         return;
     // Saved as at the end of a session, in case the log-out goes on; when it is cancelled,
     // a failure that lasts is shown at the next save as usual.
     m_reporter.setQuiet(true);
-    SaveQuietly(saveSettings);
+    saveQuietly(saveSettings);
     m_reporter.setQuiet(false);
 }
 
-void NotesHub::SaveForSessionEnd(const std::function<void()>& saveSettings)
+void NotesHub::saveForSessionEnd(const std::function<void()>& saveSettings)
 {
     if (m_exited)
         return;
     m_reporter.setQuiet(true); // for good: nobody is there to answer any more
-    SaveQuietly(saveSettings);
+    saveQuietly(saveSettings);
 }
 
-void NotesHub::SaveQuietly(const std::function<void()>& saveSettings)
+void NotesHub::saveQuietly(const std::function<void()>& saveSettings)
 {
     // The notes first: a box or a slow settings write must never stand before them.
-    SaveAll();
-    RescueUnsaved();
+    saveAll();
+    rescueUnsaved();
     if (saveSettings)
         saveSettings();
     m_reporter.writeNotice();
 }
 
-void NotesHub::SettingsFailed(const QString& message)
+void NotesHub::settingsFailed(const QString& message)
 {
     if (m_reporter.isQuiet()) {
         m_reporter.kept(Settings::filePath(), message);
@@ -664,15 +664,15 @@ void NotesHub::SettingsFailed(const QString& message)
         qWarning("padlark: %s", qPrintable(message));
         return;
     }
-    MessageBox(message, Platform::Icon::Warning, Platform::Ok);
+    messageBox(message, Platform::Icon::Warning, Platform::Ok);
 }
 
-void NotesHub::SettingsSaved()
+void NotesHub::settingsSaved()
 {
     m_reporter.succeeded(Settings::filePath());
 }
 
-void NotesHub::RescueUnsaved()
+void NotesHub::rescueUnsaved()
 {
     for (int location : m_store.dirtyLocations()) {
         QString error;
@@ -686,7 +686,7 @@ void NotesHub::RescueUnsaved()
     }
 }
 
-void NotesHub::Close()
+void NotesHub::shutDown()
 {
     m_watch.stop();
     m_blinker.stop();

@@ -53,68 +53,68 @@ public:
     private:
         NotesHub& m_hub;
     };
-    void EnableAllWindows(bool enable);
+    void enableAllWindows(bool enable);
 
     // NoteHost.
     Platform& platform() override { return m_platform; }
     NoteStore& store() override { return m_store; }
     bool isModal() const override { return m_modalDepth > 0; }
     bool hasExited() const override { return m_exited; }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
+    Platform::Button messageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
                                 QWidget* over = nullptr) override;
-    int RunModal(QDialog* dialog, QWidget* over) override;
-    QString ExportFileName(const QString& title) override;
-    void SendNote(int location, int k, int target) override;
-    void TrashNote(int location, int k) override;
-    void EmptyTrash() override;
-    void NoteChanged() override;
-    void AlarmsChanged() override { AfterNoteMoved(); }
-    void EditAlarm(int location, int k, QWidget* over) override;
-    void Blink(QWidget* note) override { m_blinker.blink(note); }
-    void CancelBlink(QWidget* note) override { m_blinker.cancel(note); }
-    QMenu* MemoboardsMenu() override { return m_main.memoboardsMenu(); }
+    int runModal(QDialog* dialog, QWidget* over) override;
+    QString exportFileName(const QString& title) override;
+    void sendNote(int location, int k, int target) override;
+    void trashNote(int location, int k) override;
+    void emptyTrash() override;
+    void noteChanged() override;
+    void alarmsChanged() override { afterNoteMoved(); }
+    void editAlarm(int location, int k, QWidget* over) override;
+    void blink(QWidget* note) override { m_blinker.blink(note); }
+    void cancelBlink(QWidget* note) override { m_blinker.cancel(note); }
+    QMenu* memoboardsMenu() override { return m_main.memoboardsMenu(); }
     QStringList memoboardNames() override;
-    void ShowTrash() override { ShowTrashWindow(); }
-    void OnMemoboardDeleted(int n) override;
-    void OnTrashClosed() override;
-    void ExportNotes(int location, const QString& title) override;
+    void showTrash() override { showTrashWindow(); }
+    void onMemoboardDeleted(int n) override;
+    void onTrashClosed() override;
+    void exportNotes(int location, const QString& title) override;
 
     // Start-up: the desktop file into the store and onto the screen, then the alarms.
     // progress(k, n) follows the loading of the notes, and (0, 0) the steps after it.
-    void Start(const std::function<void(int, int)>& progress = {});
+    void start(const std::function<void(int, int)>& progress = {});
     DesktopNotes& desktop() { return *m_desktop; }
 
     // Memoboard and trash windows.
-    MemoboardWindow* OpenMemoboard(int n, int gotoNote = -1);
-    TrashWindow* ShowTrashWindow();
+    MemoboardWindow* openMemoboard(int n, int gotoNote = -1);
+    TrashWindow* showTrashWindow();
     const QList<MemoboardWindow*>& memoboardWindows() const { return m_memoboards; }
     TrashWindow* trashWindow() const { return m_trashWnd; }
-    void GotoNote(int location, int k) override;
-    void ShowCurrentPageAll();
+    void gotoNote(int location, int k) override;
+    void showCurrentPageAll();
     // Import Memoboard: the file and import dialogs under the modal guard, then the alarm
     // refresh, whatever the user chose, so alarms that came in are watched at once.
-    void ImportMemoboard(QWidget* over);
+    void importMemoboard(QWidget* over);
 
     // Saving: every location with changes; each failure is told once. True when all saved.
-    bool SaveAll();
+    bool saveAll();
     static constexpr int kAutosaveDelayMs = 2000;
     bool autosavePending() const { return m_autosaveTimer.isActive(); }
 
     // Alarms. The watch signals them (its iconChanged() drives the tray icon).
     AlarmList& alarms() override { return m_alarms; }
     // "I'll see later" or a cleared alarm: the signal follows the list.
-    void AlarmAnswered() override;
+    void alarmAnswered() override;
     AlarmWatch& watch() { return m_watch; }
-    void AlarmRefresh();
-    void AfterNoteMoved();
+    void alarmRefresh();
+    void afterNoteMoved();
     // The tray click, Ctrl+A and a desktop notification's "Show" while an alarm is signalled.
     // For now it brings the Notepad window forward and tells alarmNotificationRequested().
-    void ShowAlarmNotification();
+    void showAlarmNotification();
 
     // The program list: its alarms start programs from the watch's tick.
     ProgramLauncher& launcher() { return m_launcher; }
     // "&Program List...": the program alarms are reloaded when it was closed with OK.
-    void ShowProgramList(QWidget* over);
+    void showProgramList(QWidget* over);
 
 signals:
     // The first signalled alarm is to be shown (location and 1-based index of its note).
@@ -122,38 +122,38 @@ signals:
 
 public:
     // Leaving. Exit: false when a save failed and the user chose to stay.
-    bool SaveForExit();
+    bool saveForExit();
     // End of session: nothing can be asked. The notes are saved first (what cannot be goes to
     // a rescue file), then saveSettings() writes the window status; every failure is kept
     // and told at the next start.
-    void SaveForSessionEnd(const std::function<void()>& saveSettings);
+    void saveForSessionEnd(const std::function<void()>& saveSettings);
     // Session manager's save request for a log-out that may still be cancelled: the same,
     // and the program goes on.
-    void SaveForSession(const std::function<void()>& saveSettings);
+    void saveForSession(const std::function<void()>& saveSettings);
     // The settings could not be written: told now, or kept for the next start while nobody
     // may be asked.
-    void SettingsFailed(const QString& message);
+    void settingsFailed(const QString& message);
     // A settings write succeeded: nothing about it is left for the next start.
-    void SettingsSaved();
+    void settingsSaved();
     // The program ends: every window hidden, nothing more saved.
-    void Close();
+    void shutDown();
 
 private:
-    void OnAutosave();
-    void TellRescuedNotes();
-    void SaveQuietly(const std::function<void()>& saveSettings);
+    void onAutosave();
+    void tellRescuedNotes();
+    void saveQuietly(const std::function<void()>& saveSettings);
     // The daily backups follow the program's clock; one that fails is told once.
-    void WatchBackups();
+    void watchBackups();
     // Moves note k of location to target: on success the sound and what follows; a note
     // that could not be written to its new file stays, and the user is told.
-    void MoveNote(int location, int k, int target, const std::function<void(NoteRecord&)>& change);
+    void moveNote(int location, int k, int target, const std::function<void(NoteRecord&)>& change);
     // The window that shows note k of location: the desktop note itself, or the memoboard or
     // trash window; null when none is open.
     QWidget* windowOf(int location, int k) const;
     // Where the focus goes and what follows after note k left location.
-    void AfterNoteLeft(int location);
+    void afterNoteLeft(int location);
     // Writes what could not be saved to rescue files; false when nothing could be kept.
-    void RescueUnsaved();
+    void rescueUnsaved();
 
     Platform& m_platform;
     MainWindow m_main;

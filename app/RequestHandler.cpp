@@ -27,7 +27,7 @@ RequestHandler::RequestHandler(NotepadWindow& wnd, QObject* parent) : QObject(pa
             m_hideAgain.start();
             return;
         }
-        m_wnd.ApplyDisplay();
+        m_wnd.applyDisplay();
     });
 }
 
@@ -75,14 +75,14 @@ void RequestHandler::show()
     }
     m_wnd.raise();
     if (m_wnd.desktopNoteCount() > 0)
-        m_wnd.FocusFirstNote();
+        m_wnd.focusFirstNote();
     else
         newNote(QString());
 }
 
 NoteWindow* RequestHandler::newNote(const QString& text)
 {
-    NoteWindow* note = m_wnd.NewDesktopNote();
+    NoteWindow* note = m_wnd.newDesktopNote();
     if (!note || text.isEmpty())
         return note;
     // Through the text control, as if typed: the store follows it, and a long text is cut
@@ -97,9 +97,9 @@ NoteWindow* RequestHandler::newNote(const QString& text)
 int RequestHandler::memoboardNamed(const QString& name)
 {
     const QString wanted = name.trimmed();
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     for (int n = 1; n <= count; ++n)
-        if (GetMemoboardName(n).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (memoboardName(n).compare(wanted, Qt::CaseInsensitive) == 0)
             return n;
     return 0;
 }
@@ -115,10 +115,10 @@ void RequestHandler::showMemoboard(const QString& name)
 {
     const int n = memoboardNamed(name);
     if (n == 0) {
-        m_wnd.MessageBox(unknownMemoboardMessage(name), Platform::Icon::Warning, Platform::Ok);
+        m_wnd.messageBox(unknownMemoboardMessage(name), Platform::Icon::Warning, Platform::Ok);
         return;
     }
-    m_wnd.hub().OpenMemoboard(n);
+    m_wnd.hub().openMemoboard(n);
 }
 
 void RequestHandler::find(const QString& text)
@@ -126,6 +126,6 @@ void RequestHandler::find(const QString& text)
     FindNotesDialog dlg(m_wnd.hub());
     if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("findText")))
         edit->setText(text.left(FindNotesDialog::kMaxText));
-    dlg.OnFind();
-    m_wnd.RunModal(&dlg, &m_wnd);
+    dlg.onFind();
+    m_wnd.runModal(&dlg, &m_wnd);
 }

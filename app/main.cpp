@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     const QString lock = QtPlatform::lockFilePath();
     if (!lock.isEmpty())
         notes.setRequestChannels(RequestChannel::socketPath(QFileInfo(lock).path()), true);
-    if (!notes.InitInstance(cl.request))
+    if (!notes.start(cl.request))
         return 0;
     platform.installSessionHandlers();
     QObject::connect(&platform, &Platform::sessionEnding, &app, &QApplication::quit);

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
            kNotes, kMemoboards, alarms, double(kNotes) * NoteRecord::kSize / 1e6, gen.elapsed());
 
     AlarmList list;
-    list.BuildAlarmList(); // warms the page cache
+    list.buildAlarmList(); // warms the page cache
     list.clear();
 
     const bool peakReset = resetPeak();
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     std::vector<double> build;
     for (int i = 0; i < kRuns; ++i) {
         list.clear();
-        build.push_back(timeMs([&] { list.BuildAlarmList(); }));
+        build.push_back(timeMs([&] { list.buildAlarmList(); }));
     }
     const long hwmAfter = procStatusKb("VmHWM");
     const long rssAfter = procStatusKb("VmRSS");
@@ -118,13 +118,13 @@ int main(int argc, char** argv)
 
     std::vector<double> writeBack;
     for (int i = 0; i < 3; ++i)
-        writeBack.push_back(timeMs([&] { list.WriteBackAlarms(); }));
+        writeBack.push_back(timeMs([&] { list.writeBackAlarms(); }));
 
     const QDateTime now(QDate(2027, 6, 15), QTime(12, 0, 30));
     std::vector<double> check;
     for (int i = 0; i < kRuns; ++i)
         check.push_back(timeMs([&] { list.fireDueAlarms(now); }));
-    const double mark = timeMs([&] { list.MarkPassedAlarms(now); });
+    const double mark = timeMs([&] { list.markPassedAlarms(now); });
 
     const double med = median(build);
     printf("BuildAlarmList, warm cache, %d runs: median %.2f ms (min %.2f, max %.2f); "
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
            "resident %ld kB -> %ld kB\n",
            peakReset ? "reset to" : "(not resettable)", hwmBefore, hwmAfter, hwmAfter - hwmBefore,
            rssBefore, rssAfter);
-    printf("WriteBackAlarms (nothing changed), median of 3: %.2f ms\n", median(writeBack));
+    printf("writeBackAlarms (nothing changed), median of 3: %.2f ms\n", median(writeBack));
     printf("one-second check over %d entries: median %.3f ms; MarkPassedAlarms %.3f ms\n",
            list.count(), median(check), mark);
     return 0;

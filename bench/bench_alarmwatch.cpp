@@ -69,12 +69,12 @@ int main(int argc, char** argv)
     }
     FakePlatform platform;
     AlarmList list;
-    list.BuildAlarmList();
-    list.MarkPassedAlarms(platform.now());
+    list.buildAlarmList();
+    list.markPassedAlarms(platform.now());
     // No event loop runs here: the ticks are driven by hand, one per second of the fake clock.
     AlarmWatch measured(platform, list);
     ProgramLauncher launcher(platform);
-    launcher.LoadProgramAlarms();
+    launcher.loadProgramAlarms();
     measured.setProgramCheck([&launcher] { return launcher.check(); });
     measured.start();
 

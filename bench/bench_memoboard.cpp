@@ -115,7 +115,7 @@ void writeBoards(const QVector<NoteRecord>& notes)
 
 bool deletedWhole()
 {
-    return GetMemoboardCount() == kBoards - 1 &&
+    return memoboardCount() == kBoards - 1 &&
            NoteFile::count(NoteFile::trashPath()) == kTrashNotes + kNotes &&
            NoteFile::count(NoteFile::memoboardPath(2)) == kOtherNotes &&
            !QFile::exists(NoteFile::memoboardPath(kBoards));
@@ -158,7 +158,7 @@ Timing timeDeletion(const QVector<NoteRecord>& notes, DeleteWay way)
         NoteStore store;
         const double cpu = cpuMs();
         clock.start();
-        const bool ok = RemoveMemoboard(store, 2).ok;
+        const bool ok = removeMemoboard(store, 2).ok;
         const Timing t{clock.nsecsElapsed() / 1e6, cpuMs() - cpu};
         return ok && deletedWhole() ? t : Timing();
     }
@@ -167,14 +167,14 @@ Timing timeDeletion(const QVector<NoteRecord>& notes, DeleteWay way)
     // also shows the 3,000 notes coming in.
     QtPlatform platform;
     auto* app = new NotesApp(platform);
-    if (!app->InitInstance()) {
+    if (!app->start()) {
         delete app;
         return {};
     }
     NotesHub& hub = app->m_notepadWnd->hub();
     if (way == DeleteWay::ProgramTrashShown)
-        hub.ShowTrashWindow();
-    MemoboardWindow* wnd = hub.OpenMemoboard(2);
+        hub.showTrashWindow();
+    MemoboardWindow* wnd = hub.openMemoboard(2);
     QCoreApplication::processEvents();
     bool ok = wnd && wnd->noteCount() == kNotes;
     Timing t;
@@ -182,7 +182,7 @@ Timing timeDeletion(const QVector<NoteRecord>& notes, DeleteWay way)
         wnd->hide();
         const double cpu = cpuMs();
         clock.start();
-        hub.OnMemoboardDeleted(2);
+        hub.onMemoboardDeleted(2);
         t = {clock.nsecsElapsed() / 1e6, cpuMs() - cpu};
         ok = deletedWhole() && hub.memoboardWindows().isEmpty() &&
              (way != DeleteWay::ProgramTrashShown ||
@@ -296,7 +296,7 @@ Run runOnce()
     PaintWatch watch;
     QtPlatform platform;
     auto* app = new NotesApp(platform);
-    if (!app->InitInstance()) {
+    if (!app->start()) {
         fprintf(stderr, "InitInstance failed\n");
         delete app;
         return run;
@@ -345,7 +345,7 @@ Run runOnce()
         // A change waits, as after typing: only then is the file written.
         wnd->noteWindow(wnd->m_firstVisible)->m_edit->insertPlainText(QStringLiteral("x"));
         clock.restart();
-        wnd->SaveNotes();
+        wnd->saveNotes();
         run.saveMs.push_back(clock.nsecsElapsed() / 1e6);
     }
     if (NoteFile::count(NoteFile::memoboardPath(1)) != kNotes) {

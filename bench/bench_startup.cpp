@@ -646,7 +646,7 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
         auto* app = new NotesApp(platform);
         QElapsedTimer clock;
         clock.start();
-        const bool started = app->InitInstance();
+        const bool started = app->start();
         run.initMs = clock.nsecsElapsed() / 1e6;
         if (!started || !app->m_notepadWnd) {
             fprintf(stderr, "InitInstance failed\n");
@@ -810,7 +810,7 @@ int main(int argc, char** argv)
 #endif
 
     // 2. The start-up sequence in this process.
-    printf("\n2. in this process: NotesApp::InitInstance() until every desktop note is "
+    printf("\n2. in this process: NotesApp::start() until every desktop note is "
            "visible and painted; %d runs in fresh folders\n",
            kInProcessRuns);
     printf("   (QApplication and the platform plugin are already up; run 1 also pays the "

@@ -196,7 +196,7 @@ AboutDialog::AboutDialog(Platform& platform, int mode, const QString& contact, Q
 
     m_webLink = new HyperLink(platform, tr("Padlark Help"), frameBox);
     m_webLink->setObjectName(QStringLiteral("helpLink"));
-    m_webLink->SetLink(helpLink());
+    m_webLink->setLink(helpLink());
     m_webLink->setToolTip(tr("Padlark's help: contents"));
     m_webLink->setAccessibleDescription(tr("Opens Padlark's help"));
     QList<HyperLink*> links{m_webLink};
@@ -204,12 +204,12 @@ AboutDialog::AboutDialog(Platform& platform, int mode, const QString& contact, Q
     if (!contact.isEmpty()) {
         m_mailLink = new HyperLink(platform, contact, frameBox);
         m_mailLink->setObjectName(QStringLiteral("mailLink"));
-        m_mailLink->SetLink(mailLink(contact));
+        m_mailLink->setLink(mailLink(contact));
         m_mailLink->setAccessibleDescription(tr("Writes a mail to %1").arg(contact));
         links.append(m_mailLink);
     }
     for (HyperLink* link : links) {
-        link->SetUnderlined(false);
+        link->setUnderlined(false);
         link->setAlignment(Qt::AlignCenter);
         if (splash)
             link->setFocusPolicy(Qt::NoFocus);

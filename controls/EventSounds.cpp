@@ -21,12 +21,12 @@ const EventSoundKeys& eventSoundKeys(int nEvent)
     return kEventKeys[nEvent - EVENT_STARTUP];
 }
 
-QString ResolveWaveFile(bool other, const QString& value)
+QString resolveWaveFile(bool other, const QString& value)
 {
     return other ? value : Settings::programPath() + value;
 }
 
-void PlayEventSound(Platform& platform, int nEvent)
+void playEventSound(Platform& platform, int nEvent)
 {
     if (nEvent == EVENT_ALARM) {
         const bool other =
@@ -35,7 +35,7 @@ void PlayEventSound(Platform& platform, int nEvent)
             "Alarm Settings", QStringLiteral("Alarm Wave File"), Settings::kPathBuffer);
         if (wave.isEmpty())
             return; // no alarm sound chosen: the blinking icon alone signals the alarm
-        if (!platform.playSound(ResolveWaveFile(other, wave))) {
+        if (!platform.playSound(resolveWaveFile(other, wave))) {
             platform.beep();
             platform.beep();
         }
@@ -52,5 +52,5 @@ void PlayEventSound(Platform& platform, int nEvent)
     // An empty value names no file (only the folder): nothing to play.
     if (wave.isEmpty())
         return;
-    platform.playSound(ResolveWaveFile(other, wave)); // a failure stays silent
+    platform.playSound(resolveWaveFile(other, wave)); // a failure stays silent
 }

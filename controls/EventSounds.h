@@ -18,7 +18,7 @@ enum {
 // Plays the sound the user chose for an event, from the settings as they are now.
 // The alarm sound ignores "No Sound" and beeps twice when its file cannot be played; the
 // other events are off while "No Sound" is set (the default) and fail silently.
-void PlayEventSound(Platform& platform, int nEvent);
+void playEventSound(Platform& platform, int nEvent);
 
 // The [Sounds] keys of event nEvent (EVENT_STARTUP .. EVENT_GOTO_NOTE): its "Other" flag and
 // its wave file.
@@ -30,4 +30,4 @@ const EventSoundKeys& eventSoundKeys(int nEvent);
 
 // A wave-file setting as a path: unchanged when its "Other" flag is set, otherwise a file
 // name in the program folder.
-QString ResolveWaveFile(bool other, const QString& value);
+QString resolveWaveFile(bool other, const QString& value);

@@ -53,7 +53,7 @@ public:
     void doAction(const QString& name) override
     {
         if (name == pressAction())
-            static_cast<HyperLink*>(widget())->Activate();
+            static_cast<HyperLink*>(widget())->activate();
         else
             QAccessibleWidget::doAction(name);
     }
@@ -92,42 +92,42 @@ HyperLink::HyperLink(Platform& platform, const QString& text, QWidget* parent)
     setContentsMargins(kPadX, kPadY, kPadX, kPadY);
 }
 
-void HyperLink::SetLink(const QString& link)
+void HyperLink::setLink(const QString& link)
 {
     m_link = link;
     if (text().isEmpty())
         setText(link);
     setToolTip(link);
-    FitToText();
+    fitToText();
     update();
 }
 
-void HyperLink::SetLinkColors(const QColor& link, const QColor& visited)
+void HyperLink::setLinkColors(const QColor& link, const QColor& visited)
 {
     m_linkColor = link;
     m_visitedColor = visited;
     update();
 }
 
-void HyperLink::MarkVisited(bool visited)
+void HyperLink::markVisited(bool visited)
 {
     m_visited = visited;
     update();
 }
 
-void HyperLink::SetUnderlined(bool underline)
+void HyperLink::setUnderlined(bool underline)
 {
     m_underline = underline;
     update();
 }
 
-void HyperLink::SetFitToText(bool fit)
+void HyperLink::setFitToText(bool fit)
 {
     m_fitToText = fit;
-    FitToText();
+    fitToText();
 }
 
-void HyperLink::FitToText()
+void HyperLink::fitToText()
 {
     if (!m_fitToText || text().isEmpty())
         return;
@@ -182,7 +182,7 @@ void HyperLink::mouseReleaseEvent(QMouseEvent* e)
     m_pressed = false;
     if (click) {
         e->accept();
-        Activate();
+        activate();
         return;
     }
     QLabel::mouseReleaseEvent(e);
@@ -196,7 +196,7 @@ void HyperLink::keyPressEvent(QKeyEvent* e)
         case Qt::Key_Enter:
         case Qt::Key_Space:
             e->accept();
-            Activate();
+            activate();
             return;
         default: break;
         }
@@ -208,31 +208,31 @@ void HyperLink::changeEvent(QEvent* e)
 {
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange)
-        FitToText();
+        fitToText();
 }
 
-void HyperLink::Activate()
+void HyperLink::activate()
 {
     if (m_link.isEmpty())
         return;
-    if (OpenLink(m_link)) {
-        MarkVisited(true);
+    if (openLink(m_link)) {
+        markVisited(true);
         emit opened(m_link);
         return;
     }
     m_platform.beep();
     // The desktop only says whether something opened the address: report it as having no
     // application that handles it.
-    ShowOpenError(LaunchResult::failed(LaunchResult::Error::NoApplication));
+    showOpenError(LaunchResult::failed(LaunchResult::Error::NoApplication));
 }
 
-bool HyperLink::OpenLink(const QString& address)
+bool HyperLink::openLink(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     return url.isValid() && m_platform.openUrl(url);
 }
 
-void HyperLink::ShowOpenError(const LaunchResult& result)
+void HyperLink::showOpenError(const LaunchResult& result)
 {
     m_platform.messageBox(window(), QStringLiteral("Padlark"),
                           tr("Unable to open hyperlink:\n\n%1").arg(result.text()),

@@ -22,22 +22,22 @@ public:
     HyperLink(Platform& platform, const QString& text, QWidget* parent = nullptr);
 
     // The address to open; the tooltip shows it. An empty text shows the address instead.
-    void SetLink(const QString& link);
+    void setLink(const QString& link);
     QString link() const { return m_link; }
-    void SetLinkColors(const QColor& link, const QColor& visited);
-    void MarkVisited(bool visited = true);
+    void setLinkColors(const QColor& link, const QColor& visited);
+    void markVisited(bool visited = true);
     bool isVisited() const { return m_visited; }
-    void SetUnderlined(bool underline);
+    void setUnderlined(bool underline);
     bool isUnderlined() const { return m_underline; }
     // When set, the control takes the size of its text, keeping its alignment's anchor.
-    void SetFitToText(bool fit);
+    void setFitToText(bool fit);
     // The colour the text is drawn in now.
     QColor currentColor() const { return m_visited ? m_visitedColor : m_linkColor; }
 
     // Opens the link as a click does: visited on success, a beep and a message otherwise.
-    void Activate();
+    void activate();
     // Opens address through the platform; false when nothing could open it.
-    bool OpenLink(const QString& address);
+    bool openLink(const QString& address);
 
 signals:
     void opened(const QString& link);
@@ -50,8 +50,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void FitToText();
-    void ShowOpenError(const LaunchResult& result);
+    void fitToText();
+    void showOpenError(const LaunchResult& result);
 
     Platform& m_platform;
     QString m_link;

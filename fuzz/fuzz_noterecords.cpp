@@ -41,14 +41,14 @@ void checkAlarm(const NoteRecord& rec)
     const AlarmEntry e = AlarmEntry::fromRecord(rec);
     const QDateTime at = AlarmRules::alarmDateTime(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
     if (at.isValid())
-        FUZZ_CHECK(AlarmRules::IsValidDate(e.nYear, e.nMonth, e.nDay));
+        FUZZ_CHECK(AlarmRules::isValidDate(e.nYear, e.nMonth, e.nDay));
     const AlarmRules::AlarmDate date{e.nDay, e.nMonth, e.nYear};
-    const AlarmRules::AlarmDate next = AlarmRules::NextRepeat(date, e.nRepeatKind, e.nRepeatEvery);
+    const AlarmRules::AlarmDate next = AlarmRules::nextRepeat(date, e.nRepeatKind, e.nRepeatEvery);
     // A repeat of a real day is a real day; anything damaged is given back unchanged.
-    if (AlarmRules::IsValidDate(date.year, date.month, date.day) && date.year <= AlarmRules::kMaxYear &&
+    if (AlarmRules::isValidDate(date.year, date.month, date.day) && date.year <= AlarmRules::kMaxYear &&
         date.year >= 1 && e.nRepeatKind >= AlarmRules::Days &&
         e.nRepeatKind <= AlarmRules::LastDayOfMonth)
-        FUZZ_CHECK(AlarmRules::IsValidDate(next.year, next.month, next.day));
+        FUZZ_CHECK(AlarmRules::isValidDate(next.year, next.month, next.day));
     else if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1 ||
              date.year > AlarmRules::kMaxYear)
         FUZZ_CHECK(next == date);

@@ -105,7 +105,7 @@ int ImportDialog::run(NoteHost& host, QWidget* over, MemoboardImport::Placement 
     if (path.isEmpty() || host.hasExited())
         return Rejected;
     ImportDialog dlg(host, path, std::move(place));
-    return host.RunModal(&dlg, over);
+    return host.runModal(&dlg, over);
 }
 
 ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardImport::Placement place,
@@ -223,8 +223,8 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
         if (on)
             setMode(Desktop);
     });
-    connect(m_import, &QPushButton::clicked, this, &ImportDialog::OnImport);
-    connect(m_addNotes, &QPushButton::clicked, this, &ImportDialog::OnAddNotes);
+    connect(m_import, &QPushButton::clicked, this, &ImportDialog::onImport);
+    connect(m_addNotes, &QPushButton::clicked, this, &ImportDialog::onAddNotes);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The proposed name is the file's title, within the limit of a name.
@@ -232,11 +232,11 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
     m_nameEdit->setText(QString::fromUtf8(
         Settings::cutUtf8(m_sourceTitle.left(kMaxNameLength).toUtf8(), kMaxNameLength)));
     m_nameEdit->selectAll();
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     QStringList names;
     names.reserve(count);
     for (int n = 1; n <= count; ++n)
-        names.append(GetMemoboardName(n, kNameBufferList));
+        names.append(memoboardName(n, kNameBufferList));
     m_list->addItems(names);
     m_list->setCurrentIndex(names.isEmpty() ? -1 : 0);
     setMode(NewMemoboard);
@@ -295,20 +295,20 @@ bool ImportDialog::eventFilter(QObject* watched, QEvent* event)
 
 void ImportDialog::warn(const QString& text)
 {
-    m_host.platform().messageBox(this, MemoboardMessageCaption(), text, Platform::Icon::Warning,
+    m_host.platform().messageBox(this, memoboardMessageCaption(), text, Platform::Icon::Warning,
                                  Platform::Ok);
 }
 
-void ImportDialog::OnImport()
+void ImportDialog::onImport()
 {
     if (m_mode != NewMemoboard)
         return;
     const QString name = m_nameEdit->text(); // as entered: spaces count here
-    if (ShowMemoboardNameProblem(m_host.platform(), this,
-                                 ValidateMemoboardName(name, false, false, QString())))
+    if (showMemoboardNameProblem(m_host.platform(), this,
+                                 validateMemoboardName(name, false, false, QString())))
         return;
-    if (!CanAddMemoboard()) {
-        warn(MemoboardLimitMessage());
+    if (!canAddMemoboard()) {
+        warn(memoboardLimitMessage());
         return;
     }
     const MemoboardImport::Source source = MemoboardImport::read(m_sourcePath);
@@ -329,7 +329,7 @@ void ImportDialog::OnImport()
     accept();
 }
 
-void ImportDialog::OnAddNotes()
+void ImportDialog::onAddNotes()
 {
     if (m_mode == NewMemoboard)
         return;
@@ -337,13 +337,13 @@ void ImportDialog::OnAddNotes()
     if (m_mode == ExistingMemoboard) {
         m_target = m_list->currentIndex();
         location = m_target + 1;
-        if (m_target < 0 || location > GetMemoboardCount())
+        if (m_target < 0 || location > memoboardCount())
             return;
     }
     hide();
     const MemoboardImport::Source source = MemoboardImport::read(m_sourcePath);
     if (source.problem != MemoboardImport::Source::None) {
-        m_host.MessageBox(MemoboardImport::sourceMessage(source, m_sourcePath),
+        m_host.messageBox(MemoboardImport::sourceMessage(source, m_sourcePath),
                           Platform::Icon::Warning, Platform::Ok);
         reject();
         return;
@@ -355,7 +355,7 @@ void ImportDialog::OnAddNotes()
     const NoteStore::Result r = MemoboardImport::addNotes(m_host.store(), source.records, location,
                                                           m_alarms->isChecked(), m_place);
     if (!r) {
-        m_host.MessageBox(MemoboardImport::addFailedMessage(r), Platform::Icon::Warning,
+        m_host.messageBox(MemoboardImport::addFailedMessage(r), Platform::Icon::Warning,
                           Platform::Ok);
         reject();
         return;

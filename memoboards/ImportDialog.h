@@ -46,8 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnImport();
-    void OnAddNotes();
+    void onImport();
+    void onAddNotes();
     // A box over the dialog while it shows.
     void warn(const QString& text);
 

@@ -37,7 +37,7 @@ LoadingDialog::LoadingDialog(QWidget* parent)
     setFixedHeight(sizeHint().height());
 }
 
-void LoadingDialog::Step()
+void LoadingDialog::step()
 {
     if (m_first) {
         m_first = false;

@@ -10,21 +10,21 @@ class QLabel;
 class QProgressBar;
 
 // The small progress window shown while a memoboard or the trash reads its note file.
-// Modeless; the loading window drives it with Step() and deletes it when done.
+// Modeless; the loading window drives it with step() and deletes it when done.
 class LoadingDialog : public QDialog {
     Q_OBJECT
 public:
     explicit LoadingDialog(QWidget* parent = nullptr);
 
-    // Set by the creator before the first Step().
+    // Set by the creator before the first step().
     QString m_title;   // shown after "Loading "
     int m_total = 0;     // number of records to load
-    bool m_first = true; // until the first Step()
+    bool m_first = true; // until the first step()
 
     // First call: range 0..m_total at 0 and the "Loading <title>..." text. Every later call:
     // one step on. Keeps the window painted while its owner loads without returning to the
     // event loop.
-    void Step();
+    void step();
 
 public slots:
     // Escape does not close it: it goes when its owner has finished loading.

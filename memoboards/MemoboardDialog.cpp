@@ -163,10 +163,10 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
     setTabOrder(ok, cancel);
 
     m_colorMenu = new ColorMenu(this);
-    m_colorMenu->AppendColorItems();
+    m_colorMenu->appendColorItems();
     m_hostMenu = new QMenu(this);
     m_hostMenu->addAction(QStringLiteral("Colors"))->setData(int(kColorsCommand));
-    ColorMenu::AttachAsSubmenu(m_hostMenu, kColorsCommand, m_colorMenu);
+    ColorMenu::attachAsSubmenu(m_hostMenu, kColorsCommand, m_colorMenu);
 
     connect(m_colorButton, &QPushButton::clicked, this, &MemoboardDialog::onColorButton);
     connect(m_colorMenu, &ColorMenu::colorChosen, this, &MemoboardDialog::onColorChosen);
@@ -238,18 +238,18 @@ void MemoboardDialog::onOk()
 {
     const QString name = m_nameEdit->text().trimmed();
     const MemoboardNameProblem problem =
-        ValidateMemoboardName(name, true, isPropertiesMode(), m_origName);
-    if (ShowMemoboardNameProblem(m_platform, this, problem))
+        validateMemoboardName(name, true, isPropertiesMode(), m_origName);
+    if (showMemoboardNameProblem(m_platform, this, problem))
         return;
 
     if (isPropertiesMode()) {
-        UpdateMemoboard(m_number, name, m_colorIndex);
-    } else if (!CanAddMemoboard()) {
+        updateMemoboard(m_number, name, m_colorIndex);
+    } else if (!canAddMemoboard()) {
         // The menus have a command for 256 memoboards only.
-        m_platform.messageBox(this, MemoboardMessageCaption(), MemoboardLimitMessage(),
+        m_platform.messageBox(this, memoboardMessageCaption(), memoboardLimitMessage(),
                               Platform::Icon::Warning, Platform::Ok);
         return;
-    } else if (AddMemoboard(name, m_colorIndex) == 0) {
+    } else if (addMemoboard(name, m_colorIndex) == 0) {
         return; // not saved; the settings have told the user why
     }
     accept();

@@ -96,7 +96,7 @@ Outcome createMemoboard(NoteStore& store, const QVector<NoteRecord>& records, co
                         bool keepAlarms)
 {
     Outcome out;
-    const int n = GetMemoboardCount() + 1;
+    const int n = memoboardCount() + 1;
     const QString path = NoteFile::memoboardPath(n);
     // A file left under the next number (a renumbering that stopped half-way) holds another
     // memoboard's notes: never write over it or mix them in.
@@ -110,7 +110,7 @@ Outcome createMemoboard(NoteStore& store, const QVector<NoteRecord>& records, co
         out.error = written.error;
         return out;
     }
-    if (AddMemoboard(name, Keys::defaultMemoboardColor()) != n) {
+    if (addMemoboard(name, Keys::defaultMemoboardColor()) != n) {
         AtomicFile::remove(path);
         return out; // the settings have said why
     }

@@ -9,5 +9,5 @@
 // Memoboard n as a menu shows it: a name with '&' shows as written, not as a mnemonic.
 inline QString memoboardMenuText(int n)
 {
-    return GetMemoboardName(n, kNameBufferList).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return memoboardName(n, kNameBufferList).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }

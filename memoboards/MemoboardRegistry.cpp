@@ -41,61 +41,61 @@ QString countKey()
 
 } // namespace
 
-int GetMemoboardCount()
+int memoboardCount()
 {
     return qBound(1, Settings::readInt(kSection, countKey(), 1), kMaxMemoboards);
 }
 
-QString GetMemoboardName(int n, int bufferSize)
+QString memoboardName(int n, int bufferSize)
 {
     return Settings::readString(kSection, nameKey(n), bufferSize);
 }
 
-int GetMemoboardColor(int n, int def)
+int memoboardColor(int n, int def)
 {
     return Settings::readIntInRange(kSection, colorKey(n), def, 0, 15);
 }
 
-QString GetMemoboardFileName(int n)
+QString memoboardFileName(int n)
 {
     return NoteFile::memoboardFileName(n);
 }
 
-bool IsMemoboardNameFree(const QString& name)
+bool isMemoboardNameFree(const QString& name)
 {
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     for (int i = 1; i <= count; ++i) {
-        if (QString::compare(GetMemoboardName(i, kNameBufferList), name, Qt::CaseInsensitive) == 0)
+        if (QString::compare(memoboardName(i, kNameBufferList), name, Qt::CaseInsensitive) == 0)
             return false;
     }
     return true;
 }
 
-bool CanAddMemoboard()
+bool canAddMemoboard()
 {
-    return GetMemoboardCount() < kMaxMemoboards;
+    return memoboardCount() < kMaxMemoboards;
 }
 
-QString MemoboardLimitMessage()
+QString memoboardLimitMessage()
 {
     return QStringLiteral("Padlark cannot hold more than %1 memoboards.").arg(kMaxMemoboards);
 }
 
-int AddMemoboard(const QString& name, int color)
+int addMemoboard(const QString& name, int color)
 {
-    if (!CanAddMemoboard())
+    if (!canAddMemoboard())
         return 0;
-    const int n = GetMemoboardCount() + 1;
+    const int n = memoboardCount() + 1;
     Settings::Batch batch;
     batch.setString(kSection, nameKey(n), name)
         .setInt(kSection, colorKey(n), color)
         .setInt(kSection, countKey(), n);
-    if (!batch.commit() && GetMemoboardCount() != n)
+    if (!batch.commit() && memoboardCount() != n)
         return 0; // not registered, not even for this session
     return n;
 }
 
-bool UpdateMemoboard(int n, const QString& name, int color)
+bool updateMemoboard(int n, const QString& name, int color)
 {
     Settings::Batch batch;
     batch.setString(kSection, nameKey(n), name).setInt(kSection, colorKey(n), color);
@@ -210,9 +210,9 @@ QList<Move> movesOf(const Journal& j, const QString& folder)
 {
     QList<Move> out;
     for (const auto& [i, ino] : j.files) {
-        const QString from = folder + GetMemoboardFileName(i);
+        const QString from = folder + memoboardFileName(i);
         const QString to =
-            i == j.number ? folder + kHeldName : folder + GetMemoboardFileName(i - 1);
+            i == j.number ? folder + kHeldName : folder + memoboardFileName(i - 1);
         out.append({from, to, ino});
     }
     return out;
@@ -266,15 +266,15 @@ QString rawSetting(const QString& key)
 
 } // namespace
 
-void SetMemoboardRemovalProbe(std::function<void(int step)> p)
+void setMemoboardRemovalProbe(std::function<void(int step)> p)
 {
     probe() = std::move(p);
 }
 
-MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
+MemoboardRemoval removeMemoboard(NoteStore& store, int n)
 {
     MemoboardRemoval result;
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     if (n < 2 || n > count) {
         result.error =
             QCoreApplication::translate("MemoboardRegistry", "there is no memoboard %1 to delete")
@@ -301,7 +301,7 @@ MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
     j.number = n;
     j.count = count;
     for (int i = n; i <= count; ++i)
-        if (const quint64 ino = identity(folder + GetMemoboardFileName(i)))
+        if (const quint64 ino = identity(folder + memoboardFileName(i)))
             j.files.append({i, ino});
 
     auto fail = [&result](const QString& path, const QString& error) {
@@ -360,8 +360,8 @@ MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
         before.append({nameKey(i), rawSetting(nameKey(i))});
         before.append({colorKey(i), rawSetting(colorKey(i))});
         if (i < count)
-            batch.setString(kSection, nameKey(i), GetMemoboardName(i + 1, kNameBufferRenumber))
-                .setInt(kSection, colorKey(i), GetMemoboardColor(i + 1, 15));
+            batch.setString(kSection, nameKey(i), memoboardName(i + 1, kNameBufferRenumber))
+                .setInt(kSection, colorKey(i), memoboardColor(i + 1, 15));
     }
     const bool hadMarker = Settings::contains(kSection, markerKey());
     const QString marker = rawSetting(markerKey());
@@ -369,7 +369,7 @@ MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
     if (!batch.commit()) {
         // A settings file that cannot be read is never written, but this session sees what
         // was set: it must see the memoboards as they are again.
-        if (GetMemoboardCount() != count) {
+        if (memoboardCount() != count) {
             Settings::Batch back;
             for (const auto& [key, value] : std::as_const(before))
                 back.setString(kSection, key, value);
@@ -395,7 +395,7 @@ MemoboardRemoval RemoveMemoboard(NoteStore& store, int n)
     return result;
 }
 
-QString RecoverMemoboardRemoval()
+QString recoverMemoboardRemoval()
 {
     const QString folder = Settings::programPath();
     const QString journal = journalPath(folder);
@@ -439,38 +439,38 @@ QString RecoverMemoboardRemoval()
     return QString();
 }
 
-void RecoverMemoboardRemoval(Platform& platform)
+void recoverMemoboardRemoval(Platform& platform)
 {
-    const QString problem = RecoverMemoboardRemoval();
+    const QString problem = recoverMemoboardRemoval();
     if (!problem.isEmpty())
-        platform.messageBox(nullptr, MemoboardMessageCaption(), problem, Platform::Icon::Warning,
+        platform.messageBox(nullptr, memoboardMessageCaption(), problem, Platform::Icon::Warning,
                             Platform::Ok);
 }
 
-QString EnsureFirstMemoboardName()
+QString ensureFirstMemoboardName()
 {
-    const QString current = GetMemoboardName(1, kNameBufferList);
+    const QString current = memoboardName(1, kNameBufferList);
     if (!current.isEmpty())
         return current;
     QString name = QStringLiteral("General");
-    for (int k = 2; !IsMemoboardNameFree(name); ++k)
+    for (int k = 2; !isMemoboardNameFree(name); ++k)
         name = QStringLiteral("General %1").arg(k);
     Settings::writeString(kSection, nameKey(1), name);
     return name;
 }
 
-MemoboardNameProblem ValidateMemoboardName(const QString& text, bool trim, bool propertiesMode,
+MemoboardNameProblem validateMemoboardName(const QString& text, bool trim, bool propertiesMode,
                                            const QString& currentName)
 {
     const QString name = trim ? text.trimmed() : text;
     if (name.isEmpty())
         return MemoboardNameProblem::NotSpecified;
-    if (!IsMemoboardNameFree(name) && (!propertiesMode || name != currentName))
+    if (!isMemoboardNameFree(name) && (!propertiesMode || name != currentName))
         return MemoboardNameProblem::AlreadyExists;
     return MemoboardNameProblem::None;
 }
 
-QString MemoboardNameMessage(MemoboardNameProblem problem)
+QString memoboardNameMessage(MemoboardNameProblem problem)
 {
     switch (problem) {
     case MemoboardNameProblem::NotSpecified: return QStringLiteral("Memoboard Name not specified");
@@ -481,16 +481,16 @@ QString MemoboardNameMessage(MemoboardNameProblem problem)
     return QString();
 }
 
-QString MemoboardMessageCaption()
+QString memoboardMessageCaption()
 {
     return QStringLiteral("Padlark Message");
 }
 
-bool ShowMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem)
+bool showMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem)
 {
     if (problem == MemoboardNameProblem::None)
         return false;
-    platform.messageBox(parent, MemoboardMessageCaption(), MemoboardNameMessage(problem),
+    platform.messageBox(parent, memoboardMessageCaption(), memoboardNameMessage(problem),
                         Platform::Icon::Warning, Platform::Ok);
     return true;
 }

@@ -23,27 +23,27 @@ constexpr int kNameBufferTitle = 64;
 constexpr int kNameBufferRenumber = 65;
 
 // "Maximum Memoboards" (default 1), kept within 1..256 when hand-edited.
-int GetMemoboardCount();
-QString GetMemoboardName(int n, int bufferSize = kNameBufferList);
+int memoboardCount();
+QString memoboardName(int n, int bufferSize = kNameBufferList);
 // "MBC<n>" with the reader's default (12 for the window, 15 elsewhere); a value outside the
 // palette reads as the default.
-int GetMemoboardColor(int n, int def);
+int memoboardColor(int n, int def);
 // "MB<n>.mbd"; the full path is the program folder followed by this name.
-QString GetMemoboardFileName(int n);
+QString memoboardFileName(int n);
 
 // False when memoboard 1..count has this name, ignoring letter case.
-bool IsMemoboardNameFree(const QString& name);
+bool isMemoboardNameFree(const QString& name);
 
 // Room for one more memoboard?
-bool CanAddMemoboard();
-QString MemoboardLimitMessage(); // "Padlark cannot hold more than 256 memoboards."
+bool canAddMemoboard();
+QString memoboardLimitMessage(); // "Padlark cannot hold more than 256 memoboards."
 
 // Registers memoboard count + 1 in one settings write and returns its number; creates no file.
 // Returns 0 and writes nothing when the registry is full; 0 also when the settings could not
 // be saved (the settings failure handler has said why).
-int AddMemoboard(const QString& name, int color);
+int addMemoboard(const QString& name, int color);
 // Name and colour in one settings write; false when it could not be saved.
-bool UpdateMemoboard(int n, const QString& name, int color);
+bool updateMemoboard(int n, const QString& name, int color);
 struct MemoboardRemoval {
     bool ok = false;
     QString path;  // the file that failed
@@ -63,24 +63,24 @@ struct MemoboardRemoval {
 // every step back (renames back, the trash cut back) and changes nothing; a kill at any point
 // leaves the journal, and RecoverMemoboardRemoval at the next start finishes or undoes it.
 // On success the store has followed (memoboardRemoved).
-MemoboardRemoval RemoveMemoboard(NoteStore& store, int n);
+MemoboardRemoval removeMemoboard(NoteStore& store, int n);
 
 // Finishes a deletion whose names changed, or takes back one whose names did not, when the
 // program was stopped in the middle of it. Run at start, before any note file is read.
 // Returns what the user must be told when it could not be done (the journal then stays for
 // the next start), else an empty text.
-QString RecoverMemoboardRemoval();
+QString recoverMemoboardRemoval();
 // The same, telling the user in a warning box when it could not be done.
-void RecoverMemoboardRemoval(Platform& platform);
+void recoverMemoboardRemoval(Platform& platform);
 
 // Tests only: called before each step of a deletion with its number, from 1: the journal,
 // the trash, each file moved (the deleted memoboard's first, when it has one), the names,
 // the clean-up. A test puts an obstacle in the way there, or ends the process.
-void SetMemoboardRemovalProbe(std::function<void(int step)> probe);
+void setMemoboardRemovalProbe(std::function<void(int step)> probe);
 
 // Memoboard 1 has no name after a first start; give it one so that menus show it.
 // Does nothing when it already has a name. Returns the name it has afterwards.
-QString EnsureFirstMemoboardName();
+QString ensureFirstMemoboardName();
 
 // Name check of the memoboard and import dialogs.
 enum class MemoboardNameProblem { None, NotSpecified, AlreadyExists };
@@ -88,10 +88,10 @@ enum class MemoboardNameProblem { None, NotSpecified, AlreadyExists };
 // text: what was entered; trim: the memoboard dialog drops surrounding white space, the
 // import dialog does not; propertiesMode: the memoboard dialog editing a memoboard whose
 // name is currentName (keeping that exact name passes, changing only its case does not).
-MemoboardNameProblem ValidateMemoboardName(const QString& text, bool trim, bool propertiesMode,
+MemoboardNameProblem validateMemoboardName(const QString& text, bool trim, bool propertiesMode,
                                            const QString& currentName);
 // "Memoboard Name not specified" / "The specified Memoboard Name already exists" / "".
-QString MemoboardNameMessage(MemoboardNameProblem problem);
-QString MemoboardMessageCaption(); // "Padlark Message"
+QString memoboardNameMessage(MemoboardNameProblem problem);
+QString memoboardMessageCaption(); // "Padlark Message"
 // Shows the problem's warning box; returns true when there was a problem to show.
-bool ShowMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem);
+bool showMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem);

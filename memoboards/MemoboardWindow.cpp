@@ -19,20 +19,20 @@
 
 MemoboardWindow::MemoboardWindow(NoteHost& main, int n) : NoteBoardWindow(main, n), m_number(n)
 {
-    m_name = GetMemoboardName(n, kNameBufferTitle);
-    m_color = GetMemoboardColor(n, 12);
+    m_name = memoboardName(n, kNameBufferTitle);
+    m_color = memoboardColor(n, 12);
     setWindowIcon(Images::trayIcon(TrayIcon::NormalIcon));
     createActions();
     setUpWindow(m_name, {m_newNote, nullptr, m_createShowMemoboard, m_properties, m_deleteMemoboard,
                          m_exportMemoboard, nullptr, m_showTrash, nullptr, m_help});
-    LoadNotes();
+    loadNotes();
 }
 
 void MemoboardWindow::createActions()
 {
     m_newNote = makeAction(QStringLiteral("newNote"), tr("Create New Note\n New Note  Ctrl+N"),
                            toolbarIcon(ToolbarImages::NewNote), QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(m_newNote, &QAction::triggered, this, [this] { AddNewNote(); });
+    connect(m_newNote, &QAction::triggered, this, [this] { addNewNote(); });
     m_properties = makeAction(
         QStringLiteral("properties"), tr("Memoboard Properties\nMemoboard Properties  Ctrl+S"),
         toolbarIcon(ToolbarImages::MemoboardProperties), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -50,7 +50,7 @@ void MemoboardWindow::createActions()
     m_showTrash =
         makeAction(QStringLiteral("showTrash"), tr("Show Trash\nShow Trash  Ctrl+H"),
                    toolbarIcon(ToolbarImages::ShowTrash), QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(m_showTrash, &QAction::triggered, this, [this] { m_main.ShowTrash(); });
+    connect(m_showTrash, &QAction::triggered, this, [this] { m_main.showTrash(); });
     m_focusFind = makeAction(QStringLiteral("focusFind"), QString(), QIcon(),
                              QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(m_focusFind, &QAction::triggered, this, [this] { findBar()->focusEdit(); });
@@ -72,11 +72,11 @@ void MemoboardWindow::locationRenumbered(int n)
     m_deleteMemoboard->setEnabled(n != 1);
 }
 
-NoteWindow* MemoboardWindow::AddNewNote()
+NoteWindow* MemoboardWindow::addNewNote()
 {
-    NoteWindow* w = AppendNewNote();
-    PlayEventSound(m_main.platform(), EVENT_CREATE_NOTE);
-    w->FocusEdit();
+    NoteWindow* w = appendNewNote();
+    playEventSound(m_main.platform(), EVENT_CREATE_NOTE);
+    w->focusEdit();
     return w;
 }
 
@@ -86,10 +86,10 @@ void MemoboardWindow::editProperties()
     dlg.m_origName = m_name;
     dlg.m_startColor = m_color;
     dlg.m_number = m_number;
-    if (m_main.RunModal(&dlg, this) != QDialog::Accepted || m_main.hasExited())
+    if (m_main.runModal(&dlg, this) != QDialog::Accepted || m_main.hasExited())
         return;
-    m_name = GetMemoboardName(m_number, kNameBufferTitle);
-    m_color = GetMemoboardColor(m_number, 15);
+    m_name = memoboardName(m_number, kNameBufferTitle);
+    m_color = memoboardColor(m_number, 15);
     setWindowTitle(tr("%1 — Padlark").arg(m_name));
     centralWidget()->update();
 }
@@ -105,7 +105,7 @@ void MemoboardWindow::deleteMemoboard()
         question += QLatin1Char('\n') + tr("Its note goes to the trash.");
     else if (notes > 1)
         question += QLatin1Char('\n') + tr("Its %n notes go to the trash.", nullptr, notes);
-    if (m_main.MessageBox(question, Platform::Icon::Question,
+    if (m_main.messageBox(question, Platform::Icon::Question,
                           Platform::Yes | Platform::No | Platform::DefaultNo,
                           this) != Platform::Yes ||
         m_main.hasExited())
@@ -113,19 +113,19 @@ void MemoboardWindow::deleteMemoboard()
     const int n = m_number;
     hide();
     // The hub removes the memoboard and this window; its notes go to the trash.
-    m_main.OnMemoboardDeleted(n);
+    m_main.onMemoboardDeleted(n);
 }
 
 void MemoboardWindow::exportMemoboard()
 {
-    SaveNotes();
-    m_main.ExportNotes(m_number, QStringLiteral("Padlark - Export Memoboard"));
+    saveNotes();
+    m_main.exportNotes(m_number, QStringLiteral("Padlark - Export Memoboard"));
 }
 
 void MemoboardWindow::closeEvent(QCloseEvent* e)
 {
     // Closing only hides the window; the next show brings it back unchanged.
     hide();
-    SaveNotes();
+    saveNotes();
     e->accept();
 }

@@ -14,7 +14,7 @@ public:
     int m_number = 0;
     QString m_name;
 
-    NoteWindow* AddNewNote();
+    NoteWindow* addNewNote();
 
 protected:
     QString loadingTitle() const override { return m_name; }

@@ -104,7 +104,7 @@ void NoteBoardWindow::createActions()
 {
     m_firstNote = makeAction(QStringLiteral("firstNote"), QString(), QIcon(),
                              QKeySequence(Qt::CTRL | Qt::Key_G));
-    connect(m_firstNote, &QAction::triggered, this, &NoteBoardWindow::GotoFirstNote);
+    connect(m_firstNote, &QAction::triggered, this, &NoteBoardWindow::gotoFirstNote);
     m_createShowMemoboard = makeAction(QStringLiteral("createShowMemoboard"),
                                        tr("Create/Show Memoboard\nCreate/Show Memoboard  Ctrl+R"),
                                        toolbarIcon(ToolbarImages::CreateShowMemoboard),
@@ -173,7 +173,7 @@ void NoteBoardWindow::updateCount()
 
 // --- loading and saving -----------------------------------------------------------------
 
-void NoteBoardWindow::LoadNotes()
+void NoteBoardWindow::loadNotes()
 {
     NoteStore& store = m_main.store();
     connect(&store, &NoteStore::noteAdded, this, &NoteBoardWindow::onNoteAdded);
@@ -188,15 +188,15 @@ void NoteBoardWindow::LoadNotes()
             loading = std::make_unique<LoadingDialog>(this);
             loading->m_title = loadingTitle();
             loading->m_total = count;
-            loading->Step();
+            loading->step();
             loading->show();
         }
         const NoteStore::Result r = store.open(m_location, [&](int i, int) {
             if (loading && i > 0)
-                loading->Step();
+                loading->step();
         });
         if (!r)
-            m_main.MessageBox(QStringLiteral("The notes in %1 could not be read: %2.\nThey are "
+            m_main.messageBox(QStringLiteral("The notes in %1 could not be read: %2.\nThey are "
                                              "shown as far as they could be read and are not "
                                              "saved over.")
                                   .arg(r.path, r.error),
@@ -211,7 +211,7 @@ void NoteBoardWindow::LoadNotes()
         showPage(0);
 }
 
-void NoteBoardWindow::SaveNotes(bool restartSearch)
+void NoteBoardWindow::saveNotes(bool restartSearch)
 {
     // The windows hand every change to the store as it happens: only the store saves.
     m_main.store().save(m_location);
@@ -259,7 +259,7 @@ void NoteBoardWindow::hidePage(int p)
 {
     for (int k = p * NOTES_PER_PAGE + 1; k <= qMin(noteCount(), (p + 1) * NOTES_PER_PAGE); ++k) {
         if (NoteWindow* w = existingWindow(k)) {
-            m_main.CancelBlink(w);
+            m_main.cancelBlink(w);
             w->hide();
         }
     }
@@ -286,7 +286,7 @@ void NoteBoardWindow::syncScroll()
     m_syncing = false;
 }
 
-void NoteBoardWindow::ShowCurrentPage()
+void NoteBoardWindow::showCurrentPage()
 {
     if (m_notes.isEmpty())
         return;
@@ -338,9 +338,9 @@ void NoteBoardWindow::onScrollAction(int action)
     m_scroll->setSliderPosition(m_scrollPos);
 }
 
-NoteWindow* NoteBoardWindow::AppendNewNote()
+NoteWindow* NoteBoardWindow::appendNewNote()
 {
-    const int k = m_main.store().addNew(m_location, NewNoteRecord(columnX(1), kNoteTop));
+    const int k = m_main.store().addNew(m_location, newNoteRecord(columnX(1), kNoteTop));
     return k ? noteWindow(k) : nullptr;
 }
 
@@ -362,7 +362,7 @@ void NoteBoardWindow::onNoteRemoved(int location, int k)
         return;
     hidePage(m_scrollPos);
     if (NoteWindow* gone = m_notes.takeAt(k - 1)) {
-        m_main.CancelBlink(gone);
+        m_main.cancelBlink(gone);
         gone->hide();
         gone->deleteLater();
     }
@@ -387,7 +387,7 @@ void NoteBoardWindow::onNoteChanged(int location, int k)
     if (location != m_location)
         return;
     if (NoteWindow* w = existingWindow(k)) {
-        w->ApplyFormat();
+        w->applyFormat();
         w->update();
     }
 }
@@ -425,29 +425,29 @@ void NoteBoardWindow::dropAllWindows()
     syncScroll();
 }
 
-void NoteBoardWindow::FocusNeighbour(int k, int direction)
+void NoteBoardWindow::focusNeighbour(int k, int direction)
 {
     const int n = noteCount();
     if (k < 1 || k > n)
         return;
     if (direction == 1) {
         if (k == 1) {
-            noteWindow(1)->FocusEdit();
+            noteWindow(1)->focusEdit();
             return;
         }
         if (k == m_firstVisible && m_firstVisible != 1)
             turnToPage(m_scrollPos - 1);
-        noteWindow(k - 1)->FocusEdit();
+        noteWindow(k - 1)->focusEdit();
     } else if (direction == 2) {
         if (k == n)
             return;
         if (k == m_firstVisible + 2)
             turnToPage(m_scrollPos + 1);
-        noteWindow(k + 1)->FocusEdit();
+        noteWindow(k + 1)->focusEdit();
     }
 }
 
-void NoteBoardWindow::GotoFirstNote()
+void NoteBoardWindow::gotoFirstNote()
 {
     if (m_notes.isEmpty())
         return;
@@ -455,7 +455,7 @@ void NoteBoardWindow::GotoFirstNote()
         hidePage(m_scrollPos);
         showPage(0);
     }
-    noteWindow(1)->FocusEdit();
+    noteWindow(1)->focusEdit();
 }
 
 // --- search -----------------------------------------------------------------------------
@@ -469,7 +469,7 @@ void NoteBoardWindow::resetFindPosition()
 bool NoteBoardWindow::noteMatches(int k) const
 {
     // The same comparison the note makes on its text, without making its window.
-    return NoteWindow::FindInText(record(k).text(), m_findText) >= 0;
+    return NoteWindow::findInText(record(k).text(), m_findText) >= 0;
 }
 
 void NoteBoardWindow::searchStep()
@@ -482,7 +482,7 @@ void NoteBoardWindow::searchStep()
         if (m_findPos > n) {
             if (!m_foundInPass || wrapped) {
                 m_foundInPass = false;
-                m_main.MessageBox(QStringLiteral("The specified text was not found"),
+                m_main.messageBox(QStringLiteral("The specified text was not found"),
                                   Platform::Icon::Information, Platform::Ok, this);
                 setFocus();
                 return;
@@ -491,12 +491,12 @@ void NoteBoardWindow::searchStep()
             wrapped = true;
         }
         if (m_findText.isEmpty()) {
-            m_main.MessageBox(emptyFindTextMessage(), Platform::Icon::Warning, Platform::Ok, this);
+            m_main.messageBox(emptyFindTextMessage(), Platform::Icon::Warning, Platform::Ok, this);
             return;
         }
         const int k = m_findPos;
         NoteWindow* w = existingWindow(k);
-        const bool found = w ? (w->m_find = m_findText, w->SearchRequest()) : noteMatches(k);
+        const bool found = w ? (w->m_find = m_findText, w->searchRequest()) : noteMatches(k);
         if (!found) {
             ++m_findPos;
             continue;
@@ -504,7 +504,7 @@ void NoteBoardWindow::searchStep()
         turnToPage(pageOf(k));
         w = noteWindow(k);
         w->m_find = m_findText;
-        w->SearchRequest();
+        w->searchRequest();
         m_foundInPass = true;
         ++m_findPos;
         return;
@@ -515,7 +515,7 @@ void NoteBoardWindow::searchStep()
 
 void NoteBoardWindow::showCreateShowPopup()
 {
-    QMenu* popup = m_main.MemoboardsMenu();
+    QMenu* popup = m_main.memoboardsMenu();
     QWidget* button = m_toolBar->widgetForAction(m_createShowMemoboard);
     if (!button) {
         popup->exec(mapToGlobal(QPoint(0, 0)));
@@ -550,7 +550,7 @@ void NoteBoardWindow::showEvent(QShowEvent* e)
 {
     // Every time: the screens may have changed while the window was hidden.
     if (!e->spontaneous())
-        FitWindowOnScreen(this, m_main.platform().screenAreas());
+        fitWindowOnScreen(this, m_main.platform().screenAreas());
     QMainWindow::showEvent(e);
 }
 

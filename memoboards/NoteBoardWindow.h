@@ -30,15 +30,15 @@ public:
     ~NoteBoardWindow() override;
 
     // Opens the note file in the store, with the loading dialog while it reads.
-    void LoadNotes();
+    void loadNotes();
     // Has the store write what changed; a save the user asked for restarts the search.
-    void SaveNotes(bool restartSearch = true);
+    void saveNotes(bool restartSearch = true);
     // Adds a new empty note.
-    NoteWindow* AppendNewNote();
+    NoteWindow* appendNewNote();
 
     // The page model.
     int noteCount() const { return int(m_notes.size()); }
-    int Location() const override { return m_location; }
+    int location() const override { return m_location; }
     int pageCount() const { return (noteCount() + NOTES_PER_PAGE - 1) / NOTES_PER_PAGE; }
     static int pageOf(int k) { return (k - 1) / NOTES_PER_PAGE; }
     int m_scrollPos = 0;    // P: the page shown
@@ -48,7 +48,7 @@ public:
     // The scroll bar's own step, page, end and move requests; the arrows and the page keys
     // run them on the scroll bar too.
     void scrollPages(QAbstractSlider::SliderAction action);
-    void ShowCurrentPage();
+    void showCurrentPage();
     // Note k (1-based), its window made when needed.
     NoteWindow* noteWindow(int k);
     // The window of note k if it has been made already.
@@ -58,10 +58,10 @@ public:
     QString countText() const;
 
     // NoteContainer.
-    void FocusNeighbour(int k, int direction) override;
-    void FindNextFromNote() override { searchStep(); }
-    void GotoFirstNote() override;
-    QWidget* ContainerWidget() override { return this; }
+    void focusNeighbour(int k, int direction) override;
+    void findNextFromNote() override { searchStep(); }
+    void gotoFirstNote() override;
+    QWidget* containerWidget() override { return this; }
 
     // FindTarget: the note-by-note search of the find bar and F3.
     QString findText() const override { return m_findText; }

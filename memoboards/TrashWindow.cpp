@@ -16,10 +16,10 @@ TrashWindow::TrashWindow(NoteHost& main) : NoteBoardWindow(main, kTrash)
     m_emptyTrash =
         makeAction(QStringLiteral("emptyTrash"), tr("Empty Trash\nEmpty Trash Ctrl+T"),
                    toolbarIcon(ToolbarImages::EmptyTrash), QKeySequence(Qt::CTRL | Qt::Key_T));
-    connect(m_emptyTrash, &QAction::triggered, this, [this] { m_main.EmptyTrash(); });
+    connect(m_emptyTrash, &QAction::triggered, this, [this] { m_main.emptyTrash(); });
     setUpWindow(tr("Trash"), {m_emptyTrash, nullptr, m_createShowMemoboard, nullptr, m_help});
     findBar()->m_inTrash = 1;
-    LoadNotes();
+    loadNotes();
 }
 
 QString TrashWindow::emptyFindTextMessage() const
@@ -36,8 +36,8 @@ void TrashWindow::prepareWindow(NoteWindow* w) const
 void TrashWindow::closeEvent(QCloseEvent* e)
 {
     // Closing the trash saves it and ends the window; the next Show Trash reads the file again.
-    SaveNotes();
+    saveNotes();
     e->accept();
     hide();
-    m_main.OnTrashClosed();
+    m_main.onTrashClosed();
 }

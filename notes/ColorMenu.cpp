@@ -80,7 +80,7 @@ ColorMenu::ColorMenu(QWidget* parent) : QMenu(parent)
     });
 }
 
-void ColorMenu::AppendColorItems()
+void ColorMenu::appendColorItems()
 {
     for (int i = 0; i < Palette::kCount; ++i) {
         // The name is never drawn; it serves accessibility tools.
@@ -99,7 +99,7 @@ int ColorMenu::colorOf(const QAction* action)
     return ok && id >= 1 && id <= Palette::kCount ? id - 1 : -1;
 }
 
-bool ColorMenu::AttachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu)
+bool ColorMenu::attachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu)
 {
     if (!menu || !colorMenu)
         return false;
@@ -115,7 +115,7 @@ bool ColorMenu::AttachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu
     }
     for (QAction* a : menu->actions()) {
         if (QMenu* sub = a->menu();
-            sub && sub != colorMenu && AttachAsSubmenu(sub, commandId, colorMenu))
+            sub && sub != colorMenu && attachAsSubmenu(sub, commandId, colorMenu))
             return true;
     }
     return false;

@@ -15,11 +15,11 @@ public:
     explicit ColorMenu(QWidget* parent = nullptr);
 
     // Appends one swatch per palette colour, command i + 1 for colour i.
-    void AppendColorItems();
+    void appendColorItems();
 
     // Turns the action of menu (or of one of its submenus) with the given command id into
     // an item that opens colorMenu, keeping its text. False when there is no such action.
-    static bool AttachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu);
+    static bool attachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu);
 
     // The palette colour of an action of this menu, or -1.
     static int colorOf(const QAction* action);

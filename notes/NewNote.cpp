@@ -6,7 +6,7 @@
 #include "notes/Palette.h"
 #include "settings/Keys.h"
 
-NoteRecord NewNoteRecord(int x, int y)
+NoteRecord newNoteRecord(int x, int y)
 {
     NoteRecord r;
     r.m_posX = x;

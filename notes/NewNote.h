@@ -6,4 +6,4 @@
 
 // A new, empty note at (x, y): the new-note colour, the default font and font colour, no
 // alarm, all read from the settings as they are now.
-NoteRecord NewNoteRecord(int x, int y);
+NoteRecord newNoteRecord(int x, int y);

@@ -15,12 +15,12 @@ public:
     virtual ~NoteContainer() = default;
 
     // Shift+Tab (direction 1) or Ctrl+Tab (direction 2) in note k.
-    virtual void FocusNeighbour(int k, int direction) = 0;
+    virtual void focusNeighbour(int k, int direction) = 0;
     // F3 in a note: find the next note containing the find text.
-    virtual void FindNextFromNote() {}
+    virtual void findNextFromNote() {}
     // Ctrl+G in a note: the container's first note gets the focus.
-    virtual void GotoFirstNote() = 0;
-    virtual int Location() const = 0;
+    virtual void gotoFirstNote() = 0;
+    virtual int location() const = 0;
     // Gets the focus after a note has left.
-    virtual QWidget* ContainerWidget() = 0;
+    virtual QWidget* containerWidget() = 0;
 };

@@ -60,7 +60,7 @@ NoteWindow::NoteWindow(NoteHost& host, NoteContainer* container, int location, i
     m_edit->setStoredText(rec().text());
     m_edit->document()->clearUndoRedoStacks();
     watchChanges();
-    UpdateAccessibleName();
+    updateAccessibleName();
 }
 
 const NoteRecord& NoteWindow::rec() const
@@ -80,12 +80,12 @@ void NoteWindow::watchChanges()
     // Every change reaches the store at once; the store's autosave writes it shortly after
     // the typing stops.
     connect(m_edit->document(), &QTextDocument::contentsChanged, this,
-            &NoteWindow::CopyTextToRecord);
+            &NoteWindow::copyTextToRecord);
     // Notes coming and going renumber the others; the container has set m_index by then,
     // as it connected to the store before any of its notes did.
     auto renumbered = [this](int location, int) {
         if (location == m_location)
-            UpdateAccessibleName();
+            updateAccessibleName();
     };
     connect(&m_main.store(), &NoteStore::noteAdded, this, renumbered);
     connect(&m_main.store(), &NoteStore::noteRemoved, this, renumbered);
@@ -109,7 +109,7 @@ QString NoteWindow::accessibleNoteName() const
                           : tr("Note %1 of %2, %3: %4").arg(m_index).arg(n).arg(colour, line);
 }
 
-void NoteWindow::UpdateAccessibleName()
+void NoteWindow::updateAccessibleName()
 {
     // A window about to be deleted may outlive its note for a moment.
     if (!m_edit || m_index < 1 || m_index > m_main.store().count(m_location))
@@ -169,7 +169,7 @@ void NoteWindow::init(int x, int y, QWidget* parent)
                 update();
         });
 
-    ApplyFormat();
+    applyFormat();
     m_canTrash = m_canSetAlarm = m_interactive = true;
     hide();
     m_edit->setFocus();
@@ -244,7 +244,7 @@ void NoteWindow::ensureMenus()
     m_menuNote->addAction(m_color);
     m_menuColor = new ColorMenu(this);
     m_menuColor->setObjectName(QStringLiteral("colorMenu"));
-    m_menuColor->AppendColorItems();
+    m_menuColor->appendColorItems();
     m_menuColor->setTitle(m_color->text());
     m_color->setMenu(m_menuColor);
     connect(m_menuColor, &ColorMenu::colorChosen, this, &NoteWindow::setNoteColor);
@@ -326,7 +326,7 @@ void NoteWindow::updateActions()
     updateSendTo();
 }
 
-void NoteWindow::ApplyFormat()
+void NoteWindow::applyFormat()
 {
     const NoteRecord& r = rec();
     m_edit->setFont(FontConvert::toQFont(r.m_font, m_main.platform().logicalDpiY()));
@@ -338,17 +338,17 @@ void NoteWindow::ApplyFormat()
     pal.setColor(QPalette::Highlight, Palette::color(r.fontColor()));
     pal.setColor(QPalette::HighlightedText, bg);
     m_edit->setPalette(pal);
-    UpdateAccessibleName(); // the colour is part of it
+    updateAccessibleName(); // the colour is part of it
     update();
 }
 
-void NoteWindow::CopyTextToRecord()
+void NoteWindow::copyTextToRecord()
 {
     m_main.store().setText(m_location, m_index, m_edit->storedText());
-    UpdateAccessibleName();
+    updateAccessibleName();
 }
 
-int NoteWindow::FindInText(const QString& text, const QString& find)
+int NoteWindow::findInText(const QString& text, const QString& find)
 {
     // Text as the editor holds it: line breaks as a single LF, on both sides.
     const QString needle = NoteEdit::toEditorText(find);
@@ -357,10 +357,10 @@ int NoteWindow::FindInText(const QString& text, const QString& find)
                : int(NoteEdit::toEditorText(text).indexOf(needle, 0, Qt::CaseInsensitive));
 }
 
-bool NoteWindow::SearchRequest()
+bool NoteWindow::searchRequest()
 {
     const QString needle = NoteEdit::toEditorText(m_find);
-    const int at = FindInText(m_edit->toPlainText(), m_find);
+    const int at = findInText(m_edit->toPlainText(), m_find);
     m_found = at >= 0;
     if (m_found) {
         QTextCursor c = m_edit->textCursor();
@@ -378,7 +378,7 @@ bool NoteWindow::hasFocusMark() const
     return isActiveWindow() && window()->focusWidget() == m_edit;
 }
 
-void NoteWindow::FocusEdit()
+void NoteWindow::focusEdit()
 {
     if (isWindow()) {
         raise();
@@ -387,7 +387,7 @@ void NoteWindow::FocusEdit()
     m_edit->setFocus(Qt::OtherFocusReason);
 }
 
-void NoteWindow::TakeKeyboard()
+void NoteWindow::takeKeyboard()
 {
     m_keyboardWanted = true;
     updateWatch();
@@ -587,7 +587,7 @@ void NoteWindow::placeAt(const QPoint& at)
 void NoteWindow::closeEvent(QCloseEvent* e)
 {
     // Closing never closes a note: it only brings its text into the record.
-    CopyTextToRecord();
+    copyTextToRecord();
     e->ignore();
 }
 
@@ -613,19 +613,19 @@ void NoteWindow::openEditMenu(const QPoint& globalPos)
 void NoteWindow::focusPreviousNote()
 {
     if (m_container)
-        m_container->FocusNeighbour(m_index, 1);
+        m_container->focusNeighbour(m_index, 1);
 }
 
 void NoteWindow::focusNextNote()
 {
     if (m_container)
-        m_container->FocusNeighbour(m_index, 2);
+        m_container->focusNeighbour(m_index, 2);
 }
 
 void NoteWindow::findNext()
 {
     if (!isDesktopNote() && m_container)
-        m_container->FindNextFromNote();
+        m_container->findNextFromNote();
 }
 
 void NoteWindow::showHelp()
@@ -637,7 +637,7 @@ void NoteWindow::showHelp()
 void NoteWindow::gotoFirstNote()
 {
     if (m_container)
-        m_container->GotoFirstNote();
+        m_container->gotoFirstNote();
 }
 
 void NoteWindow::setNoteColor(int index)
@@ -645,7 +645,7 @@ void NoteWindow::setNoteColor(int index)
     if (index < 0 || index >= Palette::kCount)
         return;
     m_main.store().modify(m_location, m_index, [index](NoteRecord& r) { r.m_noteColor = index; });
-    ApplyFormat();
+    applyFormat();
     repaint();
 }
 
@@ -655,7 +655,7 @@ void NoteWindow::chooseFont()
     FontDialog dlg(rec().m_font, rec().fontColor(), dpi, nullptr);
     dlg.setSampleBackground(rec().noteColor());
     QPointer<NoteWindow> self(this);
-    const int result = m_main.RunModal(&dlg, this);
+    const int result = m_main.runModal(&dlg, this);
     if (!self || m_main.hasExited())
         return; // the session ended while the dialog was open
     if (result == QDialog::Accepted) {
@@ -665,9 +665,9 @@ void NoteWindow::chooseFont()
             r.m_font = lf;
             r.m_fontColor = color;
         });
-        ApplyFormat();
+        applyFormat();
     }
-    FocusEdit();
+    focusEdit();
 }
 
 void NoteWindow::editAlarm()
@@ -675,7 +675,7 @@ void NoteWindow::editAlarm()
     if (!m_canSetAlarm)
         return;
     QPointer<NoteWindow> self(this);
-    m_main.EditAlarm(m_location, m_index, this);
+    m_main.editAlarm(m_location, m_index, this);
     if (!self || m_main.hasExited())
         return; // the session ended while the dialog was open
     // The indicator follows the record now, not at the next paint.
@@ -683,26 +683,26 @@ void NoteWindow::editAlarm()
     update();
     if (parentWidget())
         parentWidget()->update();
-    FocusEdit();
+    focusEdit();
 }
 
 void NoteWindow::sendToMemoboard(int n)
 {
     if (m_location == n || n < 1)
         return;
-    m_main.SendNote(m_location, m_index, n);
+    m_main.sendNote(m_location, m_index, n);
 }
 
 void NoteWindow::sendToDesktop()
 {
     if (isDesktopNote())
         return;
-    m_main.SendNote(m_location, m_index, 0);
+    m_main.sendNote(m_location, m_index, 0);
 }
 
 void NoteWindow::trashNote()
 {
     if (!m_canTrash)
         return;
-    m_main.TrashNote(m_location, m_index);
+    m_main.trashNote(m_location, m_index);
 }

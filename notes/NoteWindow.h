@@ -49,25 +49,25 @@ public:
 
     // Copies the current text into the store (it follows every change; this is for callers
     // that must be sure before they read the record).
-    void CopyTextToRecord();
+    void copyTextToRecord();
     // Searches the text for m_find, case-insensitively; selects the first match.
-    bool SearchRequest();
+    bool searchRequest();
     // Where find first stands in a note's text, ignoring case; -1 when it does not.
-    static int FindInText(const QString& text, const QString& find);
+    static int findInText(const QString& text, const QString& find);
     // Applies the record's font and font colour to the text.
-    void ApplyFormat();
+    void applyFormat();
     // What a screen reader says when the keyboard enters the note: "Note k of n, <colour>:
     // <first line>", k and n counted in the note's location.
     QString accessibleNoteName() const;
     // Sets that name on the text when it changed; cheap enough for every keystroke.
-    void UpdateAccessibleName();
+    void updateAccessibleName();
     // Gives the text the focus, activating a top-level note.
-    void FocusEdit();
+    void focusEdit();
     // Brings the note's window forward with the keyboard in the text (going to a note). Until
     // the user's next key or click the note takes the keyboard back whenever it is shown or
     // enabled again: the modal guard of the dialog that asked holds the note, and the blink
     // that shows it hides it a few times.
-    void TakeKeyboard();
+    void takeKeyboard();
     // Shows a desktop note at a place of the program's choosing: not the user's, so not kept.
     void placeAt(const QPoint& at);
     // The keyboard is in this note's text: the note shows its focus mark.

@@ -122,7 +122,7 @@ HelpWindow* HelpWindow::show(const QString& page, const QList<QRect>& areas)
     HelpWindow* w = g_helpWnd.data();
     w->showPage(page);
     // Its size is made for a common screen; a small screen, or a large scale, takes less.
-    FitWindowOnScreen(w, areas);
+    fitWindowOnScreen(w, areas);
     if (w->isMinimized())
         w->showNormal();
     else

@@ -12,7 +12,7 @@ namespace {
 constexpr int kBorderGuess = 4;
 } // namespace
 
-void FitWindowOnScreen(QWidget* window, const QList<QRect>& areas)
+void fitWindowOnScreen(QWidget* window, const QList<QRect>& areas)
 {
     if (!window || !window->isWindow())
         return;

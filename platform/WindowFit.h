@@ -10,4 +10,4 @@ class QWidget;
 // Shrinks a top-level window where it is larger than the usable part of its screen (never
 // below its minimum size) and moves it, frame included, inside it. The screen is the one
 // under the window's centre, or the nearest one. Call it when the window is shown.
-void FitWindowOnScreen(QWidget* window, const QList<QRect>& areas);
+void fitWindowOnScreen(QWidget* window, const QList<QRect>& areas);

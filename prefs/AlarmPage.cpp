@@ -138,8 +138,8 @@ AlarmPage::AlarmPage(Platform& platform, QWidget* parent)
     setTabOrder(m_time12, m_time24);
 
     m_chooser = new SoundChooser(platform, m_sound, m_browse, m_play, this);
-    connect(m_repeat, &QCheckBox::clicked, this, &AlarmPage::OnRepeatClicked);
-    connect(m_every, &QLineEdit::textChanged, this, &AlarmPage::OnEveryChanged);
+    connect(m_repeat, &QCheckBox::clicked, this, &AlarmPage::onRepeatClicked);
+    connect(m_every, &QLineEdit::textChanged, this, &AlarmPage::onEveryChanged);
 }
 
 AlarmPage::~AlarmPage() = default;
@@ -149,7 +149,7 @@ QString AlarmPage::rangeMessage()
     return QStringLiteral("Please enter \"Repeat Sound\" duration between 1 and 60");
 }
 
-void AlarmPage::OnInitDialog()
+void AlarmPage::loadPage()
 {
     m_repeat->setChecked(Keys::repeatSoundForPreferences());
     {
@@ -167,7 +167,7 @@ void AlarmPage::OnInitDialog()
     m_notify->setChecked(Keys::desktopNotification());
 }
 
-bool AlarmPage::OnOK()
+bool AlarmPage::savePage()
 {
     const SoundChooser::Choice sound = m_chooser->choice();
     const QString every = m_every->text().isEmpty()
@@ -184,12 +184,12 @@ bool AlarmPage::OnOK()
     return true;
 }
 
-void AlarmPage::OnRepeatClicked()
+void AlarmPage::onRepeatClicked()
 {
     m_every->setEnabled(m_repeat->isChecked());
 }
 
-void AlarmPage::OnEveryChanged(const QString& text)
+void AlarmPage::onEveryChanged(const QString& text)
 {
     if (text.isEmpty())
         return;

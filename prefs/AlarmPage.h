@@ -24,12 +24,12 @@ public:
     SoundChooser* chooser() const { return m_chooser; }
 
 protected:
-    void OnInitDialog() override;
-    bool OnOK() override;
+    void loadPage() override;
+    bool savePage() override;
 
 private:
-    void OnRepeatClicked();
-    void OnEveryChanged(const QString& text);
+    void onRepeatClicked();
+    void onEveryChanged(const QString& text);
 
     QComboBox* m_sound = nullptr;
     QPushButton* m_browse = nullptr;

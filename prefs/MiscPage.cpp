@@ -84,7 +84,7 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     layout->addStretch();
 }
 
-void MiscPage::OnInitDialog()
+void MiscPage::loadPage()
 {
     // A value no radio stands for checks none; OK then writes 0 (always ask).
     if (QAbstractButton* b = m_warning->button(Keys::exitWarning()))
@@ -101,7 +101,7 @@ void MiscPage::OnInitDialog()
         m_autostart->setToolTip(tr("Only an installed Padlark can start when you log in."));
 }
 
-bool MiscPage::OnOK()
+bool MiscPage::savePage()
 {
     const int after = m_after->currentIndex();
     batch()
@@ -113,7 +113,7 @@ bool MiscPage::OnOK()
     return true;
 }
 
-void MiscPage::OnApplied()
+void MiscPage::pageSaved()
 {
     // Only a change is written: an entry the user edited by hand stays as it is.
     const bool wanted = m_autostart->isChecked();

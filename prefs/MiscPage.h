@@ -17,9 +17,9 @@ public:
     explicit MiscPage(Platform& platform, QWidget* parent = nullptr);
 
 protected:
-    void OnInitDialog() override;
-    bool OnOK() override;
-    void OnApplied() override;
+    void loadPage() override;
+    bool savePage() override;
+    void pageSaved() override;
 
 private:
     QButtonGroup* m_warning = nullptr;

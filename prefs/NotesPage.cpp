@@ -161,10 +161,10 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
 
     // Menu 113: "Colors" opens the swatches; the page shows the swatches themselves.
     m_colorMenu = new ColorMenu(this);
-    m_colorMenu->AppendColorItems();
+    m_colorMenu->appendColorItems();
     auto* hostMenu = new QMenu(QStringLiteral("Note Color"), this);
     hostMenu->addAction(QStringLiteral("Colors"))->setData(int(kColorsCommand));
-    ColorMenu::AttachAsSubmenu(hostMenu, kColorsCommand, m_colorMenu);
+    ColorMenu::attachAsSubmenu(hostMenu, kColorsCommand, m_colorMenu);
 
     connect(m_noteButton, &QPushButton::clicked, this, [this] { onColorButton(m_noteButton); });
     connect(m_memoboardButton, &QPushButton::clicked, this,
@@ -174,7 +174,7 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
     showSwatches();
 }
 
-void NotesPage::OnInitDialog()
+void NotesPage::loadPage()
 {
     (Keys::randomNoteColor() ? m_noteRandom : m_noteDefault)->setChecked(true);
     (Keys::randomMemoboardColor() ? m_memoboardRandom : m_memoboardDefault)->setChecked(true);
@@ -242,7 +242,7 @@ void NotesPage::onFont()
     showDescription(DefaultFont::describe(m_default, Palette::isValid(color) ? color : -1, dpi));
 }
 
-bool NotesPage::OnOK()
+bool NotesPage::savePage()
 {
     batch()
         .setInt("Notes", QStringLiteral("Default Note Color"), m_noteColor)
@@ -254,7 +254,7 @@ bool NotesPage::OnOK()
     return true;
 }
 
-void NotesPage::OnApplied()
+void NotesPage::pageSaved()
 {
     // Rewritten on every OK, changed or not, so the file exists after the first save.
     QString why;

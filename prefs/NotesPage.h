@@ -31,9 +31,9 @@ public:
     void onFont();
 
 protected:
-    void OnInitDialog() override;
-    bool OnOK() override;
-    void OnApplied() override;
+    void loadPage() override;
+    bool savePage() override;
+    void pageSaved() override;
 
 private:
     void onColorChosen(int index);

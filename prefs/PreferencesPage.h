@@ -28,7 +28,7 @@ public:
         if (m_loaded)
             return;
         m_loaded = true;
-        OnInitDialog();
+        loadPage();
     }
     // OK on the sheet: writes the page when it was shown. False when the page refuses to
     // close (a value out of range); the sheet then stays open on this page.
@@ -50,23 +50,23 @@ public:
         if (!m_loaded)
             return true;
         m_batch = &batch;
-        const bool ok = OnOK();
+        const bool ok = savePage();
         m_batch = nullptr;
         return ok;
     }
     void applied()
     {
         if (m_loaded)
-            OnApplied();
+            pageSaved();
     }
 
 protected:
-    virtual void OnInitDialog() = 0;
-    virtual bool OnOK() = 0;
+    virtual void loadPage() = 0;
+    virtual bool savePage() = 0;
     // After the settings were written: files of the page's own.
-    virtual void OnApplied() {}
+    virtual void pageSaved() {}
     Platform& platform() { return m_platform; }
-    // Where OnOK() may put its settings instead of writing each at once.
+    // Where savePage() may put its settings instead of writing each at once.
     Settings::Batch& batch() { return *m_batch; }
 
 private:

@@ -188,7 +188,7 @@ bool SoundChooser::play()
     if (index <= 0)
         return false; // "No Sound" leaves a playing sound alone
     const Choice c = choice();
-    return m_platform.playSound(ResolveWaveFile(c.other, c.waveFile));
+    return m_platform.playSound(resolveWaveFile(c.other, c.waveFile));
 }
 
 void SoundChooser::setEnabled(bool enabled)

@@ -97,7 +97,7 @@ void SoundsPage::enableChoosers(bool enabled)
         c->setEnabled(enabled);
 }
 
-void SoundsPage::OnInitDialog()
+void SoundsPage::loadPage()
 {
     const bool noSound = Keys::noSoundForPreferences();
     (noSound ? m_noSound : m_custom)->setChecked(true);
@@ -112,7 +112,7 @@ void SoundsPage::OnInitDialog()
     }
 }
 
-bool SoundsPage::OnOK()
+bool SoundsPage::savePage()
 {
     Settings::Batch& batch = this->batch();
     batch.setInt(kSection, QStringLiteral("No Sound"), m_noSound->isChecked());

@@ -23,8 +23,8 @@ public:
     SoundChooser* chooser(int i) const { return m_choosers[size_t(i)]; }
 
 protected:
-    void OnInitDialog() override;
-    bool OnOK() override;
+    void loadPage() override;
+    bool savePage() override;
 
 private:
     void enableChoosers(bool enabled);

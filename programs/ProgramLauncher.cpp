@@ -11,9 +11,9 @@ ProgramLauncher::ProgramLauncher(Platform& platform, QObject* parent)
 {
 }
 
-void ProgramLauncher::LoadProgramAlarms()
+void ProgramLauncher::loadProgramAlarms()
 {
-    m_list.LoadProgramAlarms();
+    m_list.loadProgramAlarms();
 }
 
 bool ProgramLauncher::check()
@@ -23,17 +23,17 @@ bool ProgramLauncher::check()
     const int record = m_list.dueRecord(m_platform.now());
     if (record == 0)
         return false;
-    LaunchProgram(record);
+    launchProgram(record);
     return true;
 }
 
-int ProgramLauncher::LaunchProgram(int record)
+int ProgramLauncher::launchProgram(int record)
 {
     m_programAlarmBusy = true;
     ProgramRecord rec;
     if (!ProgramList::readRecord(record, &rec)) {
         // The file changed under the list: look again rather than start the wrong program.
-        LoadProgramAlarms();
+        loadProgramAlarms();
         m_programAlarmBusy = false;
         return -2;
     }
@@ -45,7 +45,7 @@ int ProgramLauncher::LaunchProgram(int record)
     // Rewritten before anything is shown, so an ending session cannot start it twice.
     QString why;
     const bool rewritten = ProgramList::recordLaunchResult(record, rec, result.started(), &why);
-    LoadProgramAlarms();
+    loadProgramAlarms();
     if (!rewritten) // not started again and again in this minute
         m_list.forget(record);
     if (result.started() && rewritten) {
@@ -61,7 +61,7 @@ int ProgramLauncher::LaunchProgram(int record)
                         .arg(ProgramList::filePath(), why, name);
     QTimer::singleShot(0, this, [this, name, result, saveError] {
         if (!result.started())
-            ShowLaunchError(name, result);
+            showLaunchError(name, result);
         if (!saveError.isEmpty() && m_errorBox)
             m_errorBox(saveError);
         m_programAlarmBusy = false;
@@ -69,7 +69,7 @@ int ProgramLauncher::LaunchProgram(int record)
     return result.started() ? 0 : 1;
 }
 
-void ProgramLauncher::ShowLaunchError(const QString& name, const LaunchResult& result)
+void ProgramLauncher::showLaunchError(const QString& name, const LaunchResult& result)
 {
     if (m_errorBox)
         m_errorBox(ProgramList::launchErrorMessage(name, result));

@@ -27,7 +27,7 @@ public:
 
     // Rebuilds the program alarms from the file: at start, after the program list's OK and
     // after every launch.
-    void LoadProgramAlarms();
+    void loadProgramAlarms();
 
     // The due check of one alarm tick: launches the first program due in the current minute.
     // True when one was launched (others due in the same minute follow on later ticks).
@@ -36,10 +36,10 @@ public:
     // Starts the program of record n (1-based), rewrites the record and reloads the alarms;
     // a failure is told through the error box after this returns. 0 when it started, 1
     // when it did not, -2 when the record could not be read.
-    int LaunchProgram(int record);
+    int launchProgram(int record);
 
     // "Cannot run application : <name>", a line break and the reason.
-    void ShowLaunchError(const QString& name, const LaunchResult& result);
+    void showLaunchError(const QString& name, const LaunchResult& result);
 
     // Set from a launch until its error message is answered: no second launch meanwhile.
     bool isBusy() const { return m_programAlarmBusy; }

@@ -43,10 +43,10 @@ bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec, QString* e
     return Records<ProgramRecord>(filePath()).rewrite(indexOf(record), rec, error);
 }
 
-void ProgramList::SetNextProgramRepeat(ProgramRecord& rec)
+void ProgramList::setNextProgramRepeat(ProgramRecord& rec)
 {
     const AlarmRules::AlarmDate next =
-        AlarmRules::NextRepeat({rec.m_alarmDay, rec.m_alarmMonth, rec.m_alarmYear},
+        AlarmRules::nextRepeat({rec.m_alarmDay, rec.m_alarmMonth, rec.m_alarmYear},
                                rec.m_repeatKind, rec.m_repeatEvery);
     rec.m_alarmDay = next.day;
     rec.m_alarmMonth = next.month;
@@ -56,7 +56,7 @@ void ProgramList::SetNextProgramRepeat(ProgramRecord& rec)
 void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched)
 {
     if (launched && rec.m_repeat) {
-        SetNextProgramRepeat(rec);
+        setNextProgramRepeat(rec);
         return;
     }
     rec.m_alarm = 0;
@@ -84,7 +84,7 @@ QString ProgramList::launchErrorMessage(const QString& name, const LaunchResult&
         .arg(name, result.text());
 }
 
-void ProgramList::LoadProgramAlarms()
+void ProgramList::loadProgramAlarms()
 {
     load(readAll());
 }

@@ -36,7 +36,7 @@ public:
     static bool rewriteRecord(int record, const ProgramRecord& rec, QString* error = nullptr);
 
     // Moves the record's alarm date to its next repeat; hour and minute stay.
-    static void SetNextProgramRepeat(ProgramRecord& rec);
+    static void setNextProgramRepeat(ProgramRecord& rec);
     // After a launch: a repeating alarm moves on, anything else loses its alarm. A failed
     // launch clears the alarm even when it repeats, so it is not tried again.
     static void applyLaunchResult(ProgramRecord& rec, bool launched);
@@ -53,7 +53,7 @@ public:
     static QString launchErrorMessage(const QString& name, const LaunchResult& result);
 
     // Rebuilds the alarm entries from the file; a missing file leaves the list empty.
-    void LoadProgramAlarms();
+    void loadProgramAlarms();
     // The same from records in file order.
     void load(const QList<ProgramRecord>& records);
     // The record number of the first entry due in the current minute with m_alarm 1, or 0.

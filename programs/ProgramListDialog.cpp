@@ -168,7 +168,7 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
     if (m_entries.isEmpty()) {
         m_nextRepeat->setText(noProgramAdded());
     } else {
-        HandlePassedAlarms(m_entries, m_platform.now());
+        handlePassedAlarms(m_entries, m_platform.now());
         for (int i = 0; i < m_entries.size(); ++i)
             addRow();
         fitColumns();
@@ -181,14 +181,14 @@ int ProgramListDialog::run(AlarmHost& host, QWidget* over)
 {
     ProgramListDialog dlg(host.platform());
     if (dlg.readFailed()) {
-        host.MessageBox(dlg.readError() + QStringLiteral("\nIt is left as it is."),
+        host.messageBox(dlg.readError() + QStringLiteral("\nIt is left as it is."),
                         Platform::Icon::Warning, Platform::Ok, over);
         return QDialog::Rejected;
     }
-    return host.RunModal(&dlg, over);
+    return host.runModal(&dlg, over);
 }
 
-void ProgramListDialog::HandlePassedAlarms(QList<ProgramRecord>& entries, const QDateTime& now)
+void ProgramListDialog::handlePassedAlarms(QList<ProgramRecord>& entries, const QDateTime& now)
 {
     const QDateTime minute = AlarmRules::currentMinute(now);
     for (ProgramRecord& rec : entries) {
@@ -201,7 +201,7 @@ void ProgramListDialog::HandlePassedAlarms(QList<ProgramRecord>& entries, const 
         if (at.isValid() && at > minute)
             continue;
         if (rec.m_repeat && at.isValid()) {
-            ProgramList::SetNextProgramRepeat(rec);
+            ProgramList::setNextProgramRepeat(rec);
         } else {
             rec.m_alarm = 0;
             rec.m_repeat = 0;
@@ -353,7 +353,7 @@ void ProgramListDialog::onProperties()
 void ProgramListDialog::onOk()
 {
     // An alarm that went by while the dialog was open is not stored as still to come.
-    HandlePassedAlarms(m_entries, m_platform.now());
+    handlePassedAlarms(m_entries, m_platform.now());
     QString error;
     if (!ProgramList::save(m_entries, &error)) {
         // Nothing is lost: the old file stays, and the list stays open to try again.

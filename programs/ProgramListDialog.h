@@ -40,7 +40,7 @@ public:
 
     // Alarms whose minute is now or gone: a repeating one moves on once, any other is
     // cleared. Entries without an alarm, or whose alarm was never set (year 0), stay.
-    static void HandlePassedAlarms(QList<ProgramRecord>& entries, const QDateTime& now);
+    static void handlePassedAlarms(QList<ProgramRecord>& entries, const QDateTime& now);
 
     bool readFailed() const { return !m_readError.isEmpty(); }
     const QString& readError() const { return m_readError; }

@@ -136,8 +136,8 @@ FindNotesDialog::FindNotesDialog(NoteHost& host, QWidget* parent) : QDialog(pare
     setTabOrder(m_location, m_close);
     setTabOrder(m_close, m_preview->text());
 
-    connect(m_find, &QPushButton::clicked, this, &FindNotesDialog::OnFind);
-    connect(m_goto, &QPushButton::clicked, this, &FindNotesDialog::OnGoto);
+    connect(m_find, &QPushButton::clicked, this, &FindNotesDialog::onFind);
+    connect(m_goto, &QPushButton::clicked, this, &FindNotesDialog::onGoto);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_list, &QListWidget::currentRowChanged, this, &FindNotesDialog::showSelection);
 
@@ -157,7 +157,7 @@ void FindNotesDialog::showEvent(QShowEvent* event)
 int FindNotesDialog::run(NoteHost& host, QWidget* over)
 {
     FindNotesDialog dlg(host);
-    return host.RunModal(&dlg, over);
+    return host.runModal(&dlg, over);
 }
 
 QString FindNotesDialog::emptyTextMessage()
@@ -170,12 +170,12 @@ QString FindNotesDialog::noneFoundText(const QString& text)
     return QStringLiteral("No notes were found containing :") + text;
 }
 
-void FindNotesDialog::OnFind()
+void FindNotesDialog::onFind()
 {
     const QString text = m_edit->text();
     if (text.isEmpty()) {
         // The last search and its results stay as they were.
-        m_host.MessageBox(emptyTextMessage(), Platform::Icon::Warning, Platform::Ok, this);
+        m_host.messageBox(emptyTextMessage(), Platform::Icon::Warning, Platform::Ok, this);
         return;
     }
     m_findText = text;
@@ -222,14 +222,14 @@ void FindNotesDialog::showSelection()
     m_preview->repaint();
 }
 
-void FindNotesDialog::OnGoto()
+void FindNotesDialog::onGoto()
 {
     const int i = m_list->currentRow();
     if (i < 0 || i >= m_matches.size())
         return;
     const NoteMatch m = m_matches[i];
     hide();
-    m_host.GotoNote(m.location, m.index);
+    m_host.gotoNote(m.location, m.index);
     reject();
 }
 

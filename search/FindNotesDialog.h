@@ -30,8 +30,8 @@ public:
     static QString emptyTextMessage();
     static QString noneFoundText(const QString& text);
 
-    void OnFind();
-    void OnGoto();
+    void onFind();
+    void onGoto();
     QString lastSearched() const { return m_findText; }
     const QVector<NoteMatch>& matches() const { return m_matches; }
 

@@ -161,7 +161,7 @@ QVector<NoteMatch> findNotes(const QString& text, const NoteStore* store)
     if (text.isEmpty())
         return out;
     Matcher matcher(upperAscii(text.toUtf8()));
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     for (int n = 1; n <= count; ++n)
         searchLocation(store, n, matcher, out);
     searchLocation(store, kDesktop, matcher, out);
@@ -202,7 +202,7 @@ QString locationName(int location)
         return QStringLiteral("Desktop");
     if (location == kTrash)
         return QStringLiteral("Padlark Trash");
-    return GetMemoboardName(location, kNameBufferList);
+    return memoboardName(location, kNameBufferList);
 }
 
 } // namespace NoteSearch

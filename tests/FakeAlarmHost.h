@@ -25,28 +25,28 @@ public:
     Platform& platform() override { return m_platform; }
     NoteStore& store() override { return m_store; }
     AlarmList& alarms() override { return m_alarms; }
-    Platform::Button MessageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
+    Platform::Button messageBox(const QString& text, Platform::Icon icon, Platform::Buttons buttons,
                                 QWidget* over = nullptr) override
     {
         return m_platform.messageBox(over, QStringLiteral("Padlark Message"), text, icon, buttons);
     }
-    int RunModal(QDialog* dialog, QWidget*) override { return m_platform.runModal(dialog); }
-    void GotoNote(int location, int k) override
+    int runModal(QDialog* dialog, QWidget*) override { return m_platform.runModal(dialog); }
+    void gotoNote(int location, int k) override
     {
         gone.append({location, k});
         // Going to a memoboard note opens its memoboard.
         if (NoteStore::isMemoboard(location))
             QVERIFY(m_store.open(location));
     }
-    void AlarmsChanged() override
+    void alarmsChanged() override
     {
         ++changes;
         refresh();
     }
-    void AlarmAnswered() override
+    void alarmAnswered() override
     {
         ++answers;
-        signalling = m_alarms.AnyAlarmFired();
+        signalling = m_alarms.anyAlarmFired();
     }
 
     // Start-up: the desktop in the store, the list built and passed alarms signalled.
@@ -57,8 +57,8 @@ public:
     }
     void refresh()
     {
-        m_alarms.BuildAlarmList(&m_store);
-        m_alarms.MarkPassedAlarms(m_platform.now());
+        m_alarms.buildAlarmList(&m_store);
+        m_alarms.markPassedAlarms(m_platform.now());
     }
     QList<Where> order() const
     {

@@ -178,7 +178,7 @@ int TestAlarmDialogs::notify(const std::function<void(AlarmNotifyDialog*)>& act)
             act(dlg);
         return d->result();
     });
-    return AlarmNotifyDialog::ShowFirstFired(*m_host, nullptr);
+    return AlarmNotifyDialog::showFirstFired(*m_host, nullptr);
 }
 
 int TestAlarmDialogs::showList(const std::function<void(AlarmListDialog*)>& act)
@@ -315,7 +315,7 @@ void TestAlarmDialogs::seeLaterRotates()
 
     // Nothing signalled: nothing opens.
     m_host->alarms().clear();
-    QCOMPARE(AlarmNotifyDialog::ShowFirstFired(*m_host, nullptr), AlarmNotifyDialog::kNoneSignalled);
+    QCOMPARE(AlarmNotifyDialog::showFirstFired(*m_host, nullptr), AlarmNotifyDialog::kNoneSignalled);
     QCOMPARE(m_platform->dialogsRun, 3);
 }
 

@@ -147,7 +147,7 @@ void TestAlarmList::buildOrderAndContent()
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {plainNote("g"), oddFlag}));
 
     AlarmList list;
-    QCOMPARE(list.BuildAlarmList(), 1);
+    QCOMPARE(list.buildAlarmList(), 1);
     QCOMPARE(order(list), (QList<Where>{{1, 1}, {1, 3}, {3, 1}, {0, 2}}));
     QCOMPARE(list.count(), 4);
 
@@ -165,7 +165,7 @@ void TestAlarmList::buildOrderAndContent()
     QCOMPARE(list.entry(3).bAlarm, uint8_t(2));
     QCOMPARE(list.find(1, 3)->nDay, 14);
     QVERIFY(!list.find(1, 2));
-    QVERIFY(!list.AnyAlarmFired());
+    QVERIFY(!list.anyAlarmFired());
 }
 
 void TestAlarmList::buildSkipsDamagedTailAndMissingFiles()
@@ -181,10 +181,10 @@ void TestAlarmList::buildSkipsDamagedTailAndMissingFiles()
                                                      alarmNote("leap", 2100, 2, 29, 9, 0),
                                                      alarmNote("hour", 2026, 5, 1, 99, 0)}));
     AlarmList list;
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(order(list), (QList<Where>{{2, 1}, {0, 1}, {0, 2}, {0, 3}}));
 
-    list.MarkPassedAlarms(at(2200, 1, 1, 0, 0));
+    list.markPassedAlarms(at(2200, 1, 1, 0, 0));
     QCOMPARE(list.entry(0).bFired, uint8_t(1));
     for (int i = 1; i < 4; ++i)
         QCOMPARE(list.entry(i).bFired, uint8_t(0));
@@ -194,7 +194,7 @@ void TestAlarmList::buildSkipsDamagedTailAndMissingFiles()
     // No files at all: an empty list.
     QFile::remove(NoteFile::memoboardPath(2));
     QFile::remove(NoteFile::desktopPath());
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QVERIFY(list.isEmpty());
 }
 
@@ -203,13 +203,13 @@ void TestAlarmList::rebuildStartsAfresh()
     QVERIFY(NoteFile::save(NoteFile::desktopPath(),
                            {alarmNote("a", 2026, 1, 1, 0, 0), alarmNote("b", 2030, 1, 1, 0, 0)}));
     AlarmList list;
-    list.BuildAlarmList();
-    list.MarkPassedAlarms(at(2027, 1, 1, 0, 0));
-    QVERIFY(list.AnyAlarmFired());
+    list.buildAlarmList();
+    list.markPassedAlarms(at(2027, 1, 1, 0, 0));
+    QVERIFY(list.anyAlarmFired());
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("b", 2030, 1, 1, 0, 0)}));
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(list.count(), 1);
-    QVERIFY(!list.AnyAlarmFired());
+    QVERIFY(!list.anyAlarmFired());
     QCOMPARE(list.entry(0).nYear, 2030);
 }
 
@@ -224,7 +224,7 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields()
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(desk));
 
     AlarmList list;
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(list.count(), 4);
 
     // Clear Alarm on a one-off (2:1), move a repeating one (2:3), change the desktop one.
@@ -236,7 +236,7 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields()
     *moved = moved->movedToNextRepeat();
     list.find(0, 1)->nMinute = 59;
     list.rotate(); // the order of the list does not matter for the write-back
-    QVERIFY(list.WriteBackAlarms());
+    QVERIFY(list.writeBackAlarms());
 
     QVector<NoteRecord> expected = mb2;
     expected[0].m_alarm = 0;
@@ -250,7 +250,7 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields()
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(expectedDesk));
 
     // The refresh cycle: the cleared alarm has left the list, the moved one is in place.
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(order(list), (QList<Where>{{2, 2}, {2, 3}, {0, 1}}));
     QCOMPARE(list.entry(1).nMonth, 6);
 }
@@ -261,7 +261,7 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(2),
                            {alarmNote("a", 2026, 1, 1, 0, 0), alarmNote("b", 2026, 2, 2, 0, 0)}));
     AlarmList list;
-    list.BuildAlarmList();
+    list.buildAlarmList();
     list.find(2, 2)->bAlarm = 0;
     list.find(2, 1)->bAlarm = 0;
 
@@ -270,7 +270,7 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(2), {alarmNote("a", 2026, 1, 1, 0, 0)}));
     const QByteArray before = TestEnv::readBytes(NoteFile::memoboardPath(2));
     setMemoboards(1);
-    QVERIFY(list.WriteBackAlarms());
+    QVERIFY(list.writeBackAlarms());
     QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), before);
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(1)));
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
@@ -278,7 +278,7 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
     // Back in the count: the record that is still there is written, the vanished one is
     // not appended.
     setMemoboards(2);
-    QVERIFY(list.WriteBackAlarms());
+    QVERIFY(list.writeBackAlarms());
     const QVector<NoteRecord> now = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(now.size(), 1);
     QCOMPARE(now[0].m_alarm, uint8_t(0));
@@ -295,15 +295,15 @@ void TestAlarmList::markPassedAlarms()
                             alarmNote("next minute", 2026, 12, 14, 9, 1),
                             alarmNote("next year", 2027, 1, 1, 0, 0), notSet}));
     AlarmList list;
-    list.BuildAlarmList();
-    list.MarkPassedAlarms(at(2026, 12, 14, 9, 0, 59));
+    list.buildAlarmList();
+    list.markPassedAlarms(at(2026, 12, 14, 9, 0, 59));
     QList<uint8_t> fired;
     for (const AlarmEntry& e : list.entries())
         fired.append(e.bFired);
     QCOMPARE(fired, (QList<uint8_t>{1, 1, 0, 0, 0}));
 
     // Marks are never taken back by a later mark (e.g. after the clock went back).
-    list.MarkPassedAlarms(at(2020, 1, 1, 0, 0));
+    list.markPassedAlarms(at(2020, 1, 1, 0, 0));
     QCOMPARE(list.entry(0).bFired, uint8_t(1));
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 30)));
 }
@@ -314,9 +314,9 @@ void TestAlarmList::fireDueAlarmsOnlyInTheirMinute()
                                                      alarmNote("due", 2026, 12, 14, 9, 0),
                                                      alarmNote("also due", 2026, 12, 14, 9, 0)}));
     AlarmList list;
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 8, 59, 59)));
-    QVERIFY(!list.AnyAlarmFired());
+    QVERIFY(!list.anyAlarmFired());
     QVERIFY(list.fireDueAlarms(at(2026, 12, 14, 9, 0, 0)));
     QCOMPARE(list.entry(0).bFired, uint8_t(0)); // a passed minute is MarkPassedAlarms' job
     QCOMPARE(list.entry(1).bFired, uint8_t(1));
@@ -333,9 +333,9 @@ void TestAlarmList::firstFiredAndRotation()
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("second", 2026, 1, 1, 0, 0),
                                                      alarmNote("third", 2026, 1, 2, 0, 0)}));
     AlarmList list;
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QVERIFY(!list.firstFired());
-    list.MarkPassedAlarms(at(2027, 1, 1, 0, 0));
+    list.markPassedAlarms(at(2027, 1, 1, 0, 0));
     QCOMPARE((Where{list.firstFired()->nMemoboard, list.firstFired()->nIndex}), (Where{0, 1}));
 
     list.rotate(); // "I'll see later": the head goes to the end
@@ -347,7 +347,7 @@ void TestAlarmList::firstFiredAndRotation()
 
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("only", 2026, 1, 1, 0, 0)}));
     QFile::remove(NoteFile::memoboardPath(1));
-    list.BuildAlarmList();
+    list.buildAlarmList();
     list.rotate();
     QCOMPARE(order(list), (QList<Where>{{0, 1}}));
     list.clear();
@@ -366,8 +366,8 @@ void TestAlarmList::openFilesAreReadFromTheStore()
     store.modify(1, 1, [](NoteRecord& r) { r.m_alarm = 0; });
     store.modify(1, 2, [](NoteRecord& r) { setAlarmFields(r, 1, 2027, 2, 2, 10, 0, 0, 0, 0); });
     AlarmList fromFiles, fromStore;
-    fromFiles.BuildAlarmList();
-    fromStore.BuildAlarmList(&store);
+    fromFiles.buildAlarmList();
+    fromStore.buildAlarmList(&store);
     QCOMPARE(fromFiles.count(), 1);
     QCOMPARE(fromFiles.entry(0).nIndex, 1);
     QCOMPARE(fromStore.count(), 1);
@@ -388,26 +388,26 @@ void TestAlarmList::unchangedFilesAreNotReadAgainButChangedOnesAre()
     };
     age(old);
     AlarmList list;
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(list.count(), 2);
     // The same record rewritten in place: same size, a new time. Seen.
     NoteFile::rewriteRecord(path, 1, plainNote("b"));
     age(old.addSecs(60));
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(list.count(), 1);
     // Written just now, then again within the same timestamp: a file that fresh is never
     // trusted from memory.
     NoteFile::rewriteRecord(path, 1, alarmNote("b", 2027, 1, 2, 9, 0));
     const QDateTime now = QFileInfo(path).lastModified();
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(list.count(), 2);
     NoteFile::rewriteRecord(path, 0, plainNote("a"));
     age(now);
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(list.count(), 1);
     // A file that went is gone from the list.
     QFile::remove(path);
-    list.BuildAlarmList();
+    list.buildAlarmList();
     QCOMPARE(list.count(), 0);
 }
 
@@ -420,12 +420,12 @@ void TestAlarmList::writeBackThroughTheStoreKeepsUnsavedTyping()
     QVERIFY(store.open(1));
     store.setText(1, 1, QStringLiteral("open, typed")); // a window's unsaved typing
     AlarmList list;
-    list.BuildAlarmList(&store);
+    list.buildAlarmList(&store);
     QCOMPARE(list.count(), 2);
     // Clear Alarm on a repeating alarm: it moves to its next date.
     for (int i = 0; i < list.count(); ++i)
         list.entry(i) = list.entry(i).movedToNextRepeat();
-    QVERIFY(list.WriteBackAlarms(store));
+    QVERIFY(list.writeBackAlarms(store));
     // A later save of the open file keeps the moved alarm: there is no second copy.
     QVERIFY(store.saveAll());
     for (int n : {1, 2}) {

@@ -105,7 +105,7 @@ void TestAlarmRules::isValidDate()
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(bool, valid);
-    QCOMPARE(IsValidDate(year, month, day), valid);
+    QCOMPARE(AlarmRules::isValidDate(year, month, day), valid);
 }
 
 void TestAlarmRules::nextRepeat_data()
@@ -151,7 +151,7 @@ void TestAlarmRules::nextRepeat()
     QFETCH(int, kind);
     QFETCH(int, every);
     QFETCH(AlarmDate, next);
-    QCOMPARE(NextRepeat(from, kind, every), next);
+    QCOMPARE(AlarmRules::nextRepeat(from, kind, every), next);
 }
 
 void TestAlarmRules::nextRepeatOfDamagedFields_data()
@@ -182,7 +182,7 @@ void TestAlarmRules::nextRepeatOfDamagedFields()
     QFETCH(int, kind);
     QFETCH(int, every);
     QFETCH(AlarmDate, next);
-    QCOMPARE(NextRepeat(from, kind, every), next);
+    QCOMPARE(AlarmRules::nextRepeat(from, kind, every), next);
 }
 
 void TestAlarmRules::alarmDateTime_data()

@@ -86,8 +86,8 @@ private:
     // Start-up as the hub does it.
     void startWatch()
     {
-        m_list.BuildAlarmList();
-        m_list.MarkPassedAlarms(m_platform->now());
+        m_list.buildAlarmList();
+        m_list.markPassedAlarms(m_platform->now());
         m_watch->start();
     }
     // One second goes by on both clocks.
@@ -127,8 +127,8 @@ void TestAlarmWatch::init()
     });
     m_watch->setTimeChangeRefresh([this] {
         ++m_refreshes;
-        m_list.BuildAlarmList();
-        m_list.MarkPassedAlarms(m_platform->now());
+        m_list.buildAlarmList();
+        m_list.markPassedAlarms(m_platform->now());
         m_watch->listChanged();
     });
 }
@@ -322,8 +322,8 @@ void TestAlarmWatch::answeredAlarmStopsTheSignal()
     QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
     recs[0].m_alarm = 0;
     writeDesktop(recs);
-    m_list.BuildAlarmList();
-    m_list.MarkPassedAlarms(m_platform->now());
+    m_list.buildAlarmList();
+    m_list.markPassedAlarms(m_platform->now());
     m_watch->listChanged();
     QVERIFY(m_platform->notifications.at(0).closed);
     QVERIFY(!m_platform->notifications.at(1).closed);
@@ -335,8 +335,8 @@ void TestAlarmWatch::answeredAlarmStopsTheSignal()
     recs[1].m_alarmDay = 15;
     writeDesktop(recs);
     QSignalSpy icons(m_watch.get(), &AlarmWatch::iconChanged);
-    m_list.BuildAlarmList();
-    m_list.MarkPassedAlarms(m_platform->now());
+    m_list.buildAlarmList();
+    m_list.markPassedAlarms(m_platform->now());
     m_watch->listChanged();
     QCOMPARE(icons.size(), 1);
     QCOMPARE(icons.at(0).at(0).toInt(), 116);
@@ -364,8 +364,8 @@ void TestAlarmWatch::signalledAlarmWhoseNoteMovesUpIsNotToldAgain()
     QCOMPARE(sounds, AlarmWatch::kSoundsAtOnce);
     // The note before it leaves: the signalled alarm is now note 1, and still the same alarm.
     writeDesktop({alarmNote(QStringLiteral("two"), at(8, 0))});
-    m_list.BuildAlarmList();
-    m_list.MarkPassedAlarms(m_platform->now());
+    m_list.buildAlarmList();
+    m_list.markPassedAlarms(m_platform->now());
     m_watch->listChanged();
     for (int i = 0; i < 5; ++i)
         second();
@@ -426,7 +426,7 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
 {
     writeDesktop({alarmNote(QStringLiteral("take the cake out"), at(8, 59))});
     NotepadWindow wnd(*m_platform);
-    wnd.ApplyDisplay();
+    wnd.applyDisplay();
     FakeTrayIcon* tray = m_platform->trayIcon();
     auto* picture = wnd.findChild<QToolButton*>(QStringLiteral("newNoteButton"));
     QVERIFY(picture);
@@ -483,7 +483,7 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
 
     // The alarm is answered: the icon and the picture are back, a click makes a note again.
     wnd.store().modify(0, 1, [](NoteRecord& r) { r.m_alarm = 0; });
-    wnd.hub().AlarmsChanged();
+    wnd.hub().alarmsChanged();
     QCOMPARE(tray->iconId(), 116);
     QVERIFY(pictureIs(QIcon(Images::notePicture())));
     QVERIFY(m_platform->notifications.at(0).closed);

@@ -245,7 +245,7 @@ void TestAbout::helpLinkOpensTheHelp()
     QtPlatform platform;
     {
         AboutDialog dlg(platform, AboutDialog::MODE_ABOUT);
-        dlg.webLink()->Activate();
+        dlg.webLink()->activate();
         QVERIFY(dlg.webLink()->isVisited());
     }
     HelpWindow* help = HelpWindow::instance();
@@ -279,7 +279,7 @@ void TestAbout::splashOnlyForASlowStart()
         // It came while the notes loaded and was gone by the end.
         QCOMPARE(m_platform->readsWithSplash > 0, shown);
         QCOMPARE(aboutWindows(), 0);
-        wnd.ApplyDisplay();
+        wnd.applyDisplay();
         QCoreApplication::processEvents();
         QCOMPARE(aboutWindows(), 0);
     }

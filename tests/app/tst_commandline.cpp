@@ -403,7 +403,7 @@ void TestCommandLine::showFocusesFirstNoteOrMakesOne()
 {
     Fixture f;
     f.wnd->m_display = false; // the Notepad window only in the tray
-    f.wnd->ApplyDisplay();
+    f.wnd->applyDisplay();
     QVERIFY(f.wnd->isHidden());
 
     f.handler.carryOut({Kind::Show, {}});
@@ -421,7 +421,7 @@ void TestCommandLine::showFocusesFirstNoteOrMakesOne()
 void TestCommandLine::showMemoboardByName()
 {
     Fixture f;
-    const int n = AddMemoboard(QStringLiteral("Work Things"), 3);
+    const int n = addMemoboard(QStringLiteral("Work Things"), 3);
     QVERIFY(n >= 2);
     QCOMPARE(RequestHandler::memoboardNamed(QStringLiteral(" work things ")), n);
 

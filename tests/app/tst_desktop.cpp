@@ -218,7 +218,7 @@ void TestDesktop::cleanup()
 void TestDesktop::start()
 {
     m_wnd = std::make_unique<NotepadWindow>(*m_platform);
-    m_wnd->ApplyDisplay();
+    m_wnd->applyDisplay();
 }
 
 void TestDesktop::cascadePlacesNewNotes()
@@ -305,11 +305,11 @@ void TestDesktop::loadsDesktopFileInOrder()
         QCOMPARE(note(k)->rec().m_noteColor, recs[k - 1].m_noteColor);
     }
     // Nothing changed: the file is not written at all.
-    QVERIFY(m_wnd->SaveAll());
+    QVERIFY(m_wnd->saveAll());
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(recs) + QByteArray(10, 'x'));
     // After a change the file holds the same records but that one; the partial tail is gone.
     note(2)->colorMenu()->actions().at(4)->trigger();
-    QVERIFY(m_wnd->SaveAll());
+    QVERIFY(m_wnd->saveAll());
     QVector<NoteRecord> expected = recs;
     expected[1].m_noteColor = 4;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(expected));
@@ -415,7 +415,7 @@ void TestDesktop::textLimit()
         else
             typeChar(n->m_edit, c);
     }
-    n->CopyTextToRecord();
+    n->copyTextToRecord();
     QCOMPARE(int(n->rec().textBytes().size()), expectedBytes);
     // Every key that did not fit is refused out loud, never dropped without a word.
     QCOMPARE(m_platform->beeps, refused);
@@ -426,7 +426,7 @@ void TestDesktop::textLimit()
     n->m_edit->setPlainText(QString(1020, 'a'));
     n->m_edit->moveCursor(QTextCursor::End);
     QVERIFY(trigger(n, QStringLiteral("paste")));
-    n->CopyTextToRecord();
+    n->copyTextToRecord();
     QCOMPARE(n->rec().text(), QString(1020, 'a') + QStringLiteral("\u00e9"));
     QCOMPARE(m_platform->beeps, refused + 1);
     QVERIFY(notice->isVisible());
@@ -452,7 +452,7 @@ void TestDesktop::fullNoteSaysSoAndTheNoticeFades()
     n->m_edit->moveCursor(QTextCursor::End);
     QTest::keyClick(n->m_edit, Qt::Key_Backspace);
     typeChar(n->m_edit, QLatin1Char('c'));
-    n->CopyTextToRecord();
+    n->copyTextToRecord();
     QCOMPARE(n->rec().textBytes(), QByteArray(1022, 'a') + 'c');
     QCOMPARE(m_platform->beeps, 1);
 }
@@ -503,7 +503,7 @@ void TestDesktop::tabInsertsNothing()
     QTest::keyClick(n->m_edit, Qt::Key_Tab);
     QTest::keyClick(n->m_edit, Qt::Key_Return);
     type(n, QStringLiteral("c"));
-    n->CopyTextToRecord();
+    n->copyTextToRecord();
     QCOMPARE(n->rec().textBytes(), QByteArray("ab\r\nc"));
 }
 
@@ -727,7 +727,7 @@ void TestDesktop::failedMoveKeepsTheNote()
              QStringLiteral("The note could not be written to trash.mbd.\nIt stays where it is."));
     QCOMPARE(m_wnd->desktopNoteCount(), 1);
     QCOMPARE(note(1)->rec().m_alarm, 1); // still its own alarm
-    m_wnd->SaveAll();
+    m_wnd->saveAll();
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(withAlarm));
 }
 
@@ -870,7 +870,7 @@ void TestDesktop::noAlarmInTheTrash()
 {
     TestEnv::writeBytes(NoteFile::trashPath(), bytesOf({record("gone", 0, 0)}));
     start();
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     QVERIFY(trash);
     NoteWindow* n = trash->noteWindow(1);
     n->updateActions();
@@ -942,7 +942,7 @@ void TestDesktop::exitQuestion()
     start();
     if (!question.isEmpty())
         m_platform->answerNext(Platform::Yes);
-    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->exitAsking());
     QCOMPARE(m_platform->boxes.size(), question.isEmpty() ? 0 : 1);
     if (!question.isEmpty()) {
         QCOMPARE(m_platform->boxes.first().text, question);
@@ -962,7 +962,7 @@ void TestDesktop::exitNoLeavesEverythingUntouched()
     note(1)->move(300, 300);
     const QByteArray settingsBefore = TestEnv::readBytes(Settings::filePath());
     m_platform->answerNext(Platform::No);
-    QVERIFY(!m_wnd->ExitSequence());
+    QVERIFY(!m_wnd->exitAsking());
     QVERIFY(!m_wnd->hasExited());
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
     QCOMPARE(TestEnv::readBytes(Settings::filePath()), settingsBefore);
@@ -985,7 +985,7 @@ void TestDesktop::exitSavesTextPositionsAndWindowState()
     note(1)->move(10, 10); // placed by the window manager, not by the user
     m_wnd->move(600, 500);
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("alwaysOnTop")));
-    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->exitAsking());
     QVERIFY(!m_platform->trayIcon()->isShown());
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(saved.size(), 2);
@@ -1013,7 +1013,7 @@ void TestDesktop::exitWithoutNotesDeletesDesktopFile()
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(record("last", 10, 10)));
     start();
     QVERIFY(trigger(note(1), QStringLiteral("trashNote")));
-    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->exitAsking());
     QVERIFY(!QFile::exists(NoteFile::desktopPath()));
     m_wnd.reset();
     start();
@@ -1110,18 +1110,18 @@ void TestDesktop::failedSavesAreToldOnce()
         // Failing again says nothing more; the text stays on screen and in memory.
         note(1)->m_edit->moveCursor(QTextCursor::End);
         note(1)->m_edit->insertPlainText(QStringLiteral(" more"));
-        QVERIFY(!m_wnd->SaveAll());
+        QVERIFY(!m_wnd->saveAll());
         QCOMPARE(m_platform->boxes.size(), 1);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(note(1)->rec().text(), QStringLiteral("typed more"));
     }
     // The next save retries and succeeds; a later failure is told again.
-    QVERIFY(m_wnd->SaveAll());
+    QVERIFY(m_wnd->saveAll());
     QCOMPARE(textsIn(path), QStringList({"typed more"}));
     FailDevice::Scope full(0, desktopOnly);
     note(1)->m_edit->insertPlainText(QStringLiteral("!"));
     m_platform->answerNext(Platform::Ok);
-    QVERIFY(!m_wnd->SaveAll());
+    QVERIFY(!m_wnd->saveAll());
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(textsIn(path), QStringList({"typed more"}));
 }
@@ -1134,12 +1134,12 @@ void TestDesktop::exitWithAFailedSaveAsks()
     type(note(1), QStringLiteral("precious"));
     // A memoboard whose file can be written keeps its typing there, not in a rescue file.
     MemoboardWindow* board = m_wnd->openMemoboard(1);
-    type(board->AddNewNote(), QStringLiteral("board note"));
+    type(board->addNewNote(), QStringLiteral("board note"));
     const QString path = NoteFile::desktopPath();
     FailDevice::Scope full(0, [path](const QString& f) { return f == path; });
     // No, the default, keeps the program and the note.
     m_platform->answerNext(Platform::No);
-    QVERIFY(!m_wnd->ExitSequence());
+    QVERIFY(!m_wnd->exitAsking());
     QCOMPARE(m_platform->boxes.size(), 1);
     const FakePlatform::Box box = m_platform->boxes.first();
     QVERIFY(box.text.startsWith(QStringLiteral("The notes could not be saved to %1").arg(path)));
@@ -1148,7 +1148,7 @@ void TestDesktop::exitWithAFailedSaveAsks()
     QVERIFY(note(1)->isVisible());
     // Yes leaves, and the note waits in a rescue file that imports as a memoboard.
     m_platform->answerNext(Platform::Yes);
-    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->exitAsking());
     QVERIFY(m_wnd->hasExited());
     const QStringList rescued = RescueFile::untold();
     QCOMPARE(rescued.size(), 1);
@@ -1169,7 +1169,7 @@ void TestDesktop::endOfSessionDuringTheFailedSaveQuestion()
     // The session ends while the question is open; the answer that comes back changes nothing.
     m_platform->whileNextBoxOpen([this] { m_platform->endSession(); });
     m_platform->answerNext(Platform::Yes);
-    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->exitAsking());
     QVERIFY(m_wnd->hasExited());
     const QStringList rescued = RescueFile::untold();
     QCOMPARE(rescued.size(), 1); // kept once, not once more for the late answer
@@ -1229,7 +1229,7 @@ void TestDesktop::sessionSaveAsksNobody()
 
     // The log-out was cancelled and the disk has room again: once the notes are saved, the
     // next start has nothing to tell.
-    QVERIFY(m_wnd->SaveAll());
+    QVERIFY(m_wnd->saveAll());
     QCOMPARE(textsIn(path), QStringList({"draft"}));
     untold = RescueFile::findUntold();
     QVERIFY(untold.files.isEmpty());
@@ -1432,7 +1432,7 @@ void TestDesktop::slowDragKeepsWhereItEnds()
     // The drag is over: where the window manager puts the note now is not the user's choice.
     n->move(20, 20);
     QCOMPARE(stored(), QPoint(410, 366));
-    QVERIFY(m_wnd->SaveAll());
+    QVERIFY(m_wnd->saveAll());
     const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(recs.size(), 1);
     QCOMPARE(QPoint(recs[0].m_posX, recs[0].m_posY), QPoint(410, 366));
@@ -1448,7 +1448,7 @@ void TestDesktop::focusMarkFollowsTheKeyboard()
     auto mark = [](int color) { return Palette::color(Palette::captionColor(color)); };
     QVERIFY(mark(0) != mark(1)); // black on light notes, yellow on dark ones
     for (int k : {1, 2, 1}) {
-        note(k)->FocusEdit();
+        note(k)->focusEdit();
         QVERIFY(QTest::qWaitForWindowActive(note(k)));
         NoteWindow* other = note(3 - k);
         QCOMPARE(edge(note(k)), mark(recs[k - 1].m_noteColor));
@@ -1464,7 +1464,7 @@ void TestDesktop::notepadTakesTheKeyboardOnClick()
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
     start();
     m_wnd->show();
-    note(2)->FocusEdit();
+    note(2)->focusEdit();
     QVERIFY(QTest::qWaitForWindowActive(note(2)));
     QTest::mouseClick(m_wnd.get(), Qt::LeftButton, {}, QPoint(20, 3));
     QTRY_COMPARE(QApplication::activeWindow(), m_wnd.get());
@@ -1558,7 +1558,7 @@ void TestDesktop::alarmListFromTheMenu()
         r.m_alarmHour = 9;
         r.m_alarmMinute = 30;
     });
-    m_wnd->hub().AlarmsChanged();
+    m_wnd->hub().alarmsChanged();
     int rows = -1;
     m_platform->handleNextDialog([&rows](QDialog* d) {
         if (auto* list = qobject_cast<AlarmListDialog*>(d))
@@ -1603,7 +1603,7 @@ void TestDesktop::yesterdaysNotesComeBackWithImport()
                         bytesOf({record("keep", 10, 10), record("precious", 20, 20)}));
     start();
     QVERIFY(trigger(note(2), QStringLiteral("trashNote")));
-    m_wnd->hub().EmptyTrash();
+    m_wnd->hub().emptyTrash();
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"keep"}));
     QVERIFY(!QFile::exists(NoteFile::trashPath()));
 

@@ -73,7 +73,7 @@ void TestEventSounds::playsTheChosenFile()
              QStringLiteral("/nowhere.wav"));
     setSound(event, other, other ? elsewhere : QStringLiteral("ding.wav"));
 
-    PlayEventSound(platform, event);
+    playEventSound(platform, event);
     QCOMPARE(platform.played, QStringList{other ? elsewhere : inFolder});
     QCOMPARE(platform.beeps, 0);
 }
@@ -98,10 +98,10 @@ void TestEventSounds::noSoundSilencesEventsButNotTheAlarm()
         setSound(k.event, 0, QStringLiteral("ding.wav"));
 
     for (int e = EVENT_STARTUP; e <= EVENT_GOTO_NOTE; ++e)
-        PlayEventSound(platform, e);
+        playEventSound(platform, e);
     QVERIFY(platform.played.isEmpty());
 
-    PlayEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_ALARM);
     QCOMPARE(platform.played, QStringList{env.file(QStringLiteral("ding.wav"))});
     QCOMPARE(platform.beeps, 0);
 }
@@ -113,34 +113,34 @@ void TestEventSounds::failures()
     Settings::writeInt("Sounds", QStringLiteral("No Sound"), 0);
 
     // No alarm sound chosen: silence, not even a beep.
-    PlayEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_ALARM);
     QVERIFY(platform.played.isEmpty());
     QCOMPARE(platform.beeps, 0);
 
     // A deleted alarm file beeps twice every time the alarm sounds.
     setSound(EVENT_ALARM, 0, QStringLiteral("gone.wav"));
-    PlayEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_ALARM);
     QCOMPARE(platform.beeps, 2);
-    PlayEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_ALARM);
     QCOMPARE(platform.beeps, 4);
     setSound(EVENT_ALARM, 1, env.root() + QStringLiteral("/gone.wav"));
-    PlayEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_ALARM);
     QCOMPARE(platform.beeps, 6);
     QCOMPARE(platform.played.size(), 3);
 
     // A missing event file fails silently; an empty one names no file at all.
     platform.played.clear();
     setSound(EVENT_TRASH_NOTE, 0, QStringLiteral("gone.wav"));
-    PlayEventSound(platform, EVENT_TRASH_NOTE);
+    playEventSound(platform, EVENT_TRASH_NOTE);
     QCOMPARE(platform.played, QStringList{env.file(QStringLiteral("gone.wav"))});
     setSound(EVENT_EMPTY_TRASH, 0, QString());
-    PlayEventSound(platform, EVENT_EMPTY_TRASH);
+    playEventSound(platform, EVENT_EMPTY_TRASH);
     QCOMPARE(platform.played.size(), 1);
     QCOMPARE(platform.beeps, 6);
 
     // Numbers that are no event do nothing.
-    PlayEventSound(platform, -1);
-    PlayEventSound(platform, 6);
+    playEventSound(platform, -1);
+    playEventSound(platform, 6);
     QCOMPARE(platform.played.size(), 1);
 }
 
@@ -157,8 +157,8 @@ void TestEventSounds::folderFollowsProgramPath()
     makeWave(moved + QStringLiteral("ring.wav"));
     Settings::writeString("Program", QStringLiteral("Program Path"), moved);
 
-    PlayEventSound(platform, EVENT_STARTUP);
-    PlayEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_STARTUP);
+    playEventSound(platform, EVENT_ALARM);
     QCOMPARE(platform.played, (QStringList{moved + QStringLiteral("hello.wav"),
                                            moved + QStringLiteral("ring.wav")}));
     QCOMPARE(platform.beeps, 0);

@@ -100,7 +100,7 @@ private:
     void start()
     {
         m_wnd = std::make_unique<NotepadWindow>(*m_platform);
-        m_wnd->ApplyDisplay();
+        m_wnd->applyDisplay();
     }
     NoteWindow* note(int k) { return m_wnd->desktopNotes().at(k - 1); }
 
@@ -155,7 +155,7 @@ void TestPlacement::noteOnScreens()
     QCOMPARE(note(1)->pos(), shown);
     // Typing makes the desktop save: the file still has the place the note was left at.
     QTest::keyClicks(note(1)->m_edit, QStringLiteral("typed "));
-    QVERIFY(m_wnd->SaveAll());
+    QVERIFY(m_wnd->saveAll());
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::desktopPath());
     QCOMPARE(saved.size(), 1);
     QCOMPARE(saved[0].text(), QStringLiteral("typed note 1"));
@@ -229,7 +229,7 @@ void TestPlacement::storedPositionsSurviveSaves()
 
     // The user drags one of them: that one takes its new place, the others keep theirs.
     drag(note(3), QPoint(50, 60));
-    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->exitAsking());
     QCOMPARE(positionsInFile(), QList<QPoint>({{1500, 100}, {1700, 100}, {50, 60}}));
 
     // Back on the large screen, the untouched notes are where they were left.
@@ -251,7 +251,7 @@ void TestPlacement::screensChangingWhileRunning()
     QCOMPARE(note(1)->pos(), QPoint(1280 - kNote, 300));
     QCOMPARE(note(2)->pos(), QPoint(400, 300));
     QTest::keyClicks(note(1)->m_edit, QStringLiteral("x"));
-    QVERIFY(m_wnd->SaveAll());
+    QVERIFY(m_wnd->saveAll());
     QCOMPARE(positionsInFile(), QList<QPoint>({{1500, 300}, {400, 300}}));
     // Plugged in again: back where it was.
     m_platform->setScreenAreas({kPrimary, kSecond});
@@ -279,7 +279,7 @@ void TestPlacement::arrivingNotesTakeFreePlaces()
     // A note restored from the trash: its column's place is taken too. It comes to the front,
     // where the user sees it arrive, not below the others.
     RaiseWatch watch;
-    QVERIFY(trigger(m_wnd->ShowTrash()->noteWindow(1), QStringLiteral("sendToDesktop")));
+    QVERIFY(trigger(m_wnd->showTrash()->noteWindow(1), QStringLiteral("sendToDesktop")));
     QCOMPARE(m_wnd->desktopNotes().size(), 5);
     QCOMPARE(note(5)->m_edit->toPlainText(), QStringLiteral("back"));
     QCOMPARE(note(5)->pos(), QPoint(1100 - 16, top - 16));
@@ -320,13 +320,13 @@ void TestPlacement::notepadOnScreens()
     start();
     QCOMPARE(m_wnd->pos(), shown);
     // Saved as it was stored: only shown elsewhere.
-    m_wnd->SaveForSession();
+    m_wnd->saveForSession();
     QCOMPARE(QPoint(Keys::notepadPosX(), Keys::notepadPosY()), stored);
     // Moved by the user onto the other screen: kept there, and saved from there.
     const QPoint elsewhere = shown.x() < 1280 ? QPoint(1400, 20) : QPoint(20, 20);
     m_wnd->move(elsewhere);
     QCOMPARE(m_wnd->pos(), elsewhere);
-    QVERIFY(m_wnd->ExitSequence());
+    QVERIFY(m_wnd->exitAsking());
     QCOMPARE(QPoint(Keys::notepadPosX(), Keys::notepadPosY()), elsewhere);
 }
 
@@ -383,13 +383,13 @@ void TestPlacement::windowsFitASmallScreen()
     QVERIFY(board->isVisible());
     QCOMPARE(board->size(), QSize(502, 272));
     QVERIFY(small.contains(board->frameGeometry().topLeft()));
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     QVERIFY(small.contains(trash->frameGeometry().topLeft()));
     // On a screen large enough they stand wholly on it.
     trash->hide();
     m_platform->setScreenAreas({QRect(0, 0, 1920, 1080)});
     trash->move(1800, 1000);
-    m_wnd->ShowTrash();
+    m_wnd->showTrash();
     QVERIFY(QRect(0, 0, 1920, 1080).contains(trash->frameGeometry()));
 }
 

@@ -64,7 +64,7 @@ void TestStartup::initWritesProgramPathFirst()
     Settings::writeString("Program", QStringLiteral("Program Path"), QStringLiteral("/old/place/"));
     FakePlatform platform;
     NotesApp app(platform);
-    QVERIFY(app.InitInstance());
+    QVERIFY(app.start());
     QCOMPARE(Settings::programPath(), env.data());
     QVERIFY(Settings::programPath().endsWith(QLatin1Char('/')));
     QVERIFY(QFileInfo(env.data()).isDir());
@@ -77,7 +77,7 @@ void TestStartup::secondCopyEndsSilently()
     FakePlatform platform;
     platform.lockHeldElsewhere = true;
     NotesApp app(platform);
-    QVERIFY(!app.InitInstance());
+    QVERIFY(!app.start());
     QVERIFY(platform.boxes.isEmpty());
     QVERIFY(app.m_notepadWnd == nullptr);
     QVERIFY(!QFile::exists(Settings::filePath())); // the running copy's files are untouched
@@ -90,7 +90,7 @@ void TestStartup::unreadableSettingsAreLeftAlone()
     FakePlatform platform;
     platform.answerNext(Platform::Ok);
     NotesApp app(platform);
-    QVERIFY(app.InitInstance());
+    QVERIFY(app.start());
     // One message names the file and the reason; the start's writes add no other.
     QCOMPARE(platform.boxes.size(), 1);
     QCOMPARE(platform.boxes[0].caption, QStringLiteral("Padlark Message"));
@@ -111,7 +111,7 @@ void TestStartup::longDataFolderIsKeptWhole()
     qputenv("XDG_DATA_HOME", QFile::encodeName(base));
     FakePlatform platform;
     NotesApp app(platform);
-    QVERIFY(app.InitInstance());
+    QVERIFY(app.start());
     QCOMPARE(Settings::programPath(), base + QStringLiteral("/padlark/"));
     QVERIFY(QFileInfo(Settings::programPath()).isDir());
     QVERIFY(platform.boxes.isEmpty());
@@ -182,7 +182,7 @@ void TestStartup::endOfSessionOnAFullDiskAsksNobody()
     {
         FakePlatform platform; // fails the test at any box it was not told to expect
         NotesApp app(platform);
-        QVERIFY(app.InitInstance());
+        QVERIFY(app.start());
         NotepadWindow* wnd = app.m_notepadWnd;
         wnd->move(600, 500);
         QVERIFY(trigger(wnd, QStringLiteral("newNote")));
@@ -216,7 +216,7 @@ void TestStartup::endOfSessionOnAFullDiskAsksNobody()
         FakePlatform platform;
         platform.answerNext(Platform::Ok);
         NotesApp app(platform);
-        QVERIFY(app.InitInstance());
+        QVERIFY(app.start());
         QTRY_COMPARE(platform.boxes.size(), 1);
         const QString text = platform.boxes.first().text;
         for (const QString& line : lines)
@@ -228,7 +228,7 @@ void TestStartup::endOfSessionOnAFullDiskAsksNobody()
     QVERIFY(RescueFile::findUntold().isEmpty());
     FakePlatform platform;
     NotesApp app(platform);
-    QVERIFY(app.InitInstance());
+    QVERIFY(app.start());
     QTest::qWait(50);
     QVERIFY(platform.boxes.isEmpty());
 }
@@ -293,7 +293,7 @@ void TestStartup::welcomeNoteAtFirstStartOnly()
     {
         FakePlatform platform;
         NotesApp app(platform);
-        QVERIFY(app.InitInstance());
+        QVERIFY(app.start());
         DesktopNotes& desktop = app.m_notepadWnd->hub().desktop();
         QCOMPARE(desktop.count(), welcome ? 1 : 0);
         if (!welcome)
@@ -303,12 +303,12 @@ void TestStartup::welcomeNoteAtFirstStartOnly()
         QCOMPARE(text.split(QStringLiteral("\r\n")).size(), 3);
         QVERIFY(text.contains(QStringLiteral("tray icon")) && text.contains(QStringLiteral("F1")));
         QVERIFY(desktop.note(1)->isVisible());
-        QVERIFY(app.m_notepadWnd->SaveAll()); // an ordinary note in the desktop file
+        QVERIFY(app.m_notepadWnd->saveAll()); // an ordinary note in the desktop file
     }
     // The next start has settings and a data folder: no second welcome.
     FakePlatform platform;
     NotesApp app(platform);
-    QVERIFY(app.InitInstance());
+    QVERIFY(app.start());
     QCOMPARE(app.m_notepadWnd->hub().desktop().count(), 1);
 }
 
@@ -319,7 +319,7 @@ void TestStartup::autostartOfferedOnce()
         // A copy in a build folder writes no entry and leaves the offer to the installed one.
         FakePlatform platform;
         NotesApp app(platform);
-        QVERIFY(app.InitInstance());
+        QVERIFY(app.start());
     }
     QVERIFY(!QFile::exists(Autostart::entryPath()));
     QVERIFY(!TestEnv::readBytes(Settings::filePath()).contains("Autostart Offered"));
@@ -330,7 +330,7 @@ void TestStartup::autostartOfferedOnce()
     {
         FakePlatform platform;
         NotesApp app(platform);
-        QVERIFY(app.InitInstance());
+        QVERIFY(app.start());
     }
     const QByteArray written = TestEnv::readBytes(entry);
     QVERIFY(written.startsWith("[Desktop Entry]\n"));
@@ -343,7 +343,7 @@ void TestStartup::autostartOfferedOnce()
     {
         FakePlatform platform;
         NotesApp app(platform);
-        QVERIFY(app.InitInstance());
+        QVERIFY(app.start());
     }
     QVERIFY(!QFile::exists(entry));
 }
@@ -362,7 +362,7 @@ void TestStartup::autostartFailureIsReported()
     FakePlatform platform;
     platform.answerNext(Platform::Ok);
     NotesApp app(platform);
-    QVERIFY(app.InitInstance()); // the notes come up all the same
+    QVERIFY(app.start()); // the notes come up all the same
     QCOMPARE(platform.boxes.size(), 1);
     QVERIFY(platform.boxes[0].text.startsWith(
         QStringLiteral("Padlark could not write %1: ").arg(Autostart::entryPath())));

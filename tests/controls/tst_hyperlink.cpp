@@ -83,7 +83,7 @@ HyperLink* TestHyperLink::make(const QString& text, const QString& link)
 {
     auto* l = new HyperLink(*m_platform, text, m_parent.get());
     l->setGeometry(10, 10, 300, 30);
-    l->SetLink(link);
+    l->setLink(link);
     return l;
 }
 
@@ -99,7 +99,7 @@ void TestHyperLink::drawnInLinkColours()
     QFETCH(bool, underlined);
     const QString text = QStringLiteral("WWWW help page");
     HyperLink* l = make(text, QStringLiteral("https://example.org/"));
-    l->SetUnderlined(underlined);
+    l->setUnderlined(underlined);
     m_parent->show();
     QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(HyperLink::kLinkColor, QColor(0, 0, 238));
@@ -114,13 +114,13 @@ void TestHyperLink::drawnInLinkColours()
     else
         QVERIFY(longestRun(img, HyperLink::kLinkColor) < textWidth / 2);
 
-    l->MarkVisited(true);
+    l->markVisited(true);
     img = render(l);
     QCOMPARE(pixelsOf(img, HyperLink::kLinkColor), 0);
     QVERIFY(pixelsOf(img, HyperLink::kVisitedColor) > 0);
 
     // Colours of the owner's choosing are the ones drawn.
-    l->SetLinkColors(Qt::red, QColor(0, 128, 0));
+    l->setLinkColors(Qt::red, QColor(0, 128, 0));
     img = render(l);
     QVERIFY(pixelsOf(img, QColor(0, 128, 0)) > 0);
     QCOMPARE(pixelsOf(img, HyperLink::kVisitedColor), 0);
@@ -192,7 +192,7 @@ void TestHyperLink::failedOpenBeepsAndTells()
     HyperLink* l = make(QStringLiteral("Mail us"), QStringLiteral("mailto:someone@example.org"));
     m_platform->openUrlResult = false;
     m_platform->answerNext(Platform::Ok);
-    l->Activate();
+    l->activate();
     QCOMPARE(m_platform->urlsOpened.size(), 1);
     QCOMPARE(m_platform->beeps, 1);
     QCOMPARE(m_platform->boxes.size(), 1);
@@ -211,7 +211,7 @@ void TestHyperLink::textAndAddress()
     HyperLink* both = make(QStringLiteral("Our page"), QStringLiteral("https://example.org/a"));
     QCOMPARE(both->text(), QStringLiteral("Our page"));
     QCOMPARE(both->toolTip(), QStringLiteral("https://example.org/a"));
-    both->Activate();
+    both->activate();
     QCOMPARE(m_platform->urlsOpened.last(), QUrl(QStringLiteral("https://example.org/a")));
 
     // No text: the address is shown.
@@ -220,7 +220,7 @@ void TestHyperLink::textAndAddress()
 
     // No address: nothing to open, nothing to complain about.
     HyperLink* none = make(QStringLiteral("Nowhere"), QString());
-    none->Activate();
+    none->activate();
     QCOMPARE(m_platform->urlsOpened.size(), 1);
     QVERIFY(m_platform->boxes.isEmpty());
 }
@@ -247,7 +247,7 @@ void TestHyperLink::fitsToItsText()
     l->setAlignment(Qt::Alignment(alignment));
     const QRect before(40, 20, 200, 40);
     l->setGeometry(before);
-    l->SetLink(QStringLiteral("https://example.org/"));
+    l->setLink(QStringLiteral("https://example.org/"));
     const QRect r = l->geometry();
     const int textWidth = l->fontMetrics().horizontalAdvance(text);
     QVERIFY(r.width() >= textWidth);
@@ -267,9 +267,9 @@ void TestHyperLink::fitsToItsText()
 
     // Without fitting, the owner's rectangle stays.
     auto* fixed = new HyperLink(*m_platform, text, m_parent.get());
-    fixed->SetFitToText(false);
+    fixed->setFitToText(false);
     fixed->setGeometry(before);
-    fixed->SetLink(QStringLiteral("https://example.org/"));
+    fixed->setLink(QStringLiteral("https://example.org/"));
     QCOMPARE(fixed->geometry(), before);
 }
 

@@ -197,7 +197,7 @@ void TestBoards::opensOnlyTheFirstPage()
 
     // Saving after a change writes every note, those never shown included, in order.
     w->noteWindow(2)->colorMenu()->actions().at(4)->trigger();
-    w->SaveNotes();
+    w->saveNotes();
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(saved.size(), 10);
     for (int k = 1; k <= 10; ++k) {
@@ -216,27 +216,27 @@ void TestBoards::addingNotesTurnsPages()
     MemoboardWindow* w = open(1);
     QCOMPARE(w->scrollBar()->maximum(), 1); // never below 0..1
     for (int k = 1; k <= 3; ++k) {
-        NoteWindow* n = w->AddNewNote();
+        NoteWindow* n = w->addNewNote();
         QCOMPARE(n->pos().x(), 155 * k - 130);
         QCOMPARE(n->rec().m_memoboard, 1);
         n->m_edit->setPlainText(QStringLiteral("n%1").arg(k));
     }
-    w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n4"));
+    w->addNewNote()->m_edit->setPlainText(QStringLiteral("n4"));
     QCOMPARE(w->m_scrollPos, 1);
     QCOMPARE(w->scrollBar()->value(), 1);
     QCOMPARE(shown(w), QStringList({"n4"}));
     for (int k = 5; k <= 7; ++k)
-        w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n%1").arg(k));
+        w->addNewNote()->m_edit->setPlainText(QStringLiteral("n%1").arg(k));
     QCOMPARE(w->m_scrollPos, 2);
     w->scrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
     QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
-    w->AddNewNote()->m_edit->setPlainText(QStringLiteral("n8"));
+    w->addNewNote()->m_edit->setPlainText(QStringLiteral("n8"));
     QCOMPARE(w->m_scrollPos, 2);
     QCOMPARE(w->m_firstVisible, 7);
     QCOMPARE(shown(w), QStringList({"n7", "n8"}));
     QCOMPARE(w->scrollBar()->maximum(), 2);
     QCOMPARE(w->countText(), QStringLiteral("8 notes"));
-    w->SaveNotes();
+    w->saveNotes();
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), numbered("n", 8));
 }
 
@@ -364,7 +364,7 @@ void TestBoards::movesBetweenContainers()
     writeNotes(NoteFile::trashPath(), {"t1"});
     start();
     MemoboardWindow* work = open(2);
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     QCOMPARE(trash->windowTitle(), QStringLiteral("Trash — Padlark"));
 
     // Desktop -> open memoboard 2: the window follows at once.
@@ -404,7 +404,7 @@ void TestBoards::sendToClosedMemoboardLandsInItsFile()
     writeNotes(NoteFile::trashPath(), {"t1", "t2"});
     writeNotes(NoteFile::memoboardPath(3), {"h1"});
     start();
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     QVERIFY(sendTo(trash->noteWindow(2), 3));
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"h1", "t2"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"t1"}));
@@ -420,7 +420,7 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     writeNotes(NoteFile::memoboardPath(4), {"trip"});
     writeNotes(NoteFile::trashPath(), {"old"});
     start();
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     MemoboardWindow* work = open(2);
     MemoboardWindow* home = open(3);
     MemoboardWindow* trips = open(4);
@@ -447,15 +447,15 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
     QCOMPARE(m_wnd->memoboardWindows().size(), 2);
     QCOMPARE(home->m_number, 2);
     QCOMPARE(trips->m_number, 3);
-    QCOMPARE(GetMemoboardCount(), 3);
-    QCOMPARE(GetMemoboardName(2), QStringLiteral("Home"));
+    QCOMPARE(memoboardCount(), 3);
+    QCOMPARE(memoboardName(2), QStringLiteral("Home"));
     // The deletion saved every window into its renamed file.
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"home"}));
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new trip"}));
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(4)));
     // They keep saving there.
-    trips->AddNewNote()->m_edit->setPlainText(QStringLiteral("later"));
-    trips->SaveNotes();
+    trips->addNewNote()->m_edit->setPlainText(QStringLiteral("later"));
+    trips->saveNotes();
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new trip", "later"}));
     // Send To and the menu list the renumbered registry.
     m_wnd->updateMenu();
@@ -465,7 +465,7 @@ void TestBoards::deletingMemoboardRenumbersOpenWindows()
             names << a->text();
     QCOMPARE(names, QStringList({"General", "Home", "Trips"}));
     // Like any trashed note, it goes back with Send To.
-    trash->ShowCurrentPage();
+    trash->showCurrentPage();
     QVERIFY(trigger(trash->noteWindow(2), QStringLiteral("sendToDesktop")));
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"last work"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"old"}));
@@ -495,12 +495,12 @@ void TestBoards::deleteQuestionCountsTheNotes()
     start();
     MemoboardWindow* work = open(2);
     for (int i = 0; i < typed; ++i)
-        work->AddNewNote();
+        work->addNewNote();
     m_platform->answerNext(Platform::No);
     QVERIFY(trigger(work, QStringLiteral("deleteMemoboard")));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes.first().text, text);
-    QCOMPARE(GetMemoboardCount(), 4);
+    QCOMPARE(memoboardCount(), 4);
 }
 
 void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard_data()
@@ -535,7 +535,7 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
     QCOMPARE(told.icon, Platform::Icon::Warning);
     QCOMPARE(told.parent, static_cast<const QWidget*>(work));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(GetMemoboardCount(), 4);
+    QCOMPARE(memoboardCount(), 4);
     QCOMPARE(m_wnd->memoboardWindows().size(), 2);
     QVERIFY(m_wnd->memoboardWindows().contains(work));
     QVERIFY(work->isVisible());
@@ -543,8 +543,8 @@ void TestBoards::deletionThatCannotBeSavedKeepsEveryMemoboard()
     QCOMPARE(home->m_number, 3);
     QVERIFY(!QFile::exists(NoteFile::trashPath()));
     // Each window still saves into its own file.
-    work->SaveNotes();
-    home->SaveNotes();
+    work->saveNotes();
+    home->saveNotes();
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"work"}));
     QCOMPARE(textsIn(NoteFile::memoboardPath(3)), QStringList({"new home"}));
 }
@@ -556,7 +556,7 @@ void TestBoards::memoboardOneCannotBeDeleted()
     QVERIFY(!findAction(w, QStringLiteral("deleteMemoboard"))->isEnabled());
     findAction(w, QStringLiteral("deleteMemoboard"))
         ->activate(QAction::Trigger); // no question, nothing happens
-    QCOMPARE(GetMemoboardCount(), 4);
+    QCOMPARE(memoboardCount(), 4);
     QVERIFY(findAction(open(2), QStringLiteral("deleteMemoboard"))->isEnabled());
 }
 
@@ -566,7 +566,7 @@ void TestBoards::trashAfterReminderShowsOnlyTheNewNote()
     writeNotes(NoteFile::trashPath(), {"old1", "old2"});
     writeNotes(NoteFile::memoboardPath(2), {"bye"});
     start();
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     QCOMPARE(trash->noteCount(), 2);
     m_platform->answerNext(Platform::Yes);
     QVERIFY(trigger(open(2)->noteWindow(1), QStringLiteral("trashNote")));
@@ -580,7 +580,7 @@ void TestBoards::trashNotesCannotBeTrashedAgain()
 {
     writeNotes(NoteFile::trashPath(), {"t1"});
     start();
-    NoteWindow* n = m_wnd->ShowTrash()->noteWindow(1);
+    NoteWindow* n = m_wnd->showTrash()->noteWindow(1);
     n->updateActions();
     QVERIFY(!findAction(n, QStringLiteral("trashNote"))->isEnabled());
     n->trashNote();
@@ -608,7 +608,7 @@ void TestBoards::emptyTrash()
     Settings::writeInt("Trash", QStringLiteral("After"), 1);
     writeNotes(NoteFile::trashPath(), numbered("t", 5));
     start();
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     if (answer)
         m_platform->answerNext(Platform::Button(answer));
     QVERIFY(trigger(trash, QStringLiteral("emptyTrash")));
@@ -627,7 +627,7 @@ void TestBoards::emptyTrash()
     // Closing saves and ends the window; reopening reads the file again.
     trash->close();
     QTRY_VERIFY(m_wnd->trashWindow() == nullptr);
-    QCOMPARE(m_wnd->ShowTrash()->noteCount(), emptied ? 0 : 5);
+    QCOMPARE(m_wnd->showTrash()->noteCount(), emptied ? 0 : 5);
 }
 
 void TestBoards::destructiveQuestionsDefaultToNo_data()
@@ -651,7 +651,7 @@ void TestBoards::destructiveQuestionsDefaultToNo()
     writeNotes(NoteFile::trashPath(), {"old1", "old2"});
     writeNotes(NoteFile::memoboardPath(2), {"w1", "w2"});
     start();
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     MemoboardWindow* board = open(2);
     // Each question stands over the window whose command asked it.
     QWidget* asking = board;
@@ -670,7 +670,7 @@ void TestBoards::destructiveQuestionsDefaultToNo()
     QCOMPARE(b.buttons, Platform::Yes | Platform::No | Platform::DefaultNo);
     QCOMPARE(b.parent, static_cast<const QWidget*>(asking));
     // No keeps every note.
-    QCOMPARE(GetMemoboardCount(), 4);
+    QCOMPARE(memoboardCount(), 4);
     QCOMPARE(textsIn(NoteFile::trashPath()).mid(0, 2), QStringList({"old1", "old2"}));
 }
 
@@ -682,14 +682,14 @@ void TestBoards::fileDialogGivesTheFocusBack()
     // From a memoboard: back to the note the user was typing in.
     MemoboardWindow* w = open(2);
     NoteWindow* n = w->noteWindow(1);
-    n->FocusEdit();
+    n->focusEdit();
     QVERIFY(QTest::qWaitForWindowActive(w));
     m_platform->answerNextFile(target);
     QVERIFY(trigger(w, QStringLiteral("exportMemoboard")));
     QCOMPARE(QApplication::activeWindow(), w);
     QCOMPARE(QApplication::focusWidget(), n->m_edit);
     // From the main menu while a desktop note had the keyboard: back to that note.
-    NoteWindow* desk = m_wnd->NewDesktopNote();
+    NoteWindow* desk = m_wnd->newDesktopNote();
     QVERIFY(QTest::qWaitForWindowActive(desk));
     QCOMPARE(QApplication::focusWidget(), desk->m_edit);
     m_platform->answerNextFile(QString()); // cancelled
@@ -735,7 +735,7 @@ void TestBoards::findMessages()
     QCOMPARE(m_platform->boxes.last().icon, Platform::Icon::Warning);
     QCOMPARE(m_platform->boxes.last().parent, static_cast<const QWidget*>(w));
     m_platform->answerNext(Platform::Ok);
-    QTest::keyClick(m_wnd->ShowTrash(), Qt::Key_F3);
+    QTest::keyClick(m_wnd->showTrash(), Qt::Key_F3);
     QCOMPARE(m_platform->boxes.last().text, QStringLiteral("Please enter the text to find"));
     QCOMPARE(m_platform->boxes.last().parent, static_cast<const QWidget*>(m_wnd->trashWindow()));
 
@@ -764,8 +764,8 @@ void TestBoards::createMemoboardOpensItsWindow()
         return d->result();
     });
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("createMemoboard")));
-    QCOMPARE(GetMemoboardCount(), 5);
-    QCOMPARE(GetMemoboardName(5), QStringLiteral("Garden"));
+    QCOMPARE(memoboardCount(), 5);
+    QCOMPARE(memoboardName(5), QStringLiteral("Garden"));
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
     MemoboardWindow* w = m_wnd->memoboardWindows().first();
     QCOMPARE(w->m_number, 5);
@@ -778,7 +778,7 @@ void TestBoards::createMemoboardOpensItsWindow()
         return d->result();
     });
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("createMemoboard")));
-    QCOMPARE(GetMemoboardCount(), 5);
+    QCOMPARE(memoboardCount(), 5);
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
 }
 
@@ -795,7 +795,7 @@ void TestBoards::propertiesRenameAndRecolor()
     QVERIFY(trigger(w, QStringLiteral("properties")));
     QCOMPARE(w->windowTitle(), QStringLiteral("House — Padlark"));
     QCOMPARE(w->m_color, 9);
-    QCOMPARE(GetMemoboardName(3), QStringLiteral("House"));
+    QCOMPARE(memoboardName(3), QStringLiteral("House"));
     QCOMPARE(w->grab().toImage().pixelColor(200, 240), QColor(0, 0x80, 0x80)); // Teal
 }
 
@@ -804,7 +804,7 @@ void TestBoards::exportMemoboard()
     writeNotes(NoteFile::memoboardPath(2), {"w1"});
     start();
     MemoboardWindow* w = open(2);
-    w->AddNewNote()->m_edit->setPlainText(QStringLiteral("just added"));
+    w->addNewNote()->m_edit->setPlainText(QStringLiteral("just added"));
     const QString target = m_env->root() + QStringLiteral("/work.zbm");
     m_platform->answerNextFile(target);
     QVERIFY(trigger(w, QStringLiteral("exportMemoboard")));
@@ -823,12 +823,12 @@ void TestBoards::gotoNote()
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 5));
     writeNotes(NoteFile::trashPath(), numbered("t", 4));
     start();
-    m_wnd->GotoNote(2, 4);
+    m_wnd->gotoNote(2, 4);
     MemoboardWindow* w = m_wnd->memoboardWindows().first();
     QCOMPARE(w->m_scrollPos, 1);
-    m_wnd->GotoNote(2, 3);
+    m_wnd->gotoNote(2, 3);
     QCOMPARE(w->m_scrollPos, 0);
-    m_wnd->GotoNote(NoteContainer::kTrash, 4);
+    m_wnd->gotoNote(NoteContainer::kTrash, 4);
     QVERIFY(m_wnd->trashWindow());
     QCOMPARE(m_wnd->trashWindow()->m_scrollPos, 1);
     QTRY_VERIFY(m_wnd->trashWindow()->noteWindow(4)->isVisible()); // the blink leaves it shown
@@ -841,8 +841,8 @@ void TestBoards::exitSavesOpenMemoboards()
     writeNotes(NoteFile::trashPath(), {"t1"});
     start();
     QTest::keyClicks(open(2)->noteWindow(1)->m_edit, QStringLiteral("x"));
-    QTest::keyClicks(m_wnd->ShowTrash()->noteWindow(1)->m_edit, QStringLiteral("y"));
-    QVERIFY(m_wnd->ExitSequence());
+    QTest::keyClicks(m_wnd->showTrash()->noteWindow(1)->m_edit, QStringLiteral("y"));
+    QVERIFY(m_wnd->exitAsking());
     QCOMPARE(textsIn(NoteFile::memoboardPath(2)), QStringList({"xw1"}));
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"yt1"}));
     QVERIFY(m_wnd->memoboardWindows().isEmpty());
@@ -873,7 +873,7 @@ void TestBoards::helpFromEveryWindow()
     QTest::keyClick(m_wnd->desktopNotes().at(0)->m_edit, Qt::Key_F1);
     MemoboardWindow* w = open(2);
     QVERIFY(trigger(w, QStringLiteral("help")));
-    QVERIFY(trigger(m_wnd->ShowTrash(), QStringLiteral("help")));
+    QVERIFY(trigger(m_wnd->showTrash(), QStringLiteral("help")));
     QCOMPARE(m_platform->helpShown,
              QStringList({QString(), "notes.html", "memoboards.html", "trash.html"}));
 }
@@ -882,15 +882,15 @@ void TestBoards::blinkEndsWithItsPage()
 {
     writeNotes(NoteFile::memoboardPath(2), numbered("n", 6));
     start();
-    m_wnd->GotoNote(2, 5);
+    m_wnd->gotoNote(2, 5);
     MemoboardWindow* w = m_wnd->memoboardWindows().first();
     QCOMPARE(w->m_scrollPos, 1);
     QTest::keyClick(w, Qt::Key_PageUp); // while note 5 still blinks
     QTest::qWait(300);
     QCOMPARE(shown(w), QStringList({"n1", "n2", "n3"}));
     // A blink taken over by a go-to on another page leaves one page shown too.
-    m_wnd->GotoNote(2, 2);
-    m_wnd->GotoNote(2, 5);
+    m_wnd->gotoNote(2, 2);
+    m_wnd->gotoNote(2, 5);
     QTest::qWait(300);
     QCOMPARE(shown(w), QStringList({"n4", "n5", "n6"}));
 }
@@ -945,7 +945,7 @@ void TestBoards::keysRunTheToolbarActions()
     QFETCH(QString, button);
     writeNotes(trash ? NoteFile::trashPath() : NoteFile::memoboardPath(2), {"a", "b"});
     start();
-    NoteBoardWindow* w = trash ? static_cast<NoteBoardWindow*>(m_wnd->ShowTrash()) : open(2);
+    NoteBoardWindow* w = trash ? static_cast<NoteBoardWindow*>(m_wnd->showTrash()) : open(2);
     QAction* a = findAction(w, action);
     QVERIFY(a);
     QCOMPARE(a->shortcut(), key);
@@ -968,7 +968,7 @@ void TestBoards::keysRunTheToolbarActions()
     QCOMPARE(spy.size(), 1);
     // From the text of a note on the board too.
     NoteWindow* n = w->noteWindow(1);
-    n->FocusEdit();
+    n->focusEdit();
     QTest::keyClick(n->m_edit, combo.key(), combo.keyboardModifiers());
     QCOMPARE(spy.size(), 2);
 }
@@ -987,7 +987,7 @@ void TestBoards::memoboardsMenuFollowsTheRegistry()
     };
     m_wnd->updateMenu();
     QList<QAction*> items = entries();
-    QCOMPARE(items.size(), GetMemoboardCount());
+    QCOMPARE(items.size(), memoboardCount());
     for (int i = 0; i < items.size(); ++i)
         QCOMPARE(items[i]->data().toInt(), i + 1);
     items[2]->trigger();

@@ -167,7 +167,7 @@ void TestFindBar::loadingDialogSteps()
     dlg->m_title = QStringLiteral("Trip <b>2</b>");
     dlg->m_total = 2;
     QVERIFY(dlg->m_first);
-    dlg->Step();
+    dlg->step();
     QVERIFY(!dlg->m_first);
     QCOMPARE(text->text(), QStringLiteral("Loading Trip <b>2</b>..."));
     QCOMPARE(text->textFormat(), Qt::PlainText);
@@ -176,11 +176,11 @@ void TestFindBar::loadingDialogSteps()
     QCOMPARE(bar->value(), 0);
 
     dlg->show();
-    dlg->Step();
+    dlg->step();
     QCOMPARE(bar->value(), 1);
     QTest::keyClick(dlg, Qt::Key_Escape); // stays until its owner is done
     QVERIFY(dlg->isVisible());
-    dlg->Step();
+    dlg->step();
     QCOMPARE(bar->value(), 2);
     QCOMPARE(text->text(), QStringLiteral("Loading Trip <b>2</b>..."));
     delete dlg;
@@ -193,12 +193,12 @@ void TestFindBar::loadingDialogIsCheap()
     LoadingDialog dlg(&owner);
     dlg.m_title = QStringLiteral("Big");
     dlg.m_total = 3000;
-    dlg.Step();
+    dlg.step();
     dlg.show();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < 3000; ++i)
-        dlg.Step();
+        dlg.step();
     const qint64 ms = t.elapsed();
     qInfo("3000 steps: %lld ms", ms);
     QVERIFY2(ms < 300, qPrintable(QString::number(ms)));

@@ -151,7 +151,7 @@ void TestImport::init()
     m_env = std::make_unique<TestEnv>();
     m_platform = std::make_unique<FakePlatform>();
     m_platform->setNow(QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
-    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    QVERIFY(updateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
     m_lastResult = -1;
 }
 
@@ -166,7 +166,7 @@ void TestImport::cleanup()
 void TestImport::start()
 {
     m_wnd = std::make_unique<NotepadWindow>(*m_platform);
-    m_wnd->ApplyDisplay();
+    m_wnd->applyDisplay();
 }
 
 QString TestImport::source(const QString& name, const QVector<NoteRecord>& recs)
@@ -250,9 +250,9 @@ void TestImport::importsAsNewMemoboard()
     QCOMPARE(lastResult(), int(QDialog::Accepted));
     QCOMPARE(boxTexts(), QStringList());
 
-    QCOMPARE(GetMemoboardCount(), 2);
-    QCOMPARE(GetMemoboardName(2), QStringLiteral("Trip"));
-    QCOMPARE(GetMemoboardColor(2, -1), 15); // the default colour of an imported memoboard
+    QCOMPARE(memoboardCount(), 2);
+    QCOMPARE(memoboardName(2), QStringLiteral("Trip"));
+    QCOMPARE(memoboardColor(2, -1), 15); // the default colour of an imported memoboard
     const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(textsIn(recs), (QStringList{QStringLiteral("tickets"), QStringLiteral("pack")}));
     QCOMPARE(recs[1].m_alarm, uint8_t(1));
@@ -299,7 +299,7 @@ void TestImport::proposedName()
         name->setText(proposed);
         submit(dlg, Mode::NewMemoboard);
     });
-    QCOMPARE(GetMemoboardName(2), proposed);
+    QCOMPARE(memoboardName(2), proposed);
 }
 
 void TestImport::nameRefused_data()
@@ -333,12 +333,12 @@ void TestImport::nameRefused()
         // Refused: the dialog stays for another name.
         QVERIFY(dlg->isVisible());
         QCOMPARE(boxTexts(), QStringList{message});
-        QCOMPARE(GetMemoboardCount(), 1);
+        QCOMPARE(memoboardCount(), 1);
         name->setText(QStringLiteral("Kitchen 2"));
         submit(dlg, Mode::NewMemoboard);
     });
     QCOMPARE(lastResult(), int(QDialog::Accepted));
-    QCOMPARE(GetMemoboardName(2), QStringLiteral("Kitchen 2"));
+    QCOMPARE(memoboardName(2), QStringLiteral("Kitchen 2"));
     QCOMPARE(m_platform->boxes.first().caption, QStringLiteral("Padlark Message"));
     QCOMPARE(m_platform->boxes.first().icon, Platform::Icon::Warning);
 }
@@ -397,7 +397,7 @@ void TestImport::modesEnableTheirControls()
             QCOMPARE(dlg->focusWidget(), e.focus);
         }
     });
-    QCOMPARE(GetMemoboardCount(), 1);
+    QCOMPARE(memoboardCount(), 1);
 }
 
 void TestImport::alarmSettings_data()
@@ -443,7 +443,7 @@ void TestImport::addsToOpenMemoboardWindow()
 {
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(1),
                            {note(QStringLiteral("one")), note(QStringLiteral("two"))}));
-    QVERIFY(AddMemoboard(QStringLiteral("Work"), Palette::Aqua) == 2);
+    QVERIFY(addMemoboard(QStringLiteral("Work"), Palette::Aqua) == 2);
     const QString path =
         source(QStringLiteral("More.zbm"),
                {note(QStringLiteral("three")), note("four"), note(QStringLiteral("five"))});
@@ -642,8 +642,8 @@ void TestImport::sourceRefused()
     QCOMPARE(lastResult(), int(QDialog::Rejected));
     QCOMPARE(boxTexts(), QStringList{message});
     QCOMPARE(m_platform->boxes.first().icon, Platform::Icon::Warning);
-    QCOMPARE(GetMemoboardCount(), 1);
-    QCOMPARE(GetMemoboardName(2), QString());
+    QCOMPARE(memoboardCount(), 1);
+    QCOMPARE(memoboardName(2), QString());
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList{"kept"});
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList{"desk"});
@@ -690,15 +690,15 @@ void TestImport::failedWriteRegistersNothing()
         }
         // Nothing changed, and the dialog stays for another try.
         QVERIFY(dlg->isVisible());
-        QCOMPARE(GetMemoboardCount(), 1);
-        QCOMPARE(GetMemoboardName(2), QString());
+        QCOMPARE(memoboardCount(), 1);
+        QCOMPARE(memoboardName(2), QString());
         QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
         child<QPushButton>(dlg, "cancel")->click();
     });
     QCOMPARE(boxTexts(), QStringList{QStringLiteral(
                              "The memoboard could not be imported: No space left on device.")});
     QCOMPARE(lastResult(), int(QDialog::Rejected));
-    QCOMPARE(GetMemoboardCount(), 1);
+    QCOMPARE(memoboardCount(), 1);
     QVERIFY(QDir(m_env->data()).entryList({QStringLiteral("MB2*")}, QDir::Files).isEmpty());
 }
 
@@ -738,9 +738,9 @@ void TestImport::refuses257thMemoboard()
         // The other modes still work: add the notes to memoboard 1 instead.
         submit(dlg, Mode::ExistingMemoboard, 0);
     });
-    QCOMPARE(boxTexts(), QStringList{MemoboardLimitMessage()});
-    QCOMPARE(GetMemoboardCount(), kMaxMemoboards);
-    QCOMPARE(GetMemoboardName(kMaxMemoboards + 1), QString());
+    QCOMPARE(boxTexts(), QStringList{memoboardLimitMessage()});
+    QCOMPARE(memoboardCount(), kMaxMemoboards);
+    QCOMPARE(memoboardName(kMaxMemoboards + 1), QString());
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(kMaxMemoboards + 1)));
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)), QStringList{"a"});
 }
@@ -759,7 +759,7 @@ void TestImport::staleFileOfNextNumberKept()
     });
     QCOMPARE(boxTexts().size(), 1);
     QVERIFY(boxTexts().first().startsWith(QStringLiteral("The memoboard could not be imported: ")));
-    QCOMPARE(GetMemoboardCount(), 1);
+    QCOMPARE(memoboardCount(), 1);
     QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), stale);
 }
 
@@ -782,7 +782,7 @@ void TestImport::keyboard()
     QCOMPARE(chain, (QStringList{"newMemoboard", "existingMemoboard", "desktop", "alarms", "name",
                                 "import", "memoboards", "addNotes", "cancel"}));
     QCOMPARE(lastResult(), int(QDialog::Rejected));
-    QCOMPARE(GetMemoboardCount(), 1);
+    QCOMPARE(memoboardCount(), 1);
 }
 
 QTEST_MAIN(TestImport)

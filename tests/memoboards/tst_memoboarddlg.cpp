@@ -354,7 +354,7 @@ void TestMemoboardDlg::memoboardLimit()
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(m_platform->boxes.size(), 1);
     QCOMPARE(m_platform->boxes[0].caption, QStringLiteral("Padlark Message"));
-    QCOMPARE(m_platform->boxes[0].text, MemoboardLimitMessage());
+    QCOMPARE(m_platform->boxes[0].text, memoboardLimitMessage());
     QCOMPARE(m_platform->boxes[0].icon, Platform::Icon::Warning);
     QCOMPARE(settingsBytes(), before);
 }

@@ -47,9 +47,9 @@ void makeBoards(const TestEnv& env, int count, QList<int> withoutFile = {})
 {
     for (int n = 1; n <= count; ++n) {
         if (n > 1)
-            QCOMPARE(AddMemoboard(QStringLiteral("Board %1").arg(n), n), n);
+            QCOMPARE(addMemoboard(QStringLiteral("Board %1").arg(n), n), n);
         else
-            UpdateMemoboard(1, QStringLiteral("Board 1"), 1);
+            updateMemoboard(1, QStringLiteral("Board 1"), 1);
         if (!withoutFile.contains(n))
             TestEnv::writeBytes(mbFile(env, n), notesOf(n));
     }
@@ -75,13 +75,13 @@ void makeDeletionFixture(const TestEnv& env)
 QString describe(const TestEnv& env)
 {
     QStringList out;
-    const int count = GetMemoboardCount();
+    const int count = memoboardCount();
     out << QStringLiteral("count %1").arg(count);
     for (int i = 1; i <= count; ++i)
         out << QStringLiteral("MB%1 %2, colour %3")
                    .arg(i)
-                   .arg(GetMemoboardName(i))
-                   .arg(GetMemoboardColor(i, 99));
+                   .arg(memoboardName(i))
+                   .arg(memoboardColor(i, 99));
     const QStringList files =
         QDir(env.data()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& f : files)
@@ -103,12 +103,12 @@ QString deletedState()
 int deleteAsChild()
 {
     const int killAt = qEnvironmentVariableIntValue(kKillAtStep);
-    SetMemoboardRemovalProbe([killAt](int step) {
+    setMemoboardRemovalProbe([killAt](int step) {
         if (step == killAt)
             raise(SIGKILL);
     });
     NoteStore store;
-    return RemoveMemoboard(store, 2).ok ? 0 : 1;
+    return removeMemoboard(store, 2).ok ? 0 : 1;
 }
 
 QString raw(const QString& key)
@@ -148,13 +148,13 @@ private slots:
 void TestRegistry::emptySettings()
 {
     TestEnv env;
-    QCOMPARE(GetMemoboardCount(), 1);
-    QCOMPARE(GetMemoboardName(1), QString());
-    QCOMPARE(GetMemoboardColor(1, 12), 12);
-    QCOMPARE(GetMemoboardColor(1, 15), 15);
-    QCOMPARE(GetMemoboardFileName(1), QStringLiteral("MB1.mbd"));
-    QCOMPARE(GetMemoboardFileName(12), QStringLiteral("MB12.mbd"));
-    QVERIFY(IsMemoboardNameFree(QStringLiteral("Work")));
+    QCOMPARE(memoboardCount(), 1);
+    QCOMPARE(memoboardName(1), QString());
+    QCOMPARE(memoboardColor(1, 12), 12);
+    QCOMPARE(memoboardColor(1, 15), 15);
+    QCOMPARE(memoboardFileName(1), QStringLiteral("MB1.mbd"));
+    QCOMPARE(memoboardFileName(12), QStringLiteral("MB12.mbd"));
+    QVERIFY(isMemoboardNameFree(QStringLiteral("Work")));
 }
 
 void TestRegistry::countIsClamped_data()
@@ -176,39 +176,39 @@ void TestRegistry::countIsClamped()
     QFETCH(int, count);
     TestEnv env;
     Settings::writeString("Memoboards", QStringLiteral("Maximum Memoboards"), stored);
-    QCOMPARE(GetMemoboardCount(), count);
+    QCOMPARE(memoboardCount(), count);
 }
 
 void TestRegistry::addAndUpdate()
 {
     TestEnv env;
-    QCOMPARE(AddMemoboard(QStringLiteral("Work"), 5), 2);
-    QCOMPARE(AddMemoboard(QStringLiteral("Home"), 0), 3);
+    QCOMPARE(addMemoboard(QStringLiteral("Work"), 5), 2);
+    QCOMPARE(addMemoboard(QStringLiteral("Home"), 0), 3);
     QCOMPARE(raw(QStringLiteral("Maximum Memoboards")), QStringLiteral("3"));
     QCOMPARE(raw(QStringLiteral("MB3")), QStringLiteral("Home"));
     QCOMPARE(raw(QStringLiteral("MBC3")), QStringLiteral("0"));
-    QCOMPARE(GetMemoboardColor(2, 15), 5);
+    QCOMPARE(memoboardColor(2, 15), 5);
     QVERIFY(!QFile::exists(mbFile(env, 2)));
 
-    UpdateMemoboard(2, QStringLiteral("Office"), 9);
-    QCOMPARE(GetMemoboardName(2), QStringLiteral("Office"));
-    QCOMPARE(GetMemoboardColor(2, 15), 9);
-    QCOMPARE(GetMemoboardCount(), 3);
+    updateMemoboard(2, QStringLiteral("Office"), 9);
+    QCOMPARE(memoboardName(2), QStringLiteral("Office"));
+    QCOMPARE(memoboardColor(2, 15), 9);
+    QCOMPARE(memoboardCount(), 3);
 
     // A hand-edited colour outside the palette reads as the reader's default.
     Settings::writeInt("Memoboards", QStringLiteral("MBC2"), 16);
-    QCOMPARE(GetMemoboardColor(2, 12), 12);
+    QCOMPARE(memoboardColor(2, 12), 12);
 }
 
 void TestRegistry::nameBuffers()
 {
     TestEnv env;
     const QString longName = QString(70, QLatin1Char('n'));
-    UpdateMemoboard(1, longName, 3);
-    QCOMPARE(GetMemoboardName(1, kNameBufferList), longName.left(60));
-    QCOMPARE(GetMemoboardName(1, kNameBufferTitle), longName.left(63));
-    QCOMPARE(GetMemoboardName(1, kNameBufferRenumber), longName.left(64));
-    QCOMPARE(GetMemoboardName(1), longName.left(60));
+    updateMemoboard(1, longName, 3);
+    QCOMPARE(memoboardName(1, kNameBufferList), longName.left(60));
+    QCOMPARE(memoboardName(1, kNameBufferTitle), longName.left(63));
+    QCOMPARE(memoboardName(1, kNameBufferRenumber), longName.left(64));
+    QCOMPARE(memoboardName(1), longName.left(60));
 }
 
 void TestRegistry::removeMiddle_data()
@@ -224,21 +224,21 @@ void TestRegistry::removeMiddle()
     TestEnv env;
     makeBoards(env, 4, withoutFile);
     NoteStore store;
-    const MemoboardRemoval removed = RemoveMemoboard(store, 2);
+    const MemoboardRemoval removed = removeMemoboard(store, 2);
     QVERIFY(removed.ok);
     QVERIFY(removed.error.isEmpty());
 
-    QCOMPARE(GetMemoboardCount(), 3);
+    QCOMPARE(memoboardCount(), 3);
     QCOMPARE(raw(QStringLiteral("Maximum Memoboards")), QStringLiteral("3"));
-    QCOMPARE(GetMemoboardName(1), QStringLiteral("Board 1"));
-    QCOMPARE(GetMemoboardName(2), QStringLiteral("Board 3"));
-    QCOMPARE(GetMemoboardColor(2, 15), 3);
-    QCOMPARE(GetMemoboardName(3), QStringLiteral("Board 4"));
-    QCOMPARE(GetMemoboardColor(3, 15), 4);
+    QCOMPARE(memoboardName(1), QStringLiteral("Board 1"));
+    QCOMPARE(memoboardName(2), QStringLiteral("Board 3"));
+    QCOMPARE(memoboardColor(2, 15), 3);
+    QCOMPARE(memoboardName(3), QStringLiteral("Board 4"));
+    QCOMPARE(memoboardColor(3, 15), 4);
     // The stale keys of the former last memoboard stay but lie beyond the count.
     QCOMPARE(raw(QStringLiteral("MB4")), QStringLiteral("Board 4"));
     QCOMPARE(raw(QStringLiteral("MBC4")), QStringLiteral("4"));
-    QVERIFY(IsMemoboardNameFree(QStringLiteral("Board 2")));
+    QVERIFY(isMemoboardNameFree(QStringLiteral("Board 2")));
 
     QCOMPARE(TestEnv::readBytes(mbFile(env, 1)), notesOf(1));
     if (withoutFile.contains(3))
@@ -258,23 +258,23 @@ void TestRegistry::removeLastAndRefusals()
     TestEnv env;
     makeBoards(env, 4);
     NoteStore store;
-    QVERIFY(RemoveMemoboard(store, 4).ok);
-    QCOMPARE(GetMemoboardCount(), 3);
+    QVERIFY(removeMemoboard(store, 4).ok);
+    QCOMPARE(memoboardCount(), 3);
     QVERIFY(!QFile::exists(mbFile(env, 4)));
     for (int n = 1; n <= 3; ++n) {
-        QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n));
+        QCOMPARE(memoboardName(n), QStringLiteral("Board %1").arg(n));
         QCOMPARE(TestEnv::readBytes(mbFile(env, n)), notesOf(n));
     }
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"notes of 4"}));
 
     // Memoboard 1 always exists, and numbers beyond the count name nothing.
     for (int n : {1, 0, 4, -1}) {
-        const MemoboardRemoval refused = RemoveMemoboard(store, n);
+        const MemoboardRemoval refused = removeMemoboard(store, n);
         QVERIFY(!refused.ok);
         QVERIFY(!refused.error.isEmpty());
-        QCOMPARE(GetMemoboardCount(), 3);
+        QCOMPARE(memoboardCount(), 3);
         QCOMPARE(TestEnv::readBytes(mbFile(env, 1)), notesOf(1));
-        QCOMPARE(GetMemoboardName(3), QStringLiteral("Board 3"));
+        QCOMPARE(memoboardName(3), QStringLiteral("Board 3"));
     }
 }
 
@@ -303,16 +303,16 @@ void TestRegistry::removeFrom256RewritesOnce()
         return std::make_unique<FailDevice>(real, std::numeric_limits<qint64>::max());
     });
     NoteStore store;
-    const bool removed = RemoveMemoboard(store, 2).ok;
+    const bool removed = removeMemoboard(store, 2).ok;
     WriteHook::set({});
     QVERIFY(removed);
     QCOMPARE(rewrites, 1);
 
-    QCOMPARE(GetMemoboardCount(), kMaxMemoboards - 1);
-    QCOMPARE(GetMemoboardName(1), QStringLiteral("Board 1"));
+    QCOMPARE(memoboardCount(), kMaxMemoboards - 1);
+    QCOMPARE(memoboardName(1), QStringLiteral("Board 1"));
     for (int n = 2; n < kMaxMemoboards; ++n) {
-        QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n + 1));
-        QCOMPARE(GetMemoboardColor(n, 99), (n + 1) % 16);
+        QCOMPARE(memoboardName(n), QStringLiteral("Board %1").arg(n + 1));
+        QCOMPARE(memoboardColor(n, 99), (n + 1) % 16);
         if ((n + 1) % 3 != 0)
             QCOMPARE(TestEnv::readBytes(mbFile(env, n)), notesOf(n + 1));
         else
@@ -328,13 +328,13 @@ void TestRegistry::failedSaveChangesNothing()
     const QByteArray settings = TestEnv::readBytes(Settings::filePath());
     {
         FailDevice::Scope full(0);
-        QCOMPARE(AddMemoboard(QStringLiteral("Fifth"), 5), 0);
-        QVERIFY(!UpdateMemoboard(3, QStringLiteral("Renamed"), 7));
+        QCOMPARE(addMemoboard(QStringLiteral("Fifth"), 5), 0);
+        QVERIFY(!updateMemoboard(3, QStringLiteral("Renamed"), 7));
     }
     QCOMPARE(TestEnv::readBytes(Settings::filePath()), settings);
-    QCOMPARE(GetMemoboardCount(), 4);
+    QCOMPARE(memoboardCount(), 4);
     for (int n = 1; n <= 4; ++n) {
-        QCOMPARE(GetMemoboardName(n), QStringLiteral("Board %1").arg(n));
+        QCOMPARE(memoboardName(n), QStringLiteral("Board %1").arg(n));
         QCOMPARE(TestEnv::readBytes(mbFile(env, n)), notesOf(n));
     }
 }
@@ -364,7 +364,7 @@ void TestRegistry::failedWriteTakesTheDeletionBack()
     MemoboardRemoval removed;
     {
         FailDevice::Scope full(budget, [&](const QString& f) { return f.endsWith(failing); });
-        removed = RemoveMemoboard(store, 2);
+        removed = removeMemoboard(store, 2);
         QVERIFY(full.failures > 0);
     }
     QVERIFY(!removed.ok);
@@ -377,7 +377,7 @@ void TestRegistry::failedWriteTakesTheDeletionBack()
     QVERIFY(!store.isOpen(2));
 
     // Nothing stands in the way of a later try.
-    QVERIFY(RemoveMemoboard(store, 2).ok);
+    QVERIFY(removeMemoboard(store, 2).ok);
     QCOMPARE(describe(env), deletedState());
     QCOMPARE(store.record(2, 1).text(), QStringLiteral("notes of 3"));
     QCOMPARE(store.count(NoteStore::kTrash), 3);
@@ -406,23 +406,23 @@ void TestRegistry::fileInTheWayTakesTheDeletionBack()
     TestEnv env;
     makeDeletionFixture(env);
     const QString before = describe(env);
-    SetMemoboardRemovalProbe([&](int k) {
+    setMemoboardRemovalProbe([&](int k) {
         if (k == step)
             TestEnv::writeBytes(env.file(obstacle), notesOf(99));
     });
     NoteStore store;
-    const MemoboardRemoval removed = RemoveMemoboard(store, 2);
-    SetMemoboardRemovalProbe({});
+    const MemoboardRemoval removed = removeMemoboard(store, 2);
+    setMemoboardRemovalProbe({});
     QVERIFY(!removed.ok);
     QCOMPARE(removed.unfinished, unfinished);
     QVERIFY2(removed.error.contains(obstacle), qPrintable(removed.error));
     QCOMPARE(TestEnv::readBytes(env.file(obstacle)), notesOf(99));
     if (unfinished) {
-        QVERIFY(RecoverMemoboardRemoval().contains(obstacle + QStringLiteral(" is in the way")));
+        QVERIFY(recoverMemoboardRemoval().contains(obstacle + QStringLiteral(" is in the way")));
         QCOMPARE(TestEnv::readBytes(env.file(obstacle)), notesOf(99));
     }
     QVERIFY(QFile::remove(env.file(obstacle)));
-    QCOMPARE(RecoverMemoboardRemoval(), QString());
+    QCOMPARE(recoverMemoboardRemoval(), QString());
     QCOMPARE(describe(env), before);
 }
 
@@ -449,14 +449,14 @@ void TestRegistry::killedDeletionIsFinishedOrUndone()
             QCOMPARE(describe(env), deletedState());
             break;
         }
-        QCOMPARE(RecoverMemoboardRemoval(), QString());
+        QCOMPARE(recoverMemoboardRemoval(), QString());
         const QString after = describe(env);
         QVERIFY2(after == before || after == deletedState(),
                  qPrintable(where + QLatin1Char('\n') + after));
         // Until the names changed (the step after the last file moved), it is undone.
         const int namesStep = 6;
         QCOMPARE(after == deletedState(), step > namesStep);
-        QCOMPARE(RecoverMemoboardRemoval(), QString());
+        QCOMPARE(recoverMemoboardRemoval(), QString());
         QCOMPARE(describe(env), after);
     }
     // Journal, trash, three files moved, the names, the clean-up: each step was killed once.
@@ -473,14 +473,14 @@ void TestRegistry::unreadableJournalIsKept()
     // It cannot be acted on: the user is told, and it stays for someone to look at.
     FakePlatform platform;
     platform.answerNext(Platform::Ok);
-    RecoverMemoboardRemoval(platform);
+    recoverMemoboardRemoval(platform);
     QCOMPARE(platform.boxes.size(), 1);
     QVERIFY(platform.boxes[0].text.contains(journal));
     QCOMPARE(platform.boxes[0].icon, Platform::Icon::Warning);
     QCOMPARE(describe(env), before);
     // A new deletion would write over what it holds: refused.
     NoteStore store;
-    const MemoboardRemoval removed = RemoveMemoboard(store, 2);
+    const MemoboardRemoval removed = removeMemoboard(store, 2);
     QVERIFY(!removed.ok);
     QCOMPARE(removed.path, journal);
     QCOMPARE(describe(env), before);
@@ -489,16 +489,16 @@ void TestRegistry::unreadableJournalIsKept()
 void TestRegistry::nameFreeIgnoresCase()
 {
     TestEnv env;
-    UpdateMemoboard(1, QStringLiteral("General"), 0);
-    AddMemoboard(QString::fromUtf8("\xc3\x89t\xc3\xa9 Plans"), 2); // "Été Plans"
-    QVERIFY(!IsMemoboardNameFree(QStringLiteral("GENERAL")));
-    QVERIFY(!IsMemoboardNameFree(QString::fromUtf8("\xc3\xa9T\xc3\x89 plans"))); // "éTÉ plans"
-    QVERIFY(IsMemoboardNameFree(QStringLiteral("Ete Plans")));
-    QVERIFY(IsMemoboardNameFree(QStringLiteral("General ")));
+    updateMemoboard(1, QStringLiteral("General"), 0);
+    addMemoboard(QString::fromUtf8("\xc3\x89t\xc3\xa9 Plans"), 2); // "Été Plans"
+    QVERIFY(!isMemoboardNameFree(QStringLiteral("GENERAL")));
+    QVERIFY(!isMemoboardNameFree(QString::fromUtf8("\xc3\xa9T\xc3\x89 plans"))); // "éTÉ plans"
+    QVERIFY(isMemoboardNameFree(QStringLiteral("Ete Plans")));
+    QVERIFY(isMemoboardNameFree(QStringLiteral("General ")));
 
     // Names beyond the count are not seen.
     Settings::writeString("Memoboards", QStringLiteral("MB3"), QStringLiteral("Stale"));
-    QVERIFY(IsMemoboardNameFree(QStringLiteral("Stale")));
+    QVERIFY(isMemoboardNameFree(QStringLiteral("Stale")));
 }
 
 void TestRegistry::validation_data()
@@ -538,20 +538,20 @@ void TestRegistry::validation()
     QFETCH(QString, current);
     QFETCH(int, problem);
     TestEnv env;
-    UpdateMemoboard(1, QStringLiteral("General"), 0);
-    AddMemoboard(QStringLiteral("Work"), 3);
-    QCOMPARE(int(ValidateMemoboardName(text, trim, properties, current)), problem);
+    updateMemoboard(1, QStringLiteral("General"), 0);
+    addMemoboard(QStringLiteral("Work"), 3);
+    QCOMPARE(int(validateMemoboardName(text, trim, properties, current)), problem);
 }
 
 void TestRegistry::showsTheWarning()
 {
     TestEnv env;
     FakePlatform platform;
-    QVERIFY(!ShowMemoboardNameProblem(platform, nullptr, MemoboardNameProblem::None));
+    QVERIFY(!showMemoboardNameProblem(platform, nullptr, MemoboardNameProblem::None));
     platform.answerNext(Platform::Ok);
-    QVERIFY(ShowMemoboardNameProblem(platform, nullptr, MemoboardNameProblem::NotSpecified));
+    QVERIFY(showMemoboardNameProblem(platform, nullptr, MemoboardNameProblem::NotSpecified));
     platform.answerNext(Platform::Ok);
-    QVERIFY(ShowMemoboardNameProblem(platform, nullptr, MemoboardNameProblem::AlreadyExists));
+    QVERIFY(showMemoboardNameProblem(platform, nullptr, MemoboardNameProblem::AlreadyExists));
     QCOMPARE(platform.boxes.size(), 2);
     QCOMPARE(platform.boxes[0].text, QStringLiteral("Memoboard Name not specified"));
     QCOMPARE(platform.boxes[1].text, QStringLiteral("The specified Memoboard Name already exists"));
@@ -566,33 +566,33 @@ void TestRegistry::at256NoMore()
 {
     TestEnv env;
     Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 255);
-    QVERIFY(CanAddMemoboard());
-    QCOMPARE(AddMemoboard(QStringLiteral("Last"), 1), 256);
+    QVERIFY(canAddMemoboard());
+    QCOMPARE(addMemoboard(QStringLiteral("Last"), 1), 256);
 
-    QVERIFY(!CanAddMemoboard());
-    QCOMPARE(AddMemoboard(QStringLiteral("One too many"), 2), 0);
-    QCOMPARE(GetMemoboardCount(), 256);
+    QVERIFY(!canAddMemoboard());
+    QCOMPARE(addMemoboard(QStringLiteral("One too many"), 2), 0);
+    QCOMPARE(memoboardCount(), 256);
     QCOMPARE(raw(QStringLiteral("MB257")), QString());
     QCOMPARE(raw(QStringLiteral("MBC257")), QString());
-    QCOMPARE(MemoboardLimitMessage(),
+    QCOMPARE(memoboardLimitMessage(),
              QStringLiteral("Padlark cannot hold more than 256 memoboards."));
 }
 
 void TestRegistry::firstMemoboardName()
 {
     TestEnv env;
-    QCOMPARE(EnsureFirstMemoboardName(), QStringLiteral("General"));
-    QCOMPARE(GetMemoboardName(1), QStringLiteral("General"));
-    QCOMPARE(GetMemoboardCount(), 1);
+    QCOMPARE(ensureFirstMemoboardName(), QStringLiteral("General"));
+    QCOMPARE(memoboardName(1), QStringLiteral("General"));
+    QCOMPARE(memoboardCount(), 1);
 
-    UpdateMemoboard(1, QStringLiteral("Mine"), 4);
-    QCOMPARE(EnsureFirstMemoboardName(), QStringLiteral("Mine"));
-    QCOMPARE(GetMemoboardName(1), QStringLiteral("Mine"));
+    updateMemoboard(1, QStringLiteral("Mine"), 4);
+    QCOMPARE(ensureFirstMemoboardName(), QStringLiteral("Mine"));
+    QCOMPARE(memoboardName(1), QStringLiteral("Mine"));
 
     // The name stays unique when a later memoboard already took it.
-    UpdateMemoboard(1, QString(), 4);
-    AddMemoboard(QStringLiteral("general"), 2);
-    QCOMPARE(EnsureFirstMemoboardName(), QStringLiteral("General 2"));
+    updateMemoboard(1, QString(), 4);
+    addMemoboard(QStringLiteral("general"), 2);
+    QCOMPARE(ensureFirstMemoboardName(), QStringLiteral("General 2"));
 }
 
 int main(int argc, char** argv)

@@ -36,7 +36,7 @@ QImage grabWithActive(ColorMenu& menu, int activeIndex)
 void TestColorMenu::itemsAreSwatchesWithCommandIds()
 {
     ColorMenu menu;
-    menu.AppendColorItems();
+    menu.appendColorItems();
     menu.popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     const QList<QAction*> actions = menu.actions();
@@ -71,7 +71,7 @@ void TestColorMenu::selectedSwatchIsFramedInInvertedColour()
     QFETCH(int, index);
     QFETCH(QColor, frame);
     ColorMenu menu;
-    menu.AppendColorItems();
+    menu.appendColorItems();
     menu.popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     const QImage img = grabWithActive(menu, index);
@@ -96,7 +96,7 @@ void TestColorMenu::selectedSwatchIsFramedInInvertedColour()
 void TestColorMenu::movingTheSelectionRestoresThePlainSwatch()
 {
     ColorMenu menu;
-    menu.AppendColorItems();
+    menu.appendColorItems();
     menu.popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     const int white = Palette::White;
@@ -111,7 +111,7 @@ void TestColorMenu::movingTheSelectionRestoresThePlainSwatch()
 void TestColorMenu::triggeringEmitsTheColour()
 {
     ColorMenu menu;
-    menu.AppendColorItems();
+    menu.appendColorItems();
     QSignalSpy chosen(&menu, &ColorMenu::colorChosen);
     actionFor(menu, 0)->trigger();
     actionFor(menu, 12)->trigger();
@@ -141,9 +141,9 @@ void TestColorMenu::attachKeepsTextAndOpensTheMenu()
     newNote->setData(40023);
 
     ColorMenu colors;
-    colors.AppendColorItems();
-    QVERIFY(!ColorMenu::AttachAsSubmenu(&top, 40099, &colors));
-    QVERIFY(ColorMenu::AttachAsSubmenu(&top, 40023, &colors)); // found inside "&Menu"
+    colors.appendColorItems();
+    QVERIFY(!ColorMenu::attachAsSubmenu(&top, 40099, &colors));
+    QVERIFY(ColorMenu::attachAsSubmenu(&top, 40023, &colors)); // found inside "&Menu"
 
     QCOMPARE(newNote->text(), QStringLiteral("&New Note"));
     QCOMPARE(newNote->data().toInt(), 40023);

@@ -557,7 +557,7 @@ void TestPrefsSheet::pagesKeepTheirTabOrder()
 void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
 {
     NotepadWindow wnd(*m_platform);
-    wnd.ApplyDisplay();
+    wnd.applyDisplay();
     QVERIFY(trigger(&wnd, QStringLiteral("newNote")));
     NoteWindow* note = wnd.desktopNotes().first();
     QAction* item = menuItem(wnd.mainMenu(), QStringLiteral("preferences"));
@@ -589,7 +589,7 @@ void TestPrefsSheet::menuItemOpensTheSheetUnderTheGuard()
 void TestPrefsSheet::notepadFollowsTheDisplaySetting()
 {
     NotepadWindow wnd(*m_platform);
-    wnd.ApplyDisplay();
+    wnd.applyDisplay();
     QVERIFY(wnd.isVisible());
     for (bool both : {false, true}) {
         m_platform->handleNextDialog([both](QDialog* d) {

@@ -580,8 +580,8 @@ void TestSoundPages::firstStartCopies()
     for (const QString& n : ShippedSounds::fileNames())
         QCOMPARE(TestEnv::readBytes(env.file(n)), ShippedSounds::bytes(n));
     // The alarm is heard out of the box, from the program folder; events stay quiet.
-    PlayEventSound(platform, EVENT_ALARM);
-    PlayEventSound(platform, EVENT_STARTUP);
+    playEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_STARTUP);
     QCOMPARE(platform.played, QStringList{env.file(QStringLiteral("padlark-alarm.wav"))});
     QCOMPARE(platform.beeps, 0);
     // The choosers list them.
@@ -618,7 +618,7 @@ void TestSoundPages::firstStartInUnwritableFolder()
     FakePlatform platform;
     QCOMPARE(ShippedSounds::installIfMissing(), 0);
     // The alarm sound is set all the same; it cannot play, so the alarm beeps.
-    PlayEventSound(platform, EVENT_ALARM);
+    playEventSound(platform, EVENT_ALARM);
     QCOMPARE(platform.beeps, 2);
 }
 

@@ -96,7 +96,7 @@ void TestLauncher::dueProgramsStartOnePerTick()
     AlarmList alarms;
     AlarmWatch watch(platform, alarms);
     ProgramLauncher launcher(platform);
-    launcher.LoadProgramAlarms();
+    launcher.loadProgramAlarms();
     watch.setProgramCheck([&launcher] { return launcher.check(); });
     watch.start();
 
@@ -155,7 +155,7 @@ void TestLauncher::failedLaunch()
     ProgramLauncher launcher(platform);
     QStringList shown;
     launcher.setErrorBox([&shown](const QString& text) { shown.append(text); });
-    launcher.LoadProgramAlarms();
+    launcher.loadProgramAlarms();
 
     platform.answerNextLaunch(LaunchResult::failed(LaunchResult::Error(error), systemReason));
     QVERIFY(launcher.check());
@@ -190,7 +190,7 @@ void TestLauncher::failedRecordIsReported()
     ProgramLauncher launcher(platform);
     QStringList shown;
     launcher.setErrorBox([&shown](const QString& text) { shown.append(text); });
-    launcher.LoadProgramAlarms();
+    launcher.loadProgramAlarms();
     {
         FailDevice::Scope full(0); // the disk is full
         QVERIFY(launcher.check());
@@ -213,7 +213,7 @@ void TestLauncher::listChangedUnderTheLauncher()
     QVERIFY(ProgramList::save({program("a"), program("due", 1, 2026, 12, 14, 9, 0)}));
     FakePlatform platform;
     ProgramLauncher launcher(platform);
-    launcher.LoadProgramAlarms();
+    launcher.loadProgramAlarms();
     // The list lost its second record after the alarms were loaded: nothing is started in
     // its name, and the alarms follow the file.
     QVERIFY(ProgramList::save({program("a")}));

@@ -46,7 +46,7 @@ void finishLaunch(ProgramList& list, int record, bool launched)
     ProgramRecord rec;
     QVERIFY(ProgramList::readRecord(record, &rec));
     QVERIFY(ProgramList::recordLaunchResult(record, rec, launched));
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
 }
 
 } // namespace
@@ -100,12 +100,12 @@ void TestProgramList::damagedFile()
     QVERIFY(!ProgramList::readRecord(2, &rec));
     QVERIFY(!ProgramList::readRecord(0, &rec));
     ProgramList list;
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QCOMPARE(recordsOf(list), QList<int>{1});
 
     // A file that is not a program list at all (too short for one record).
     TestEnv::writeBytes(ProgramList::filePath(), QByteArray("hello"));
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QVERIFY(list.isEmpty());
 }
 
@@ -136,12 +136,12 @@ void TestProgramList::rewriteRecordInPlace()
 void TestProgramList::loadProgramAlarms()
 {
     ProgramList list;
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QVERIFY(list.isEmpty());
 
     QVERIFY(ProgramList::save({program("none"), program("one", 1, 2026, 12, 14, 21, 5, 1, 2, 1),
                                program("none2"), program("odd flag", 2, 2026, 1, 1, 0, 0)}));
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QCOMPARE(recordsOf(list), (QList<int>{2, 4}));
     const ProgramAlarmEntry& e = list.entries().at(0);
     QCOMPARE(e.bAlarm, uint8_t(1));
@@ -157,10 +157,10 @@ void TestProgramList::loadProgramAlarms()
 
     // Reloading replaces the list.
     QVERIFY(ProgramList::save({program("one", 1, 2026, 1, 1, 0, 0)}));
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QCOMPARE(recordsOf(list), QList<int>{1});
     QFile::remove(ProgramList::filePath());
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QVERIFY(list.isEmpty());
 }
 
@@ -205,7 +205,7 @@ void TestProgramList::launchRewritesTheRecord()
     const ProgramRecord other = program("other", 1, 2030, 1, 1, 0, 0);
     QVERIFY(ProgramList::save({other, before}));
     ProgramList list;
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QCOMPARE(
         list.dueRecord(at(before.m_alarmYear, before.m_alarmMonth, before.m_alarmDay, 9, 0, 1)),
         2);
@@ -230,7 +230,7 @@ void TestProgramList::twoDueEntriesStartOnePerTick()
                                program("later", 1, 2026, 5, 5, 9, 1),
                                program("second", 1, 2026, 5, 5, 9, 0, 1, 1, 0)}));
     ProgramList list;
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QDateTime now = at(2026, 5, 5, 9, 0, 0);
 
     QCOMPARE(list.dueRecord(now), 1);
@@ -250,7 +250,7 @@ void TestProgramList::dueNeedsTheExactMinuteAndFlag()
         {program("flag 2", 2, 2026, 5, 5, 9, 0), program("impossible", 1, 2100, 2, 29, 9, 0),
          program("bad hour", 1, 2026, 5, 5, 33, 0), program("never set", 1, 0, 0, 0, 0, 0)}));
     ProgramList list;
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QCOMPARE(list.count(), 4);
     QCOMPARE(list.dueRecord(at(2026, 5, 5, 9, 0)), 0);
     QCOMPARE(list.dueRecord(at(2100, 2, 28, 9, 0)), 0);
@@ -259,7 +259,7 @@ void TestProgramList::dueNeedsTheExactMinuteAndFlag()
 
     // A passed minute is not launched later.
     QVERIFY(ProgramList::save({program("missed", 1, 2026, 5, 5, 9, 0)}));
-    list.LoadProgramAlarms();
+    list.loadProgramAlarms();
     QCOMPARE(list.dueRecord(at(2026, 5, 5, 8, 59, 59)), 0);
     QCOMPARE(list.dueRecord(at(2026, 5, 5, 9, 0, 59)), 1);
     QCOMPARE(list.dueRecord(at(2026, 5, 5, 9, 1, 0)), 0);

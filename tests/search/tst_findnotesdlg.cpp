@@ -105,13 +105,13 @@ void TestFindNotesDlg::cleanup()
 void TestFindNotesDlg::start()
 {
     m_wnd = std::make_unique<NotepadWindow>(*m_platform);
-    m_wnd->ApplyDisplay();
+    m_wnd->applyDisplay();
 }
 
 void TestFindNotesDlg::writeFixture()
 {
-    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
-    QCOMPARE(AddMemoboard(QStringLiteral("Work"), Palette::Aqua), 2);
+    QVERIFY(updateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    QCOMPARE(addMemoboard(QStringLiteral("Work"), Palette::Aqua), 2);
     writeFile(1, {note(QStringLiteral("milk")), note(QStringLiteral("Buy ABC\r\nsoon")),
                   note(QStringLiteral("xabcx"))});
     // Accented letters are compared exactly: no match for "abc".
@@ -187,7 +187,7 @@ void TestFindNotesDlg::listsMatchesInOrder()
 void TestFindNotesDlg::findsUnsavedTyping()
 {
     start();
-    NoteWindow* n = m_wnd->NewDesktopNote();
+    NoteWindow* n = m_wnd->newDesktopNote();
     QVERIFY(n);
     QTest::keyClicks(n->m_edit, QStringLiteral("call zebra"));
     auto dlg = dialog();
@@ -270,7 +270,7 @@ void TestFindNotesDlg::onePreviewForManyMatches()
 
 void TestFindNotesDlg::gotoLandsOnMemoboardPage()
 {
-    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    QVERIFY(updateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
     QVector<NoteRecord> board;
     for (int k = 1; k <= 8; ++k)
         board.append(note(k == 7 ? QStringLiteral("the needle") : QStringLiteral("hay %1").arg(k)));
@@ -308,7 +308,7 @@ void TestFindNotesDlg::gotoLandsOnMemoboardPage()
     QVERIFY(ran);
     QCOMPARE(m_wnd->memoboardWindows().size(), 1);
     MemoboardWindow* w = m_wnd->memoboardWindows()[0];
-    QCOMPARE(w->Location(), 1);
+    QCOMPARE(w->location(), 1);
     QVERIFY(w->isVisible());
     QCOMPARE(w->m_scrollPos, NoteBoardWindow::pageOf(7));
     QVERIFY(w->existingWindow(7) && w->existingWindow(7)->isVisible());
@@ -328,7 +328,7 @@ void TestFindNotesDlg::gotoGivesTheNoteTheKeyboard()
 {
     QFETCH(int, location);
     QFETCH(int, index);
-    QVERIFY(UpdateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
+    QVERIFY(updateMemoboard(1, QStringLiteral("Kitchen"), Palette::Lime));
     for (int at : {int(NoteStore::kDesktop), 1, int(NoteStore::kTrash)}) {
         QVector<NoteRecord> recs;
         for (int k = 1; k <= 5; ++k)
@@ -338,7 +338,7 @@ void TestFindNotesDlg::gotoGivesTheNoteTheKeyboard()
     }
     start();
     // The user works in the trash window's find field, as when the request came from there.
-    TrashWindow* trash = m_wnd->ShowTrash();
+    TrashWindow* trash = m_wnd->showTrash();
     auto* field = trash->findBar()->findChild<QLineEdit*>();
     QVERIFY(field);
     trash->findBar()->focusEdit();

@@ -50,9 +50,9 @@ private slots:
 void TestNoteSearch::orderAndLocations()
 {
     TestEnv env;
-    UpdateMemoboard(1, QStringLiteral("General"), 0);
-    AddMemoboard(QStringLiteral("Work"), 1);
-    AddMemoboard(QStringLiteral("Empty"), 2); // no file
+    updateMemoboard(1, QStringLiteral("General"), 0);
+    addMemoboard(QStringLiteral("Work"), 1);
+    addMemoboard(QStringLiteral("Empty"), 2); // no file
     writeNotes(NoteFile::memoboardPath(1), {QStringLiteral("nothing here")});
     writeNotes(NoteFile::memoboardPath(2),
                {QStringLiteral("ABC one"), QStringLiteral("skip"), QStringLiteral("xxabcxx"),
@@ -164,8 +164,8 @@ void TestNoteSearch::listText()
 void TestNoteSearch::locationNames()
 {
     TestEnv env;
-    UpdateMemoboard(1, QStringLiteral("General"), 0);
-    AddMemoboard(QString(70, QLatin1Char('w')), 1);
+    updateMemoboard(1, QStringLiteral("General"), 0);
+    addMemoboard(QString(70, QLatin1Char('w')), 1);
     QCOMPARE(NoteSearch::locationName(0), QStringLiteral("Desktop"));
     QCOMPARE(NoteSearch::locationName(1000), QStringLiteral("Padlark Trash"));
     QCOMPARE(NoteSearch::locationName(1), QStringLiteral("General"));

@@ -117,12 +117,12 @@ Operation makeOperation(const QString& name, const TestEnv& env)
         op.after = bytesOf(changed);
         op.run = [path = op.path](QString* e) {
             AlarmList list;
-            list.BuildAlarmList();
+            list.buildAlarmList();
             if (list.count() != 3)
                 return false;
             list.find(1, 1)->bAlarm = 0;
             list.find(1, 3)->nHour = 21;
-            return list.WriteBackAlarms(e);
+            return list.writeBackAlarms(e);
         };
     }
     // Every operation above writes one record or one whole file per opened file.

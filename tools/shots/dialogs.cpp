@@ -37,28 +37,28 @@ public:
     NoteStore& store() override { return m_store; }
     bool isModal() const override { return false; }
     bool hasExited() const override { return false; }
-    Platform::Button MessageBox(const QString&, Platform::Icon, Platform::Buttons,
+    Platform::Button messageBox(const QString&, Platform::Icon, Platform::Buttons,
                                 QWidget*) override
     {
         return Platform::Ok;
     }
-    int RunModal(QDialog*, QWidget*) override { return 0; }
-    QString ExportFileName(const QString&) override { return {}; }
-    void SendNote(int, int, int) override {}
-    void TrashNote(int, int) override {}
-    void EmptyTrash() override {}
-    void NoteChanged() override {}
-    void AlarmsChanged() override {}
-    void EditAlarm(int, int, QWidget*) override {}
-    void Blink(QWidget*) override {}
-    void CancelBlink(QWidget*) override {}
-    QMenu* MemoboardsMenu() override { return nullptr; }
+    int runModal(QDialog*, QWidget*) override { return 0; }
+    QString exportFileName(const QString&) override { return {}; }
+    void sendNote(int, int, int) override {}
+    void trashNote(int, int) override {}
+    void emptyTrash() override {}
+    void noteChanged() override {}
+    void alarmsChanged() override {}
+    void editAlarm(int, int, QWidget*) override {}
+    void blink(QWidget*) override {}
+    void cancelBlink(QWidget*) override {}
+    QMenu* memoboardsMenu() override { return nullptr; }
     QStringList memoboardNames() override { return {}; }
-    void ShowTrash() override {}
-    void OnMemoboardDeleted(int) override {}
-    void OnTrashClosed() override {}
-    void ExportNotes(int, const QString&) override {}
-    void GotoNote(int, int) override {}
+    void showTrash() override {}
+    void onMemoboardDeleted(int) override {}
+    void onTrashClosed() override {}
+    void exportNotes(int, const QString&) override {}
+    void gotoNote(int, int) override {}
 
 private:
     Platform& m_platform;
@@ -102,20 +102,20 @@ public:
         plain.setText(QStringLiteral("Groceries"));
         NoteFile::save(NoteStore::pathOf(NoteStore::kDesktop), {alarm, plain});
         m_store.open(NoteStore::kDesktop);
-        m_alarms.BuildAlarmList(&m_store);
+        m_alarms.buildAlarmList(&m_store);
     }
     Platform& platform() override { return m_platform; }
     NoteStore& store() override { return m_store; }
     AlarmList& alarms() override { return m_alarms; }
-    Platform::Button MessageBox(const QString&, Platform::Icon, Platform::Buttons,
+    Platform::Button messageBox(const QString&, Platform::Icon, Platform::Buttons,
                                 QWidget*) override
     {
         return Platform::Ok;
     }
-    int RunModal(QDialog*, QWidget*) override { return 0; }
-    void GotoNote(int, int) override {}
-    void AlarmsChanged() override {}
-    void AlarmAnswered() override {}
+    int runModal(QDialog*, QWidget*) override { return 0; }
+    void gotoNote(int, int) override {}
+    void alarmsChanged() override {}
+    void alarmAnswered() override {}
 
 private:
     Platform& m_platform;
@@ -162,7 +162,7 @@ void addDialogShots(Shots& shots)
                       auto* dlg = new LoadingDialog;
                       dlg->m_title = QStringLiteral("General");
                       dlg->m_total = 10;
-                      dlg->Step();
+                      dlg->step();
                       return dlg;
                   }};
     shots << Shot{QStringLiteral("find-notes"),
