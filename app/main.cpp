@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/NotesApp.h"
 #include "app/RequestChannel.h"
+#include "app/Translations.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -35,25 +36,33 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine cl = CommandLine::parse(args);
-    switch (cl.action) {
-    case CommandLine::Action::Help:
-        std::fputs(qPrintable(CommandLine::helpText()), stdout);
-        return 0;
-    case CommandLine::Action::Version:
-        std::printf("%s\n", qPrintable(CommandLine::versionText()));
-        return 0;
-    case CommandLine::Action::Error:
-        std::fprintf(stderr, "padlark: %s\nTry 'padlark --help' for the options.\n",
-                     qPrintable(cl.error));
-        return CommandLine::kErrorStatus;
-    case CommandLine::Action::Run: break;
+    CommandLine cl = CommandLine::parse(args);
+    if (cl.action != CommandLine::Action::Run) {
+        // Only for what is printed: the answer in the desktop's language, with no display.
+        QCoreApplication core(argc, argv);
+        Translations::install(core);
+        cl = CommandLine::parse(args);
+        switch (cl.action) {
+        case CommandLine::Action::Help:
+            std::fputs(qPrintable(CommandLine::helpText()), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::printf("%s\n", qPrintable(CommandLine::versionText()));
+            return 0;
+        case CommandLine::Action::Error:
+            std::fprintf(stderr, "padlark: %s\n%s\n", qPrintable(cl.error),
+                         qPrintable(QCoreApplication::translate(
+                             "main", "Try 'padlark --help' for the options.")));
+            return CommandLine::kErrorStatus;
+        case CommandLine::Action::Run: break;
+        }
     }
 
     preferX11(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("padlark"));
     QApplication::setQuitOnLastWindowClosed(false);
+    Translations::install(app);
 
     QtPlatform platform;
     NotesApp notes(platform);

@@ -1,22 +1,78 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Photographs Padlark's dialogs for a look at them: padlark-shots OUTDIR [--font-size PT]
-// [--only NAME]. Run under a real X server (Xvfb) with QT_SCALE_FACTOR as wanted; the dialogs
-// are made with the test platform in a home of their own, never the user's.
+// Photographs Padlark's dialogs for a look at them:
+//   padlark-shots OUTDIR [--font-size PT] [--only NAME] [--language LANG]
+// Run under a real X server (Xvfb) with QT_SCALE_FACTOR as wanted; the dialogs are made with
+// the test platform in a home of their own, never the user's. A label or button too small for
+// its text is named on stderr and makes the exit status 1: a longer translation or a larger
+// font must never cut a text.
 #include "Shots.h"
 
+#include "app/Translations.h"
 #include "platform/FakePlatform.h"
 #include "settings/Settings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
+
+namespace {
+
+// The texts of window that do not fit their widget.
+QStringList clippedTexts(QWidget* window)
+{
+    QStringList result;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || !l->pixmap().isNull())
+                continue;
+            text = l->text();
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            text = g->title();
+        } else {
+            continue;
+        }
+        if (text.isEmpty())
+            continue;
+        QSize need = w->minimumSizeHint().expandedTo(qobject_cast<QGroupBox*>(w) ? QSize()
+                                                                            : w->sizeHint());
+        // A push button's hint carries the style's least width ("..." buttons are narrower
+        // on purpose): what counts is its text.
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            QString shown = b->text();
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            need = QSize(b->fontMetrics().horizontalAdvance(shown) + 6 +
+                             (b->icon().isNull() ? 0 : b->iconSize().width()),
+                         b->fontMetrics().height());
+        }
+        if (w->width() < need.width() || w->height() < need.height())
+            result.append(QStringLiteral("%1 \"%2\" is %3x%4, needs %5x%6")
+                              .arg(w->objectName(), text)
+                              .arg(w->width())
+                              .arg(w->height())
+                              .arg(need.width())
+                              .arg(need.height()));
+    }
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,7 +88,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        fprintf(stderr, "usage: padlark-shots OUTDIR [--font-size PT] [--only NAME]\n");
+        fprintf(stderr,
+                "usage: padlark-shots OUTDIR [--font-size PT] [--only NAME] [--language LANG]\n");
         return 2;
     }
     const QString out = args.at(1);
@@ -44,6 +101,11 @@ int main(int argc, char** argv)
             app.setFont(f);
         } else if (args.at(i) == QLatin1String("--only")) {
             only = args.at(i + 1);
+        } else if (args.at(i) == QLatin1String("--language")) {
+            if (Translations::install(app, QLocale(args.at(i + 1))).isEmpty()) {
+                fprintf(stderr, "no catalogue for %s\n", qPrintable(args.at(i + 1)));
+                return 2;
+            }
         }
     }
     QDir().mkpath(out);
@@ -63,6 +125,10 @@ int main(int argc, char** argv)
         if (!QTest::qWaitForWindowExposed(w.get()))
             ++failed;
         QTest::qWait(200);
+        for (const QString& clipped : clippedTexts(w.get())) {
+            fprintf(stderr, "%s: %s\n", qPrintable(shot.name), qPrintable(clipped));
+            ++failed;
+        }
         const QString file = out + QLatin1Char('/') + shot.name + QStringLiteral(".png");
         if (!w->grab().save(file)) {
             fprintf(stderr, "cannot write %s\n", qPrintable(file));
