@@ -4,6 +4,8 @@
 
 #include "controls/Banner.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -41,4 +43,10 @@ QPixmap alarmBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont, c
 {
     const qreal clock = size.height() * 0.95;
     return iconWordBanner(size, dpr, baseFont, words, clock, clock, drawClock);
+}
+
+QString alarmBannerText()
+{
+    //: The word drawn on the alarm dialogs' banner.
+    return QCoreApplication::translate("AlarmBanner", "Alarm");
 }

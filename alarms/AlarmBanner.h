@@ -9,3 +9,6 @@
 // The banner of the alarm dialogs: an alarm clock and a word on the light band.
 QPixmap alarmBannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont,
                           const QString& words);
+
+// The word the alarm banners show.
+QString alarmBannerText();

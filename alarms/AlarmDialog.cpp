@@ -47,7 +47,7 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_banner = new BannerLabel(QString(), [](const QSize& size, qreal dpr, const QFont& font) {
-        return alarmBannerPixmap(size, dpr, font, QStringLiteral("Alarm"));
+        return alarmBannerPixmap(size, dpr, font, alarmBannerText());
     });
 
     m_stcState = new QLabel;
@@ -78,7 +78,7 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
     m_editHour = makeField("hour", tr("Hour"), QStringLiteral("00 :"));
     m_editMinute = makeField("minute", tr("Minute"), QStringLiteral("00  "));
     m_editAmPm = makeField("amPm", h12 ? tr("AM or PM") : tr("24-hour time"),
-                           h12 ? QStringLiteral(" PM") : QStringLiteral(" Hrs"));
+                           u' ' + (h12 ? AlarmRules::pmText() : AlarmRules::hoursText()));
     TimeFieldEdit* first = m_dateFormat == 0 ? m_editDay : m_editMonth;
     TimeFieldEdit* second = m_dateFormat == 0 ? m_editMonth : m_editDay;
     m_stcDateOrder->setBuddy(first); // the order of the date fields, read with the first
@@ -98,10 +98,10 @@ AlarmDialog::AlarmDialog(Platform& platform, const AlarmEntry& alarm, QWidget* p
     m_stcWeekday->setObjectName(QStringLiteral("weekday"));
     m_stcWeekday->setAccessibleName(tr("Weekday"));
     // Room for the longest text it shows, so the row never moves.
-    m_stcWeekday->setMinimumWidth(
-        std::max(m_stcWeekday->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday")),
-                 m_stcWeekday->fontMetrics().horizontalAdvance(QStringLiteral("Date Invalid"))) +
-        4);
+    int widestDay = m_stcWeekday->fontMetrics().horizontalAdvance(AlarmRules::dateInvalidText());
+    for (const QString& day : AlarmRules::weekdayNames())
+        widestDay = std::max(widestDay, m_stcWeekday->fontMetrics().horizontalAdvance(day));
+    m_stcWeekday->setMinimumWidth(widestDay + 4);
 
     m_chkRepeat = new QCheckBox(tr("Repeat Every"));
     m_chkRepeat->setObjectName(QStringLiteral("repeat"));
@@ -310,17 +310,16 @@ void AlarmDialog::onSetAlarm()
 {
     updateWeekday();
     if (!m_dateValid) {
-        m_platform.messageBox(this, QStringLiteral("Padlark Message"),
-                              QStringLiteral("The alarm date is invalid"),
+        m_platform.messageBox(this, Platform::messageCaption(), tr("The alarm date is invalid"),
                               Platform::Icon::Information, Platform::Ok);
         return;
     }
     int hour = m_editHour->value();
     if (m_timeFormat == 0) {
         const QString marker = m_editAmPm->fieldText();
-        if (marker == QLatin1String("PM") && hour < 12)
+        if (marker == AlarmRules::pmText() && hour < 12)
             hour += 12;
-        else if (marker == QLatin1String("AM") && hour == 12)
+        else if (marker == AlarmRules::amText() && hour == 12)
             hour = 0;
     }
     const int year = m_editYear->value();
@@ -332,9 +331,8 @@ void AlarmDialog::onSetAlarm()
     const QDateTime at = AlarmRules::alarmDateTime(year, month, day, hour, minute);
     if (!at.isValid() || at <= AlarmRules::currentMinute(m_platform.now())) {
         m_platform.messageBox(
-            this, QStringLiteral("Padlark"),
-            QStringLiteral(
-                "The alarm time has already passed. Reset \nthe alarm to a future time."),
+            this, Platform::appCaption(),
+            tr("The alarm time has already passed. Reset \nthe alarm to a future time."),
             Platform::Icon::Warning, Platform::Ok);
         return;
     }

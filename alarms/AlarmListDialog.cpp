@@ -36,11 +36,10 @@ AlarmListDialog::AlarmListDialog(AlarmHost& host, QWidget* parent) : QDialog(par
     setWindowTitle(tr("Alarm List — Padlark"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    m_banner = new BannerLabel(tr("Alarm list"),
-                               [](const QSize& size, qreal dpr, const QFont& font) {
-                                   return alarmBannerPixmap(size, dpr, font,
-                                                            QStringLiteral("Alarm List"));
-                               });
+    m_banner =
+        new BannerLabel(tr("Alarm list"), [](const QSize& size, qreal dpr, const QFont& font) {
+            return alarmBannerPixmap(size, dpr, font, tr("Alarm List"));
+        });
     m_now = new CurrentTimeGroup(host.platform());
 
     m_list = new QTreeWidget;
@@ -160,7 +159,7 @@ void AlarmListDialog::fill(int selectRow)
     const int dateFormat = Keys::dateFormat();
     const int timeFormat = Keys::timeFormat();
     const QFontMetrics fm = m_list->fontMetrics();
-    int widest = fm.horizontalAdvance(QStringLiteral("Message"));
+    int widest = fm.horizontalAdvance(m_list->headerItem()->text(2));
     // 100 pixels held a date in the small dialog font; a larger font widens the column.
     const int pad = 2 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
     int dateWidth = kDateWidth, timeWidth = kTimeWidth;
@@ -206,7 +205,7 @@ void AlarmListDialog::showDetails()
     m_location->setText(AlarmNotifyDialog::locationText(location, kNameBufferRenumber));
     m_location->setCursorPosition(0);
     const AlarmEntry* e = m_host.alarms().find(location, k);
-    m_nextRepeat->setText(e ? e->nextRepeatLine() : QStringLiteral("Next Repeat :"));
+    m_nextRepeat->setText(e ? e->nextRepeatLine() : tr("Next Repeat :"));
 }
 
 void AlarmListDialog::onClear()
@@ -226,8 +225,9 @@ void AlarmListDialog::onClear()
     fill(row);
     if (saved && repeats && m_host.alarms().find(location, k))
         m_host.messageBox(
-            QStringLiteral("You just cleared the current instance of this repeating alarm.\n") +
-                nextRepeat,
+            //: %1 is the "Next Repeat : ..." line.
+            tr("You just cleared the current instance of this repeating alarm.\n%1")
+                .arg(nextRepeat),
             Platform::Icon::Information, Platform::Ok, this);
     m_host.alarmAnswered();
     if (m_host.alarms().isEmpty())

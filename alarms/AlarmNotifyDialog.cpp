@@ -58,7 +58,7 @@ AlarmNotifyDialog::AlarmNotifyDialog(AlarmHost& host, int location, int k, QWidg
     const bool known = found || (haveNote && rec.m_alarm);
 
     m_banner = new BannerLabel(tr("Alarm"), [](const QSize& size, qreal dpr, const QFont& font) {
-        return alarmBannerPixmap(size, dpr, font, QStringLiteral("Alarm"));
+        return alarmBannerPixmap(size, dpr, font, alarmBannerText());
     });
 
     // The alarm's time and its next repeat, in a black box with a rule between them.
@@ -205,17 +205,15 @@ bool AlarmNotifyDialog::clearAlarm(AlarmHost& host, int location, int k, QWidget
                 after.storeInto(rec);
         });
     if (!r)
-        host.messageBox(
-            QStringLiteral("The alarm could not be saved to %1: %2.").arg(r.path, r.error),
-            Platform::Icon::Warning, Platform::Ok, over);
+        host.messageBox(tr("The alarm could not be saved to %1: %2.").arg(r.path, r.error),
+                        Platform::Icon::Warning, Platform::Ok, over);
     host.alarmsChanged();
     return bool(r);
 }
 
 QString AlarmNotifyDialog::locationText(int location, int nameBuffer)
 {
-    return location == NoteStore::kDesktop ? QStringLiteral("Desktop")
-                                           : memoboardName(location, nameBuffer);
+    return location == NoteStore::kDesktop ? tr("Desktop") : memoboardName(location, nameBuffer);
 }
 
 bool AlarmNotifyDialog::readNote(AlarmHost& host, int location, int k, NoteRecord* out)

@@ -4,6 +4,8 @@
 
 #include "settings/Keys.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace AlarmRules {
@@ -15,9 +17,32 @@ namespace {
 // arithmetic stays far from overflow.
 constexpr int kMaxEvery = 4'000'000;
 
-const char* const kLongDays[] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                 "Friday", "Saturday", "Sunday"};
-const char* const kShortDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+const char* const kLongDays[] = {
+    QT_TRANSLATE_NOOP("AlarmRules", "Monday"),    QT_TRANSLATE_NOOP("AlarmRules", "Tuesday"),
+    QT_TRANSLATE_NOOP("AlarmRules", "Wednesday"), QT_TRANSLATE_NOOP("AlarmRules", "Thursday"),
+    QT_TRANSLATE_NOOP("AlarmRules", "Friday"),    QT_TRANSLATE_NOOP("AlarmRules", "Saturday"),
+    QT_TRANSLATE_NOOP("AlarmRules", "Sunday")};
+// Short weekday names in alarm dates ("Mon , 14/12/2026").
+const char* const kShortDays[] = {
+    QT_TRANSLATE_NOOP("AlarmRules", "Mon"), QT_TRANSLATE_NOOP("AlarmRules", "Tue"),
+    QT_TRANSLATE_NOOP("AlarmRules", "Wed"), QT_TRANSLATE_NOOP("AlarmRules", "Thu"),
+    QT_TRANSLATE_NOOP("AlarmRules", "Fri"), QT_TRANSLATE_NOOP("AlarmRules", "Sat"),
+    QT_TRANSLATE_NOOP("AlarmRules", "Sun")};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("AlarmRules", text);
+}
+
+QString longDay(const QDate& d)
+{
+    return translated(kLongDays[d.dayOfWeek() - 1]);
+}
+
+QString shortDay(const QDate& d)
+{
+    return translated(kShortDays[d.dayOfWeek() - 1]);
+}
 
 QString pad2(int n)
 {
@@ -57,12 +82,12 @@ QString formatC(const QDate& date, const QTime& time, const char* pattern)
         case 'd': out += pad2(date.day()); break;
         case 'm': out += pad2(date.month()); break;
         case 'Y': out += QString::number(date.year()); break;
-        case 'A': out += QLatin1String(kLongDays[date.dayOfWeek() - 1]); break;
-        case 'a': out += QLatin1String(kShortDays[date.dayOfWeek() - 1]); break;
+        case 'A': out += longDay(date); break;
+        case 'a': out += shortDay(date); break;
         case 'I': out += pad2(hour12(time.hour())); break;
         case 'H': out += pad2(time.hour()); break;
         case 'M': out += pad2(time.minute()); break;
-        case 'p': out += time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"); break;
+        case 'p': out += time.hour() < 12 ? amText() : pmText(); break;
         default:
             out += QLatin1Char('%');
             out += QLatin1Char(*p);
@@ -73,6 +98,37 @@ QString formatC(const QDate& date, const QTime& time, const char* pattern)
 }
 
 } // namespace
+
+QString amText()
+{
+    //: Marker of a morning time in the 12-hour clock; give AM and PM the same length.
+    return QCoreApplication::translate("AlarmRules", "AM");
+}
+
+QString pmText()
+{
+    //: Marker of an afternoon time in the 12-hour clock.
+    return QCoreApplication::translate("AlarmRules", "PM");
+}
+
+QString hoursText()
+{
+    //: Marker after a 24-hour time ("21:05 Hrs").
+    return QCoreApplication::translate("AlarmRules", "Hrs");
+}
+
+QString dateInvalidText()
+{
+    return QCoreApplication::translate("AlarmRules", "Date Invalid");
+}
+
+QStringList weekdayNames()
+{
+    QStringList names;
+    for (const char* day : kLongDays)
+        names << translated(day);
+    return names;
+}
 
 int daysInMonth(int year, int month)
 {
@@ -162,9 +218,12 @@ QString currentDateTimeLine(const QDateTime& now, int dateFormat, int timeFormat
 {
     const QDateTime local = now.toLocalTime();
     const char* datePart = dateFormat == 0 ? "   %d/%m/%Y  ,  %A" : "   %m/%d/%Y  ,  %A";
-    const char* timePart = timeFormat == 0 ? "  ,   %I:%M %p" : "  ,  %H:%M Hrs";
-    return formatC(local.date(), local.time(), datePart) +
-           formatC(local.date(), local.time(), timePart);
+    const char* timePart = timeFormat == 0 ? "  ,   %I:%M %p" : "  ,  %H:%M ";
+    QString line = formatC(local.date(), local.time(), datePart) +
+                   formatC(local.date(), local.time(), timePart);
+    if (timeFormat != 0)
+        line += hoursText();
+    return line;
 }
 
 QString alarmDateText(int year, int month, int day)
@@ -176,8 +235,7 @@ QString alarmDateText(int year, int month, int day, int dateFormat)
 {
     // A damaged record may name a day the calendar lacks: it has no weekday.
     const QDate d = calendarDate(year, month, day);
-    const QString weekday =
-        d.isValid() ? QLatin1String(kShortDays[d.dayOfWeek() - 1]) : QStringLiteral("---");
+    const QString weekday = d.isValid() ? shortDay(d) : QStringLiteral("---");
     const QString numbers = dateFormat == 0 ? pad2(day) + u'/' + pad2(month) + u'/' + pad2(year)
                                             : pad2(month) + u'/' + pad2(day) + u'/' + pad2(year);
     return weekday + QStringLiteral(" , ") + numbers;
@@ -191,20 +249,25 @@ QString alarmTimeText(int hour, int minute)
 QString alarmTimeText(int hour, int minute, int timeFormat)
 {
     if (timeFormat != 0)
-        return pad2(hour) + u':' + pad2(minute) + QStringLiteral(" Hrs");
+        return pad2(hour) + u':' + pad2(minute) + u' ' + hoursText();
     const int h = hour > 12 ? hour - 12 : hour;
-    return pad2(h) + u':' + pad2(minute) +
-           (hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    return pad2(h) + u':' + pad2(minute) + u' ' + (hour < 12 ? amText() : pmText());
 }
 
 QString nextRepeatLine(bool repeat, const AlarmDate& date, int hour, int minute, int kind,
                        int every)
 {
     if (!repeat)
-        return QStringLiteral("Next Repeat : No Repeat Alarm Set");
+        return QCoreApplication::translate("AlarmRules", "Next Repeat : No Repeat Alarm Set");
     const AlarmDate next = nextRepeat(date, kind, every);
-    return QStringLiteral("Next Repeat : ") + alarmDateText(next.year, next.month, next.day) +
-           QStringLiteral("  ") + alarmTimeText(hour, minute);
+    return nextRepeatText(alarmDateText(next.year, next.month, next.day),
+                          alarmTimeText(hour, minute));
+}
+
+QString nextRepeatText(const QString& date, const QString& time)
+{
+    //: %1 the date, %2 the time of the next repeat.
+    return QCoreApplication::translate("AlarmRules", "Next Repeat : %1  %2").arg(date, time);
 }
 
 DialogFields dialogFields(int year, int month, int day, int hour, int minute)
@@ -221,10 +284,10 @@ DialogFields dialogFields(int year, int month, int day, int hour, int minute, in
     f.minute = pad2(minute) + QStringLiteral("  ");
     if (timeFormat == 0) {
         f.hour = pad2(hour12(hour)) + QStringLiteral(" :");
-        f.marker = hour < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM");
+        f.marker = u' ' + (hour < 12 ? amText() : pmText());
     } else {
         f.hour = pad2(hour) + QStringLiteral(" :");
-        f.marker = QStringLiteral(" Hrs");
+        f.marker = u' ' + hoursText();
     }
     return f;
 }
@@ -233,15 +296,16 @@ QString weekdayLabel(int year, int month, int day)
 {
     const QDate d = calendarDate(year, month, day);
     if (!d.isValid())
-        return QStringLiteral("Date Invalid");
-    return QLatin1String(kLongDays[d.dayOfWeek() - 1]);
+        return dateInvalidText();
+    return longDay(d);
 }
 
 QString alarmStateLabel(bool alarm, bool repeat)
 {
     if (!alarm)
-        return QStringLiteral("No Alarm Set");
-    return repeat ? QStringLiteral("Repeat Alarm Set") : QStringLiteral("Alarm Set");
+        return QCoreApplication::translate("AlarmRules", "No Alarm Set");
+    return repeat ? QCoreApplication::translate("AlarmRules", "Repeat Alarm Set")
+                  : QCoreApplication::translate("AlarmRules", "Alarm Set");
 }
 
 QString dateOrderCaption()
@@ -251,7 +315,10 @@ QString dateOrderCaption()
 
 QString dateOrderCaption(int dateFormat)
 {
-    return dateFormat == 0 ? QStringLiteral("dd / mm / yyyy") : QStringLiteral("mm / dd / yyyy");
+    //: Order of the date fields: day, month, year.
+    return dateFormat == 0 ? QCoreApplication::translate("AlarmRules", "dd / mm / yyyy")
+                           //: Order of the date fields: month, day, year.
+                           : QCoreApplication::translate("AlarmRules", "mm / dd / yyyy");
 }
 
 } // namespace AlarmRules

@@ -4,10 +4,11 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The calendar check, the repeat rule and every text in which an alarm's date and time are
-// shown. Texts are always built the "C" way (English names, AM/PM) whatever the user's
-// locale, and read "Date Format"/"Time Format" at the moment they are built.
+// shown. Texts follow fixed patterns whatever the user's locale (names and markers come
+// from the translation only), and read "Date Format"/"Time Format" at the moment they are built.
 namespace AlarmRules {
 
 // Repeat units as stored in m_repeatKind.
@@ -70,6 +71,9 @@ QString alarmTimeText(int hour, int minute, int timeFormat);
 QString nextRepeatLine(bool repeat, const AlarmDate& date, int hour, int minute, int kind,
                        int every);
 
+// "Next Repeat : " + date + two spaces + time.
+QString nextRepeatText(const QString& date, const QString& time);
+
 // The fields of the set-alarm dialogs.
 struct DialogFields {
     QString day;    // "%d /"
@@ -84,6 +88,15 @@ DialogFields dialogFields(int year, int month, int day, int hour, int minute, in
 
 // "Monday" ... or "Date Invalid".
 QString weekdayLabel(int year, int month, int day);
+// The time markers of the texts and of the dialogs' marker field, which reads them back.
+QString amText();
+QString pmText();
+QString hoursText();
+// What the weekday label shows for a day the calendar lacks.
+QString dateInvalidText();
+// Monday to Sunday, to size the weekday label.
+QStringList weekdayNames();
+
 // "No Alarm Set", "Alarm Set" or "Repeat Alarm Set".
 QString alarmStateLabel(bool alarm, bool repeat);
 // "dd / mm / yyyy" or "mm / dd / yyyy".

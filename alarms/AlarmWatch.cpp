@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kSummary = QStringLiteral("Padlark alarm");
 const QString kShowAction = QStringLiteral("show");
 const QString kDefaultAction = QStringLiteral("default");
 
@@ -234,9 +233,9 @@ uint AlarmWatch::notifyAlarm(const AlarmEntry& e)
         return 0;
     const QString body = m_noteText ? firstLine(m_noteText(e.nMemoboard, e.nIndex)) : QString();
     // "default" is a click on the notification itself.
-    return m_platform.notify(
-        kSummary, body,
-        {kDefaultAction, QStringLiteral("Show"), kShowAction, QStringLiteral("Show")});
+    //: Button of the desktop notification of an alarm.
+    const QString show = tr("Show");
+    return m_platform.notify(tr("Padlark alarm"), body, {kDefaultAction, show, kShowAction, show});
 }
 
 void AlarmWatch::signal()

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alarms/TimeFieldEdit.h"
 
+#include "alarms/AlarmRules.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -72,10 +74,10 @@ void TimeFieldEdit::step(bool up)
     if (m_amPm) {
         // The 24-hour marker reads "Hrs": there is nothing to swap.
         const QString now = fieldText();
-        if (now == QLatin1String("AM"))
-            field = QStringLiteral("PM");
-        else if (now == QLatin1String("PM"))
-            field = QStringLiteral("AM");
+        if (now == AlarmRules::amText())
+            field = AlarmRules::pmText();
+        else if (now == AlarmRules::pmText())
+            field = AlarmRules::amText();
         else
             return;
         field = field.leftJustified(m_selEnd - m_selStart, u' ', true);

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/AboutDialog.h"
 
-#include "controls/Banner.h"
-#include "controls/DialogUnits.h"
 #include "controls/HyperLink.h"
 #include "platform/Platform.h"
 
@@ -167,21 +165,24 @@ AboutDialog::AboutDialog(Platform& platform, int mode, const QString& contact, Q
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     }
 
+    // The two pictures are drawn once, so their size follows the font rather than the layout.
     const QFontMetrics fm(font());
-    auto du = [&fm](int w, int h) { return dialogRect(fm, 0, 0, w, h).size(); };
+    const int pictureSide = fm.height() * 5;
 
-    const QString name = QStringLiteral("Padlark");
+    const QString name = Platform::appCaption();
     const QString version = tr("Version %1").arg(QStringLiteral("1.2"));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picture"));
-    picture->setFixedSize(du(46, 42));
+    picture->setFixedSize(pictureSide, pictureSide);
     picture->setPixmap(productPicture(picture->size(), devicePixelRatioF()));
     picture->setAccessibleName(tr("Padlark picture"));
 
-    QLabel* banner = bannerLabel(this, 0, name + QStringLiteral(", ") + version, QRect());
+    auto* banner = new QLabel(this);
     banner->setObjectName(QStringLiteral("banner"));
-    banner->setFixedSize(du(170, 38));
+    banner->setAccessibleName(name + QStringLiteral(", ") + version);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setFixedSize(fm.averageCharWidth() * 42, pictureSide);
     banner->setPixmap(bannerPicture(banner->size(), devicePixelRatioF(), font(), name, version));
 
     auto* frameBox = new QFrame(this);

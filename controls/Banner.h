@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -26,19 +25,6 @@ inline QPixmap bannerBand(const QSize& size, qreal dpr)
     p.setPen(QPen(QColor(0xC9, 0xCE, 0xD8), 1));
     p.drawLine(QPointF(0, r.height() - 0.5), QPointF(r.width(), r.height() - 0.5));
     return pm;
-}
-
-// The label that shows a dialog's banner, under its template id; the dialog sets the picture
-// once it knows the label's size.
-inline QLabel* bannerLabel(QWidget* parent, int id, const QString& accessibleName, const QRect& at)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::number(id));
-    if (!accessibleName.isEmpty())
-        label->setAccessibleName(accessibleName);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(at);
-    return label;
 }
 
 // A banner of a picture and a bold word, centred together on the band: drawIcon paints the

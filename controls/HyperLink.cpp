@@ -234,7 +234,7 @@ bool HyperLink::openLink(const QString& address)
 
 void HyperLink::showOpenError(const LaunchResult& result)
 {
-    m_platform.messageBox(window(), QStringLiteral("Padlark"),
+    m_platform.messageBox(window(), Platform::appCaption(),
                           tr("Unable to open hyperlink:\n\n%1").arg(result.text()),
                           Platform::Icon::Warning, Platform::Ok);
 }

@@ -84,7 +84,8 @@ bool enable(const QString& program, QString* error)
     if (AtomicFile::replace(path, text, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("Padlark could not write %1: %2").arg(path, reason);
+        *error = QCoreApplication::translate("Autostart", "Padlark could not write %1: %2")
+                     .arg(path, reason);
     return false;
 }
 
@@ -95,7 +96,8 @@ bool disable(QString* error)
     if (AtomicFile::remove(path, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("Padlark could not remove %1: %2").arg(path, reason);
+        *error = QCoreApplication::translate("Autostart", "Padlark could not remove %1: %2")
+                     .arg(path, reason);
     return false;
 }
 

@@ -22,7 +22,7 @@ public:
     int iconId() const { return m_iconId; }
     QString toolTip() const { return m_tip; }
     bool isShown() const { return m_shown; }
-    // Every icon id set, in order (the alarm blink alternates 209 and 210).
+    // Every picture set, in order (the alarm blink alternates AlarmIcon1 and AlarmIcon2).
     QList<int> iconHistory;
 
     // What the user does.

@@ -25,7 +25,6 @@ LaunchResult LaunchResult::fromErrno(int errnoValue)
 
 QString LaunchResult::text() const
 {
-    auto tr = [](const char* s) { return QCoreApplication::translate("LaunchResult", s); };
     switch (error) {
     case Error::None: return QString();
     case Error::NotFound: return tr("The file was not found.");

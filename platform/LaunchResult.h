@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // How starting a program or opening a file went, in this system's terms. One table of texts
@@ -35,4 +36,6 @@ struct LaunchResult {
     QString text() const;
 
     friend bool operator==(const LaunchResult&, const LaunchResult&) = default;
+
+    Q_DECLARE_TR_FUNCTIONS(LaunchResult) // last: it ends in "private:"
 };

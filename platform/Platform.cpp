@@ -6,6 +6,17 @@
 
 Platform::~Platform() = default;
 
+QString Platform::messageCaption()
+{
+    return tr("Padlark Message");
+}
+
+QString Platform::appCaption()
+{
+    //: The program's name, as a message box caption.
+    return tr("Padlark");
+}
+
 qint64 Platform::monotonicMs() const
 {
     // CLOCK_MONOTONIC on Linux: it stands still while the machine is suspended.

@@ -31,6 +31,10 @@ public:
     using QObject::QObject;
     ~Platform() override;
 
+    // The captions of the program's message boxes, one translation for every window.
+    static QString messageCaption(); // "Padlark Message"
+    static QString appCaption();     // "Padlark"
+
     // Local date and time.
     virtual QDateTime now() const = 0;
     // Milliseconds from a clock that only runs forward and does not count a suspend: compared

@@ -479,10 +479,6 @@ void QtPlatform::closeNotification(uint handle)
 
 namespace {
 
-const QString kProgramsFilter = QStringLiteral("Programs (*)");
-const QString kDesktopFilter = QStringLiteral("Desktop entries (*.desktop)");
-const QString kAllFilter = QStringLiteral("All files (*)");
-
 // Under the "Programs" filter only folders and files we may execute are listed: Linux
 // programs carry no extension a name filter could match.
 class ExecutableFilter : public QSortFilterProxyModel {
@@ -553,11 +549,12 @@ QString QtPlatform::getProgramFileName(QWidget* parent, const QString& title)
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::AnyFile); // the chosen name need not exist
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
-    dlg.setNameFilters({kProgramsFilter, kAllFilter, kDesktopFilter});
+    const QString programs = tr("Programs (*)");
+    dlg.setNameFilters({programs, tr("All files (*)"), tr("Desktop entries (*.desktop)")});
     auto* filter = new ExecutableFilter(&dlg);
     dlg.setProxyModel(filter);
     connect(&dlg, &QFileDialog::filterSelected, filter,
-            [filter](const QString& f) { filter->setOn(f == kProgramsFilter); });
+            [filter, programs](const QString& f) { filter->setOn(f == programs); });
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().constFirst();

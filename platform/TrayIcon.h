@@ -11,7 +11,7 @@
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    // Picture ids: the normal icon and the two states of the alarm blink.
+    // The pictures the icon can show: its normal one and the two frames of the alarm blink.
     enum : int { NormalIcon = 116, AlarmIcon1 = 209, AlarmIcon2 = 210 };
 
     using QObject::QObject;

@@ -54,11 +54,10 @@ int ProgramLauncher::launchProgram(int record)
     }
     // Told from the event loop, so the tick that launched finishes (the alarm blink goes on
     // meanwhile); nothing else is launched until the messages are answered.
-    const QString saveError =
-        rewritten ? QString()
-                  : QStringLiteral("The program list could not be saved to %1: %2.\n"
-                                   "The alarm of %3 stays as it was.")
-                        .arg(ProgramList::filePath(), why, name);
+    const QString saveError = rewritten ? QString()
+                                        : tr("The program list could not be saved to %1: %2.\n"
+                                             "The alarm of %3 stays as it was.")
+                                              .arg(ProgramList::filePath(), why, name);
     QTimer::singleShot(0, this, [this, name, result, saveError] {
         if (!result.started())
             showLaunchError(name, result);

@@ -50,10 +50,10 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
 
-    m_banner = new BannerLabel(tr("Program list"), [](const QSize& size, qreal dpr,
-                                                      const QFont& font) {
-        return programBannerPixmap(size, dpr, font, QStringLiteral("Program List"));
-    });
+    m_banner =
+        new BannerLabel(tr("Program list"), [](const QSize& size, qreal dpr, const QFont& font) {
+            return programBannerPixmap(size, dpr, font, ProgramListDialog::tr("Program List"));
+        });
     m_now = new CurrentTimeGroup(platform, m_dateFormat, m_timeFormat);
 
     m_list = new QTreeWidget;
@@ -75,14 +75,16 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
     const int pad = 16;
     const int headerPad = 2 * pad;
     m_list->setColumnWidth(
-        NameColumn, std::max(90, fm.horizontalAdvance(QStringLiteral("Program Name")) + headerPad));
+        NameColumn,
+        std::max(90, fm.horizontalAdvance(m_list->headerItem()->text(NameColumn)) + headerPad));
     // The date and time columns hold their widest text in any font.
+    const QString wideDate = AlarmRules::alarmDateText(2026, 12, 30, m_dateFormat); // a Wednesday
+    const QString wideTime = AlarmRules::alarmTimeText(0, 0, 1);
+    m_list->setColumnWidth(DateColumn, std::max(100, fm.horizontalAdvance(wideDate) + pad));
+    m_list->setColumnWidth(TimeColumn, std::max(75, fm.horizontalAdvance(wideTime) + pad));
     m_list->setColumnWidth(
-        DateColumn, std::max(100, fm.horizontalAdvance(QStringLiteral("Wed , 28/12/2026")) + pad));
-    m_list->setColumnWidth(TimeColumn,
-                            std::max(75, fm.horizontalAdvance(QStringLiteral("00:00 Hrs")) + pad));
-    m_list->setColumnWidth(
-        PathColumn, std::max(75, fm.horizontalAdvance(QStringLiteral("Program Path")) + headerPad));
+        PathColumn,
+        std::max(75, fm.horizontalAdvance(m_list->headerItem()->text(PathColumn)) + headerPad));
     // About seven rows high, and all four columns wide at the start.
     int columns = 0;
     for (int c = 0; c < m_list->columnCount(); ++c)
@@ -93,7 +95,7 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
     m_nextRepeat->setObjectName(QStringLiteral("nextRepeat"));
     m_nextRepeat->setAccessibleName(tr("Next repeat"));
     m_nextRepeat->setMinimumWidth(
-        fm.horizontalAdvance(QStringLiteral("Next Repeat : Wed , 28/12/2026  00:00 Hrs")) + 8);
+        fm.horizontalAdvance(AlarmRules::nextRepeatText(wideDate, wideTime)) + 8);
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Plain);
@@ -163,7 +165,7 @@ ProgramListDialog::ProgramListDialog(Platform& platform, QWidget* parent)
     QString error;
     m_entries = ProgramList::readAll(&ok2, &error);
     if (!ok2)
-        m_readError = QStringLiteral("The program list could not be read from %1: %2.")
+        m_readError = tr("The program list could not be read from %1: %2.")
                           .arg(ProgramList::filePath(), error);
     if (m_entries.isEmpty()) {
         m_nextRepeat->setText(noProgramAdded());
@@ -181,7 +183,7 @@ int ProgramListDialog::run(AlarmHost& host, QWidget* over)
 {
     ProgramListDialog dlg(host.platform());
     if (dlg.readFailed()) {
-        host.messageBox(dlg.readError() + QStringLiteral("\nIt is left as it is."),
+        host.messageBox(tr("%1\nIt is left as it is.").arg(dlg.readError()),
                         Platform::Icon::Warning, Platform::Ok, over);
         return QDialog::Rejected;
     }
@@ -230,7 +232,7 @@ void ProgramListDialog::updateRow(int row)
         item->setText(TimeColumn, AlarmRules::alarmTimeText(rec.m_alarmHour, rec.m_alarmMinute,
                                                             m_timeFormat));
     } else {
-        item->setText(DateColumn, QStringLiteral("No Alarm Set"));
+        item->setText(DateColumn, AlarmRules::alarmStateLabel(false, false));
         item->setText(TimeColumn, QString());
     }
     item->setText(PathColumn, pathText(rec));
@@ -357,8 +359,8 @@ void ProgramListDialog::onOk()
     QString error;
     if (!ProgramList::save(m_entries, &error)) {
         // Nothing is lost: the old file stays, and the list stays open to try again.
-        m_platform.messageBox(this, QStringLiteral("Padlark Message"),
-                              QStringLiteral("The program list could not be saved to %1: %2.")
+        m_platform.messageBox(this, Platform::messageCaption(),
+                              tr("The program list could not be saved to %1: %2.")
                                   .arg(ProgramList::filePath(), error),
                               Platform::Icon::Warning, Platform::Ok);
         for (int i = 0; i < m_entries.size(); ++i)

@@ -31,12 +31,9 @@ public:
     // written.
     static int run(AlarmHost& host, QWidget* over);
 
-    static QString addTitle() { return QStringLiteral("Padlark - Add Program"); }
-    static QString noProgramAdded() { return QStringLiteral("Next Repeat :  No program added"); }
-    static QString noProgramSelected()
-    {
-        return QStringLiteral("Next Repeat :  No program selected");
-    }
+    static QString addTitle() { return tr("Padlark - Add Program"); }
+    static QString noProgramAdded() { return tr("Next Repeat :  No program added"); }
+    static QString noProgramSelected() { return tr("Next Repeat :  No program selected"); }
 
     // Alarms whose minute is now or gone: a repeating one moves on once, any other is
     // cleared. Entries without an alarm, or whose alarm was never set (year 0), stay.

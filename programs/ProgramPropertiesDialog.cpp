@@ -24,10 +24,10 @@ ProgramPropertiesDialog::ProgramPropertiesDialog(Platform& platform, const Progr
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     const QFontMetrics fm(font());
 
-    m_banner = new BannerLabel(tr("Program properties"), [](const QSize& size, qreal dpr,
-                                                            const QFont& font) {
-        return programBannerPixmap(size, dpr, font, QStringLiteral("Program"));
-    });
+    m_banner = new BannerLabel(
+        tr("Program properties"), [](const QSize& size, qreal dpr, const QFont& font) {
+            return programBannerPixmap(size, dpr, font, ProgramPropertiesDialog::tr("Program"));
+        });
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -134,7 +134,7 @@ void ProgramPropertiesDialog::onBrowsePath()
 void ProgramPropertiesDialog::onBrowseFolder()
 {
     const QString folder =
-        m_platform.getFolderName(this, QStringLiteral("Select a folder"), m_editStartup->text());
+        m_platform.getFolderName(this, tr("Select a folder"), m_editStartup->text());
     if (folder.isEmpty())
         return;
     m_editStartup->setText(folder);

@@ -38,7 +38,7 @@ QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
         p.drawEllipse(c, r, r);
         p.drawLine(c + QPointF(r * 0.7, r * 0.7), c + QPointF(r * 1.6, r * 1.6));
     };
-    return iconWordBanner(size, dpr, baseFont, QStringLiteral("Find Notes"), note, note,
+    return iconWordBanner(size, dpr, baseFont, FindNotesDialog::tr("Find Notes"), note, note,
                           drawPicture);
 }
 
@@ -52,51 +52,51 @@ FindNotesDialog::FindNotesDialog(NoteHost& host, QWidget* parent) : QDialog(pare
     // The banner takes the width the rest needs; its picture is drawn once that is known.
     m_banner = new QLabel(this);
     m_banner->setObjectName(QStringLiteral("banner"));
-    m_banner->setAccessibleName(QStringLiteral("Find notes"));
+    m_banner->setAccessibleName(tr("Find notes"));
     m_banner->setAlignment(Qt::AlignCenter);
     m_banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_banner->setFixedHeight(fontMetrics().height() * 31 / 8);
 
-    auto* label = new QLabel(QStringLiteral("Find Notes &Containing :"), this);
+    auto* label = new QLabel(tr("Find Notes &Containing :"), this);
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("findText"));
-    m_edit->setAccessibleName(QStringLiteral("Find notes containing"));
+    m_edit->setAccessibleName(tr("Find notes containing"));
     m_edit->setMaxLength(kMaxText);
     m_edit->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
     label->setBuddy(m_edit);
-    m_find = new QPushButton(QStringLiteral("&Find"), this);
+    m_find = new QPushButton(tr("&Find"), this);
     m_find->setObjectName(QStringLiteral("find"));
-    m_find->setAccessibleName(QStringLiteral("Find"));
+    m_find->setAccessibleName(tr("Find"));
     m_find->setDefault(true);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
-    m_status->setAccessibleName(QStringLiteral("Search result"));
+    m_status->setAccessibleName(tr("Search result"));
     // A long search text is cut off, not allowed to widen the dialog.
     m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_status->setMinimumHeight(fontMetrics().height());
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("notesFound"));
-    m_list->setAccessibleName(QStringLiteral("Notes found"));
+    m_list->setAccessibleName(tr("Notes found"));
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setFixedHeight(fontMetrics().height() * 54 / 8);
 
-    m_goto = new QPushButton(QStringLiteral("&Go to note in :"), this);
+    m_goto = new QPushButton(tr("&Go to note in :"), this);
     m_goto->setObjectName(QStringLiteral("goTo"));
-    m_goto->setAccessibleName(QStringLiteral("Go to note in"));
+    m_goto->setAccessibleName(tr("Go to note in"));
     m_location = new QLineEdit(this);
     m_location->setObjectName(QStringLiteral("location"));
-    m_location->setAccessibleName(QStringLiteral("Note location"));
+    m_location->setAccessibleName(tr("Note location"));
     m_location->setReadOnly(true);
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    m_close = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
+    m_close = buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     m_close->setObjectName(QStringLiteral("close"));
-    m_close->setAccessibleName(QStringLiteral("Close"));
+    m_close->setAccessibleName(tr("Close"));
 
     // Below the location, right of Close; its room is kept while no note is selected.
     m_preview = new NotePreview(this);
@@ -162,12 +162,12 @@ int FindNotesDialog::run(NoteHost& host, QWidget* over)
 
 QString FindNotesDialog::emptyTextMessage()
 {
-    return QStringLiteral("Please specify a text to find");
+    return tr("Please specify a text to find");
 }
 
 QString FindNotesDialog::noneFoundText(const QString& text)
 {
-    return QStringLiteral("No notes were found containing :") + text;
+    return tr("No notes were found containing :%1").arg(text);
 }
 
 void FindNotesDialog::onFind()
@@ -211,10 +211,8 @@ void FindNotesDialog::showSelection()
         return;
     }
     const NoteMatch& m = m_matches[i];
-    m_status->setText(QStringLiteral("Note %1 of %2 containing : %3")
-                           .arg(i + 1)
-                           .arg(m_matches.size())
-                           .arg(m_findText));
+    m_status->setText(
+        tr("Note %1 of %2 containing : %3").arg(i + 1).arg(m_matches.size()).arg(m_findText));
     m_location->setText(NoteSearch::locationName(m.location));
     m_location->setCursorPosition(0);
     m_preview->setRecord(m.record, m_host.platform().logicalDpiY());

@@ -7,6 +7,8 @@
 #include "notes/NoteStore.h"
 #include "settings/Settings.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -199,9 +201,9 @@ QString listText(const QString& noteText)
 QString locationName(int location)
 {
     if (location == kDesktop)
-        return QStringLiteral("Desktop");
+        return QCoreApplication::translate("NoteSearch", "Desktop");
     if (location == kTrash)
-        return QStringLiteral("Padlark Trash");
+        return QCoreApplication::translate("NoteSearch", "Padlark Trash");
     return memoboardName(location, kNameBufferList);
 }
 
