@@ -16,7 +16,7 @@ NoteRecord newNoteRecord(int x, int y)
     r.m_fontColor = Keys::defaultFontColor();
     r.m_font = DefaultFont::read();
     r.m_alarm.repeatEvery = 1;
-    r.m_alarm.repeatKind = -1;
+    r.m_alarm.repeatKind = StoredAlarm::kNewNoteRepeatKind;
     r.m_onDesktop = 1;
     r.m_noteColor = Palette::newNoteColor();
     r.m_alarm.enabled = 0;
