@@ -3,6 +3,7 @@
 #pragma once
 
 #include "alarms/AlarmRules.h"
+#include "storage/StoredAlarm.h"
 
 #include <QDateTime>
 
@@ -24,33 +25,33 @@ struct AlarmEntry {
     int32_t nRepeatKind = 0;
     uint8_t bFired = 0; // signalled and not answered yet
 
-    // Works for NoteRecord and ProgramRecord alike: both carry the same alarm fields.
-    template <typename Record> static AlarmEntry fromRecord(const Record& r)
+    // The alarm block of a note record or a program record.
+    static AlarmEntry fromStored(const StoredAlarm& a)
     {
         AlarmEntry e;
-        e.bAlarm = r.m_alarm;
-        e.nDay = r.m_alarmDay;
-        e.nMonth = r.m_alarmMonth;
-        e.nYear = r.m_alarmYear;
-        e.nHour = r.m_alarmHour;
-        e.nMinute = r.m_alarmMinute;
-        e.bRepeat = r.m_repeat;
-        e.nRepeatEvery = r.m_repeatEvery;
-        e.nRepeatKind = r.m_repeatKind;
+        e.bAlarm = a.enabled;
+        e.nDay = a.day;
+        e.nMonth = a.month;
+        e.nYear = a.year;
+        e.nHour = a.hour;
+        e.nMinute = a.minute;
+        e.bRepeat = a.repeat;
+        e.nRepeatEvery = a.repeatEvery;
+        e.nRepeatKind = a.repeatKind;
         return e;
     }
-    // Copies the alarm fields into a record; every other field is left alone.
-    template <typename Record> void storeInto(Record& r) const
+    // Copies the alarm fields into a record's alarm block; its padding is left alone.
+    void storeInto(StoredAlarm& a) const
     {
-        r.m_alarm = bAlarm;
-        r.m_alarmDay = nDay;
-        r.m_alarmMonth = nMonth;
-        r.m_alarmYear = nYear;
-        r.m_alarmHour = nHour;
-        r.m_alarmMinute = nMinute;
-        r.m_repeat = bRepeat;
-        r.m_repeatEvery = nRepeatEvery;
-        r.m_repeatKind = nRepeatKind;
+        a.enabled = bAlarm;
+        a.day = nDay;
+        a.month = nMonth;
+        a.year = nYear;
+        a.hour = nHour;
+        a.minute = nMinute;
+        a.repeat = bRepeat;
+        a.repeatEvery = nRepeatEvery;
+        a.repeatKind = nRepeatKind;
     }
 
     AlarmRules::AlarmDate date() const { return {nDay, nMonth, nYear}; }

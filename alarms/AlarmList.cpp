@@ -18,7 +18,7 @@
 
 namespace {
 
-// The alarm fields of a note record, padding included: m_alarm .. m_repeatKind.
+// The alarm block of a note record, padding included.
 constexpr size_t kAlarmFrom = offsetof(NoteRecord, m_alarm);
 constexpr size_t kAlarmTo = offsetof(NoteRecord, m_onDesktop);
 
@@ -44,9 +44,9 @@ void AlarmList::addLocation(const NoteStore* store, int location)
 {
     if (store && store->isOpen(location)) {
         store->forEach(location, [&](const NoteRecord& rec, int k) {
-            if (rec.m_alarm == 0)
+            if (rec.m_alarm.enabled == 0)
                 return;
-            AlarmEntry e = AlarmEntry::fromRecord(rec);
+            AlarmEntry e = AlarmEntry::fromStored(rec.m_alarm);
             e.nMemoboard = location;
             e.nIndex = k;
             m_entries.append(e);
@@ -77,9 +77,9 @@ void AlarmList::addFile(const QString& path, int memoboard)
     FileAlarms found;
     // Streamed: memory grows with the alarms found, not with the notes read.
     NoteFile::forEach(path, [&](const NoteRecord& rec, int index) {
-        if (rec.m_alarm == 0)
+        if (rec.m_alarm.enabled == 0)
             return;
-        AlarmEntry e = AlarmEntry::fromRecord(rec);
+        AlarmEntry e = AlarmEntry::fromStored(rec.m_alarm);
         e.nIndex = index + 1;
         found.entries.append(e);
     });
@@ -121,7 +121,7 @@ bool AlarmList::writeBackAlarms(NoteStore& store, QString* error)
         lastMemoboard = e->nMemoboard;
         lastIndex = e->nIndex;
         const NoteStore::Result r = store.rewriteInPlace(
-            e->nMemoboard, e->nIndex, [e](NoteRecord& rec) { e->storeInto(rec); });
+            e->nMemoboard, e->nIndex, [e](NoteRecord& rec) { e->storeInto(rec.m_alarm); });
         if (!r) {
             if (ok && error)
                 *error = r.path + QStringLiteral(": ") + r.error;
@@ -175,7 +175,7 @@ bool AlarmList::writeBackFile(const QString& path, int memoboard, QString* error
             continue;
         }
         NoteRecord changed = rec;
-        e->storeInto(changed);
+        e->storeInto(changed.m_alarm);
         const auto* before = reinterpret_cast<const char*>(&rec);
         const auto* after = reinterpret_cast<const char*>(&changed);
         if (memcmp(before + kAlarmFrom, after + kAlarmFrom, kAlarmTo - kAlarmFrom) == 0)

@@ -27,7 +27,7 @@ namespace {
 // The alarm fields as the list last read them; a record that differs was changed since.
 bool holdsAlarm(const NoteRecord& rec, const AlarmEntry& e)
 {
-    const AlarmEntry r = AlarmEntry::fromRecord(rec);
+    const AlarmEntry r = AlarmEntry::fromStored(rec.m_alarm);
     return r.bAlarm == e.bAlarm && r.nDay == e.nDay && r.nMonth == e.nMonth && r.nYear == e.nYear &&
            r.nHour == e.nHour && r.nMinute == e.nMinute && r.bRepeat == e.bRepeat &&
            r.nRepeatEvery == e.nRepeatEvery && r.nRepeatKind == e.nRepeatKind;
@@ -54,8 +54,8 @@ AlarmNotifyDialog::AlarmNotifyDialog(AlarmHost& host, int location, int k, QWidg
     if (found)
         entry = *found;
     else if (haveNote)
-        entry = AlarmEntry::fromRecord(rec);
-    const bool known = found || (haveNote && rec.m_alarm);
+        entry = AlarmEntry::fromStored(rec.m_alarm);
+    const bool known = found || (haveNote && rec.m_alarm.enabled);
 
     m_banner = new BannerLabel(tr("Alarm"), [](const QSize& size, qreal dpr, const QFont& font) {
         return alarmBannerPixmap(size, dpr, font, alarmBannerText());
@@ -202,7 +202,7 @@ bool AlarmNotifyDialog::clearAlarm(AlarmHost& host, int location, int k, QWidget
     const NoteStore::Result r =
         host.store().rewriteInPlace(location, k, [&before, &after](NoteRecord& rec) {
             if (holdsAlarm(rec, before))
-                after.storeInto(rec);
+                after.storeInto(rec.m_alarm);
         });
     if (!r)
         host.messageBox(tr("The alarm could not be saved to %1: %2.").arg(r.path, r.error),

@@ -11,7 +11,7 @@
 // from the translation only), and read "Date Format"/"Time Format" at the moment they are built.
 namespace AlarmRules {
 
-// Repeat units as stored in m_repeatKind.
+// Repeat units as stored in StoredAlarm::repeatKind.
 enum RepeatKind { Days = 0, Weeks = 1, Months = 2, Years = 3, LastDayOfMonth = 4 };
 
 struct AlarmDate {

@@ -249,8 +249,8 @@ void NotesHub::trashNote(int location, int k)
     }
     // A trashed note never keeps its alarm.
     moveNote(location, k, NoteStore::kTrash, [](NoteRecord& rec) {
-        rec.m_alarm = 0;
-        rec.m_repeat = 0;
+        rec.m_alarm.enabled = 0;
+        rec.m_alarm.repeat = 0;
     });
 }
 
@@ -577,12 +577,12 @@ void NotesHub::editAlarm(int location, int k, QWidget* over)
 {
     if (m_exited)
         return;
-    AlarmDialog dlg(m_platform, AlarmEntry::fromRecord(m_store.record(location, k)));
+    AlarmDialog dlg(m_platform, AlarmEntry::fromStored(m_store.record(location, k).m_alarm));
     const int result = runModal(&dlg, over);
     if (m_exited || result != QDialog::Accepted)
         return; // an ending session answered nothing
     const AlarmEntry alarm = dlg.alarm();
-    m_store.modify(location, k, [&alarm](NoteRecord& r) { alarm.storeInto(r); });
+    m_store.modify(location, k, [&alarm](NoteRecord& r) { alarm.storeInto(r.m_alarm); });
     // Saves the note and rebuilds the alarm list, so the new alarm is watched at once.
     alarmsChanged();
 }

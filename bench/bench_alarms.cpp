@@ -62,12 +62,12 @@ int generate()
                                      "a shopping list or a phone number 0123 456789")
                           .arg(++made));
             if (gen.bounded(1000) < kAlarmPerMille) {
-                r.m_alarm = 1;
-                r.m_alarmYear = 2026 + gen.bounded(3);
-                r.m_alarmMonth = 1 + gen.bounded(12);
-                r.m_alarmDay = 1 + gen.bounded(28);
-                r.m_alarmHour = gen.bounded(24);
-                r.m_alarmMinute = gen.bounded(60);
+                r.m_alarm.enabled = 1;
+                r.m_alarm.year = 2026 + gen.bounded(3);
+                r.m_alarm.month = 1 + gen.bounded(12);
+                r.m_alarm.day = 1 + gen.bounded(28);
+                r.m_alarm.hour = gen.bounded(24);
+                r.m_alarm.minute = gen.bounded(60);
                 ++alarms;
             }
         }

@@ -72,7 +72,7 @@ long heapKb()
 QVector<NoteRecord> makeNotes()
 {
     QRandomGenerator rng(2026);
-    const LOGFONTA font = DefaultFont::read();
+    const FontRecord font = DefaultFont::read();
     QVector<NoteRecord> recs(kNotes);
     for (int i = 0; i < kNotes; ++i) {
         NoteRecord& r = recs[i];

@@ -45,10 +45,10 @@ bool generate()
             r.m_noteColor = gen.bounded(16);
             r.setText(QStringLiteral("Note %1: a shopping list or a phone number").arg(++made));
             if (gen.bounded(100) == 0) {
-                r.m_alarm = 1;
-                r.m_alarmYear = 2027;
-                r.m_alarmMonth = 1 + gen.bounded(12);
-                r.m_alarmDay = 1 + gen.bounded(28);
+                r.m_alarm.enabled = 1;
+                r.m_alarm.year = 2027;
+                r.m_alarm.month = 1 + gen.bounded(12);
+                r.m_alarm.day = 1 + gen.bounded(28);
             }
         }
         if (!NoteFile::save(NoteFile::memoboardPath(n), records))

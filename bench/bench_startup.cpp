@@ -319,7 +319,7 @@ private:
 void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
 {
     QVector<NoteRecord> recs(kNotes);
-    const LOGFONTA font = DefaultFont::read();
+    const FontRecord font = DefaultFont::read();
     for (int i = 0; i < kNotes; ++i) {
         NoteRecord& r = recs[i];
         r.m_posX = int(rng.bounded(qMax(1, screen.width() - NoteWindow::NOTE_SIZE)));

@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const LOGFONTA lf = DefaultFont::fromBytes(bytes);
-    if (size < sizeof(LOGFONTA)) {
-        const LOGFONTA builtIn = DefaultFont::builtIn();
+    const FontRecord lf = DefaultFont::fromBytes(bytes);
+    if (size < sizeof(FontRecord)) {
+        const FontRecord builtIn = DefaultFont::builtIn();
         FUZZ_CHECK(memcmp(&lf, &builtIn, sizeof lf) == 0);
         return 0;
     }
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int dpi = size >= 62 ? data[60] | (data[61] << 8) : 96;
     const int color = size >= 63 ? int(int8_t(data[62])) : 12;
 
-    FUZZ_CHECK(lf.faceNameLength() <= sizeof lf.lfFaceName);
+    FUZZ_CHECK(lf.faceNameLength() <= sizeof lf.faceName);
     DefaultFont::describe(lf, color, dpi);
     const int points = DefaultFont::pointSize(lf, dpi);
     FUZZ_CHECK(points >= -1);
@@ -49,14 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Through a Qt font and back, as a note's font is shown and then saved again: the height
     // is the one the window used, every flag stays, and the face name ends inside its field.
     const QFont font = FontConvert::toQFont(lf, dpi);
-    const LOGFONTA back = FontConvert::fromQFont(font, dpi, lf);
-    const long long px = lf.lfHeight == 0 ? 13 : std::llabs((long long)lf.lfHeight);
-    FUZZ_CHECK(back.lfHeight == -std::clamp<long long>(px, 1, 1000));
-    FUZZ_CHECK(back.lfWeight == (lf.lfWeight <= 0 ? 400 : std::clamp(lf.lfWeight, 1, 1000)));
-    FUZZ_CHECK(back.lfItalic == (lf.lfItalic != 0) && back.lfUnderline == (lf.lfUnderline != 0) &&
-               back.lfStrikeOut == (lf.lfStrikeOut != 0));
-    FUZZ_CHECK(back.faceNameLength() < sizeof back.lfFaceName);
-    FUZZ_CHECK(memcmp(&back.lfWidth, &lf.lfWidth, 12) == 0); // width, escapement, orientation
-    FUZZ_CHECK(memcmp(&back.lfCharSet, &lf.lfCharSet, 5) == 0); // character set .. pitch
+    const FontRecord back = FontConvert::fromQFont(font, dpi, lf);
+    const long long px = lf.height == 0 ? 13 : std::llabs((long long)lf.height);
+    FUZZ_CHECK(back.height == -std::clamp<long long>(px, 1, 1000));
+    FUZZ_CHECK(back.weight == (lf.weight <= 0 ? 400 : std::clamp(lf.weight, 1, 1000)));
+    FUZZ_CHECK(back.italic == (lf.italic != 0) && back.underline == (lf.underline != 0) &&
+               back.strikeOut == (lf.strikeOut != 0));
+    FUZZ_CHECK(back.faceNameLength() < sizeof back.faceName);
+    FUZZ_CHECK(memcmp(&back.width, &lf.width, 12) == 0); // width, escapement, orientation
+    FUZZ_CHECK(memcmp(&back.charSet, &lf.charSet, 5) == 0); // character set .. pitch
     return 0;
 }

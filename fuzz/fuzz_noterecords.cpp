@@ -38,7 +38,7 @@ void checkText(const NoteRecord& rec)
 
 void checkAlarm(const NoteRecord& rec)
 {
-    const AlarmEntry e = AlarmEntry::fromRecord(rec);
+    const AlarmEntry e = AlarmEntry::fromStored(rec.m_alarm);
     const QDateTime at = AlarmRules::alarmDateTime(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
     if (at.isValid())
         FUZZ_CHECK(AlarmRules::isValidDate(e.nYear, e.nMonth, e.nDay));

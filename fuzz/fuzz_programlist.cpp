@@ -33,8 +33,8 @@ void checkRecord(const ProgramRecord& rec)
     QProcess::splitCommand(rec.arguments()); // as a launch splits them
     ProgramList::showCommand(rec);
     // Any errno a start may end with is told in words.
-    const LaunchResult failed = LaunchResult::fromErrno(rec.m_repeatEvery);
-    FUZZ_CHECK(failed.started() == (rec.m_repeatEvery == 0));
+    const LaunchResult failed = LaunchResult::fromErrno(rec.m_alarm.repeatEvery);
+    FUZZ_CHECK(failed.started() == (rec.m_alarm.repeatEvery == 0));
     if (!failed.started())
         FUZZ_CHECK(!failed.text().isEmpty() &&
                    !ProgramList::launchErrorMessage(rec.programName(), failed).isEmpty());
@@ -49,10 +49,10 @@ void checkRecord(const ProgramRecord& rec)
         ProgramRecord after = rec;
         ProgramList::applyLaunchResult(after, launched);
         FUZZ_CHECK(memcmp(&after, &rec, offsetof(ProgramRecord, m_alarm)) == 0);
-        FUZZ_CHECK(after.m_alarmHour == rec.m_alarmHour &&
-                   after.m_alarmMinute == rec.m_alarmMinute);
-        if (!launched || !rec.m_repeat)
-            FUZZ_CHECK(after.m_alarm == 0 && after.m_repeat == 0);
+        FUZZ_CHECK(after.m_alarm.hour == rec.m_alarm.hour &&
+                   after.m_alarm.minute == rec.m_alarm.minute);
+        if (!launched || !rec.m_alarm.repeat)
+            FUZZ_CHECK(after.m_alarm.enabled == 0 && after.m_alarm.repeat == 0);
     }
 }
 
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     list.load(records);
     for (const ProgramAlarmEntry& e : list.entries()) {
         FUZZ_CHECK(e.nIndex >= 1 && e.nIndex <= records.size());
-        FUZZ_CHECK(records[e.nIndex - 1].m_alarm != 0);
+        FUZZ_CHECK(records[e.nIndex - 1].m_alarm.enabled != 0);
     }
     // Every entry set for a real minute is found due in that minute, and, once forgotten,
     // is not found again.

@@ -62,8 +62,8 @@ void mend(NoteRecord& rec)
 
 void dropAlarm(NoteRecord& rec)
 {
-    rec.m_alarm = 0;
-    rec.m_repeat = 0;
+    rec.m_alarm.enabled = 0;
+    rec.m_alarm.repeat = 0;
 }
 
 QVector<NoteRecord> prepare(QVector<NoteRecord> records, int location, int already, bool keepAlarms,

@@ -28,36 +28,36 @@ QString path()
     return Settings::dataFile(fileName());
 }
 
-LOGFONTA builtIn()
+FontRecord builtIn()
 {
-    LOGFONTA lf = {};
-    lf.lfHeight = -13;
-    lf.lfWeight = 400;
-    lf.lfCharSet = 0;           // ANSI_CHARSET
-    lf.lfPitchAndFamily = 0x22; // VARIABLE_PITCH | FF_SWISS
+    FontRecord lf = {};
+    lf.height = -13;
+    lf.weight = 400;
+    lf.charSet = 0;           // ANSI_CHARSET
+    lf.pitchAndFamily = 0x22; // VARIABLE_PITCH | FF_SWISS
     const char face[] = "DejaVu Sans";
-    memcpy(lf.lfFaceName, face, sizeof face);
+    memcpy(lf.faceName, face, sizeof face);
     return lf;
 }
 
-LOGFONTA read()
+FontRecord read()
 {
     QFile f(path());
     if (!f.open(QIODevice::ReadOnly))
         return builtIn();
-    return fromBytes(f.read(qint64(sizeof(LOGFONTA))));
+    return fromBytes(f.read(qint64(sizeof(FontRecord))));
 }
 
-LOGFONTA fromBytes(const QByteArray& bytes)
+FontRecord fromBytes(const QByteArray& bytes)
 {
-    LOGFONTA lf;
+    FontRecord lf;
     if (bytes.size() < qsizetype(sizeof lf))
         return builtIn();
     memcpy(&lf, bytes.constData(), sizeof lf);
     return lf;
 }
 
-bool write(const LOGFONTA& lf, QString* error)
+bool write(const FontRecord& lf, QString* error)
 {
     return AtomicFile::replace(path(), reinterpret_cast<const char*>(&lf), qint64(sizeof lf),
                                error);
@@ -78,11 +78,11 @@ int mulDiv(int a, int b, int c)
     return int(v);
 }
 
-int pointSize(const LOGFONTA& lf, int dpiY)
+int pointSize(const FontRecord& lf, int dpiY)
 {
     // A positive height (a cell height from a hand-made file) would give a negative size;
     // the magnitude is what the user means.
-    const int h = lf.lfHeight == INT32_MIN ? INT32_MAX : std::abs(lf.lfHeight);
+    const int h = lf.height == INT32_MIN ? INT32_MAX : std::abs(lf.height);
     return mulDiv(h, 72, dpiY > 0 ? dpiY : kDefaultDpi);
 }
 
@@ -91,17 +91,17 @@ int32_t heightForPointSize(int points, int dpiY)
     return -mulDiv(points, dpiY > 0 ? dpiY : kDefaultDpi, 72);
 }
 
-QString describe(const LOGFONTA& lf, int fontColor, int dpiY)
+QString describe(const FontRecord& lf, int fontColor, int dpiY)
 {
-    QString s = RecordText::decode(QByteArray(lf.lfFaceName, int(lf.faceNameLength())));
+    QString s = RecordText::decode(QByteArray(lf.faceName, int(lf.faceNameLength())));
     s += QLatin1Char(' ') + QString::number(pointSize(lf, dpiY)) + QStringLiteral(" pts");
-    if (lf.lfWeight == 700)
+    if (lf.weight == 700)
         s += QStringLiteral(" Bold");
-    if (lf.lfItalic)
+    if (lf.italic)
         s += QStringLiteral(" Italic");
-    if (lf.lfUnderline)
+    if (lf.underline)
         s += QStringLiteral(" Underline");
-    if (lf.lfStrikeOut)
+    if (lf.strikeOut)
         s += QStringLiteral(" StrikeOut");
     s += QStringLiteral(" Color:") + Palette::name(fontColor);
     return s;

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notes/LogFont.h"
+#include "notes/FontRecord.h"
 
 #include <QByteArray>
 #include <QString>
 
-// "zbkfnt.zbx" in the program folder: the 60-byte LOGFONTA that new notes start with.
+// "zbkfnt.zbx" in the program folder: the 60-byte FontRecord that new notes start with.
 // Its colour is kept apart, in "Font"/"Default Font Color".
 namespace DefaultFont {
 
@@ -15,26 +15,26 @@ QString fileName(); // "zbkfnt.zbx"
 QString path();     // Program Path + fileName()
 
 // The font used when the file is missing, unreadable or shorter than 60 bytes:
-// "DejaVu Sans", 10 points at 96 dpi (lfHeight -13), weight 400.
-LOGFONTA builtIn();
+// "DejaVu Sans", 10 points at 96 dpi (height -13), weight 400.
+FontRecord builtIn();
 
 // The first 60 bytes of the file, or builtIn().
-LOGFONTA read();
+FontRecord read();
 // The same for a file holding `bytes`.
-LOGFONTA fromBytes(const QByteArray& bytes);
+FontRecord fromBytes(const QByteArray& bytes);
 // Replaces the file atomically with the 60 bytes; false (the old file kept, *error saying
 // why) when it could not be written.
-bool write(const LOGFONTA& lf, QString* error = nullptr);
+bool write(const FontRecord& lf, QString* error = nullptr);
 
 // Rounded point size of the character height at the given vertical dpi.
-int pointSize(const LOGFONTA& lf, int dpiY);
-// lfHeight for a point size at the given vertical dpi (negative: a character height).
+int pointSize(const FontRecord& lf, int dpiY);
+// The height field for a point size at the given vertical dpi (negative: a character height).
 int32_t heightForPointSize(int points, int dpiY);
 
 // The one-line description shown by the preferences page, e.g.
 // "DejaVu Sans 10 pts Bold Italic Color:Black". fontColor is a palette index; any other
 // value leaves the text after " Color:" empty.
-QString describe(const LOGFONTA& lf, int fontColor, int dpiY);
+QString describe(const FontRecord& lf, int fontColor, int dpiY);
 
 // a * b / c rounded to the nearest integer, halves away from zero; -1 when c is 0.
 int mulDiv(int a, int b, int c);

@@ -47,7 +47,7 @@ QString sizeText(double points)
 
 } // namespace
 
-FontDialog::FontDialog(const LOGFONTA& font, int colorIndex, int dpiY, QWidget* parent)
+FontDialog::FontDialog(const FontRecord& font, int colorIndex, int dpiY, QWidget* parent)
     : QDialog(parent), m_in(font), m_inColor(colorIndex), m_dpi(dpiY > 0 ? dpiY : kDefaultDpi)
 {
     setWindowTitle(tr("Font — Padlark"));
@@ -90,17 +90,17 @@ FontDialog::FontDialog(const LOGFONTA& font, int colorIndex, int dpiY, QWidget* 
 
     // Fill the controls from the input.
     const QString face =
-        RecordText::decode(QByteArray(font.lfFaceName, int(font.faceNameLength())));
+        RecordText::decode(QByteArray(font.faceName, int(font.faceNameLength())));
     if (!face.isEmpty())
         m_face->setCurrentFont(QFont(face));
     // Show the stored name even when this system lacks the face, so that it is kept.
     m_face->setEditText(face);
-    const double points = std::abs(double(font.lfHeight)) * 72.0 / m_dpi;
-    m_size->setCurrentText(sizeText(font.lfHeight == 0 ? 10 : std::round(points)));
-    m_bold->setChecked(font.lfWeight >= 600);
-    m_italic->setChecked(font.lfItalic != 0);
-    m_underline->setChecked(font.lfUnderline != 0);
-    m_strikeOut->setChecked(font.lfStrikeOut != 0);
+    const double points = std::abs(double(font.height)) * 72.0 / m_dpi;
+    m_size->setCurrentText(sizeText(font.height == 0 ? 10 : std::round(points)));
+    m_bold->setChecked(font.weight >= 600);
+    m_italic->setChecked(font.italic != 0);
+    m_underline->setChecked(font.underline != 0);
+    m_strikeOut->setChecked(font.strikeOut != 0);
     m_color->setCurrentIndex(Palette::isValid(colorIndex) ? colorIndex : -1);
 
     m_initFace = m_face->currentText();
@@ -159,25 +159,25 @@ bool FontDialog::sizeValue(double* points) const
     return true;
 }
 
-LOGFONTA FontDialog::logFont() const
+FontRecord FontDialog::logFont() const
 {
-    LOGFONTA lf = m_in;
+    FontRecord lf = m_in;
     const QString face = m_face->currentText().trimmed();
     if (face != m_initFace.trimmed()) {
-        memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
-        RecordText::store(lf.lfFaceName, int(sizeof lf.lfFaceName), face);
+        memset(lf.faceName, 0, sizeof lf.faceName);
+        RecordText::store(lf.faceName, int(sizeof lf.faceName), face);
     }
     double points = 0;
     if (m_size->currentText() != m_initSize && sizeValue(&points))
-        lf.lfHeight = -int32_t(std::lround(points * m_dpi / 72.0));
+        lf.height = -int32_t(std::lround(points * m_dpi / 72.0));
     if (m_bold->isChecked() != m_initBold)
-        lf.lfWeight = m_bold->isChecked() ? 700 : 400;
+        lf.weight = m_bold->isChecked() ? 700 : 400;
     if (m_italic->isChecked() != m_initItalic)
-        lf.lfItalic = m_italic->isChecked() ? 1 : 0;
+        lf.italic = m_italic->isChecked() ? 1 : 0;
     if (m_underline->isChecked() != m_initUnderline)
-        lf.lfUnderline = m_underline->isChecked() ? 1 : 0;
+        lf.underline = m_underline->isChecked() ? 1 : 0;
     if (m_strikeOut->isChecked() != m_initStrikeOut)
-        lf.lfStrikeOut = m_strikeOut->isChecked() ? 1 : 0;
+        lf.strikeOut = m_strikeOut->isChecked() ? 1 : 0;
     return lf;
 }
 
@@ -190,7 +190,7 @@ int FontDialog::pointSizeTenths() const
 {
     double points = 0;
     if (!sizeValue(&points)) // not reachable through OK, which needs a valid size
-        points = std::abs(double(logFont().lfHeight)) * 72.0 / m_dpi;
+        points = std::abs(double(logFont().height)) * 72.0 / m_dpi;
     return int(std::lround(points * 10));
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notes/LogFont.h"
+#include "notes/FontRecord.h"
 
 #include <QDialog>
 
@@ -19,12 +19,12 @@ class FontDialog : public QDialog {
     Q_OBJECT
 public:
     // colorIndex: palette index of the text colour; dpiY: the screen's vertical pixels per
-    // logical inch, by which lfHeight and point sizes convert.
-    FontDialog(const LOGFONTA& font, int colorIndex, int dpiY, QWidget* parent = nullptr);
+    // logical inch, by which height and point sizes convert.
+    FontDialog(const FontRecord& font, int colorIndex, int dpiY, QWidget* parent = nullptr);
 
-    // The chosen font. lfHeight = -round(points * dpi / 72) and lfWeight 700 / 400 where the
+    // The chosen font. height = -round(points * dpi / 72) and weight 700 / 400 where the
     // user changed size or boldness; every other byte as given.
-    LOGFONTA logFont() const;
+    FontRecord logFont() const;
     // Palette index 0..15 of the chosen colour (the given value when the user chose none).
     int colorIndex() const;
     // The size shown, in tenths of a point.
@@ -37,7 +37,7 @@ private:
     void updateSample();
     bool sizeValue(double* points) const;
 
-    LOGFONTA m_in;
+    FontRecord m_in;
     int m_inColor;
     int m_dpi;
     int m_sampleBackground = 0;

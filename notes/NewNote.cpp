@@ -15,11 +15,11 @@ NoteRecord newNoteRecord(int x, int y)
     r.m_memoboardColor = Keys::defaultMemoboardColor();
     r.m_fontColor = Keys::defaultFontColor();
     r.m_font = DefaultFont::read();
-    r.m_repeatEvery = 1;
-    r.m_repeatKind = -1;
+    r.m_alarm.repeatEvery = 1;
+    r.m_alarm.repeatKind = StoredAlarm::kNewNoteRepeatKind;
     r.m_onDesktop = 1;
     r.m_noteColor = Palette::newNoteColor();
-    r.m_alarm = 0;
-    r.m_repeat = 0;
+    r.m_alarm.enabled = 0;
+    r.m_alarm.repeat = 0;
     return r;
 }

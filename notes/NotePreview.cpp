@@ -34,7 +34,7 @@ NotePreview::NotePreview(const NoteRecord& rec, int dpiY, QWidget* parent) : Not
 void NotePreview::setRecord(const NoteRecord& rec, int dpiY)
 {
     m_color = rec.noteColor();
-    m_alarm = rec.m_alarm != 0;
+    m_alarm = rec.m_alarm.enabled != 0;
     m_text->setFont(FontConvert::toQFont(rec.m_font, dpiY));
     QPalette pal = m_text->palette();
     const QColor bg = Palette::color(m_color);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notes/LogFont.h"
+#include "notes/FontRecord.h"
+#include "storage/StoredAlarm.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,18 +28,8 @@ struct NoteRecord {
     int32_t m_noteColor = 0;
     char m_text[kTextBytes] = {};
     int32_t m_fontColor = 12;
-    LOGFONTA m_font = {};
-    uint8_t m_alarm = 0;
-    uint8_t m_pad1[3] = {};
-    int32_t m_alarmDay = 0;
-    int32_t m_alarmMonth = 0;
-    int32_t m_alarmYear = 0;
-    int32_t m_alarmHour = 0;
-    int32_t m_alarmMinute = 0;
-    uint8_t m_repeat = 0;
-    uint8_t m_pad2[3] = {};
-    int32_t m_repeatEvery = 0;
-    int32_t m_repeatKind = -1;
+    FontRecord m_font = {};
+    StoredAlarm m_alarm{StoredAlarm::kNewNoteRepeatKind};
     uint8_t m_onDesktop = 0;
     uint8_t m_pad3[3] = {};
 
@@ -63,11 +54,6 @@ static_assert(offsetof(NoteRecord, m_text) == 20);
 static_assert(offsetof(NoteRecord, m_fontColor) == 1048);
 static_assert(offsetof(NoteRecord, m_font) == 1052);
 static_assert(offsetof(NoteRecord, m_alarm) == 1112);
-static_assert(offsetof(NoteRecord, m_alarmDay) == 1116);
-static_assert(offsetof(NoteRecord, m_alarmMinute) == 1132);
-static_assert(offsetof(NoteRecord, m_repeat) == 1136);
-static_assert(offsetof(NoteRecord, m_repeatEvery) == 1140);
-static_assert(offsetof(NoteRecord, m_repeatKind) == 1144);
 static_assert(offsetof(NoteRecord, m_onDesktop) == 1148);
 
 // Fixed-size NUL-terminated text fields shared by the record types.

@@ -363,8 +363,8 @@ NoteStore::trashMemoboard(int n, const std::function<Result(int before, int adde
     for (int k = before + 1; k <= all.size(); ++k) {
         // As any trashed note: no alarm, and the flags and place of a note in the trash.
         NoteRecord& r = all[k - 1];
-        r.m_alarm = 0;
-        r.m_repeat = 0;
+        r.m_alarm.enabled = 0;
+        r.m_alarm.repeat = 0;
         fitTo(kTrash, r, true);
         const QPoint p = boardPosition(k);
         r.m_posX = p.x();

@@ -500,7 +500,7 @@ void NoteWindow::paintEvent(QPaintEvent*)
 
     if (!m_interactive && isEnabled())
         setEnabled(false);
-    m_btnAlarm->setVisible(r.m_alarm != 0);
+    m_btnAlarm->setVisible(r.m_alarm.enabled != 0);
 }
 
 void NoteWindow::mousePressEvent(QMouseEvent* e)
@@ -659,7 +659,7 @@ void NoteWindow::chooseFont()
     if (!self || m_main.hasExited())
         return; // the session ended while the dialog was open
     if (result == QDialog::Accepted) {
-        const LOGFONTA lf = dlg.logFont();
+        const FontRecord lf = dlg.logFont();
         const int color = dlg.colorIndex();
         m_main.store().modify(m_location, m_index, [&](NoteRecord& r) {
             r.m_font = lf;
@@ -679,7 +679,7 @@ void NoteWindow::editAlarm()
     if (!self || m_main.hasExited())
         return; // the session ended while the dialog was open
     // The indicator follows the record now, not at the next paint.
-    m_btnAlarm->setVisible(rec().m_alarm != 0);
+    m_btnAlarm->setVisible(rec().m_alarm.enabled != 0);
     update();
     if (parentWidget())
         parentWidget()->update();

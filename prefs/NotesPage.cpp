@@ -46,11 +46,11 @@ private:
 };
 
 // The longest description a face can have: every style and the widest colour name.
-QString longestDescription(const LOGFONTA& lf, int dpiY, const QFontMetrics& fm)
+QString longestDescription(const FontRecord& lf, int dpiY, const QFontMetrics& fm)
 {
-    LOGFONTA all = lf;
-    all.lfWeight = 700;
-    all.lfItalic = all.lfUnderline = all.lfStrikeOut = 1;
+    FontRecord all = lf;
+    all.weight = 700;
+    all.italic = all.underline = all.strikeOut = 1;
     QString widest;
     for (int i = 0; i < Palette::kCount; ++i) {
         const QString d = DefaultFont::describe(all, i, dpiY);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notes/LogFont.h"
+#include "notes/FontRecord.h"
 #include "prefs/PreferencesPage.h"
 
 class ColorMenu;
@@ -23,7 +23,7 @@ public:
     int noteColor() const { return m_noteColor; }
     int memoboardColor() const { return m_memoboardColor; }
     int fontColor() const { return m_fontColor; }
-    const LOGFONTA& defaultFont() const { return m_default; }
+    const FontRecord& defaultFont() const { return m_default; }
     ColorMenu* colorMenu() const { return m_colorMenu; }
 
     // The " >> " button beside a colour, and the font button.
@@ -40,7 +40,7 @@ private:
     void showSwatches();
     void showDescription(const QString& text);
 
-    LOGFONTA m_default{};
+    FontRecord m_default{};
     int m_noteColor = 0;
     int m_memoboardColor = 15;
     int m_fontColor = 12;

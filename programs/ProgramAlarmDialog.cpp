@@ -3,7 +3,7 @@
 #include "programs/ProgramAlarmDialog.h"
 
 ProgramAlarmDialog::ProgramAlarmDialog(Platform& platform, ProgramRecord& entry, QWidget* parent)
-    : AlarmDialog(platform, AlarmEntry::fromRecord(entry), parent, OneOffInterval::Empty),
+    : AlarmDialog(platform, AlarmEntry::fromStored(entry.m_alarm), parent, OneOffInterval::Empty),
       m_entry(entry)
 {
     setWindowTitle(tr("Program Alarm — Padlark"));
@@ -12,6 +12,6 @@ ProgramAlarmDialog::ProgramAlarmDialog(Platform& platform, ProgramRecord& entry,
 void ProgramAlarmDialog::done(int result)
 {
     if (result == QDialog::Accepted)
-        alarm().storeInto(m_entry);
+        alarm().storeInto(m_entry.m_alarm);
     AlarmDialog::done(result);
 }

@@ -46,21 +46,21 @@ bool ProgramList::rewriteRecord(int record, const ProgramRecord& rec, QString* e
 void ProgramList::setNextProgramRepeat(ProgramRecord& rec)
 {
     const AlarmRules::AlarmDate next =
-        AlarmRules::nextRepeat({rec.m_alarmDay, rec.m_alarmMonth, rec.m_alarmYear},
-                               rec.m_repeatKind, rec.m_repeatEvery);
-    rec.m_alarmDay = next.day;
-    rec.m_alarmMonth = next.month;
-    rec.m_alarmYear = next.year;
+        AlarmRules::nextRepeat({rec.m_alarm.day, rec.m_alarm.month, rec.m_alarm.year},
+                               rec.m_alarm.repeatKind, rec.m_alarm.repeatEvery);
+    rec.m_alarm.day = next.day;
+    rec.m_alarm.month = next.month;
+    rec.m_alarm.year = next.year;
 }
 
 void ProgramList::applyLaunchResult(ProgramRecord& rec, bool launched)
 {
-    if (launched && rec.m_repeat) {
+    if (launched && rec.m_alarm.repeat) {
         setNextProgramRepeat(rec);
         return;
     }
-    rec.m_alarm = 0;
-    rec.m_repeat = 0;
+    rec.m_alarm.enabled = 0;
+    rec.m_alarm.repeat = 0;
 }
 
 bool ProgramList::recordLaunchResult(int record, ProgramRecord& rec, bool launched, QString* error)
@@ -94,10 +94,10 @@ void ProgramList::load(const QList<ProgramRecord>& records)
     m_entries.clear();
     for (int i = 0; i < records.size(); ++i) {
         const ProgramRecord& r = records.at(i);
-        if (r.m_alarm == 0)
+        if (r.m_alarm.enabled == 0)
             continue;
         ProgramAlarmEntry e;
-        static_cast<AlarmEntry&>(e) = AlarmEntry::fromRecord(r);
+        static_cast<AlarmEntry&>(e) = AlarmEntry::fromStored(r.m_alarm);
         e.nIndex = i + 1;
         // A date the calendar lacks never comes due.
         if (e.bAlarm == 1 && e.alarmTime().isValid())

@@ -194,19 +194,19 @@ void ProgramListDialog::handlePassedAlarms(QList<ProgramRecord>& entries, const 
 {
     const QDateTime minute = AlarmRules::currentMinute(now);
     for (ProgramRecord& rec : entries) {
-        if (rec.m_alarmYear == 0 || rec.m_alarm != 1)
+        if (rec.m_alarm.year == 0 || rec.m_alarm.enabled != 1)
             continue;
         const QDateTime at =
-            AlarmRules::alarmDateTime(rec.m_alarmYear, rec.m_alarmMonth, rec.m_alarmDay,
-                                      rec.m_alarmHour, rec.m_alarmMinute);
+            AlarmRules::alarmDateTime(rec.m_alarm.year, rec.m_alarm.month, rec.m_alarm.day,
+                                      rec.m_alarm.hour, rec.m_alarm.minute);
         // A date the calendar lacks can never come: it counts as gone.
         if (at.isValid() && at > minute)
             continue;
-        if (rec.m_repeat && at.isValid()) {
+        if (rec.m_alarm.repeat && at.isValid()) {
             ProgramList::setNextProgramRepeat(rec);
         } else {
-            rec.m_alarm = 0;
-            rec.m_repeat = 0;
+            rec.m_alarm.enabled = 0;
+            rec.m_alarm.repeat = 0;
         }
     }
 }
@@ -226,10 +226,10 @@ void ProgramListDialog::updateRow(int row)
         return;
     const ProgramRecord& rec = m_entries.at(row);
     item->setText(NameColumn, rec.programName());
-    if (rec.m_alarm == 1) {
-        item->setText(DateColumn, AlarmRules::alarmDateText(rec.m_alarmYear, rec.m_alarmMonth,
-                                                            rec.m_alarmDay, m_dateFormat));
-        item->setText(TimeColumn, AlarmRules::alarmTimeText(rec.m_alarmHour, rec.m_alarmMinute,
+    if (rec.m_alarm.enabled == 1) {
+        item->setText(DateColumn, AlarmRules::alarmDateText(rec.m_alarm.year, rec.m_alarm.month,
+                                                            rec.m_alarm.day, m_dateFormat));
+        item->setText(TimeColumn, AlarmRules::alarmTimeText(rec.m_alarm.hour, rec.m_alarm.minute,
                                                             m_timeFormat));
     } else {
         item->setText(DateColumn, AlarmRules::alarmStateLabel(false, false));
@@ -274,7 +274,7 @@ void ProgramListDialog::showNextRepeat()
         m_nextRepeat->setText(noProgramSelected());
         return;
     }
-    AlarmEntry alarm = AlarmEntry::fromRecord(m_entries.at(row));
+    AlarmEntry alarm = AlarmEntry::fromStored(m_entries.at(row).m_alarm);
     // A cleared alarm keeps its repeat flag off; only a set, repeating alarm has a next date.
     if (alarm.bAlarm == 0)
         alarm.bRepeat = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "notes/NoteRecord.h"
+#include "storage/StoredAlarm.h"
 
 #include <QString>
 
@@ -17,17 +18,7 @@ struct ProgramRecord {
     char m_programName[256] = {};
     char m_arguments[256] = {};
     char m_startupPath[260] = {};
-    uint8_t m_alarm = 0;
-    uint8_t m_pad1[3] = {};
-    int32_t m_alarmDay = 0;
-    int32_t m_alarmMonth = 0;
-    int32_t m_alarmYear = 0;
-    int32_t m_alarmHour = 0;
-    int32_t m_alarmMinute = 0;
-    uint8_t m_repeat = 0;
-    uint8_t m_pad2[3] = {};
-    int32_t m_repeatEvery = 0;
-    int32_t m_repeatKind = 0;
+    StoredAlarm m_alarm{StoredAlarm::kNewProgramRepeatKind};
     uint8_t m_showStyle = 1; // 1 normal, 2 maximized, 3 minimized
     uint8_t m_pad3[3] = {};
     uint8_t m_linkSlot[4] = {}; // not significant in the file
@@ -53,11 +44,5 @@ static_assert(offsetof(ProgramRecord, m_programName) == 260);
 static_assert(offsetof(ProgramRecord, m_arguments) == 516);
 static_assert(offsetof(ProgramRecord, m_startupPath) == 772);
 static_assert(offsetof(ProgramRecord, m_alarm) == 1032);
-static_assert(offsetof(ProgramRecord, m_alarmDay) == 1036);
-static_assert(offsetof(ProgramRecord, m_alarmYear) == 1044);
-static_assert(offsetof(ProgramRecord, m_alarmMinute) == 1052);
-static_assert(offsetof(ProgramRecord, m_repeat) == 1056);
-static_assert(offsetof(ProgramRecord, m_repeatEvery) == 1060);
-static_assert(offsetof(ProgramRecord, m_repeatKind) == 1064);
 static_assert(offsetof(ProgramRecord, m_showStyle) == 1068);
 static_assert(offsetof(ProgramRecord, m_linkSlot) == 1072);

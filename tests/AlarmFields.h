@@ -10,13 +10,13 @@ template <typename Record>
 void setAlarmFields(Record& r, int alarm, int y, int mo, int d, int h, int mi, int repeat,
                     int every, int kind)
 {
-    r.m_alarm = uint8_t(alarm);
-    r.m_alarmYear = y;
-    r.m_alarmMonth = mo;
-    r.m_alarmDay = d;
-    r.m_alarmHour = h;
-    r.m_alarmMinute = mi;
-    r.m_repeat = uint8_t(repeat);
-    r.m_repeatEvery = every;
-    r.m_repeatKind = kind;
+    r.m_alarm.enabled = uint8_t(alarm);
+    r.m_alarm.year = y;
+    r.m_alarm.month = mo;
+    r.m_alarm.day = d;
+    r.m_alarm.hour = h;
+    r.m_alarm.minute = mi;
+    r.m_alarm.repeat = uint8_t(repeat);
+    r.m_alarm.repeatEvery = every;
+    r.m_alarm.repeatKind = kind;
 }

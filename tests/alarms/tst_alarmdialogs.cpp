@@ -239,7 +239,7 @@ void TestAlarmDialogs::notificationShows()
                                kind >= 0, kind >= 0 ? 2 : 0, kind >= 0 ? kind : 0);
     rec.m_noteColor = Palette::Lime;
     rec.m_fontColor = Palette::Maroon;
-    rec.m_font.lfHeight = -20;
+    rec.m_font.height = -20;
     writeFile(location, {plainNote(QStringLiteral("first")), rec});
     if (location != 0)
         writeFile(0, {});
@@ -360,7 +360,7 @@ void TestAlarmDialogs::clearRepeating()
                                8, 0, 1, every, kind);
     // Bytes nothing may touch: after the text's end and in the padding.
     rec.m_text[600] = 'x';
-    rec.m_pad2[1] = 0x5A;
+    rec.m_alarm.pad2[1] = 0x5A;
     rec.m_onDesktop = 1;
     writeFile(0, {plainNote(QStringLiteral("before")), rec});
     m_host->start();
@@ -373,10 +373,10 @@ void TestAlarmDialogs::clearRepeating()
     QCOMPARE(result, int(QDialog::Accepted));
 
     NoteRecord expected = rec;
-    expected.m_alarmDay = to.day();
-    expected.m_alarmMonth = to.month();
-    expected.m_alarmYear = to.year();
-    QCOMPARE(m_host->store().record(0, 2).m_alarmDay, to.day());
+    expected.m_alarm.day = to.day();
+    expected.m_alarm.month = to.month();
+    expected.m_alarm.year = to.year();
+    QCOMPARE(m_host->store().record(0, 2).m_alarm.day, to.day());
     const NoteRecord stored = fileRecord(0, 2);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&stored), sizeof stored),
              QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected));
@@ -412,11 +412,11 @@ void TestAlarmDialogs::gotoClearsOneOff()
     QCOMPARE(m_host->gone, (QList<Where>{{location, 3}}));
     // The note the user now sees and its file both lost the alarm and kept the text.
     QVERIFY(m_host->store().isOpen(location));
-    QCOMPARE(m_host->store().record(location, 3).m_alarm, uint8_t(0));
+    QCOMPARE(m_host->store().record(location, 3).m_alarm.enabled, uint8_t(0));
     QVERIFY(!m_host->store().isDirty(location));
     const NoteRecord stored = fileRecord(location, 3);
-    QCOMPARE(stored.m_alarm, uint8_t(0));
-    QCOMPARE(stored.m_repeat, uint8_t(0));
+    QCOMPARE(stored.m_alarm.enabled, uint8_t(0));
+    QCOMPARE(stored.m_alarm.repeat, uint8_t(0));
     QCOMPARE(stored.text(), QStringLiteral("dentist"));
     QCOMPARE(NoteFile::count(NoteStore::pathOf(location)), 3);
     QVERIFY(m_host->alarms().isEmpty());
@@ -442,7 +442,7 @@ void TestAlarmDialogs::seeLaterThenClearInClosedMemoboard()
              int(QDialog::Accepted));
     QCOMPARE(shown, 1);
     QVERIFY(!m_host->store().isOpen(1));
-    QCOMPARE(fileRecord(1, 2).m_alarm, uint8_t(0));
+    QCOMPARE(fileRecord(1, 2).m_alarm.enabled, uint8_t(0));
     QCOMPARE(fileRecord(1, 2).text(), QStringLiteral("board alarm"));
     // The desktop alarm is still signalled, so the signal goes on.
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}}));
@@ -452,7 +452,7 @@ void TestAlarmDialogs::seeLaterThenClearInClosedMemoboard()
     m_platform->advance(180);
     m_host->refresh();
     QCOMPARE(m_host->order(), (QList<Where>{{0, 1}}));
-    QCOMPARE(fileRecord(0, 1).m_alarm, uint8_t(1));
+    QCOMPARE(fileRecord(0, 1).m_alarm.enabled, uint8_t(1));
 }
 
 void TestAlarmDialogs::clearKeepsUnsavedTyping()
@@ -467,7 +467,7 @@ void TestAlarmDialogs::clearKeepsUnsavedTyping()
     QCOMPARE(notify([](AlarmNotifyDialog* d) { click(d, "clearAlarm"); }), int(QDialog::Accepted));
     auto check = [](const NoteRecord& r) {
         QCOMPARE(r.text(), QStringLiteral("typed, not saved yet"));
-        QCOMPARE(r.m_alarm, uint8_t(0));
+        QCOMPARE(r.m_alarm.enabled, uint8_t(0));
     };
     check(m_host->store().record(1, 1));
     check(fileRecord(1, 1));
@@ -573,18 +573,18 @@ void TestAlarmDialogs::listClear()
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Tue , 15/12/2026"));
         QCOMPARE(list->currentItem(), list->topLevelItem(1));
         QCOMPARE(text(d, "nextRepeat"), QStringLiteral("Next Repeat : Wed , 16/12/2026  09:05 PM"));
-        QCOMPARE(fileRecord(0, 1).m_alarmDay, 15);
-        QCOMPARE(fileRecord(0, 1).m_alarm, uint8_t(1));
+        QCOMPARE(fileRecord(0, 1).m_alarm.day, 15);
+        QCOMPARE(fileRecord(0, 1).m_alarm.enabled, uint8_t(1));
 
         // A one-off alarm goes with its row.
         list->setCurrentItem(list->topLevelItem(2));
         click(d, "clearAlarm");
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("daily"));
-        QCOMPARE(fileRecord(0, 2).m_alarm, uint8_t(0));
+        QCOMPARE(fileRecord(0, 2).m_alarm.enabled, uint8_t(0));
         list->setCurrentItem(list->topLevelItem(0));
         click(d, "clearAlarm");
-        QCOMPARE(fileRecord(1, 1).m_alarm, uint8_t(0));
+        QCOMPARE(fileRecord(1, 1).m_alarm.enabled, uint8_t(0));
         QCOMPARE(list->topLevelItemCount(), 1);
         QCOMPARE(list->currentItem(), list->topLevelItem(0));
         QCOMPARE(text(d, "location"), QStringLiteral("Desktop"));
@@ -609,7 +609,7 @@ void TestAlarmDialogs::listClosesWhenEmpty()
     });
     QVERIFY(closed);
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(fileRecord(0, 2).m_alarm, uint8_t(0));
+    QCOMPARE(fileRecord(0, 2).m_alarm.enabled, uint8_t(0));
     QCOMPARE(fileRecord(0, 2).text(), QStringLiteral("last one"));
     QVERIFY(m_host->alarms().isEmpty());
 }

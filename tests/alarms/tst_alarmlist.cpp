@@ -44,13 +44,13 @@ NoteRecord noisyAlarmNote(quint32 seed, int y, int mo, int d)
     auto* bytes = reinterpret_cast<quint32*>(&r);
     gen.fillRange(bytes, NoteRecord::kSize / 4);
     r.m_text[10] = '\0';
-    r.m_alarm = 1;
-    r.m_alarmYear = y;
-    r.m_alarmMonth = mo;
-    r.m_alarmDay = d;
-    r.m_alarmHour = 8;
-    r.m_alarmMinute = 0;
-    r.m_repeat = 0;
+    r.m_alarm.enabled = 1;
+    r.m_alarm.year = y;
+    r.m_alarm.month = mo;
+    r.m_alarm.day = d;
+    r.m_alarm.hour = 8;
+    r.m_alarm.minute = 0;
+    r.m_alarm.repeat = 0;
     return r;
 }
 
@@ -143,7 +143,7 @@ void TestAlarmList::buildOrderAndContent()
     // Beyond the count: not a memoboard, not read.
     QVERIFY(NoteFile::save(NoteFile::memoboardPath(4), {alarmNote("e", 2026, 6, 1, 0, 0)}));
     NoteRecord oddFlag = alarmNote("f", 2026, 7, 1, 12, 0);
-    oddFlag.m_alarm = 2; // listed (non-zero) but never fires
+    oddFlag.m_alarm.enabled = 2; // listed (non-zero) but never fires
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {plainNote("g"), oddFlag}));
 
     AlarmList list;
@@ -239,14 +239,14 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields()
     QVERIFY(list.writeBackAlarms());
 
     QVector<NoteRecord> expected = mb2;
-    expected[0].m_alarm = 0;
-    expected[2].m_repeat = 1;
-    expected[2].m_repeatKind = 2;
-    expected[2].m_repeatEvery = 1;
-    expected[2].m_alarmMonth = 6;
+    expected[0].m_alarm.enabled = 0;
+    expected[2].m_alarm.repeat = 1;
+    expected[2].m_alarm.repeatKind = 2;
+    expected[2].m_alarm.repeatEvery = 1;
+    expected[2].m_alarm.month = 6;
     QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)), bytesOf(expected) + tail);
     QVector<NoteRecord> expectedDesk = desk;
-    expectedDesk[0].m_alarmMinute = 59;
+    expectedDesk[0].m_alarm.minute = 59;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(expectedDesk));
 
     // The refresh cycle: the cleared alarm has left the list, the moved one is in place.
@@ -281,14 +281,14 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
     QVERIFY(list.writeBackAlarms());
     const QVector<NoteRecord> now = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(now.size(), 1);
-    QCOMPARE(now[0].m_alarm, uint8_t(0));
+    QCOMPARE(now[0].m_alarm.enabled, uint8_t(0));
     QCOMPARE(TestEnv::readBytes(NoteFile::memoboardPath(2)).size(), NoteRecord::kSize);
 }
 
 void TestAlarmList::markPassedAlarms()
 {
     NoteRecord notSet = alarmNote("flag 2", 2026, 1, 1, 0, 0);
-    notSet.m_alarm = 2;
+    notSet.m_alarm.enabled = 2;
     QVERIFY(NoteFile::save(NoteFile::desktopPath(),
                            {alarmNote("earlier", 2026, 12, 14, 8, 59),
                             alarmNote("this minute", 2026, 12, 14, 9, 0),
@@ -363,7 +363,7 @@ void TestAlarmList::openFilesAreReadFromTheStore()
     NoteStore store;
     QVERIFY(store.open(1));
     // Changed in memory only, as a window would.
-    store.modify(1, 1, [](NoteRecord& r) { r.m_alarm = 0; });
+    store.modify(1, 1, [](NoteRecord& r) { r.m_alarm.enabled = 0; });
     store.modify(1, 2, [](NoteRecord& r) { setAlarmFields(r, 1, 2027, 2, 2, 10, 0, 0, 0, 0); });
     AlarmList fromFiles, fromStore;
     fromFiles.buildAlarmList();
@@ -430,8 +430,8 @@ void TestAlarmList::writeBackThroughTheStoreKeepsUnsavedTyping()
     QVERIFY(store.saveAll());
     for (int n : {1, 2}) {
         const NoteRecord r = NoteFile::readAll(NoteFile::memoboardPath(n)).value(0);
-        QCOMPARE(r.m_alarmDay, 2);
-        QCOMPARE(r.m_alarmMonth, 1);
+        QCOMPARE(r.m_alarm.day, 2);
+        QCOMPARE(r.m_alarm.month, 1);
     }
     QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(1)).value(0).text(),
              QStringLiteral("open, typed"));

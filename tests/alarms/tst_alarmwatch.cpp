@@ -320,7 +320,7 @@ void TestAlarmWatch::answeredAlarmStopsTheSignal()
 
     // The first is cleared in its file: the second is still signalled.
     QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::desktopPath());
-    recs[0].m_alarm = 0;
+    recs[0].m_alarm.enabled = 0;
     writeDesktop(recs);
     m_list.buildAlarmList();
     m_list.markPassedAlarms(m_platform->now());
@@ -332,7 +332,7 @@ void TestAlarmWatch::answeredAlarmStopsTheSignal()
     QVERIFY(m_watch->iconId() != 116);
 
     // The second moves on to its next day: nothing is signalled any more.
-    recs[1].m_alarmDay = 15;
+    recs[1].m_alarm.day = 15;
     writeDesktop(recs);
     QSignalSpy icons(m_watch.get(), &AlarmWatch::iconChanged);
     m_list.buildAlarmList();
@@ -482,7 +482,7 @@ void TestAlarmWatch::trayBlinksAndClickShowsTheAlarm()
     QCOMPARE(m_platform->dialogsRun, 3);
 
     // The alarm is answered: the icon and the picture are back, a click makes a note again.
-    wnd.store().modify(0, 1, [](NoteRecord& r) { r.m_alarm = 0; });
+    wnd.store().modify(0, 1, [](NoteRecord& r) { r.m_alarm.enabled = 0; });
     wnd.hub().alarmsChanged();
     QCOMPARE(tray->iconId(), 116);
     QVERIFY(pictureIs(QIcon(Images::notePicture())));

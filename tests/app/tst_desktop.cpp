@@ -255,11 +255,11 @@ void TestDesktop::newNoteValues()
     QCOMPARE(r.m_memoboardColor, 7);
     QCOMPARE(r.m_memoboard, 0);
     QCOMPARE(r.m_onDesktop, 1);
-    QCOMPARE(r.m_alarm, 0);
-    QCOMPARE(r.m_repeat, 0);
-    QCOMPARE(r.m_repeatEvery, 1);
-    QCOMPARE(r.m_repeatKind, -1);
-    QCOMPARE(r.m_font.lfHeight, -13); // the built-in default font: no font file yet
+    QCOMPARE(r.m_alarm.enabled, 0);
+    QCOMPARE(r.m_alarm.repeat, 0);
+    QCOMPARE(r.m_alarm.repeatEvery, 1);
+    QCOMPARE(r.m_alarm.repeatKind, -1);
+    QCOMPARE(r.m_font.height, -13); // the built-in default font: no font file yet
     QCOMPARE(r.text(), QString());
 }
 
@@ -600,11 +600,11 @@ void TestDesktop::focusCyclesAndWraps()
 void TestDesktop::trashNoteRemovesAndRenumbers()
 {
     NoteRecord withAlarm = record("two", 30, 40);
-    withAlarm.m_alarm = 1;
-    withAlarm.m_repeat = 1;
-    withAlarm.m_alarmDay = 1;
-    withAlarm.m_alarmMonth = 1;
-    withAlarm.m_alarmYear = 2030;
+    withAlarm.m_alarm.enabled = 1;
+    withAlarm.m_alarm.repeat = 1;
+    withAlarm.m_alarm.day = 1;
+    withAlarm.m_alarm.month = 1;
+    withAlarm.m_alarm.year = 2030;
     const QVector<NoteRecord> recs = {record("one", 10, 20), withAlarm, record("three", 50, 60)};
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(recs));
     start();
@@ -618,8 +618,8 @@ void TestDesktop::trashNoteRemovesAndRenumbers()
     // The desktop was saved with what was typed; the trashed note lost its alarm.
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"one", "!three"}));
     NoteRecord trashed = withAlarm;
-    trashed.m_alarm = 0;
-    trashed.m_repeat = 0;
+    trashed.m_alarm.enabled = 0;
+    trashed.m_alarm.repeat = 0;
     QCOMPARE(TestEnv::readBytes(NoteFile::trashPath()), bytesOf(trashed));
     QCOMPARE(m_wnd->alarms().count(), 0);
     // Removing the last note makes the one before it the tail.
@@ -707,10 +707,10 @@ void TestDesktop::sendToMemoboard()
 void TestDesktop::failedMoveKeepsTheNote()
 {
     NoteRecord withAlarm = record("precious", 10, 20);
-    withAlarm.m_alarm = 1;
-    withAlarm.m_alarmDay = 1;
-    withAlarm.m_alarmMonth = 1;
-    withAlarm.m_alarmYear = 2031;
+    withAlarm.m_alarm.enabled = 1;
+    withAlarm.m_alarm.day = 1;
+    withAlarm.m_alarm.month = 1;
+    withAlarm.m_alarm.year = 2031;
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(withAlarm));
     // Neither target can be written: each is a folder.
     QDir().mkpath(NoteFile::memoboardPath(1));
@@ -726,7 +726,7 @@ void TestDesktop::failedMoveKeepsTheNote()
     QCOMPARE(m_platform->boxes.last().text,
              QStringLiteral("The note could not be written to trash.mbd.\nIt stays where it is."));
     QCOMPARE(m_wnd->desktopNoteCount(), 1);
-    QCOMPARE(note(1)->rec().m_alarm, 1); // still its own alarm
+    QCOMPARE(note(1)->rec().m_alarm.enabled, 1); // still its own alarm
     m_wnd->saveAll();
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), bytesOf(withAlarm));
 }
@@ -784,7 +784,7 @@ void TestDesktop::fontCommand()
     });
     QVERIFY(trigger(n, QStringLiteral("font")));
     QVERIFY(n->isEnabled());
-    QCOMPARE(n->rec().m_font.lfWeight, 700);
+    QCOMPARE(n->rec().m_font.weight, 700);
     QCOMPARE(n->rec().m_fontColor, 6);
     QVERIFY(n->m_edit->font().bold());
     QCOMPARE(n->m_edit->palette().color(QPalette::Text), QColor(0, 0, 255));
@@ -796,7 +796,7 @@ void TestDesktop::fontCommand()
         return d->result();
     });
     QVERIFY(trigger(n, QStringLiteral("font")));
-    QCOMPARE(n->rec().m_font.lfWeight, 700);
+    QCOMPARE(n->rec().m_font.weight, 700);
 }
 
 void TestDesktop::setAlarmCommand()
@@ -831,15 +831,15 @@ void TestDesktop::setAlarmCommand()
     QVERIFY(!indicator->isHidden());
     QCOMPARE(m_wnd->alarms().count(), 1);
     NoteRecord expected = record("two", 20, 20);
-    expected.m_alarm = 1;
-    expected.m_alarmDay = 14;
-    expected.m_alarmMonth = 12;
-    expected.m_alarmYear = 2026;
-    expected.m_alarmHour = 21;
-    expected.m_alarmMinute = 7;
-    expected.m_repeat = 1;
-    expected.m_repeatEvery = 1;
-    expected.m_repeatKind = 1;
+    expected.m_alarm.enabled = 1;
+    expected.m_alarm.day = 14;
+    expected.m_alarm.month = 12;
+    expected.m_alarm.year = 2026;
+    expected.m_alarm.hour = 21;
+    expected.m_alarm.minute = 7;
+    expected.m_alarm.repeat = 1;
+    expected.m_alarm.repeatEvery = 1;
+    expected.m_alarm.repeatKind = 1;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()),
              bytesOf({record("one", 10, 10), expected}));
 
@@ -860,8 +860,8 @@ void TestDesktop::setAlarmCommand()
     QCOMPARE(state, QStringLiteral("Repeat Alarm Set"));
     QVERIFY(indicator->isHidden());
     QCOMPARE(m_wnd->alarms().count(), 0);
-    expected.m_alarm = 0;
-    expected.m_repeat = 0;
+    expected.m_alarm.enabled = 0;
+    expected.m_alarm.repeat = 0;
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()),
              bytesOf({record("one", 10, 10), expected}));
 }
@@ -880,7 +880,7 @@ void TestDesktop::noAlarmInTheTrash()
     n->editAlarm();
     n->findChild<QAbstractButton*>(QStringLiteral("alarmIndicator"))->click();
     QCOMPARE(m_platform->dialogsRun, 0);
-    QCOMPARE(n->rec().m_alarm, uint8_t(0));
+    QCOMPARE(n->rec().m_alarm.enabled, uint8_t(0));
 }
 
 void TestDesktop::endOfSessionDuringSetAlarm()
@@ -907,7 +907,7 @@ void TestDesktop::endOfSessionDuringSetAlarm()
     QVERIFY(n);
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
     // Nor does the note show an alarm that was never saved.
-    QCOMPARE(n->rec().m_alarm, uint8_t(0));
+    QCOMPARE(n->rec().m_alarm.enabled, uint8_t(0));
     QVERIFY(n->findChild<QWidget*>(QStringLiteral("alarmIndicator"))->isHidden());
 }
 
@@ -933,10 +933,10 @@ void TestDesktop::exitQuestion()
     Settings::writeInt("Exit Warning", QStringLiteral("Warning"), warning);
     NoteRecord r = record("note", 10, 10);
     if (withAlarm) {
-        r.m_alarm = 1;
-        r.m_alarmDay = 1;
-        r.m_alarmMonth = 6;
-        r.m_alarmYear = 2031;
+        r.m_alarm.enabled = 1;
+        r.m_alarm.day = 1;
+        r.m_alarm.month = 6;
+        r.m_alarm.year = 2031;
     }
     TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf(r));
     start();
@@ -1551,12 +1551,12 @@ void TestDesktop::alarmListFromTheMenu()
     // A note with an alarm: the list shows its row.
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     m_wnd->store().modify(0, 1, [](NoteRecord& r) {
-        r.m_alarm = 1;
-        r.m_alarmYear = 2027;
-        r.m_alarmMonth = 3;
-        r.m_alarmDay = 4;
-        r.m_alarmHour = 9;
-        r.m_alarmMinute = 30;
+        r.m_alarm.enabled = 1;
+        r.m_alarm.year = 2027;
+        r.m_alarm.month = 3;
+        r.m_alarm.day = 4;
+        r.m_alarm.hour = 9;
+        r.m_alarm.minute = 30;
     });
     m_wnd->hub().alarmsChanged();
     int rows = -1;

@@ -255,7 +255,7 @@ void TestImport::importsAsNewMemoboard()
     QCOMPARE(memoboardColor(2, -1), 15); // the default colour of an imported memoboard
     const QVector<NoteRecord> recs = NoteFile::readAll(NoteFile::memoboardPath(2));
     QCOMPARE(textsIn(recs), (QStringList{QStringLiteral("tickets"), QStringLiteral("pack")}));
-    QCOMPARE(recs[1].m_alarm, uint8_t(1));
+    QCOMPARE(recs[1].m_alarm.enabled, uint8_t(1));
     // The alarm that came in is watched at once.
     const AlarmEntry* e = m_wnd->alarms().find(2, 2);
     QVERIFY(e);
@@ -426,16 +426,16 @@ void TestImport::alarmSettings()
     QCOMPARE(recs.size(), 2);
     const NoteRecord& out = recs[1];
     QCOMPARE(out.text(), QStringLiteral("dentist"));
-    QCOMPARE(out.m_alarm, uint8_t(keep ? 1 : 0));
-    QCOMPARE(out.m_repeat, uint8_t(keep ? 1 : 0));
+    QCOMPARE(out.m_alarm.enabled, uint8_t(keep ? 1 : 0));
+    QCOMPARE(out.m_alarm.repeat, uint8_t(keep ? 1 : 0));
     // The rest of the alarm stays as it was.
-    QCOMPARE(out.m_alarmYear, 2031);
-    QCOMPARE(out.m_alarmMonth, 6);
-    QCOMPARE(out.m_alarmDay, 5);
-    QCOMPARE(out.m_alarmHour, 7);
-    QCOMPARE(out.m_alarmMinute, 8);
-    QCOMPARE(out.m_repeatEvery, 2);
-    QCOMPARE(out.m_repeatKind, 1);
+    QCOMPARE(out.m_alarm.year, 2031);
+    QCOMPARE(out.m_alarm.month, 6);
+    QCOMPARE(out.m_alarm.day, 5);
+    QCOMPARE(out.m_alarm.hour, 7);
+    QCOMPARE(out.m_alarm.minute, 8);
+    QCOMPARE(out.m_alarm.repeatEvery, 2);
+    QCOMPARE(out.m_alarm.repeatKind, 1);
     QCOMPARE(m_wnd->alarms().find(location, 2) != nullptr, keep);
 }
 

@@ -62,8 +62,8 @@ void makeDeletionFixture(const TestEnv& env)
     makeBoards(env, 5, {4});
     NoteRecord ringing;
     ringing.setText(QStringLiteral("ringing"));
-    ringing.m_alarm = 1;
-    ringing.m_repeat = 1;
+    ringing.m_alarm.enabled = 1;
+    ringing.m_alarm.repeat = 1;
     QVERIFY(NoteFile::append(mbFile(env, 2), ringing));
     NoteRecord trashed;
     trashed.setText(QStringLiteral("trashed before"));

@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-Q_DECLARE_METATYPE(LOGFONTA)
+Q_DECLARE_METATYPE(FontRecord)
 
 class TestFontDlg : public QObject {
     Q_OBJECT
@@ -31,13 +31,13 @@ private slots:
 
 namespace {
 
-LOGFONTA makeFont(const char* face, int32_t height, int32_t weight = 400)
+FontRecord makeFont(const char* face, int32_t height, int32_t weight = 400)
 {
-    LOGFONTA lf;
+    FontRecord lf;
     memset(&lf, 0, sizeof lf);
-    lf.lfHeight = height;
-    lf.lfWeight = weight;
-    strncpy(lf.lfFaceName, face, sizeof lf.lfFaceName);
+    lf.height = height;
+    lf.weight = weight;
+    strncpy(lf.faceName, face, sizeof lf.faceName);
     return lf;
 }
 
@@ -49,7 +49,7 @@ template <typename T> T* child(FontDialog& dlg, const char* name)
     return w;
 }
 
-QByteArray bytesOf(const LOGFONTA& lf)
+QByteArray bytesOf(const FontRecord& lf)
 {
     return QByteArray(reinterpret_cast<const char*>(&lf), int(sizeof lf));
 }
@@ -58,37 +58,37 @@ QByteArray bytesOf(const LOGFONTA& lf)
 
 void TestFontDlg::untouchedFontComesBackByteForByte_data()
 {
-    QTest::addColumn<LOGFONTA>("font");
+    QTest::addColumn<FontRecord>("font");
     QTest::newRow("plain") << makeFont("DejaVu Sans", -13);
 
-    LOGFONTA odd = makeFont("DejaVu Serif", -14, 600); // 10.5 pt, semi-bold
-    odd.lfWidth = 5;
-    odd.lfEscapement = 900;
-    odd.lfOrientation = 900;
-    odd.lfItalic = 0xFF;
-    odd.lfCharSet = 0x80;
-    odd.lfOutPrecision = 3;
-    odd.lfClipPrecision = 2;
-    odd.lfQuality = 1;
-    odd.lfPitchAndFamily = 0x22;
+    FontRecord odd = makeFont("DejaVu Serif", -14, 600); // 10.5 pt, semi-bold
+    odd.width = 5;
+    odd.escapement = 900;
+    odd.orientation = 900;
+    odd.italic = 0xFF;
+    odd.charSet = 0x80;
+    odd.outPrecision = 3;
+    odd.clipPrecision = 2;
+    odd.quality = 1;
+    odd.pitchAndFamily = 0x22;
     QTest::newRow("every field set") << odd;
 
     QTest::newRow("face not installed") << makeFont("No Such Face On This System", -16, 700);
     QTest::newRow("positive height") << makeFont("DejaVu Sans", 20);
     QTest::newRow("zero height, empty face") << makeFont("", 0, 0);
 
-    LOGFONTA full = makeFont("", -13);
-    memset(full.lfFaceName, 'A', sizeof full.lfFaceName); // no NUL at all
+    FontRecord full = makeFont("", -13);
+    memset(full.faceName, 'A', sizeof full.faceName); // no NUL at all
     QTest::newRow("face without NUL") << full;
 
-    LOGFONTA junk = makeFont("DejaVu Sans", -13);
-    strcpy(junk.lfFaceName + 20, "trail"); // bytes after the NUL are kept too
+    FontRecord junk = makeFont("DejaVu Sans", -13);
+    strcpy(junk.faceName + 20, "trail"); // bytes after the NUL are kept too
     QTest::newRow("bytes after the NUL") << junk;
 }
 
 void TestFontDlg::untouchedFontComesBackByteForByte()
 {
-    QFETCH(LOGFONTA, font);
+    QFETCH(FontRecord, font);
     FontDialog dlg(font, Palette::Teal, 96);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Font — Padlark"));
     QCOMPARE(bytesOf(dlg.logFont()), bytesOf(font));
@@ -125,23 +125,23 @@ void TestFontDlg::sizeGivesCharacterHeight()
     QFETCH(int, dpi);
     QFETCH(int, height);
     QFETCH(int, tenths);
-    const LOGFONTA in = makeFont("DejaVu Sans", -40);
+    const FontRecord in = makeFont("DejaVu Sans", -40);
     FontDialog dlg(in, Palette::Black, dpi);
     child<QComboBox>(dlg, "size")->setCurrentText(size);
-    const LOGFONTA out = dlg.logFont();
-    QCOMPARE(out.lfHeight, height);
+    const FontRecord out = dlg.logFont();
+    QCOMPARE(out.height, height);
     QCOMPARE(dlg.pointSizeTenths(), tenths);
     // Only the height moved.
-    LOGFONTA expected = in;
-    expected.lfHeight = height;
+    FontRecord expected = in;
+    expected.height = height;
     QCOMPARE(bytesOf(out), bytesOf(expected));
 }
 
 void TestFontDlg::stylesAndEffects()
 {
-    LOGFONTA in = makeFont("DejaVu Sans", -13, 400);
-    in.lfCharSet = 0xEE;
-    in.lfQuality = 4;
+    FontRecord in = makeFont("DejaVu Sans", -13, 400);
+    in.charSet = 0xEE;
+    in.quality = 4;
     FontDialog dlg(in, Palette::Black, 96);
     auto* sample = child<QLabel>(dlg, "sample");
     QVERIFY(!sample->font().bold());
@@ -150,14 +150,14 @@ void TestFontDlg::stylesAndEffects()
     child<QCheckBox>(dlg, "italic")->setChecked(true);
     child<QCheckBox>(dlg, "underline")->setChecked(true);
     child<QCheckBox>(dlg, "strikeout")->setChecked(true);
-    LOGFONTA out = dlg.logFont();
-    QCOMPARE(out.lfWeight, 700);
-    QCOMPARE(out.lfItalic, uint8_t(1));
-    QCOMPARE(out.lfUnderline, uint8_t(1));
-    QCOMPARE(out.lfStrikeOut, uint8_t(1));
-    QCOMPARE(out.lfCharSet, uint8_t(0xEE));
-    QCOMPARE(out.lfQuality, uint8_t(4));
-    QCOMPARE(out.lfHeight, -13);
+    FontRecord out = dlg.logFont();
+    QCOMPARE(out.weight, 700);
+    QCOMPARE(out.italic, uint8_t(1));
+    QCOMPARE(out.underline, uint8_t(1));
+    QCOMPARE(out.strikeOut, uint8_t(1));
+    QCOMPARE(out.charSet, uint8_t(0xEE));
+    QCOMPARE(out.quality, uint8_t(4));
+    QCOMPARE(out.height, -13);
     // The sample follows.
     QVERIFY(sample->font().bold());
     QVERIFY(sample->font().italic());
@@ -168,7 +168,7 @@ void TestFontDlg::stylesAndEffects()
     FontDialog heavy(makeFont("DejaVu Sans", -13, 800), Palette::Black, 96);
     QVERIFY(child<QCheckBox>(heavy, "bold")->isChecked());
     child<QCheckBox>(heavy, "bold")->setChecked(false);
-    QCOMPARE(heavy.logFont().lfWeight, 400);
+    QCOMPARE(heavy.logFont().weight, 400);
     QVERIFY(!child<QLabel>(heavy, "sample")->font().bold());
 }
 
@@ -212,15 +212,15 @@ void TestFontDlg::longFaceNameIsCutWithoutSplittingACharacter()
 {
     QFETCH(QString, face);
     QFETCH(QByteArray, stored);
-    LOGFONTA in = makeFont("DejaVu Sans", -13);
-    memset(in.lfFaceName + 12, 'Q', 20); // old bytes past the old name must not survive
+    FontRecord in = makeFont("DejaVu Sans", -13);
+    memset(in.faceName + 12, 'Q', 20); // old bytes past the old name must not survive
     FontDialog dlg(in, Palette::Black, 96);
     child<QFontComboBox>(dlg, "face")->setEditText(face);
-    const LOGFONTA out = dlg.logFont();
-    QCOMPARE(QByteArray(out.lfFaceName, int(out.faceNameLength())), stored);
-    for (size_t i = size_t(stored.size()); i < sizeof out.lfFaceName; ++i)
-        QCOMPARE(out.lfFaceName[i], '\0');
-    QCOMPARE(out.lfHeight, -13);
+    const FontRecord out = dlg.logFont();
+    QCOMPARE(QByteArray(out.faceName, int(out.faceNameLength())), stored);
+    for (size_t i = size_t(stored.size()); i < sizeof out.faceName; ++i)
+        QCOMPARE(out.faceName[i], '\0');
+    QCOMPARE(out.height, -13);
 }
 
 void TestFontDlg::invalidSizeCannotBeConfirmed()
@@ -232,11 +232,11 @@ void TestFontDlg::invalidSizeCannotBeConfirmed()
     for (const char* bad : {"", "0", "-4", "1e9"}) {
         size->setCurrentText(QString::fromLatin1(bad));
         QVERIFY2(!ok->isEnabled(), bad);
-        QCOMPARE(dlg.logFont().lfHeight, -13);
+        QCOMPARE(dlg.logFont().height, -13);
     }
     size->setCurrentText(QStringLiteral("14"));
     QVERIFY(ok->isEnabled());
-    QCOMPARE(dlg.logFont().lfHeight, -19);
+    QCOMPARE(dlg.logFont().height, -19);
 }
 
 QTEST_MAIN(TestFontDlg)

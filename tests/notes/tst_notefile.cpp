@@ -59,8 +59,8 @@ void TestNoteFile::recordLayout_data()
     QTest::newRow("m_memoboardColor") << 12 << 7;
     QTest::newRow("m_noteColor") << 16 << 9;
     QTest::newRow("m_fontColor") << 1048 << 14;
-    QTest::newRow("lfHeight") << 1052 << -13;
-    QTest::newRow("lfWeight") << 1068 << 700;
+    QTest::newRow("height") << 1052 << -13;
+    QTest::newRow("weight") << 1068 << 700;
     QTest::newRow("m_alarmDay") << 1116 << 14;
     QTest::newRow("m_alarmMonth") << 1120 << 12;
     QTest::newRow("m_alarmYear") << 1124 << 2026;
@@ -81,20 +81,20 @@ void TestNoteFile::recordLayout()
     r.m_memoboardColor = 7;
     r.m_noteColor = 9;
     r.m_fontColor = 14;
-    r.m_font.lfHeight = -13;
-    r.m_font.lfWeight = 700;
-    r.m_alarmDay = 14;
-    r.m_alarmMonth = 12;
-    r.m_alarmYear = 2026;
-    r.m_alarmHour = 21;
-    r.m_alarmMinute = 5;
-    r.m_repeatEvery = 2;
-    r.m_repeatKind = 4;
-    r.m_alarm = 1;
-    r.m_repeat = 1;
+    r.m_font.height = -13;
+    r.m_font.weight = 700;
+    r.m_alarm.day = 14;
+    r.m_alarm.month = 12;
+    r.m_alarm.year = 2026;
+    r.m_alarm.hour = 21;
+    r.m_alarm.minute = 5;
+    r.m_alarm.repeatEvery = 2;
+    r.m_alarm.repeatKind = 4;
+    r.m_alarm.enabled = 1;
+    r.m_alarm.repeat = 1;
     r.m_onDesktop = 1;
-    r.m_font.lfItalic = 1;
-    strcpy(r.m_font.lfFaceName, "Sans");
+    r.m_font.italic = 1;
+    strcpy(r.m_font.faceName, "Sans");
     r.setText(QStringLiteral("Hi"));
     const QByteArray b = bytesOf(r);
     QCOMPARE(b.size(), 1152);
@@ -114,7 +114,7 @@ void TestNoteFile::programRecordLayout()
     p.setProgramName(QStringLiteral("xterm"));
     p.setArguments(QStringLiteral("-e top"));
     p.setStartupPath(QStringLiteral("/tmp"));
-    p.m_alarmYear = 2027;
+    p.m_alarm.year = 2027;
     p.m_showStyle = 3;
     QByteArray b(reinterpret_cast<const char*>(&p), ProgramRecord::kSize);
     QCOMPARE(b.size(), 1076);
@@ -126,8 +126,8 @@ void TestNoteFile::programRecordLayout()
     QCOMPARE(b.at(1068), '\3');
     // A new entry: no alarm, shown normally.
     ProgramRecord fresh;
-    QCOMPARE(fresh.m_alarm, 0);
-    QCOMPARE(fresh.m_repeatKind, 0);
+    QCOMPARE(fresh.m_alarm.enabled, 0);
+    QCOMPARE(fresh.m_alarm.repeatKind, 0);
     QCOMPARE(fresh.m_showStyle, 1);
 }
 
@@ -199,8 +199,8 @@ void TestNoteFile::rewriteInPlaceKeepsOtherBytes()
     TestEnv::writeBytes(path, raw);
     NoteRecord r;
     QVERIFY(NoteFile::readRecord(path, 1, &r));
-    r.m_alarm = 1;
-    r.m_alarmDay = 31;
+    r.m_alarm.enabled = 1;
+    r.m_alarm.day = 31;
     QVERIFY(NoteFile::rewriteRecord(path, 1, r));
     QByteArray expected = raw;
     expected[1152 + 1112] = 1;

@@ -238,8 +238,8 @@ void TestNoteStore::failedRemovalTakesTheCopyBack()
 void TestNoteStore::memoboardNotesGoToTheTrash()
 {
     NoteRecord ringing = note("b2", 700, 800);
-    ringing.m_alarm = 1;
-    ringing.m_repeat = 1;
+    ringing.m_alarm.enabled = 1;
+    ringing.m_alarm.repeat = 1;
     ringing.m_memoboard = 2;
     NoteFile::save(NoteFile::memoboardPath(2), {note("b1"), ringing});
     NoteFile::save(NoteFile::memoboardPath(3), notes("c", 1));
@@ -281,8 +281,8 @@ void TestNoteStore::memoboardNotesGoToTheTrash()
     for (int k = 3; k <= 4; ++k) {
         const NoteRecord& r = saved[k - 1];
         QCOMPARE(memcmp(&r, &store.record(NoteStore::kTrash, k), sizeof r), 0);
-        QCOMPARE(int(r.m_alarm), 0);
-        QCOMPARE(int(r.m_repeat), 0);
+        QCOMPARE(int(r.m_alarm.enabled), 0);
+        QCOMPARE(int(r.m_alarm.repeat), 0);
         QCOMPARE(r.m_memoboard, 0);
         QCOMPARE(int(r.m_onDesktop), 0);
         QCOMPARE(QPoint(r.m_posX, r.m_posY), NoteStore::boardPosition(k));
@@ -407,8 +407,8 @@ void TestNoteStore::unreadableFileIsNeverOverwritten()
 void TestNoteStore::rewriteInPlaceKeepsUnsavedTyping()
 {
     NoteRecord withAlarm = note("alarm");
-    withAlarm.m_alarm = 1;
-    withAlarm.m_alarmYear = 2026;
+    withAlarm.m_alarm.enabled = 1;
+    withAlarm.m_alarm.year = 2026;
     NoteFile::save(NoteFile::memoboardPath(1), {note("a"), withAlarm});
     NoteFile::save(NoteFile::memoboardPath(2), {withAlarm});
     NoteStore store;
@@ -416,19 +416,19 @@ void TestNoteStore::rewriteInPlaceKeepsUnsavedTyping()
     // A window holds typing not yet saved when the alarm moves on.
     store.setText(1, 2, QStringLiteral("alarm, typed"));
     QSignalSpy changed(&store, &NoteStore::noteChanged);
-    QVERIFY(store.rewriteInPlace(1, 2, [](NoteRecord& r) { r.m_alarmYear = 2027; }));
+    QVERIFY(store.rewriteInPlace(1, 2, [](NoteRecord& r) { r.m_alarm.year = 2027; }));
     QCOMPARE(changed.size(), 1);
     const QVector<NoteRecord> saved = NoteFile::readAll(NoteFile::memoboardPath(1));
-    QCOMPARE(saved[1].m_alarmYear, 2027);
+    QCOMPARE(saved[1].m_alarm.year, 2027);
     QCOMPARE(saved[1].text(), QStringLiteral("alarm, typed"));
     // A later save of the open file cannot bring the old alarm back.
     store.setText(1, 1, QStringLiteral("a2"));
     QVERIFY(store.saveAll());
-    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(1))[1].m_alarmYear, 2027);
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(1))[1].m_alarm.year, 2027);
 
     // A file nobody holds is changed in place, record by record.
-    QVERIFY(store.rewriteInPlace(2, 1, [](NoteRecord& r) { r.m_alarmYear = 2030; }));
-    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].m_alarmYear, 2030);
+    QVERIFY(store.rewriteInPlace(2, 1, [](NoteRecord& r) { r.m_alarm.year = 2030; }));
+    QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].m_alarm.year, 2030);
     QCOMPARE(NoteFile::readAll(NoteFile::memoboardPath(2))[0].text(), QStringLiteral("alarm"));
 }
 
@@ -456,7 +456,7 @@ void makeChange(NoteStore& store, int change, int location)
     case Import: QVERIFY(store.appendAll(location, {note(text), note(text)})); break;
     case RewriteInPlace:
         QVERIFY(
-            store.rewriteInPlace(location, 1, [](NoteRecord& r) { r.m_alarmYear = 2000 + n; }));
+            store.rewriteInPlace(location, 1, [](NoteRecord& r) { r.m_alarm.year = 2000 + n; }));
         break;
     case EmptyTrash: QVERIFY(store.emptyTrash()); break;
     }

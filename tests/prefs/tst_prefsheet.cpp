@@ -47,19 +47,19 @@ const char kStored[] = "; kept as it is\n"
                        "[Sounds]\nNo Sound=0\n"
                        "[Elsewhere]\nKey=value\n";
 
-LOGFONTA serifFont()
+FontRecord serifFont()
 {
-    LOGFONTA lf;
+    FontRecord lf;
     memset(&lf, 0, sizeof lf);
-    lf.lfHeight = -16; // 12 points at 96 dpi
-    lf.lfWeight = 700;
-    lf.lfItalic = 1;
-    lf.lfCharSet = 1;
-    strncpy(lf.lfFaceName, "DejaVu Serif", sizeof lf.lfFaceName);
+    lf.height = -16; // 12 points at 96 dpi
+    lf.weight = 700;
+    lf.italic = 1;
+    lf.charSet = 1;
+    strncpy(lf.faceName, "DejaVu Serif", sizeof lf.faceName);
     return lf;
 }
 
-QByteArray bytesOf(const LOGFONTA& lf)
+QByteArray bytesOf(const FontRecord& lf)
 {
     return QByteArray(reinterpret_cast<const char*>(&lf), int(sizeof lf));
 }
@@ -402,7 +402,7 @@ void TestPrefsSheet::fontChooser()
     QCOMPARE(control<QLineEdit>(nm, "defaultFont")->text(), description);
     clickOk(&sheet);
     QCOMPARE(Keys::defaultFontColor(), saved);
-    QCOMPARE(DefaultFont::read().lfWeight, accept ? 700 : 400);
+    QCOMPARE(DefaultFont::read().weight, accept ? 700 : 400);
 }
 
 void TestPrefsSheet::warningOutsideTheRadiosIsWrittenAsZero_data()
@@ -503,9 +503,9 @@ void TestPrefsSheet::textsFitAndControlsAreNamed()
     }
     // The description field holds the longest description of its face.
     auto* text = control<QLineEdit>(sheet.pages().at(0), "defaultFont");
-    LOGFONTA all = DefaultFont::builtIn();
-    all.lfWeight = 700;
-    all.lfItalic = all.lfUnderline = all.lfStrikeOut = 1;
+    FontRecord all = DefaultFont::builtIn();
+    all.weight = 700;
+    all.italic = all.underline = all.strikeOut = 1;
     QVERIFY(text->width() > text->fontMetrics().horizontalAdvance(
                                 DefaultFont::describe(all, Palette::Fuchsia, 96)));
 }
@@ -611,12 +611,12 @@ void TestPrefsSheet::repeatSoundFollowsAfterTheSheet()
     // A passed alarm is signalled at start, and its sound repeats.
     NoteRecord r;
     r.m_onDesktop = 1;
-    r.m_alarm = 1;
-    r.m_alarmYear = 2026;
-    r.m_alarmMonth = 12;
-    r.m_alarmDay = 14;
-    r.m_alarmHour = 8;
-    r.m_alarmMinute = 30;
+    r.m_alarm.enabled = 1;
+    r.m_alarm.year = 2026;
+    r.m_alarm.month = 12;
+    r.m_alarm.day = 14;
+    r.m_alarm.hour = 8;
+    r.m_alarm.minute = 30;
     r.setText(QStringLiteral("ring"));
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {r}));
     NotepadWindow wnd(*m_platform);

@@ -114,9 +114,9 @@ void TestLauncher::dueProgramsStartOnePerTick()
 
     // The one-off lost its alarm, the daily one moved to tomorrow, both on disk.
     const QList<ProgramRecord> after = ProgramList::readAll();
-    QCOMPARE(after.at(0).m_alarm, uint8_t(0));
-    QCOMPARE(after.at(2).m_alarm, uint8_t(1));
-    QCOMPARE(QDate(after.at(2).m_alarmYear, after.at(2).m_alarmMonth, after.at(2).m_alarmDay),
+    QCOMPARE(after.at(0).m_alarm.enabled, uint8_t(0));
+    QCOMPARE(after.at(2).m_alarm.enabled, uint8_t(1));
+    QCOMPARE(QDate(after.at(2).m_alarm.year, after.at(2).m_alarm.month, after.at(2).m_alarm.day),
              QDate(2026, 12, 15));
     QCOMPARE(launcher.programAlarms().count(), 2);
 
@@ -161,8 +161,8 @@ void TestLauncher::failedLaunch()
     QVERIFY(launcher.check());
     // Cleared on disk at once, though it repeats; the message comes from the event loop.
     ProgramRecord cleared = repeating;
-    cleared.m_alarm = 0;
-    cleared.m_repeat = 0;
+    cleared.m_alarm.enabled = 0;
+    cleared.m_alarm.repeat = 0;
     ProgramRecord onDisk;
     QVERIFY(ProgramList::readRecord(1, &onDisk));
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&onDisk), ProgramRecord::kSize),

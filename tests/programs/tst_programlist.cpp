@@ -118,8 +118,8 @@ void TestProgramList::rewriteRecordInPlace()
     TestEnv::writeBytes(ProgramList::filePath(), bytesOf(records) + tail);
 
     ProgramRecord changed = records[1];
-    changed.m_alarm = 1;
-    changed.m_alarmYear = 2027;
+    changed.m_alarm.enabled = 1;
+    changed.m_alarm.year = 2027;
     QVERIFY(ProgramList::rewriteRecord(2, changed));
     records[1] = changed;
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), bytesOf(records) + tail);
@@ -207,7 +207,7 @@ void TestProgramList::launchRewritesTheRecord()
     ProgramList list;
     list.loadProgramAlarms();
     QCOMPARE(
-        list.dueRecord(at(before.m_alarmYear, before.m_alarmMonth, before.m_alarmDay, 9, 0, 1)),
+        list.dueRecord(at(before.m_alarm.year, before.m_alarm.month, before.m_alarm.day, 9, 0, 1)),
         2);
 
     finishLaunch(list, 2, launched);
@@ -215,11 +215,11 @@ void TestProgramList::launchRewritesTheRecord()
     // Only the date and the two flags may change; hour, minute, repeat rule and everything
     // else stay as they were.
     ProgramRecord expected = before;
-    expected.m_alarm = uint8_t(alarm);
-    expected.m_repeat = uint8_t(repeat);
-    expected.m_alarmYear = date.year();
-    expected.m_alarmMonth = date.month();
-    expected.m_alarmDay = date.day();
+    expected.m_alarm.enabled = uint8_t(alarm);
+    expected.m_alarm.repeat = uint8_t(repeat);
+    expected.m_alarm.year = date.year();
+    expected.m_alarm.month = date.month();
+    expected.m_alarm.day = date.day();
     QCOMPARE(TestEnv::readBytes(ProgramList::filePath()), bytesOf({other, expected}));
     QCOMPARE(recordsOf(list), alarm ? (QList<int>{1, 2}) : QList<int>{1});
 }

@@ -354,14 +354,14 @@ void TestProgramListDlg::setAlarmOnAnEntry()
     click(&dlg, "setAlarm");
     QCOMPARE(row(dlg, 0).mid(1, 2), (QStringList{"No Alarm Set", ""}));
     QCOMPARE(dlg.nextRepeat()->text(), QStringLiteral("Next Repeat : No Repeat Alarm Set"));
-    QVERIFY(ProgramList::readAll().at(0).m_alarm == 1); // nothing stored before OK
+    QVERIFY(ProgramList::readAll().at(0).m_alarm.enabled == 1); // nothing stored before OK
 
     platform.handleNextDialog([](QDialog*) { return 0; }); // Cancel changes nothing
     click(&dlg, "setAlarm");
     click(&dlg, "ok");
     const ProgramRecord saved = ProgramList::readAll().at(0);
-    QCOMPARE(saved.m_alarm, uint8_t(0));
-    QCOMPARE(saved.m_repeat, uint8_t(0));
+    QCOMPARE(saved.m_alarm.enabled, uint8_t(0));
+    QCOMPARE(saved.m_alarm.repeat, uint8_t(0));
 }
 
 void TestProgramListDlg::showStyleInProperties_data()

@@ -8,18 +8,18 @@
 
 namespace {
 
-LOGFONTA makeFont(const char* face, int32_t height, int32_t weight)
+FontRecord makeFont(const char* face, int32_t height, int32_t weight)
 {
-    LOGFONTA lf = {};
-    lf.lfHeight = height;
-    lf.lfWeight = weight;
-    lf.lfCharSet = 1;
-    lf.lfQuality = 5;
-    strncpy(lf.lfFaceName, face, sizeof lf.lfFaceName - 1);
+    FontRecord lf = {};
+    lf.height = height;
+    lf.weight = weight;
+    lf.charSet = 1;
+    lf.quality = 5;
+    strncpy(lf.faceName, face, sizeof lf.faceName - 1);
     return lf;
 }
 
-QByteArray bytesOf(const LOGFONTA& lf)
+QByteArray bytesOf(const FontRecord& lf)
 {
     return QByteArray(reinterpret_cast<const char*>(&lf), sizeof lf);
 }
@@ -53,28 +53,28 @@ void TestDefaultFont::readFallsBackToBuiltIn()
     TestEnv env;
     if (!content.isNull())
         TestEnv::writeBytes(env.file(QStringLiteral("zbkfnt.zbx")), content);
-    const LOGFONTA lf = DefaultFont::read();
+    const FontRecord lf = DefaultFont::read();
     QCOMPARE(bytesOf(lf), bytesOf(DefaultFont::builtIn()));
-    QCOMPARE(lf.lfHeight, -13);
-    QCOMPARE(lf.lfWeight, 400);
-    QCOMPARE(QByteArray(lf.lfFaceName), QByteArray("DejaVu Sans"));
+    QCOMPARE(lf.height, -13);
+    QCOMPARE(lf.weight, 400);
+    QCOMPARE(QByteArray(lf.faceName), QByteArray("DejaVu Sans"));
     QCOMPARE(DefaultFont::describe(lf, 12, 96), QStringLiteral("DejaVu Sans 10 pts Color:Black"));
 }
 
 void TestDefaultFont::writeAndReadBack()
 {
     TestEnv env;
-    LOGFONTA lf = makeFont("Liberation Serif", -16, 700);
-    lf.lfItalic = 1;
-    lf.lfPitchAndFamily = 0x12;
-    memset(lf.lfFaceName + 20, 'x', 11); // bytes after the NUL are kept as they are
+    FontRecord lf = makeFont("Liberation Serif", -16, 700);
+    lf.italic = 1;
+    lf.pitchAndFamily = 0x12;
+    memset(lf.faceName + 20, 'x', 11); // bytes after the NUL are kept as they are
     QVERIFY(DefaultFont::write(lf));
     const QString path = env.file(QStringLiteral("zbkfnt.zbx"));
     QCOMPARE(TestEnv::readBytes(path), bytesOf(lf));
     QCOMPARE(bytesOf(DefaultFont::read()), bytesOf(lf));
 
     // Rewriting replaces the whole file, and a longer file is read by its first 60 bytes.
-    const LOGFONTA other = makeFont("Sans", -12, 400);
+    const FontRecord other = makeFont("Sans", -12, 400);
     QVERIFY(DefaultFont::write(other));
     QCOMPARE(TestEnv::readBytes(path).size(), 60);
     TestEnv::writeBytes(path, bytesOf(lf) + QByteArray("trailing"));
@@ -117,10 +117,10 @@ void TestDefaultFont::description()
     QFETCH(int, color);
     QFETCH(int, dpi);
     QFETCH(QString, expected);
-    LOGFONTA lf = makeFont(face.constData(), height, weight);
-    lf.lfItalic = (flags & 1) ? 1 : 0;
-    lf.lfUnderline = (flags & 2) ? 1 : 0;
-    lf.lfStrikeOut = (flags & 4) ? 0xff : 0;
+    FontRecord lf = makeFont(face.constData(), height, weight);
+    lf.italic = (flags & 1) ? 1 : 0;
+    lf.underline = (flags & 2) ? 1 : 0;
+    lf.strikeOut = (flags & 4) ? 0xff : 0;
     QCOMPARE(DefaultFont::describe(lf, color, dpi), expected);
 }
 
@@ -143,7 +143,7 @@ void TestDefaultFont::pointSizeRounding()
     QFETCH(int, height);
     QFETCH(int, dpi);
     QFETCH(int, points);
-    LOGFONTA lf = makeFont("Arial", height, 400);
+    FontRecord lf = makeFont("Arial", height, 400);
     QCOMPARE(DefaultFont::pointSize(lf, dpi), points);
     // And the other way, as the font dialog's sizes are stored.
     QCOMPARE(DefaultFont::heightForPointSize(10, 96), -13);
@@ -153,10 +153,10 @@ void TestDefaultFont::pointSizeRounding()
 
 void TestDefaultFont::convertToQFontAndBack()
 {
-    LOGFONTA lf = makeFont("DejaVu Sans", -13, 700);
-    lf.lfItalic = 1;
-    lf.lfStrikeOut = 1;
-    lf.lfEscapement = 7;
+    FontRecord lf = makeFont("DejaVu Sans", -13, 700);
+    lf.italic = 1;
+    lf.strikeOut = 1;
+    lf.escapement = 7;
     const QFont f = FontConvert::toQFont(lf, 96);
     QCOMPARE(f.family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(f.pointSizeF(), 9.75); // 13 pixels at 96 dpi
@@ -172,14 +172,14 @@ void TestDefaultFont::convertToQFontAndBack()
     QFont chosen(QStringLiteral("Liberation Mono"));
     chosen.setPointSize(10);
     chosen.setWeight(QFont::DemiBold);
-    const LOGFONTA back = FontConvert::fromQFont(chosen, 96, lf);
-    QCOMPARE(back.lfHeight, -13);
-    QCOMPARE(back.lfWeight, 600);
-    QCOMPARE(QByteArray(back.lfFaceName), QByteArray("Liberation Mono"));
-    QCOMPARE(back.lfEscapement, 7);
+    const FontRecord back = FontConvert::fromQFont(chosen, 96, lf);
+    QCOMPARE(back.height, -13);
+    QCOMPARE(back.weight, 600);
+    QCOMPARE(QByteArray(back.faceName), QByteArray("Liberation Mono"));
+    QCOMPARE(back.escapement, 7);
 
     // Damaged values still give a usable font.
-    LOGFONTA bad = makeFont("", INT32_MIN, -5);
+    FontRecord bad = makeFont("", INT32_MIN, -5);
     const QFont g = FontConvert::toQFont(bad, 96);
     QVERIFY(g.pointSizeF() > 0 && g.pointSizeF() <= 1000);
     QCOMPARE(g.weight(), QFont::Normal);

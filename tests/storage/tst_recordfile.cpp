@@ -91,12 +91,12 @@ Operation makeOperation(const QString& name, const TestEnv& env)
         op.after = programBytes(now);
         op.run = [=](QString* e) { return ProgramList::save(now, e); };
     } else if (name == QLatin1String("default font write")) {
-        op.recordSize = int(sizeof(LOGFONTA));
+        op.recordSize = int(sizeof(FontRecord));
         op.path = DefaultFont::path();
-        LOGFONTA lf = DefaultFont::builtIn();
+        FontRecord lf = DefaultFont::builtIn();
         op.before = QByteArray(reinterpret_cast<const char*>(&lf), sizeof lf);
-        lf.lfHeight = -27;
-        lf.lfWeight = 700;
+        lf.height = -27;
+        lf.weight = 700;
         op.after = QByteArray(reinterpret_cast<const char*>(&lf), sizeof lf);
         op.run = [=](QString* e) { return DefaultFont::write(lf, e); };
     } else if (name == QLatin1String("export copy")) {
@@ -112,8 +112,8 @@ Operation makeOperation(const QString& name, const TestEnv& env)
         const QVector<NoteRecord> notes = withAlarms(three);
         op.before = bytesOf(notes);
         QVector<NoteRecord> changed = notes;
-        changed[0].m_alarm = 0;
-        changed[2].m_alarmHour = 21;
+        changed[0].m_alarm.enabled = 0;
+        changed[2].m_alarm.hour = 21;
         op.after = bytesOf(changed);
         op.run = [path = op.path](QString* e) {
             AlarmList list;

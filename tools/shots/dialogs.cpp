@@ -89,15 +89,15 @@ public:
     {
         NoteRecord alarm;
         alarm.setText(QStringLiteral("Call the plumber about the kitchen tap"));
-        alarm.m_alarm = 1;
-        alarm.m_alarmDay = 14;
-        alarm.m_alarmMonth = 12;
-        alarm.m_alarmYear = 2026;
-        alarm.m_alarmHour = 9;
-        alarm.m_alarmMinute = 0;
-        alarm.m_repeat = 1;
-        alarm.m_repeatEvery = 2;
-        alarm.m_repeatKind = 1;
+        alarm.m_alarm.enabled = 1;
+        alarm.m_alarm.day = 14;
+        alarm.m_alarm.month = 12;
+        alarm.m_alarm.year = 2026;
+        alarm.m_alarm.hour = 9;
+        alarm.m_alarm.minute = 0;
+        alarm.m_alarm.repeat = 1;
+        alarm.m_alarm.repeatEvery = 2;
+        alarm.m_alarm.repeatKind = 1;
         NoteRecord plain;
         plain.setText(QStringLiteral("Groceries"));
         NoteFile::save(NoteStore::pathOf(NoteStore::kDesktop), {alarm, plain});
