@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace NoteFile {
@@ -76,7 +77,8 @@ bool truncate(const QString& path, int count, QString* error)
 {
     if (count < 0 || NoteFile::count(path) < count) {
         if (error)
-            *error = QStringLiteral("The file holds fewer notes than expected");
+            *error =
+                QCoreApplication::translate("NoteFile", "The file holds fewer notes than expected");
         return false;
     }
     if (count == 0)
