@@ -44,8 +44,7 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(CommandLine::versionText()));
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "padlark: %s\nTry 'padlark --help' for the options.\n",
-                     qPrintable(cl.error));
+        std::fputs(qPrintable(CommandLine::errorText(cl.error)), stderr);
         return CommandLine::kErrorStatus;
     case CommandLine::Action::Run: break;
     }
