@@ -92,12 +92,6 @@ bool truncate(const QString& path, int count, QString* error)
     return true;
 }
 
-bool replaceRecords(const QString& path, const void* data, qint64 bytes, QString* error)
-{
-    // Counted in one-byte records: the bytes are stored exactly as given.
-    return RecordFile(path, 1).replace(data, qMax<qint64>(bytes, 0), error);
-}
-
 bool copyFile(const QString& source, const QString& target, QString* error)
 {
     return RecordFile::copy(source, target, error);
