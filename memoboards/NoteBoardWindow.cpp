@@ -117,15 +117,15 @@ void NoteBoardWindow::createActions()
     connect(m_help, &QAction::triggered, this, [this] { m_main.platform().showHelp(helpPage()); });
 }
 
-QAction* NoteBoardWindow::makeAction(const QString& name, const QString& prompt, const QIcon& icon,
+QAction* NoteBoardWindow::makeAction(const QString& name, const QString& texts, const QIcon& icon,
                                      const QKeySequence& key)
 {
-    const int cut = int(prompt.indexOf(QLatin1Char('\n')));
-    const QString text = prompt.mid(cut + 1).trimmed();
+    const int cut = int(texts.indexOf(QLatin1Char('\n')));
+    const QString text = texts.mid(cut + 1).trimmed();
     auto* a = new QAction(icon, text, this);
     a->setObjectName(name);
     a->setToolTip(text);
-    a->setStatusTip(cut < 0 ? QString() : prompt.left(cut));
+    a->setStatusTip(cut < 0 ? QString() : texts.left(cut));
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
