@@ -115,7 +115,13 @@ std::optional<StartRequest> StartRequest::fromMessage(const QByteArray& message)
 
 QString CommandLine::versionText()
 {
-    return QStringLiteral("padlark 1.2");
+    //: The --version output: the command's name and version.
+    return tr("padlark 1.2");
+}
+
+QString CommandLine::errorText(const QString& error)
+{
+    return tr("padlark: %1\nTry 'padlark --help' for the options.\n").arg(error);
 }
 
 QString CommandLine::helpText()

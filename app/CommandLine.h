@@ -46,5 +46,7 @@ public:
     static CommandLine parse(const QStringList& arguments); // arguments[0] is the program
     static QString helpText();
     static QString versionText(); // "padlark 1.2"
+    // What a wrong command line prints: the error and where to look, ending in a newline.
+    static QString errorText(const QString& error);
     static constexpr int kErrorStatus = 2;
 };

@@ -32,8 +32,6 @@
 #include <QWindow>
 
 namespace {
-const QString kCaption = QStringLiteral("Padlark Message");
-const QString kTitle = QStringLiteral("Padlark 1.2");
 const QRect kBar(0, 0, 36, 7);
 const QRect kMenuButton(1, 1, 8, 5);
 } // namespace
@@ -42,10 +40,10 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
 {
     // Shown only if loading turns out slow; gone when this window is ready, whatever happens.
     StartupSplash splash(m_platform);
-    setWindowTitle(kTitle);
+    setWindowTitle(NoteWindow::programTitle());
     setObjectName(QStringLiteral("NotepadWnd"));
     setAccessibleRole(this, QAccessible::Window);
-    setAccessibleName(QStringLiteral("Padlark"));
+    setAccessibleName(tr("Padlark"));
     setWindowIcon(Images::trayIcon(TrayIcon::NormalIcon));
     // Frameless and without a taskbar entry, but not a tool window: some window managers hide
     // those while another program is active.
@@ -98,7 +96,7 @@ NotepadWindow::NotepadWindow(Platform& platform) : QWidget(nullptr), m_platform(
 
     m_tray = m_platform.createTrayIcon(this);
     m_tray->setIcon(TrayIcon::NormalIcon);
-    m_tray->setToolTip(kTitle);
+    m_tray->setToolTip(NoteWindow::programTitle());
     connect(m_tray, &TrayIcon::leftClicked, this, &NotepadWindow::onTrayLeft);
     connect(m_tray, &TrayIcon::contextRequested, this, &NotepadWindow::onTrayRight);
     connect(m_tray, &TrayIcon::availabilityChanged, this, [this] { applyDisplay(); });
@@ -161,8 +159,7 @@ void NotepadWindow::createActions()
                                    [this] { m_hub->importMemoboard(this); });
     m_exportDesktop =
         makeAction(QStringLiteral("exportDesktop"), tr("&Export Desktop Notes..."), [this] {
-            m_hub->exportNotes(NoteStore::kDesktop,
-                               QStringLiteral("Padlark - Export Desktop Notes"));
+            m_hub->exportNotes(NoteStore::kDesktop, tr("Padlark - Export Desktop Notes"));
         });
     m_exit = makeAction(QStringLiteral("exit"), tr("E&xit"), [this] { exitAsking(); });
     m_programList = makeAction(QStringLiteral("programList"), tr("&Program List..."),
@@ -499,7 +496,7 @@ TrashWindow* NotepadWindow::showTrash()
 void NotepadWindow::showAlarmIcon(int iconId)
 {
     m_tray->setIcon(iconId);
-    m_tray->setToolTip(kTitle);
+    m_tray->setToolTip(NoteWindow::programTitle());
     m_btnNote->setIcon(iconId == TrayIcon::NormalIcon ? QIcon(Images::notePicture())
                                                       : Images::trayIcon(iconId));
 }
@@ -513,10 +510,9 @@ bool NotepadWindow::exitAsking()
     const int warning = Keys::exitWarning();
     QString question;
     if (warning == 0)
-        question = QStringLiteral("Do you want to exit Padlark ?");
+        question = tr("Do you want to exit Padlark ?");
     else if (warning == 1 && alarms().count() > 0)
-        question =
-            QStringLiteral("You have one or more alarms set.\nDo you still want to exit Padlark ?");
+        question = tr("You have one or more alarms set.\nDo you still want to exit Padlark ?");
     if (!question.isEmpty() && messageBox(question, Platform::Icon::Question,
                                           Platform::Yes | Platform::No) != Platform::Yes)
         return false;

@@ -38,9 +38,9 @@ void NotesApp::setRequestChannels(const QString& socketPath, bool sessionBus)
 
 QString NotesApp::welcomeText()
 {
-    return QStringLiteral("Padlark: tray icon and top-left Notepad window.\r\n"
-                          "Right-click for the menu.\r\n"
-                          "F1 opens the help.");
+    return tr("Padlark: tray icon and top-left Notepad window.\r\n"
+              "Right-click for the menu.\r\n"
+              "F1 opens the help.");
 }
 
 void NotesApp::takeRequest(const StartRequest& request)
@@ -79,14 +79,14 @@ bool NotesApp::start(const StartRequest& request)
             m_notepadWnd->hub().settingsFailed(message);
             return;
         }
-        m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), message,
-                              Platform::Icon::Warning, Platform::Ok);
+        m_platform.messageBox(nullptr, memoboardMessageCaption(), message, Platform::Icon::Warning,
+                              Platform::Ok);
     });
     // A settings file that cannot be read is never written: the program runs on defaults.
     const QString problem = Settings::loadProblem();
     if (!problem.isEmpty()) {
-        m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), problem,
-                              Platform::Icon::Warning, Platform::Ok);
+        m_platform.messageBox(nullptr, memoboardMessageCaption(), problem, Platform::Icon::Warning,
+                              Platform::Ok);
     }
 
     // The data folder plays the role of the program's own folder for every data file.
@@ -120,8 +120,8 @@ bool NotesApp::start(const StartRequest& request)
         !Autostart::isEnabled()) {
         QString why;
         if (!Autostart::enable(installed, &why))
-            m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), why,
-                                  Platform::Icon::Warning, Platform::Ok);
+            m_platform.messageBox(nullptr, memoboardMessageCaption(), why, Platform::Icon::Warning,
+                                  Platform::Ok);
     }
 
     m_notepadWnd = new NotepadWindow(m_platform);

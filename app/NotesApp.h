@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -15,6 +16,7 @@ class BusRequests;
 
 // Start-up of the program: single instance, data folder, generator, main window.
 class NotesApp {
+    Q_DECLARE_TR_FUNCTIONS(NotesApp)
 public:
     explicit NotesApp(Platform& platform);
     ~NotesApp();

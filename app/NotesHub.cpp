@@ -27,8 +27,6 @@
 #include <optional>
 
 namespace {
-const QString kCaption = QStringLiteral("Padlark Message");
-
 QString locationFileTag(int location)
 {
     if (location == NoteStore::kDesktop)
@@ -93,8 +91,8 @@ void NotesHub::start(const std::function<void(int, int)>& progress)
 {
     const NoteStore::Result r = m_store.open(NoteStore::kDesktop);
     if (!r)
-        messageBox(QStringLiteral("The desktop notes could not be read from %1: %2.\nThey are not "
-                                  "saved over until the file can be read.")
+        messageBox(tr("The desktop notes could not be read from %1: %2.\nThey are not "
+                      "saved over until the file can be read.")
                        .arg(r.path, r.error),
                    Platform::Icon::Warning, Platform::Ok);
     m_desktop->load(progress);
@@ -119,8 +117,8 @@ void NotesHub::tellRescuedNotes()
         return;
     const QStringList paths = RescueFile::markTold(untold.files);
     const QString kept =
-        QStringLiteral("When Padlark last ended, some notes could not be saved where they "
-                       "belong. They were kept in:\n%1\nUse Import Memoboard to get them back.");
+        tr("When Padlark last ended, some notes could not be saved where they "
+           "belong. They were kept in:\n%1\nUse Import Memoboard to get them back.");
     QString text;
     if (untold.lines.isEmpty()) {
         text = kept.arg(paths.join(QLatin1Char('\n')));
@@ -158,7 +156,7 @@ Platform::Button NotesHub::messageBox(const QString& text, Platform::Icon icon,
     ModalGuard guard(*this);
     // Over the window whose command asked; one that is not on screen cannot hold it.
     QWidget* parent = over && over->window()->isVisible() ? over->window() : m_main.widget;
-    return m_platform.messageBox(parent, kCaption, text, icon, buttons);
+    return m_platform.messageBox(parent, memoboardMessageCaption(), text, icon, buttons);
 }
 
 int NotesHub::runModal(QDialog* dialog, QWidget* over)
@@ -183,8 +181,8 @@ QString NotesHub::exportFileName(const QString& title)
 {
     const FocusReturn back(m_main.widget); // undone after the guard
     ModalGuard guard(*this);
-    return m_platform.getSaveFileName(
-        back.window(), title, QStringLiteral("Padlark Memoboard (*.zbm)"), QStringLiteral("zbm"));
+    return m_platform.getSaveFileName(back.window(), title, ImportDialog::fileFilter(),
+                                      QStringLiteral("zbm"));
 }
 
 // --- notes that move ---------------------------------------------------------------------
@@ -211,7 +209,7 @@ void NotesHub::moveNote(int location, int k, int target,
     if (!r) {
         // A note leaves its place only once it is safely in its new file.
         if (r.path == NoteStore::pathOf(target)) {
-            messageBox(QStringLiteral("The note could not be written to %1.\nIt stays where it is.")
+            messageBox(tr("The note could not be written to %1.\nIt stays where it is.")
                            .arg(QFileInfo(r.path).fileName()),
                        Platform::Icon::Warning, Platform::Ok, from);
             return;
@@ -230,10 +228,10 @@ void NotesHub::trashNote(int location, int k)
     const int times = Keys::trashTimes();
     if (count >= times) {
         // Yes erases the trashed notes: Enter must not.
-        const Platform::Button answer = messageBox(
-            QStringLiteral("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
-            Platform::Icon::Question, Platform::Yes | Platform::No | Platform::DefaultNo,
-            windowOf(location, k));
+        const Platform::Button answer =
+            messageBox(tr("\"Padlark Trash\" is filling up.\n Do you want to empty Trash ?"),
+                       Platform::Icon::Question, Platform::Yes | Platform::No | Platform::DefaultNo,
+                       windowOf(location, k));
         if (m_exited)
             return; // the session ended while the question was open: nothing was answered
         const int step = Keys::trashStep(Keys::trashAfterForCommands());
@@ -288,9 +286,8 @@ void NotesHub::emptyTrash()
     if (m_store.count(NoteStore::kTrash) == 0)
         return;
     if (Keys::askBeforeEmptyTrash() &&
-        messageBox(QStringLiteral("Do you want to empty trash ?"), Platform::Icon::Question,
-                   Platform::Yes | Platform::No | Platform::DefaultNo,
-                   m_trashWnd) != Platform::Yes)
+        messageBox(tr("Do you want to empty trash ?"), Platform::Icon::Question,
+                   Platform::Yes | Platform::No | Platform::DefaultNo, m_trashWnd) != Platform::Yes)
         return;
     if (m_exited)
         return;
@@ -315,7 +312,7 @@ void NotesHub::exportNotes(int location, const QString& title)
                         ? NoteFile::save(path, m_store.records(location), &error)
                         : NoteFile::copyFile(NoteStore::pathOf(location), path, &error);
     if (!ok)
-        messageBox(QStringLiteral("The notes could not be exported to %1: %2.").arg(path, error),
+        messageBox(tr("The notes could not be exported to %1: %2.").arg(path, error),
                    Platform::Icon::Warning, Platform::Ok);
 }
 
@@ -399,6 +396,7 @@ void NotesHub::onMemoboardDeleted(int n)
         // is renumbered.
         if (wnd)
             wnd->showNormal();
+        //: Why a deletion failed, then the file it failed on.
         const QString what = r.path.isEmpty() ? r.error : tr("%1 (%2)").arg(r.error, r.path);
         messageBox(r.unfinished
                        ? tr("The memoboard \"%1\" could not be deleted: %2.\nSome files could not "
@@ -610,10 +608,11 @@ bool NotesHub::saveForExit()
             first = r;
     }
     if (!first) {
+        //: %1 is the message that says which file could not be saved and why.
         const QString text =
-            SaveReporter::message(first.path, first.error) +
-            QStringLiteral("\nDo you want to exit Padlark anyway?\nThe notes that could not be "
-                           "saved are kept in a rescue file that can be imported as a memoboard.");
+            tr("%1\nDo you want to exit Padlark anyway?\nThe notes that could not be "
+               "saved are kept in a rescue file that can be imported as a memoboard.")
+                .arg(SaveReporter::message(first.path, first.error));
         const Platform::Button answer = messageBox(
             text, Platform::Icon::Warning, Platform::Yes | Platform::No | Platform::DefaultNo);
         if (m_exited)

@@ -9,7 +9,8 @@
 
 QString SaveReporter::message(const QString& path, const QString& error)
 {
-    return QStringLiteral("The notes could not be saved to %1: %2.").arg(path, error);
+    return QCoreApplication::translate("SaveReporter", "The notes could not be saved to %1: %2.")
+        .arg(path, error);
 }
 
 void SaveReporter::failed(const QString& path, const QString& error)

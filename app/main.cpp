@@ -50,9 +50,7 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(CommandLine::versionText()));
             return 0;
         case CommandLine::Action::Error:
-            std::fprintf(stderr, "padlark: %s\n%s\n", qPrintable(cl.error),
-                         qPrintable(QCoreApplication::translate(
-                             "main", "Try 'padlark --help' for the options.")));
+            std::fputs(qPrintable(CommandLine::errorText(cl.error)), stderr);
             return CommandLine::kErrorStatus;
         case CommandLine::Action::Run: break;
         }

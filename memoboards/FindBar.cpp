@@ -21,9 +21,9 @@ FindBar::FindBar(FindTarget* target, QWidget* parent) : QWidget(parent), m_targe
     m_edit->setObjectName(QStringLiteral("findText"));
     m_edit->setMinimumWidth(fontMetrics().averageCharWidth() * 20);
     // No label beside it in the toolbar row: the name says what it is for.
-    m_edit->setAccessibleName(QStringLiteral("Text to find"));
+    m_edit->setAccessibleName(tr("Text to find"));
 
-    m_findButton = new QPushButton(QStringLiteral("Find"), this);
+    m_findButton = new QPushButton(tr("Find"), this);
     m_findButton->setObjectName(QStringLiteral("find"));
     m_findButton->setDefault(true);
 

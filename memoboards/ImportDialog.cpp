@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -27,6 +28,12 @@
 #include <QtMath>
 
 namespace {
+
+// The word beside the banner's picture; the banner's width is measured with it too.
+QString bannerWord()
+{
+    return QCoreApplication::translate("ImportDialog", "Import Memoboard");
+}
 
 // A file sheet with an arrow into a little stack of notes, and the words "Import Memoboard".
 QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
@@ -76,8 +83,8 @@ QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
             p.drawRect(n);
         }
     };
-    return iconWordBanner(size, dpr, baseFont, QStringLiteral("Import Memoboard"),
-                          note * 1.1 + arrow + note * 1.24, note, drawPicture);
+    return iconWordBanner(size, dpr, baseFont, bannerWord(), note * 1.1 + arrow + note * 1.24, note,
+                          drawPicture);
 }
 
 bool s_running = false;
@@ -86,12 +93,13 @@ bool s_running = false;
 
 QString ImportDialog::fileDialogTitle()
 {
-    return QStringLiteral("Padlark - Import Memoboard");
+    return tr("Padlark - Import Memoboard");
 }
 
 QString ImportDialog::fileFilter()
 {
-    return QStringLiteral("Padlark Memoboard (*.zbm)");
+    //: A file dialog filter: keep "(*.zbm)" as it is.
+    return tr("Padlark Memoboard (*.zbm)");
 }
 
 int ImportDialog::run(NoteHost& host, QWidget* over, MemoboardImport::Placement place)
@@ -120,7 +128,7 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
     // The banner takes the width the rest needs; its picture is drawn once that is known.
     m_banner = new QLabel(this);
     m_banner->setObjectName(QStringLiteral("banner"));
-    m_banner->setAccessibleName(QStringLiteral("Import memoboard"));
+    m_banner->setAccessibleName(tr("Import memoboard"));
     m_banner->setAlignment(Qt::AlignCenter);
     m_banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_banner->setFixedHeight(fontMetrics().height() * 36 / 8);
@@ -131,43 +139,42 @@ ImportDialog::ImportDialog(NoteHost& host, const QString& sourcePath, MemoboardI
         QFont bold = font();
         bold.setBold(true);
         bold.setPixelSize(qMax(8, qRound(h * 0.46)));
-        m_banner->setMinimumWidth(qCeil(note * 3.24 + h * 1.25 +
-                                        QFontMetricsF(bold).horizontalAdvance(
-                                            QStringLiteral("Import Memoboard"))));
+        m_banner->setMinimumWidth(
+            qCeil(note * 3.24 + h * 1.25 + QFontMetricsF(bold).horizontalAdvance(bannerWord())));
     }
 
-    m_new = new QRadioButton(QStringLiteral("Import as &New Memoboard"), this);
+    m_new = new QRadioButton(tr("Import as &New Memoboard"), this);
     m_new->setObjectName(QStringLiteral("newMemoboard"));
-    m_existing = new QRadioButton(QStringLiteral("Add Notes to &Existing Memoboard"), this);
+    m_existing = new QRadioButton(tr("Add Notes to &Existing Memoboard"), this);
     m_existing->setObjectName(QStringLiteral("existingMemoboard"));
-    m_desktop = new QRadioButton(QStringLiteral("Send Notes to &Desktop"), this);
+    m_desktop = new QRadioButton(tr("Send Notes to &Desktop"), this);
     m_desktop->setObjectName(QStringLiteral("desktop"));
-    m_alarms = new QCheckBox(QStringLiteral("Import A&larm Settings"), this);
+    m_alarms = new QCheckBox(tr("Import A&larm Settings"), this);
     m_alarms->setObjectName(QStringLiteral("alarms"));
 
-    auto* nameLabel = new QLabel(QStringLiteral("Memoboard Na&me :"), this);
+    auto* nameLabel = new QLabel(tr("Memoboard Na&me :"), this);
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("name"));
-    m_nameEdit->setAccessibleName(QStringLiteral("New memoboard name"));
+    m_nameEdit->setAccessibleName(tr("New memoboard name"));
     m_nameEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     limitMemoboardName(m_nameEdit, kMaxNameLength);
     nameLabel->setBuddy(m_nameEdit);
-    m_import = new QPushButton(QStringLiteral("&Import"), this);
+    m_import = new QPushButton(tr("&Import"), this);
     m_import->setObjectName(QStringLiteral("import"));
 
-    auto* listLabel = new QLabel(QStringLiteral("Mem&oboard Name :"), this);
+    auto* listLabel = new QLabel(tr("Mem&oboard Name :"), this);
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("memoboards"));
-    m_list->setAccessibleName(QStringLiteral("Existing memoboard"));
+    m_list->setAccessibleName(tr("Existing memoboard"));
     m_list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     listLabel->setBuddy(m_list);
-    m_addNotes = new QPushButton(QStringLiteral("&Send Notes"), this);
+    m_addNotes = new QPushButton(tr("&Send Notes"), this);
     m_addNotes->setObjectName(QStringLiteral("addNotes"));
     // Wide enough for either text the button carries, so the dialog keeps its size.
     m_addNotes->setMinimumWidth(m_addNotes->sizeHint().width());
 
     auto* buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("cancel"));
     buttons->setCenterButtons(true);
 
@@ -261,8 +268,7 @@ void ImportDialog::setMode(Mode mode)
     m_import->setEnabled(isNew);
     m_list->setEnabled(mode == ExistingMemoboard);
     m_addNotes->setEnabled(!isNew);
-    m_addNotes->setText(mode == Desktop ? QStringLiteral("&Send Notes")
-                                         : QStringLiteral("&Add Notes"));
+    m_addNotes->setText(mode == Desktop ? tr("&Send Notes") : tr("&Add Notes"));
     // Enter presses the button of the mode chosen.
     m_import->setDefault(isNew);
     m_addNotes->setDefault(!isNew);

@@ -33,7 +33,7 @@ public:
     // sent, QDialog::Rejected when cancelled, failed, or an import was already running.
     static int run(NoteHost& host, QWidget* over, MemoboardImport::Placement place);
     static QString fileDialogTitle(); // "Padlark - Import Memoboard"
-    static QString fileFilter();      // "Padlark Memoboard (*.zbm)"
+    static QString fileFilter();      // "Padlark Memoboard (*.zbm)", for export too
 
     void setMode(Mode mode);
 

@@ -20,7 +20,8 @@ LoadingDialog::LoadingDialog(QWidget* parent)
     setWindowTitle(tr("Loading — Padlark"));
     setModal(false);
 
-    m_text = new QLabel(QStringLiteral("Loading "), this);
+    //: Stands alone until the name of what loads is known.
+    m_text = new QLabel(tr("Loading "), this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setTextFormat(Qt::PlainText); // a memoboard name is never markup
 
@@ -43,7 +44,7 @@ void LoadingDialog::step()
         m_first = false;
         m_progress->setRange(0, qMax(0, m_total));
         m_progress->setValue(0);
-        m_text->setText(QStringLiteral("Loading ") + m_title + QStringLiteral("..."));
+        m_text->setText(tr("Loading %1...").arg(m_title));
     } else {
         m_progress->setValue(qMin(m_progress->value() + 1, m_progress->maximum()));
     }

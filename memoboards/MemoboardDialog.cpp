@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "settings/Keys.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,6 +26,12 @@
 #include <QtMath>
 
 namespace {
+
+// The word beside the banner's picture; the banner's width is measured with it too.
+QString bannerWord()
+{
+    return QCoreApplication::translate("MemoboardDialog", "Memoboard");
+}
 
 // A row of little notes in palette colours and the word "Memoboard".
 QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
@@ -68,8 +75,7 @@ QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
             x += note + gap;
         }
     };
-    return iconWordBanner(size, dpr, baseFont, QStringLiteral("Memoboard"), notesWidth, note,
-                          drawNotes);
+    return iconWordBanner(size, dpr, baseFont, bannerWord(), notesWidth, note, drawNotes);
 }
 
 // The chosen colour as a filled rectangle with a thin dark border.
@@ -107,25 +113,25 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
         bold.setBold(true);
         bold.setPixelSize(qMax(8, qRound(h * 0.46)));
         m_banner->setMinimumWidth(qCeil(5 * note + 4 * qRound(note * 0.32) + h * 1.25 +
-                                        QFontMetricsF(bold).horizontalAdvance(
-                                            QStringLiteral("Memoboard"))));
+                                        QFontMetricsF(bold).horizontalAdvance(bannerWord())));
     }
 
-    auto* group = new QGroupBox(QStringLiteral("Memoboard"), this);
+    auto* group = new QGroupBox(tr("Memoboard"), this);
 
     m_nameEdit = new QLineEdit(group);
     m_nameEdit->setObjectName(QStringLiteral("name"));
     limitMemoboardName(m_nameEdit, kMaxNameLength);
     m_nameEdit->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
-    auto* nameLabel = new QLabel(QStringLiteral("Name:"), group);
+    auto* nameLabel = new QLabel(tr("Name:"), group);
     nameLabel->setBuddy(m_nameEdit);
 
-    m_colorButton = new QPushButton(QStringLiteral(" >> "), group);
+    //: The button that opens the colour menu; an arrow pointing right.
+    m_colorButton = new QPushButton(tr(" >> "), group);
     m_colorButton->setObjectName(QStringLiteral("colorButton"));
     m_colorButton->setAutoDefault(false);
-    m_colorButton->setAccessibleName(QStringLiteral("Choose the memoboard color"));
+    m_colorButton->setAccessibleName(tr("Choose the memoboard color"));
     m_colorButton->setToolTip(m_colorButton->accessibleName());
-    auto* colorLabel = new QLabel(QStringLiteral("Color:"), group);
+    auto* colorLabel = new QLabel(tr("Color:"), group);
     colorLabel->setBuddy(m_colorButton); // the swatch itself takes no focus
 
     m_swatch = new QLabel(group);
@@ -145,10 +151,10 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
     form->addRow(colorLabel, colorRow);
 
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
-    auto* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    auto* cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancel"));
     buttons->setCenterButtons(true);
 
@@ -165,7 +171,7 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->appendColorItems();
     m_hostMenu = new QMenu(this);
-    m_hostMenu->addAction(QStringLiteral("Colors"))->setData(int(kColorsCommand));
+    m_hostMenu->addAction(tr("Colors"))->setData(int(kColorsCommand));
     ColorMenu::attachAsSubmenu(m_hostMenu, kColorsCommand, m_colorMenu);
 
     connect(m_colorButton, &QPushButton::clicked, this, &MemoboardDialog::onColorButton);
@@ -216,8 +222,7 @@ void MemoboardDialog::initDialog()
 void MemoboardDialog::showSwatch()
 {
     m_swatch->setPixmap(swatchPixmap(m_swatch->size(), devicePixelRatioF(), m_colorIndex));
-    m_swatch->setAccessibleName(QStringLiteral("Memoboard color: ") +
-                                 Palette::name(m_colorIndex));
+    m_swatch->setAccessibleName(tr("Memoboard color: %1").arg(Palette::name(m_colorIndex)));
     m_swatch->setToolTip(Palette::name(m_colorIndex));
 }
 

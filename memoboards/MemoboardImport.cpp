@@ -7,6 +7,7 @@
 #include "settings/Keys.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -42,9 +43,11 @@ Source read(const QString& path)
 QString sourceMessage(const Source& source, const QString& path)
 {
     switch (source.problem) {
-    case Source::Unreadable: return QStringLiteral("Error accessing Import Source File");
+    case Source::Unreadable:
+        return QCoreApplication::translate("MemoboardImport", "Error accessing Import Source File");
     case Source::NoNotes:
-        return QStringLiteral("%1 holds no notes: nothing was imported.")
+        return QCoreApplication::translate("MemoboardImport",
+                                           "%1 holds no notes: nothing was imported.")
             .arg(QFileInfo(path).fileName());
     case Source::None: break;
     }
@@ -101,7 +104,8 @@ Outcome createMemoboard(NoteStore& store, const QVector<NoteRecord>& records, co
     // A file left under the next number (a renumbering that stopped half-way) holds another
     // memoboard's notes: never write over it or mix them in.
     if (NoteFile::count(path) > 0) {
-        out.error = QStringLiteral("%1 already holds notes").arg(QDir::toNativeSeparators(path));
+        out.error = QCoreApplication::translate("MemoboardImport", "%1 already holds notes")
+                        .arg(QDir::toNativeSeparators(path));
         return out;
     }
     // The file first: a memoboard is registered only once its notes are safely written.
@@ -120,7 +124,9 @@ Outcome createMemoboard(NoteStore& store, const QVector<NoteRecord>& records, co
 
 QString createFailedMessage(const QString& reason)
 {
-    return QStringLiteral("The memoboard could not be imported: %1.").arg(reason);
+    return QCoreApplication::translate("MemoboardImport",
+                                       "The memoboard could not be imported: %1.")
+        .arg(reason);
 }
 
 NoteStore::Result addNotes(NoteStore& store, const QVector<NoteRecord>& records, int location,
@@ -132,7 +138,9 @@ NoteStore::Result addNotes(NoteStore& store, const QVector<NoteRecord>& records,
 
 QString addFailedMessage(const NoteStore::Result& result)
 {
-    return QStringLiteral("The notes could not be imported into %1: %2.\nNothing was imported.")
+    return QCoreApplication::translate(
+               "MemoboardImport",
+               "The notes could not be imported into %1: %2.\nNothing was imported.")
         .arg(QFileInfo(result.path).fileName(), result.error);
 }
 

@@ -78,7 +78,9 @@ bool canAddMemoboard()
 
 QString memoboardLimitMessage()
 {
-    return QStringLiteral("Padlark cannot hold more than %1 memoboards.").arg(kMaxMemoboards);
+    return QCoreApplication::translate("MemoboardRegistry",
+                                       "Padlark cannot hold more than %1 memoboards.")
+        .arg(kMaxMemoboards);
 }
 
 int addMemoboard(const QString& name, int color)
@@ -473,9 +475,11 @@ MemoboardNameProblem validateMemoboardName(const QString& text, bool trim, bool 
 QString memoboardNameMessage(MemoboardNameProblem problem)
 {
     switch (problem) {
-    case MemoboardNameProblem::NotSpecified: return QStringLiteral("Memoboard Name not specified");
+    case MemoboardNameProblem::NotSpecified:
+        return QCoreApplication::translate("MemoboardRegistry", "Memoboard Name not specified");
     case MemoboardNameProblem::AlreadyExists:
-        return QStringLiteral("The specified Memoboard Name already exists");
+        return QCoreApplication::translate("MemoboardRegistry",
+                                           "The specified Memoboard Name already exists");
     case MemoboardNameProblem::None: break;
     }
     return QString();
@@ -483,7 +487,7 @@ QString memoboardNameMessage(MemoboardNameProblem problem)
 
 QString memoboardMessageCaption()
 {
-    return QStringLiteral("Padlark Message");
+    return QCoreApplication::translate("MemoboardRegistry", "Padlark Message");
 }
 
 bool showMemoboardNameProblem(Platform& platform, QWidget* parent, MemoboardNameProblem problem)

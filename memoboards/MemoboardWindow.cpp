@@ -58,7 +58,7 @@ void MemoboardWindow::createActions()
 
 QString MemoboardWindow::emptyFindTextMessage() const
 {
-    return QStringLiteral("Please specify the text to find");
+    return tr("Please specify the text to find");
 }
 
 QColor MemoboardWindow::background() const
@@ -119,7 +119,7 @@ void MemoboardWindow::deleteMemoboard()
 void MemoboardWindow::exportMemoboard()
 {
     saveNotes();
-    m_main.exportNotes(m_number, QStringLiteral("Padlark - Export Memoboard"));
+    m_main.exportNotes(m_number, tr("Padlark - Export Memoboard"));
 }
 
 void MemoboardWindow::closeEvent(QCloseEvent* e)

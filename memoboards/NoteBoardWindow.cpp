@@ -64,6 +64,7 @@ NoteBoardWindow::NoteBoardWindow(NoteHost& main, int location)
     m_board = new BoardArea([this] { return background(); }, central);
     m_scroll = new QScrollBar(Qt::Vertical, central);
     m_scroll->setObjectName(QStringLiteral("scrollbar"));
+    //: The scroll bar that turns the window's pages of three notes.
     m_scroll->setAccessibleName(tr("Pages"));
     m_scroll->setTracking(false);
     m_scroll->setPageStep(1);
@@ -116,15 +117,15 @@ void NoteBoardWindow::createActions()
     connect(m_help, &QAction::triggered, this, [this] { m_main.platform().showHelp(helpPage()); });
 }
 
-QAction* NoteBoardWindow::makeAction(const QString& name, const QString& prompt, const QIcon& icon,
+QAction* NoteBoardWindow::makeAction(const QString& name, const QString& texts, const QIcon& icon,
                                      const QKeySequence& key)
 {
-    const int cut = int(prompt.indexOf(QLatin1Char('\n')));
-    const QString text = prompt.mid(cut + 1).trimmed();
+    const int cut = int(texts.indexOf(QLatin1Char('\n')));
+    const QString text = texts.mid(cut + 1).trimmed();
     auto* a = new QAction(icon, text, this);
     a->setObjectName(name);
     a->setToolTip(text);
-    a->setStatusTip(cut < 0 ? QString() : prompt.left(cut));
+    a->setStatusTip(cut < 0 ? QString() : texts.left(cut));
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
     addAction(a);
@@ -196,9 +197,9 @@ void NoteBoardWindow::loadNotes()
                 loading->step();
         });
         if (!r)
-            m_main.messageBox(QStringLiteral("The notes in %1 could not be read: %2.\nThey are "
-                                             "shown as far as they could be read and are not "
-                                             "saved over.")
+            m_main.messageBox(tr("The notes in %1 could not be read: %2.\nThey are "
+                                 "shown as far as they could be read and are not "
+                                 "saved over.")
                                   .arg(r.path, r.error),
                               Platform::Icon::Warning, Platform::Ok, this);
     }
@@ -482,7 +483,7 @@ void NoteBoardWindow::searchStep()
         if (m_findPos > n) {
             if (!m_foundInPass || wrapped) {
                 m_foundInPass = false;
-                m_main.messageBox(QStringLiteral("The specified text was not found"),
+                m_main.messageBox(tr("The specified text was not found"),
                                   Platform::Icon::Information, Platform::Ok, this);
                 setFocus();
                 return;

@@ -76,9 +76,9 @@ public:
     QToolBar* toolBar() const { return m_toolBar; }
 
 protected:
-    // A command of the window: its toolbar text and tip come from the prompt's second line,
-    // its status tip from the first; its key works in the whole window, on the toolbar or not.
-    QAction* makeAction(const QString& name, const QString& prompt, const QIcon& icon,
+    // A command of the window. texts is "status tip\ntoolbar text and tip", one text so that
+    // a translator sees both together; the key works in the whole window, on the toolbar or not.
+    QAction* makeAction(const QString& name, const QString& texts, const QIcon& icon,
                         const QKeySequence& key);
     // Set up by the subclasses: the toolbar holds these actions, a null one is a separator.
     void setUpWindow(const QString& title, const QList<QAction*>& toolbarActions);

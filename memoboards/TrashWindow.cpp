@@ -24,7 +24,7 @@ TrashWindow::TrashWindow(NoteHost& main) : NoteBoardWindow(main, kTrash)
 
 QString TrashWindow::emptyFindTextMessage() const
 {
-    return QStringLiteral("Please enter the text to find");
+    return tr("Please enter the text to find");
 }
 
 void TrashWindow::prepareWindow(NoteWindow* w) const

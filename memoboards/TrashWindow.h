@@ -12,7 +12,7 @@ public:
     explicit TrashWindow(NoteHost& main);
 
 protected:
-    QString loadingTitle() const override { return QStringLiteral("Padlark Trash"); }
+    QString loadingTitle() const override { return tr("Padlark Trash"); }
     QString emptyFindTextMessage() const override;
     QString helpPage() const override { return QStringLiteral("trash.html"); }
     QColor background() const override { return Qt::white; }

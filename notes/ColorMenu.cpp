@@ -85,7 +85,7 @@ void ColorMenu::appendColorItems()
     for (int i = 0; i < Palette::kCount; ++i) {
         // The name is never drawn; it serves accessibility tools.
         QAction* a = addAction(Palette::name(i));
-        a->setData(i + 1);
+        a->setData(i);
         a->setIconVisibleInMenu(false);
     }
 }
@@ -95,8 +95,8 @@ int ColorMenu::colorOf(const QAction* action)
     if (!action || !qobject_cast<const ColorMenu*>(action->parent()))
         return -1;
     bool ok = false;
-    const int id = action->data().toInt(&ok);
-    return ok && id >= 1 && id <= Palette::kCount ? id - 1 : -1;
+    const int index = action->data().toInt(&ok);
+    return ok && Palette::isValid(index) ? index : -1;
 }
 
 bool ColorMenu::attachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu)

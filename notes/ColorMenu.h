@@ -4,8 +4,8 @@
 
 #include <QMenu>
 
-// The pop-up of the 16 palette colours, shown as swatches. Its actions carry the command
-// ids 1..16 (QAction::data) for the colours 0..15, like every other menu command.
+// The pop-up of the 16 palette colours, shown as swatches. Each action carries its palette
+// index 0..15 in QAction::data.
 class ColorMenu : public QMenu {
     Q_OBJECT
 public:
@@ -14,7 +14,7 @@ public:
 
     explicit ColorMenu(QWidget* parent = nullptr);
 
-    // Appends one swatch per palette colour, command i + 1 for colour i.
+    // Appends one swatch per palette colour, in palette order.
     void appendColorItems();
 
     // Turns the action of menu (or of one of its submenus) with the given command id into

@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdlib>
@@ -94,16 +95,21 @@ int32_t heightForPointSize(int points, int dpiY)
 QString describe(const FontRecord& lf, int fontColor, int dpiY)
 {
     QString s = RecordText::decode(QByteArray(lf.faceName, int(lf.faceNameLength())));
-    s += QLatin1Char(' ') + QString::number(pointSize(lf, dpiY)) + QStringLiteral(" pts");
+    //: A font's face and size in points, as in "DejaVu Sans 10 pts".
+    s = QCoreApplication::translate("DefaultFont", "%1 %2 pts")
+            .arg(s, QString::number(pointSize(lf, dpiY)));
     if (lf.weight == 700)
-        s += QStringLiteral(" Bold");
+        //: A font style in the list after the size.
+        s += QLatin1Char(' ') + QCoreApplication::translate("DefaultFont", "Bold");
     if (lf.italic)
-        s += QStringLiteral(" Italic");
+        s += QLatin1Char(' ') + QCoreApplication::translate("DefaultFont", "Italic");
     if (lf.underline)
-        s += QStringLiteral(" Underline");
+        s += QLatin1Char(' ') + QCoreApplication::translate("DefaultFont", "Underline");
     if (lf.strikeOut)
-        s += QStringLiteral(" StrikeOut");
-    s += QStringLiteral(" Color:") + Palette::name(fontColor);
+        s += QLatin1Char(' ') + QCoreApplication::translate("DefaultFont", "StrikeOut");
+    //: Followed by a colour name; empty when the colour is outside the palette.
+    s += QLatin1Char(' ') +
+         QCoreApplication::translate("DefaultFont", "Color:%1").arg(Palette::name(fontColor));
     return s;
 }
 

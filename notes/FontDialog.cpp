@@ -67,13 +67,13 @@ FontDialog::FontDialog(const FontRecord& font, int colorIndex, int dpiY, QWidget
     validator->setLocale(QLocale::c());
     m_size->setValidator(validator);
 
-    m_bold = new QCheckBox(QStringLiteral("&Bold"), this);
+    m_bold = new QCheckBox(tr("&Bold"), this);
     m_bold->setObjectName(QStringLiteral("bold"));
-    m_italic = new QCheckBox(QStringLiteral("&Italic"), this);
+    m_italic = new QCheckBox(tr("&Italic"), this);
     m_italic->setObjectName(QStringLiteral("italic"));
-    m_underline = new QCheckBox(QStringLiteral("&Underline"), this);
+    m_underline = new QCheckBox(tr("&Underline"), this);
     m_underline->setObjectName(QStringLiteral("underline"));
-    m_strikeOut = new QCheckBox(QStringLiteral("Stri&keout"), this);
+    m_strikeOut = new QCheckBox(tr("Stri&keout"), this);
     m_strikeOut->setObjectName(QStringLiteral("strikeout"));
 
     m_color = new QComboBox(this);
@@ -81,7 +81,8 @@ FontDialog::FontDialog(const FontRecord& font, int colorIndex, int dpiY, QWidget
     for (int i = 0; i < Palette::kCount; ++i)
         m_color->addItem(swatch(i), Palette::name(i), i);
 
-    m_sample = new QLabel(QStringLiteral("AaBbYyZz 123"), this);
+    //: A few letters that show the chosen font.
+    m_sample = new QLabel(tr("AaBbYyZz 123"), this);
     m_sample->setObjectName(QStringLiteral("sample"));
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setMinimumSize(fontMetrics().averageCharWidth() * 32, fontMetrics().height() * 4);
@@ -112,21 +113,21 @@ FontDialog::FontDialog(const FontRecord& font, int colorIndex, int dpiY, QWidget
 
     // Layout.
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Font:"), m_face);
-    form->addRow(QStringLiteral("&Size:"), m_size);
+    form->addRow(tr("&Font:"), m_face);
+    form->addRow(tr("&Size:"), m_size);
     auto* styles = new QHBoxLayout;
     styles->addWidget(m_bold);
     styles->addWidget(m_italic);
     styles->addStretch();
-    form->addRow(QStringLiteral("Style:"), styles);
+    form->addRow(tr("Style:"), styles);
     auto* effects = new QHBoxLayout;
     effects->addWidget(m_underline);
     effects->addWidget(m_strikeOut);
     effects->addStretch();
-    form->addRow(QStringLiteral("Effects:"), effects);
-    form->addRow(QStringLiteral("&Color:"), m_color);
+    form->addRow(tr("Effects:"), effects);
+    form->addRow(tr("&Color:"), m_color);
 
-    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"), this);
+    auto* sampleBox = new QGroupBox(tr("Sample"), this);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(m_sample);
 

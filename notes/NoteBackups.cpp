@@ -5,6 +5,7 @@
 #include "storage/AtomicFile.h"
 #include "storage/RecordFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -51,7 +52,8 @@ bool NoteBackups::beforeChange(const QString& notePath, QString* error)
         return true; // an earlier run made today's copy
     if (source.size() > kMaxBytes) {
         if (error)
-            *error = QStringLiteral("the file is larger than the %1 MB kept for backups")
+            *error = QCoreApplication::translate(
+                         "NoteBackups", "the file is larger than the %1 MB kept for backups")
                          .arg(kMaxBytes / (1024 * 1024));
         return false;
     }

@@ -5,6 +5,7 @@
 #include "settings/Settings.h"
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace NoteFile {
@@ -76,7 +77,8 @@ bool truncate(const QString& path, int count, QString* error)
 {
     if (count < 0 || NoteFile::count(path) < count) {
         if (error)
-            *error = QStringLiteral("The file holds fewer notes than expected");
+            *error =
+                QCoreApplication::translate("NoteFile", "The file holds fewer notes than expected");
         return false;
     }
     if (count == 0)
@@ -88,12 +90,6 @@ bool truncate(const QString& path, int count, QString* error)
         return false;
     }
     return true;
-}
-
-bool replaceRecords(const QString& path, const void* data, qint64 bytes, QString* error)
-{
-    // Counted in one-byte records: the bytes are stored exactly as given.
-    return RecordFile(path, 1).replace(data, qMax<qint64>(bytes, 0), error);
 }
 
 bool copyFile(const QString& source, const QString& target, QString* error)

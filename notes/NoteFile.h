@@ -45,10 +45,6 @@ bool save(const QString& path, const QVector<NoteRecord>& records, QString* erro
 // when the file holds fewer records.
 bool truncate(const QString& path, int count, QString* error = nullptr);
 
-// Replaces a file of fixed-size records with `bytes` bytes from data, atomically; no bytes
-// delete the file.
-bool replaceRecords(const QString& path, const void* data, qint64 bytes, QString* error = nullptr);
-
 // Copies a note file over target (export), replacing target in one step so that a failed
 // copy never leaves half a file. False when source is missing or the copy failed.
 bool copyFile(const QString& source, const QString& target, QString* error = nullptr);

@@ -4,6 +4,7 @@
 
 #include "notes/FontConvert.h"
 #include "notes/NoteRecord.h"
+#include "notes/NoteWindow.h"
 #include "notes/Palette.h"
 #include "res/Images.h"
 
@@ -14,10 +15,10 @@
 NotePreview::NotePreview(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(kSize, kSize);
-    setAccessibleName(QStringLiteral("Note"));
+    setAccessibleName(tr("Note"));
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("preview"));
-    m_text->setAccessibleName(QStringLiteral("Note text"));
+    m_text->setAccessibleName(tr("Note text"));
     m_text->setReadOnly(true);
     m_text->setTabChangesFocus(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -64,8 +65,7 @@ void NotePreview::paintEvent(QPaintEvent*)
     f.setPixelSize(8);
     p.setFont(f);
     p.setPen(Palette::color(Palette::captionColor(m_color)));
-    p.drawText(QRect(31, 1, 86, 9), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Padlark 1.2"));
+    p.drawText(QRect(31, 1, 86, 9), Qt::AlignLeft | Qt::AlignVCenter, NoteWindow::programTitle());
     if (m_alarm)
         p.drawPixmap(QRect(118, 1, 10, 10), Images::alarmIndicator());
 }

@@ -2,12 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notes/NoteStore.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPoint>
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
+
+namespace {
+
+// Why a note file cannot be changed, as the save report tells it.
+QString cannotRead()
+{
+    return QCoreApplication::translate("NoteStore", "the file cannot be read");
+}
+
+QString unreadWhenOpened()
+{
+    return QCoreApplication::translate("NoteStore",
+                                       "the file could not be read when it was opened");
+}
+
+QString noSuchNote()
+{
+    return QCoreApplication::translate("NoteStore", "no such note");
+}
+
+} // namespace
 
 NoteStore::NoteStore(QObject* parent) : QObject(parent) {}
 
@@ -76,7 +98,7 @@ NoteStore::Result NoteStore::open(int location, const std::function<void(int, in
                 progress(i + 1, n);
         });
         if (!ok)
-            error = QStringLiteral("the file cannot be read");
+            error = cannotRead();
     }
     f.readOnly = !ok;
     // Moved, not copied: a second copy of a large memoboard costs as much as reading it.
@@ -178,8 +200,7 @@ NoteStore::Result NoteStore::saveFile(int location, File& f)
 {
     const QString path = pathOf(location);
     if (f.readOnly)
-        return Result::failure(path,
-                               QStringLiteral("the file could not be read when it was opened"));
+        return Result::failure(path, unreadWhenOpened());
     QString error;
     if (!write(path, &error, [&](QString* e) { return NoteFile::save(path, f.records, e); }))
         return Result::failure(path, error);
@@ -255,7 +276,7 @@ NoteStore::Result NoteStore::remove(int location, int k)
 {
     auto it = m_files.find(location);
     if (it == m_files.end() || k < 1 || k > it->records.size())
-        return Result::failure(pathOf(location), QStringLiteral("no such note"));
+        return Result::failure(pathOf(location), noSuchNote());
     File& f = *it;
     const NoteRecord gone = f.records.takeAt(k - 1);
     layout(location, k);
@@ -272,11 +293,10 @@ NoteStore::Result NoteStore::move(int from, int k, int to,
                                   const std::function<void(NoteRecord&)>& change)
 {
     if (!isOpen(from) || k < 1 || k > count(from))
-        return Result::failure(pathOf(from), QStringLiteral("no such note"));
+        return Result::failure(pathOf(from), noSuchNote());
     // The removal could never be saved: each try would leave one more copy in the target.
     if (m_files[from].readOnly)
-        return Result::failure(pathOf(from),
-                               QStringLiteral("the file could not be read when it was opened"));
+        return Result::failure(pathOf(from), unreadWhenOpened());
     NoteRecord rec = record(from, k);
     if (change)
         change(rec);
@@ -330,7 +350,7 @@ NoteStore::trashMemoboard(int n, const std::function<Result(int before, int adde
 {
     m_trashed.clear();
     m_trashedBefore = -1;
-    const QString unread = QStringLiteral("the file could not be read when it was opened");
+    const QString unread = unreadWhenOpened();
     // The trash's notes, then the memoboard's as it shows them, unsaved typing included.
     const QString trash = pathOf(kTrash);
     QVector<NoteRecord> all;
@@ -354,7 +374,7 @@ NoteStore::trashMemoboard(int n, const std::function<Result(int before, int adde
     } else if (QFileInfo::exists(board)) {
         all.reserve(before + NoteFile::count(board));
         if (!NoteFile::forEach(board, [&all](const NoteRecord& r, int) { all.append(r); }))
-            return Result::failure(board, QStringLiteral("the file cannot be read"));
+            return Result::failure(board, cannotRead());
     }
     if (Result r = ready(before, int(all.size()) - before); !r)
         return r;

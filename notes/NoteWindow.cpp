@@ -130,6 +130,12 @@ NoteWindow::~NoteWindow()
         qApp->removeEventFilter(this);
 }
 
+QString NoteWindow::programTitle()
+{
+    //: The program's name and version, on each note's title strip and as window title.
+    return tr("Padlark 1.2");
+}
+
 void NoteWindow::init(int x, int y, QWidget* parent)
 {
     if (!parent) {
@@ -137,7 +143,7 @@ void NoteWindow::init(int x, int y, QWidget* parent)
         // tool window: some window managers hide those while another program is active.
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setWindowTitle(QStringLiteral("Padlark 1.2"));
+        setWindowTitle(programTitle());
         m_main.platform().prepareDesktopWindow(this);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -145,19 +151,21 @@ void NoteWindow::init(int x, int y, QWidget* parent)
     move(x, y);
 
     // A desktop note is a window of its own, a memoboard's a pane of its window; either is
-    // named after its note (UpdateAccessibleName), with the editable text inside.
+    // named after its note (updateAccessibleName), with the editable text inside.
     setAccessibleRole(this, parent ? QAccessible::Grouping : QAccessible::Window);
     setAccessibleName(tr("Note"));
     createActions();
     m_edit = new NoteEdit(this);
     // The painted note button, pressable from assistive tools; Shift+F10 is its key.
-    auto* noteButton = new HotSpot(tr("Note menu"), noteButtonRect().translated(clientOrigin()),
-                                   this, [this] { m_openNoteMenu->trigger(); });
+    auto* noteButton =
+        new HotSpot(m_openNoteMenu->text(), noteButtonRect().translated(clientOrigin()), this,
+                    [this] { m_openNoteMenu->trigger(); });
     noteButton->setObjectName(QStringLiteral("noteButton"));
     m_edit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
 
     m_btnAlarm = new AlarmIndicator(this);
     m_btnAlarm->setObjectName(QStringLiteral("alarmIndicator"));
+    //: The mark on a note that has an alarm set; it opens the alarm.
     m_btnAlarm->setAccessibleName(tr("Alarm"));
     m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
     m_btnAlarm->setVisible(false);
@@ -198,6 +206,7 @@ void NoteWindow::createActions()
     m_selectAll = make("selectAll", tr("&Select All"), [this] { m_edit->selectAll(); });
     m_editAlarm = make("setAlarm", tr("Set &Alarm..."), &NoteWindow::editAlarm);
     m_trashNote = make("trashNote", tr("Tra&sh Note"), &NoteWindow::trashNote);
+    //: In the Send To menu, beside the memoboards: the desktop as the note's new place.
     m_sendToDesktop = make("sendToDesktop", tr("Desktop"), &NoteWindow::sendToDesktop);
     // A new note has nothing to undo and nothing selected.
     for (QAction* a : {m_undo, m_cut, m_copy, m_deleteText})
@@ -495,8 +504,7 @@ void NoteWindow::paintEvent(QPaintEvent*)
     f.setPixelSize(8);
     p.setFont(f);
     p.setPen(Palette::color(Palette::captionColor(r.noteColor())));
-    p.drawText(QRect(30, 0, 90, kStripHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Padlark 1.2"));
+    p.drawText(QRect(30, 0, 90, kStripHeight), Qt::AlignLeft | Qt::AlignVCenter, programTitle());
 
     if (!m_interactive && isEnabled())
         setEnabled(false);

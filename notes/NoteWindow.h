@@ -54,6 +54,9 @@ public:
     bool searchRequest();
     // Where find first stands in a note's text, ignoring case; -1 when it does not.
     static int findInText(const QString& text, const QString& find);
+    // The program's name and version, on every note's title strip and as the title of
+    // desktop notes and the Notepad window.
+    static QString programTitle();
     // Applies the record's font and font colour to the text.
     void applyFormat();
     // What a screen reader says when the keyboard enters the note: "Note k of n, <colour>:

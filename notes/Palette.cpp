@@ -5,6 +5,8 @@
 #include "notes/RandomGenerator.h"
 #include "settings/Keys.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Palette {
@@ -17,10 +19,22 @@ struct Entry {
 };
 
 constexpr Entry kEntries[kCount] = {
-    {"Yellow", 0xFFFF00},  {"Olive", 0x808000},  {"Red", 0xFF0000},  {"Maroon", 0x800000},
-    {"Fuchsia", 0xFF00FF}, {"Purple", 0x800080}, {"Blue", 0x0000FF}, {"Navy", 0x000080},
-    {"Aqua", 0x00FFFF},    {"Teal", 0x008080},   {"Lime", 0x00FF00}, {"Green", 0x008000},
-    {"Black", 0x000000},   {"Silver", 0xC0C0C0}, {"Gray", 0x808080}, {"White", 0xFFFFFF},
+    {QT_TRANSLATE_NOOP("Palette", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("Palette", "Olive"), 0x808000},
+    {QT_TRANSLATE_NOOP("Palette", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("Palette", "Maroon"), 0x800000},
+    {QT_TRANSLATE_NOOP("Palette", "Fuchsia"), 0xFF00FF},
+    {QT_TRANSLATE_NOOP("Palette", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("Palette", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("Palette", "Navy"), 0x000080},
+    {QT_TRANSLATE_NOOP("Palette", "Aqua"), 0x00FFFF},
+    {QT_TRANSLATE_NOOP("Palette", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("Palette", "Lime"), 0x00FF00},
+    {QT_TRANSLATE_NOOP("Palette", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("Palette", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("Palette", "Silver"), 0xC0C0C0},
+    {QT_TRANSLATE_NOOP("Palette", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("Palette", "White"), 0xFFFFFF},
 };
 
 constexpr uint32_t swapRedBlue(uint32_t c)
@@ -43,7 +57,8 @@ template <size_t N> int pickFrom(std::array<int, N> group, RandomGenerator& gen,
 
 QString name(int index)
 {
-    return isValid(index) ? QString::fromLatin1(kEntries[index].name) : QString();
+    return isValid(index) ? QCoreApplication::translate("Palette", kEntries[index].name)
+                          : QString();
 }
 
 uint32_t rgb(int index)

@@ -1142,7 +1142,11 @@ void TestDesktop::exitWithAFailedSaveAsks()
     QVERIFY(!m_wnd->exitAsking());
     QCOMPARE(m_platform->boxes.size(), 1);
     const FakePlatform::Box box = m_platform->boxes.first();
-    QVERIFY(box.text.startsWith(QStringLiteral("The notes could not be saved to %1").arg(path)));
+    QCOMPARE(box.text,
+             QStringLiteral("The notes could not be saved to %1: No space left on device.\nDo you "
+                            "want to exit Padlark anyway?\nThe notes that could not be saved are "
+                            "kept in a rescue file that can be imported as a memoboard.")
+                 .arg(path));
     QVERIFY(box.buttons.testFlag(Platform::DefaultNo));
     QVERIFY(!m_wnd->hasExited());
     QVERIFY(note(1)->isVisible());

@@ -81,7 +81,7 @@ void chooseColor(MemoboardDialog* d, int index)
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), b->mapToGlobal(QPoint(b->width(), 0)));
     for (QAction* a : menu->actions()) {
-        if (a->data().toInt() == index + 1) {
+        if (a->data().toInt() == index) {
             a->trigger();
             return;
         }

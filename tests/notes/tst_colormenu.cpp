@@ -9,7 +9,7 @@
 class TestColorMenu : public QObject {
     Q_OBJECT
 private slots:
-    void itemsAreSwatchesWithCommandIds();
+    void itemsAreSwatchesWithPaletteIndexes();
     void selectedSwatchIsFramedInInvertedColour_data();
     void selectedSwatchIsFramedInInvertedColour();
     void movingTheSelectionRestoresThePlainSwatch();
@@ -33,7 +33,7 @@ QImage grabWithActive(ColorMenu& menu, int activeIndex)
 
 } // namespace
 
-void TestColorMenu::itemsAreSwatchesWithCommandIds()
+void TestColorMenu::itemsAreSwatchesWithPaletteIndexes()
 {
     ColorMenu menu;
     menu.appendColorItems();
@@ -42,7 +42,7 @@ void TestColorMenu::itemsAreSwatchesWithCommandIds()
     const QList<QAction*> actions = menu.actions();
     QCOMPARE(actions.size(), 16);
     for (int i = 0; i < 16; ++i) {
-        QCOMPARE(actions[i]->data().toInt(), i + 1);
+        QCOMPARE(actions[i]->data().toInt(), i);
         QCOMPARE(ColorMenu::colorOf(actions[i]), i);
         const QRect r = menu.actionGeometry(actions[i]);
         QCOMPARE(r.size(), QSize(25, 12));
@@ -53,6 +53,17 @@ void TestColorMenu::itemsAreSwatchesWithCommandIds()
     menu.setActiveAction(actions[0]);
     QTest::keyClick(&menu, Qt::Key_Down);
     QCOMPARE(menu.activeAction(), actions[1]);
+
+    // Past the palette, without an index, or in another menu: no colour.
+    QAction* stray = menu.addAction(QStringLiteral("stray"));
+    for (const QVariant& data : {QVariant(16), QVariant(-1), QVariant()}) {
+        stray->setData(data);
+        QCOMPARE(ColorMenu::colorOf(stray), -1);
+    }
+    QMenu other;
+    QAction* foreign = other.addAction(QStringLiteral("foreign"));
+    foreign->setData(3);
+    QCOMPARE(ColorMenu::colorOf(foreign), -1);
 }
 
 void TestColorMenu::selectedSwatchIsFramedInInvertedColour_data()
