@@ -38,22 +38,23 @@ int leadingNumber(const QString& text)
 } // namespace
 
 AlarmPage::AlarmPage(Platform& platform, QWidget* parent)
-    : PreferencesPage(platform, QStringLiteral("Alarm"), parent)
+    //: Tab of the preferences
+    : PreferencesPage(platform, tr("Alarm"), parent)
 {
     setObjectName(QStringLiteral("alarmPage"));
-    auto* frame = new QGroupBox(QStringLiteral("Alarms Settings"), this);
+    auto* frame = new QGroupBox(tr("Alarms Settings"), this);
 
     // The alarm sound.
-    auto* soundLabel = new QLabel(QStringLiteral("Alarm &sound:"), frame);
+    auto* soundLabel = new QLabel(tr("Alarm &sound:"), frame);
     m_sound = new QComboBox(frame);
     m_sound->setObjectName(QStringLiteral("alarmSound"));
-    m_sound->setAccessibleName(QStringLiteral("Alarm sound"));
+    m_sound->setAccessibleName(tr("Alarm sound"));
     soundLabel->setBuddy(m_sound);
-    m_browse = new QPushButton(QStringLiteral("&Browse..."), frame);
+    m_browse = new QPushButton(tr("&Browse..."), frame);
     m_browse->setObjectName(QStringLiteral("browse"));
-    m_browse->setAccessibleName(QStringLiteral("Browse for the alarm sound"));
-    m_play = SoundChooser::makePlayButton(frame, QStringLiteral("play"),
-                                          QStringLiteral("Play the alarm sound"));
+    m_browse->setAccessibleName(tr("Browse for the alarm sound"));
+    m_play =
+        SoundChooser::makePlayButton(frame, QStringLiteral("play"), tr("Play the alarm sound"));
     auto* soundRow = new QHBoxLayout;
     soundRow->addWidget(soundLabel);
     soundRow->addWidget(m_sound, 1);
@@ -61,14 +62,15 @@ AlarmPage::AlarmPage(Platform& platform, QWidget* parent)
     soundRow->addWidget(m_play);
 
     // How often a signalled alarm sounds again.
-    m_repeat = new QCheckBox(QStringLiteral("&Repeat sound every:"), frame);
+    m_repeat = new QCheckBox(tr("&Repeat sound every:"), frame);
     m_repeat->setObjectName(QStringLiteral("repeat"));
     m_every = new QLineEdit(frame);
     m_every->setObjectName(QStringLiteral("repeatMinutes"));
-    m_every->setAccessibleName(QStringLiteral("Repeat sound every minutes"));
+    m_every->setAccessibleName(tr("Repeat sound every minutes"));
     m_every->setMaxLength(2);
     m_every->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 10);
-    auto* minutes = new QLabel(QStringLiteral("minutes"), frame);
+    //: Unit after the repeat interval
+    auto* minutes = new QLabel(tr("minutes"), frame);
     minutes->setBuddy(m_every);
     auto* repeatRow = new QHBoxLayout;
     repeatRow->addWidget(m_repeat);
@@ -77,30 +79,29 @@ AlarmPage::AlarmPage(Platform& platform, QWidget* parent)
     repeatRow->addStretch();
 
     // Also told through the desktop's notifications.
-    m_notify = new QCheckBox(QStringLiteral("Show alarms as desktop &notifications"), frame);
+    m_notify = new QCheckBox(tr("Show alarms as desktop &notifications"), frame);
     m_notify->setObjectName(QStringLiteral("notify"));
 
     // The two format groups, side by side.
-    auto radio = [](QGroupBox* group, const QString& text, const char* name,
-                    const QString& says) {
+    auto radio = [](QGroupBox* group, const QString& text, const char* name, const QString& says) {
         auto* b = new QRadioButton(text, group);
         b->setObjectName(QLatin1String(name));
         b->setAccessibleName(says);
         return b;
     };
-    auto* dateGroup = new QGroupBox(QStringLiteral("Date Format"), frame);
-    m_dateDmy = radio(dateGroup, QStringLiteral("dd/mm/yyyy"), "dateDmy",
-                      QStringLiteral("Date format dd/mm/yyyy"));
-    m_dateMdy = radio(dateGroup, QStringLiteral("mm/dd/yyyy"), "dateMdy",
-                      QStringLiteral("Date format mm/dd/yyyy"));
+    auto* dateGroup = new QGroupBox(tr("Date Format"), frame);
+    //: Date format shown as a pattern: day, month, year
+    m_dateDmy = radio(dateGroup, tr("dd/mm/yyyy"), "dateDmy", tr("Date format dd/mm/yyyy"));
+    //: Date format shown as a pattern: month, day, year
+    m_dateMdy = radio(dateGroup, tr("mm/dd/yyyy"), "dateMdy", tr("Date format mm/dd/yyyy"));
     auto* dateLayout = new QVBoxLayout(dateGroup);
     dateLayout->addWidget(m_dateDmy);
     dateLayout->addWidget(m_dateMdy);
-    auto* timeGroup = new QGroupBox(QStringLiteral("Time Format"), frame);
-    m_time12 = radio(timeGroup, QStringLiteral("hh:MM AM/PM"), "time12",
-                     QStringLiteral("Time format hh:MM AM/PM"));
-    m_time24 = radio(timeGroup, QStringLiteral("HH:MM "), "time24",
-                     QStringLiteral("Time format HH:MM"));
+    auto* timeGroup = new QGroupBox(tr("Time Format"), frame);
+    //: Time format shown as a pattern: 12-hour clock, minutes
+    m_time12 = radio(timeGroup, tr("hh:MM AM/PM"), "time12", tr("Time format hh:MM AM/PM"));
+    //: Time format shown as a pattern: 24-hour clock, minutes
+    m_time24 = radio(timeGroup, tr("HH:MM "), "time24", tr("Time format HH:MM"));
     auto* timeLayout = new QVBoxLayout(timeGroup);
     timeLayout->addWidget(m_time12);
     timeLayout->addWidget(m_time24);
@@ -146,7 +147,7 @@ AlarmPage::~AlarmPage() = default;
 
 QString AlarmPage::rangeMessage()
 {
-    return QStringLiteral("Please enter \"Repeat Sound\" duration between 1 and 60");
+    return tr("Please enter \"Repeat Sound\" duration between 1 and 60");
 }
 
 void AlarmPage::loadPage()
@@ -159,8 +160,8 @@ void AlarmPage::loadPage()
     m_every->setEnabled(m_repeat->isChecked());
 
     m_chooser->load({Settings::readInt(kSection, QStringLiteral("Alarm Other"), 0) != 0,
-                      Settings::readString(kSection, QStringLiteral("Alarm Wave File"),
-                                           SoundChooser::kWaveBuffer)});
+                     Settings::readString(kSection, QStringLiteral("Alarm Wave File"),
+                                          SoundChooser::kWaveBuffer)});
 
     (Keys::dateFormat() == 0 ? m_dateDmy : m_dateMdy)->setChecked(true);
     (Keys::timeFormat() == 0 ? m_time12 : m_time24)->setChecked(true);
@@ -196,7 +197,7 @@ void AlarmPage::onEveryChanged(const QString& text)
     const int minutes = leadingNumber(text);
     if (minutes >= 1 && minutes <= 60)
         return;
-    platform().messageBox(this, QStringLiteral("Padlark Message"), rangeMessage(),
-                          Platform::Icon::Warning, Platform::Ok);
+    platform().messageBox(this, messageCaption(), rangeMessage(), Platform::Icon::Warning,
+                          Platform::Ok);
     m_every->clear();
 }

@@ -16,38 +16,40 @@
 #include <QVBoxLayout>
 
 MiscPage::MiscPage(Platform& platform, QWidget* parent)
-    : PreferencesPage(platform, QStringLiteral("Miscellaneous"), parent)
+    : PreferencesPage(platform, tr("Miscellaneous"), parent)
 {
     setObjectName(QStringLiteral("miscPage"));
 
-    auto* exitGroup = new QGroupBox(QStringLiteral("Exit warning"), this);
+    auto* exitGroup = new QGroupBox(tr("Exit warning"), this);
     auto* exitLayout = new QVBoxLayout(exitGroup);
     m_warning = new QButtonGroup(this);
     const struct {
         const char* name;
         const char* text;
-    } warnings[] = {{"warnAlways", "Always show confirmation on exit"},
-                    {"warnWithAlarms", "Only show confirmation on exit when alarms are set"},
-                    {"warnNever", "Never show confirmation on exit"}};
+    } warnings[] = {
+        {"warnAlways", QT_TR_NOOP("Always show confirmation on exit")},
+        {"warnWithAlarms", QT_TR_NOOP("Only show confirmation on exit when alarms are set")},
+        {"warnNever", QT_TR_NOOP("Never show confirmation on exit")}};
     for (int i = 0; i < 3; ++i) {
-        auto* radio = new QRadioButton(QString::fromLatin1(warnings[i].text), exitGroup);
+        auto* radio = new QRadioButton(tr(warnings[i].text), exitGroup);
         radio->setObjectName(QLatin1String(warnings[i].name));
         exitLayout->addWidget(radio);
         m_warning->addButton(radio, i); // the id is the stored value
     }
 
-    auto* trashGroup = new QGroupBox(QStringLiteral("Trash"), this);
-    m_emptyTrash = new QCheckBox(QStringLiteral("Show confirmation before emptying trash"),
-                                 trashGroup);
+    auto* trashGroup = new QGroupBox(tr("Trash"), this);
+    m_emptyTrash = new QCheckBox(tr("Show confirmation before emptying trash"), trashGroup);
     m_emptyTrash->setObjectName(QStringLiteral("confirmEmptyTrash"));
-    auto* before = new QLabel(QStringLiteral("Show empty trash reminder after "), trashGroup);
+    //: Followed by a number and "notes"
+    auto* before = new QLabel(tr("Show empty trash reminder after "), trashGroup);
     m_after = new QComboBox(trashGroup);
     m_after->setObjectName(QStringLiteral("trashReminder"));
-    m_after->setAccessibleName(QStringLiteral("Show empty trash reminder after this many notes"));
+    m_after->setAccessibleName(tr("Show empty trash reminder after this many notes"));
     for (int step = 5; step <= 25; step += 5)
         m_after->addItem(QString::number(step));
     before->setBuddy(m_after);
-    auto* after = new QLabel(QStringLiteral("notes"), trashGroup);
+    //: After the number of notes in "Show empty trash reminder after N notes"
+    auto* after = new QLabel(tr("notes"), trashGroup);
     after->setBuddy(m_after);
     auto* reminder = new QHBoxLayout;
     reminder->addWidget(before);
@@ -58,12 +60,11 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     trashLayout->addWidget(m_emptyTrash);
     trashLayout->addLayout(reminder);
 
-    auto* displayGroup = new QGroupBox(QStringLiteral("Notepad Display"), this);
-    m_displayBoth = new QRadioButton(QStringLiteral("Both desktop and taskbar notification area"),
-                                     displayGroup);
+    auto* displayGroup = new QGroupBox(tr("Notepad Display"), this);
+    m_displayBoth =
+        new QRadioButton(tr("Both desktop and taskbar notification area"), displayGroup);
     m_displayBoth->setObjectName(QStringLiteral("displayBoth"));
-    m_displayTray =
-        new QRadioButton(QStringLiteral("Taskbar notification area only"), displayGroup);
+    m_displayTray = new QRadioButton(tr("Taskbar notification area only"), displayGroup);
     m_displayTray->setObjectName(QStringLiteral("displayTray"));
     auto* display = new QButtonGroup(this);
     display->addButton(m_displayBoth);
@@ -72,8 +73,8 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     displayLayout->addWidget(m_displayBoth);
     displayLayout->addWidget(m_displayTray);
 
-    auto* loginGroup = new QGroupBox(QStringLiteral("Login"), this);
-    m_autostart = new QCheckBox(QStringLiteral("Start Padlark when I log in"), loginGroup);
+    auto* loginGroup = new QGroupBox(tr("Login"), this);
+    m_autostart = new QCheckBox(tr("Start Padlark when I log in"), loginGroup);
     m_autostart->setObjectName(QStringLiteral("autostart"));
     auto* loginLayout = new QVBoxLayout(loginGroup);
     loginLayout->addWidget(m_autostart);
@@ -120,12 +121,11 @@ void MiscPage::pageSaved()
     if (wanted == m_autostartLoaded || (wanted && m_installed.isEmpty()))
         return;
     QString error;
-    const bool ok = wanted ? Autostart::enable(m_installed, &error)
-                           : Autostart::disable(&error);
+    const bool ok = wanted ? Autostart::enable(m_installed, &error) : Autostart::disable(&error);
     if (ok) {
         m_autostartLoaded = wanted;
         return;
     }
-    platform().messageBox(this, QStringLiteral("Padlark Message"), error + QLatin1Char('.'),
-                          Platform::Icon::Warning, Platform::Ok);
+    platform().messageBox(this, messageCaption(), error + QLatin1Char('.'), Platform::Icon::Warning,
+                          Platform::Ok);
 }

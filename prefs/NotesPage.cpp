@@ -63,7 +63,7 @@ QString longestDescription(const FontRecord& lf, int dpiY, const QFontMetrics& f
 } // namespace
 
 NotesPage::NotesPage(Platform& platform, QWidget* parent)
-    : PreferencesPage(platform, QStringLiteral("Notes && Memoboards"), parent)
+    : PreferencesPage(platform, tr("Notes && Memoboards"), parent)
 {
     setObjectName(QStringLiteral("notesPage"));
     m_default = DefaultFont::builtIn();
@@ -73,7 +73,8 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
                        const char* buttonName, const QString& says, QWidget** swatch,
                        QPushButton** button) {
         auto* text = new QLabel(label, group);
-        *button = new QPushButton(QStringLiteral(" >> "), group);
+        //: Button that opens the colours
+        *button = new QPushButton(tr(" >> "), group);
         (*button)->setObjectName(QLatin1String(buttonName));
         (*button)->setAccessibleName(says);
         (*button)->setToolTip(says);
@@ -95,21 +96,20 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
         return b;
     };
 
-    auto* notes = new QGroupBox(QStringLiteral("Notes"), this);
+    auto* notes = new QGroupBox(tr("Notes"), this);
     notes->setObjectName(QStringLiteral("notesGroup"));
-    QLayout* noteRow = colorRow(notes, QStringLiteral("Current Note Color:"), "noteColor",
-                                "noteColorButton", QStringLiteral("Choose the default note color"),
-                                &m_noteSwatch, &m_noteButton);
-    m_noteDefault = radio(notes, QStringLiteral("Default note color"), "defaultNoteColor");
-    m_noteRandom = radio(notes, QStringLiteral("Random note color"), "randomNoteColor");
+    QLayout* noteRow = colorRow(notes, tr("Current Note Color:"), "noteColor", "noteColorButton",
+                                tr("Choose the default note color"), &m_noteSwatch, &m_noteButton);
+    m_noteDefault = radio(notes, tr("Default note color"), "defaultNoteColor");
+    m_noteRandom = radio(notes, tr("Random note color"), "randomNoteColor");
 
     // The font column stands right of the colour column.
-    auto* fontLabel = new QLabel(QStringLiteral("Current Default font:"), notes);
+    auto* fontLabel = new QLabel(tr("Current Default font:"), notes);
     m_fontText = new QLineEdit(notes);
     m_fontText->setObjectName(QStringLiteral("defaultFont"));
     m_fontText->setReadOnly(true);
     fontLabel->setBuddy(m_fontText);
-    m_fontButton = new QPushButton(QStringLiteral("Set default &font..."), notes);
+    m_fontButton = new QPushButton(tr("Set default &font..."), notes);
     m_fontButton->setObjectName(QStringLiteral("setFont"));
 
     auto* noteGrid = new QGridLayout(notes);
@@ -122,16 +122,13 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
     noteGrid->addWidget(m_fontText, 1, 2);
     noteGrid->addWidget(m_fontButton, 2, 2, Qt::AlignLeft);
 
-    auto* boards = new QGroupBox(QStringLiteral("Memoboards"), this);
+    auto* boards = new QGroupBox(tr("Memoboards"), this);
     boards->setObjectName(QStringLiteral("memoboardsGroup"));
-    QLayout* boardRow = colorRow(boards, QStringLiteral("Current Memoboard Color:"),
-                                 "memoboardColor", "memoboardColorButton",
-                                 QStringLiteral("Choose the default memoboard color"),
-                                 &m_memoboardSwatch, &m_memoboardButton);
-    m_memoboardDefault =
-        radio(boards, QStringLiteral("Default memoboard color"), "defaultMemoboardColor");
-    m_memoboardRandom =
-        radio(boards, QStringLiteral("Random memoboard color"), "randomMemoboardColor");
+    QLayout* boardRow =
+        colorRow(boards, tr("Current Memoboard Color:"), "memoboardColor", "memoboardColorButton",
+                 tr("Choose the default memoboard color"), &m_memoboardSwatch, &m_memoboardButton);
+    m_memoboardDefault = radio(boards, tr("Default memoboard color"), "defaultMemoboardColor");
+    m_memoboardRandom = radio(boards, tr("Random memoboard color"), "randomMemoboardColor");
     auto* boardLayout = new QVBoxLayout(boards);
     boardLayout->addLayout(boardRow);
     boardLayout->addWidget(m_memoboardDefault);
@@ -162,8 +159,8 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
     // Menu 113: "Colors" opens the swatches; the page shows the swatches themselves.
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->appendColorItems();
-    auto* hostMenu = new QMenu(QStringLiteral("Note Color"), this);
-    hostMenu->addAction(QStringLiteral("Colors"))->setData(int(kColorsCommand));
+    auto* hostMenu = new QMenu(tr("Note Color"), this);
+    hostMenu->addAction(tr("Colors"))->setData(int(kColorsCommand));
     ColorMenu::attachAsSubmenu(hostMenu, kColorsCommand, m_colorMenu);
 
     connect(m_noteButton, &QPushButton::clicked, this, [this] { onColorButton(m_noteButton); });
@@ -190,10 +187,9 @@ void NotesPage::showSwatches()
 {
     static_cast<Swatch*>(m_noteSwatch)->setColorIndex(m_noteColor);
     static_cast<Swatch*>(m_memoboardSwatch)->setColorIndex(m_memoboardColor);
-    m_noteSwatch->setAccessibleName(QStringLiteral("Current note color: ") +
-                                     Palette::name(m_noteColor));
-    m_memoboardSwatch->setAccessibleName(QStringLiteral("Current memoboard color: ") +
-                                          Palette::name(m_memoboardColor));
+    m_noteSwatch->setAccessibleName(tr("Current note color: %1").arg(Palette::name(m_noteColor)));
+    m_memoboardSwatch->setAccessibleName(
+        tr("Current memoboard color: %1").arg(Palette::name(m_memoboardColor)));
     m_noteSwatch->setToolTip(Palette::name(m_noteColor));
     m_memoboardSwatch->setToolTip(Palette::name(m_memoboardColor));
 }
@@ -210,7 +206,7 @@ void NotesPage::showDescription(const QString& text)
     m_fontText->setText(text);
     m_fontText->setCursorPosition(0);
     m_fontText->setToolTip(text);
-    m_fontText->setAccessibleName(QStringLiteral("Current default font"));
+    m_fontText->setAccessibleName(tr("Current default font"));
     m_fontText->setAccessibleDescription(text);
 }
 
@@ -262,8 +258,8 @@ void NotesPage::pageSaved()
         return;
     while (why.endsWith(QLatin1Char('.')))
         why.chop(1);
-    platform().messageBox(window(), QStringLiteral("Padlark Message"),
-                          QStringLiteral("The default font could not be saved to %1: %2.")
-                              .arg(DefaultFont::path(), why),
-                          Platform::Icon::Warning, Platform::Ok);
+    platform().messageBox(
+        window(), messageCaption(),
+        tr("The default font could not be saved to %1: %2.").arg(DefaultFont::path(), why),
+        Platform::Icon::Warning, Platform::Ok);
 }

@@ -20,6 +20,8 @@ public:
     }
 
     const QString& caption() const { return m_caption; }
+    // The caption of the pages' message boxes.
+    static QString messageCaption() { return tr("Padlark Message"); }
     bool wasShown() const { return m_loaded; }
 
     // The sheet calls this when the page becomes current; the first call loads the page.

@@ -21,7 +21,7 @@ constexpr int kCustomRole = Qt::UserRole + 1;
 
 QString noSoundText()
 {
-    return QStringLiteral("No Sound");
+    return SoundChooser::tr("No Sound");
 }
 
 QString folderOf(const QString& path)
@@ -41,7 +41,7 @@ QString programDirNow()
 } // namespace
 
 SoundChooser::SoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
-                             QAbstractButton* play, QWidget* dialogParent)
+                           QAbstractButton* play, QWidget* dialogParent)
     : QObject(list), m_platform(platform), m_list(list), m_browse(browse), m_play(play),
       m_dialogParent(dialogParent), m_programDir(programDirNow())
 {
@@ -64,7 +64,7 @@ QToolButton* SoundChooser::makePlayButton(QWidget* page, const QString& objectNa
     play->setObjectName(objectName);
     play->setAccessibleName(name);
     play->setIcon(page->style()->standardIcon(QStyle::SP_MediaPlay));
-    play->setToolTip(QStringLiteral("Play"));
+    play->setToolTip(tr("Play"));
     play->setFocusPolicy(Qt::StrongFocus);
     return play;
 }
@@ -164,9 +164,8 @@ SoundChooser::Choice SoundChooser::choice() const
 void SoundChooser::browse()
 {
     const QString start = m_browseDir.isEmpty() ? m_programDir : m_browseDir;
-    const QString path =
-        m_platform.getOpenFileNameIn(m_dialogParent, QStringLiteral("Open"),
-                                     QStringLiteral("Sounds Files(*.wav) (*.wav)"), start);
+    const QString path = m_platform.getOpenFileNameIn(m_dialogParent, tr("Open"),
+                                                      tr("Sounds Files(*.wav) (*.wav)"), start);
     if (path.isEmpty())
         return;
     const QString folder = folderOf(path);

@@ -19,30 +19,49 @@ namespace {
 
 constexpr const char* kSection = "Sounds";
 
+// The texts of a row; the accessible names say what the event is, for screen readers.
 struct EventRow {
     const char* label;
-    const char* accessible; // what the event is, for screen readers
-    const char* name;       // of its controls: <name>Sound, <name>Browse, <name>Play
+    const char* list;
+    const char* browse;
+    const char* play;
+    const char* name; // of its controls: <name>Sound, <name>Browse, <name>Play
 };
 
 constexpr EventRow kRows[SoundsPage::kEvents] = {
-    {"S&tartup:", "start-up", "startup"},
-    {"Create &note:", "creating a note", "createNote"},
-    {"Send/Trash n&ote:", "sending or trashing a note", "sendNote"},
-    {"&Empty trash:", "emptying the trash", "emptyTrash"},
-    {"&Goto note:", "going to a note", "gotoNote"},
+    {QT_TRANSLATE_NOOP("SoundsPage", "S&tartup:"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Sound for start-up"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Browse for the sound for start-up"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Play the sound for start-up"), "startup"},
+    {QT_TRANSLATE_NOOP("SoundsPage", "Create &note:"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Sound for creating a note"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Browse for the sound for creating a note"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Play the sound for creating a note"), "createNote"},
+    {QT_TRANSLATE_NOOP("SoundsPage", "Send/Trash n&ote:"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Sound for sending or trashing a note"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Browse for the sound for sending or trashing a note"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Play the sound for sending or trashing a note"), "sendNote"},
+    {QT_TRANSLATE_NOOP("SoundsPage", "&Empty trash:"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Sound for emptying the trash"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Browse for the sound for emptying the trash"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Play the sound for emptying the trash"), "emptyTrash"},
+    {QT_TRANSLATE_NOOP("SoundsPage", "&Goto note:"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Sound for going to a note"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Browse for the sound for going to a note"),
+     QT_TRANSLATE_NOOP("SoundsPage", "Play the sound for going to a note"), "gotoNote"},
 };
 
 } // namespace
 
 SoundsPage::SoundsPage(Platform& platform, QWidget* parent)
-    : PreferencesPage(platform, QStringLiteral("Sounds"), parent)
+    //: Tab of the preferences
+    : PreferencesPage(platform, tr("Sounds"), parent)
 {
     setObjectName(QStringLiteral("soundsPage"));
-    auto* frame = new QGroupBox(QStringLiteral("Sounds"), this);
-    m_noSound = new QRadioButton(QStringLiteral("No &sound ( does not apply to alarm )"), frame);
+    auto* frame = new QGroupBox(tr("Sounds"), this);
+    m_noSound = new QRadioButton(tr("No &sound ( does not apply to alarm )"), frame);
     m_noSound->setObjectName(QStringLiteral("noSound"));
-    m_custom = new QRadioButton(QStringLiteral("&Custom sounds:"), frame);
+    m_custom = new QRadioButton(tr("&Custom sounds:"), frame);
     m_custom->setObjectName(QStringLiteral("customSounds"));
 
     // One row per event: label, list, Browse, Play. The labels share one right edge.
@@ -51,19 +70,17 @@ SoundsPage::SoundsPage(Platform& platform, QWidget* parent)
     QWidget* previous = m_custom;
     setTabOrder(m_noSound, m_custom);
     for (int i = 0; i < kEvents; ++i) {
-        const QString what = QString::fromLatin1(kRows[i].accessible);
         const QString name = QLatin1String(kRows[i].name);
-        auto* label = new QLabel(QString::fromLatin1(kRows[i].label), frame);
+        auto* label = new QLabel(tr(kRows[i].label), frame);
         auto* list = new QComboBox(frame);
         list->setObjectName(name + QStringLiteral("Sound"));
-        list->setAccessibleName(QStringLiteral("Sound for ") + what);
+        list->setAccessibleName(tr(kRows[i].list));
         label->setBuddy(list);
-        auto* browse = new QPushButton(QStringLiteral("Browse..."), frame);
+        auto* browse = new QPushButton(tr("Browse..."), frame);
         browse->setObjectName(name + QStringLiteral("Browse"));
-        browse->setAccessibleName(QStringLiteral("Browse for the sound for ") + what);
-        QToolButton* play = SoundChooser::makePlayButton(frame, name + QStringLiteral("Play"),
-                                                         QStringLiteral("Play the sound for ") +
-                                                             what);
+        browse->setAccessibleName(tr(kRows[i].browse));
+        QToolButton* play =
+            SoundChooser::makePlayButton(frame, name + QStringLiteral("Play"), tr(kRows[i].play));
         rows->addWidget(label, i, 0, Qt::AlignRight);
         rows->addWidget(list, i, 1);
         rows->addWidget(browse, i, 2);
