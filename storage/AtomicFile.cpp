@@ -4,17 +4,23 @@
 
 #include "storage/WriteHook.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace AtomicFile {
 
+QString unknownError()
+{
+    return QCoreApplication::translate("AtomicFile", "unknown error");
+}
+
 namespace {
 void setError(QString* error, const QString& why)
 {
     if (error)
-        *error = why.isEmpty() ? QStringLiteral("unknown error") : why;
+        *error = why.isEmpty() ? unknownError() : why;
 }
 } // namespace
 

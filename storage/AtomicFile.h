@@ -11,6 +11,9 @@
 // and says why.
 namespace AtomicFile {
 
+// The reason given when the system names none.
+QString unknownError();
+
 bool replace(const QString& path, const char* data, qint64 size, QString* error = nullptr);
 inline bool replace(const QString& path, const QByteArray& data, QString* error = nullptr)
 {

@@ -6,6 +6,7 @@
 #include "storage/WriteHook.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -21,7 +22,7 @@ namespace {
 void setError(QString* error, const QString& why)
 {
     if (error)
-        *error = why.isEmpty() ? QStringLiteral("unknown error") : why;
+        *error = why.isEmpty() ? AtomicFile::unknownError() : why;
 }
 
 QString errnoText(int e)
@@ -31,7 +32,8 @@ QString errnoText(int e)
 
 QString noRecordText(int index)
 {
-    return QStringLiteral("There is no record %1 in the file").arg(index + 1);
+    return QCoreApplication::translate("RecordFile", "There is no record %1 in the file")
+        .arg(index + 1);
 }
 
 // An open descriptor of a regular file, closed on every path out.
@@ -63,7 +65,8 @@ public:
             const bool dir = S_ISDIR(m_st.st_mode);
             if (err)
                 *err = dir ? EISDIR : EINVAL;
-            setError(error, dir ? errnoText(EISDIR) : QStringLiteral("Not a regular file"));
+            setError(error, dir ? errnoText(EISDIR)
+                                : QCoreApplication::translate("RecordFile", "Not a regular file"));
             ::close(m_fd);
             m_fd = -1;
             return false;
@@ -143,7 +146,8 @@ bool writeAt(const QString& path, int fd, const void* data, qint64 size, qint64 
     struct stat mine, named;
     if (fstat(fd, &mine) != 0 || fstat(f.handle(), &named) != 0 || mine.st_dev != named.st_dev ||
         mine.st_ino != named.st_ino) {
-        setError(error, QStringLiteral("The file was replaced while it was being written"));
+        setError(error, QCoreApplication::translate(
+                            "RecordFile", "The file was replaced while it was being written"));
         return false;
     }
     if (!f.seek(offset)) {
