@@ -4,6 +4,7 @@
 
 #include "storage/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -238,9 +239,10 @@ void refresh(State& s)
     } else if (stamp.error != 0) {
         problem = QString::fromLocal8Bit(std::strerror(stamp.error));
     } else if (S_ISDIR(stamp.mode)) {
-        problem = QStringLiteral("it is a folder");
+        problem = QCoreApplication::translate("Settings", "it is a folder");
     } else if (!S_ISREG(stamp.mode)) {
-        problem = QStringLiteral("it is not a regular file"); // a pipe would block the read
+        problem = QCoreApplication::translate(
+            "Settings", "it is not a regular file"); // a pipe would block the read
     } else {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) {
@@ -250,7 +252,8 @@ void refresh(State& s)
             if (f.error() != QFileDevice::NoError)
                 problem = f.errorString();
             else if (raw.contains('\0'))
-                problem = QStringLiteral("it holds a NUL byte, so it is not a text file");
+                problem = QCoreApplication::translate(
+                    "Settings", "it holds a NUL byte, so it is not a text file");
             else
                 doc.load(raw);
         }
@@ -281,7 +284,8 @@ QString saveMessage(const QString& path, QString why)
 {
     while (why.endsWith(QLatin1Char('.')))
         why.chop(1);
-    return QStringLiteral("The settings could not be saved to %1: %2.").arg(path, why);
+    return QCoreApplication::translate("Settings", "The settings could not be saved to %1: %2.")
+        .arg(path, why);
 }
 
 bool rawValue(const char* section, const QString& key, QByteArray* out)
@@ -328,8 +332,10 @@ QString loadProblem()
     if (s.problem.isEmpty())
         return QString();
     s.problemShown = true;
-    return QStringLiteral("The settings file %1 could not be read: %2.\nPadlark runs with its "
-                          "default settings and will not change the file.")
+    return QCoreApplication::translate("Settings",
+                                       "The settings file %1 could not be read: %2.\nPadlark "
+                                       "runs with its default settings and will not change the "
+                                       "file.")
         .arg(s.path, s.problem);
 }
 
@@ -481,13 +487,14 @@ QString programPath()
     QString why;
     const QFileInfo fi(value);
     if (raw.size() > kPathBuffer - 1)
-        why = QStringLiteral("it is longer than %1 bytes").arg(kPathBuffer - 1);
+        why = QCoreApplication::translate("Settings", "it is longer than %1 bytes")
+                  .arg(kPathBuffer - 1);
     else if (!fi.exists())
-        why = QStringLiteral("it does not exist");
+        why = QCoreApplication::translate("Settings", "it does not exist");
     else if (!fi.isDir())
-        why = QStringLiteral("it is not a folder");
+        why = QCoreApplication::translate("Settings", "it is not a folder");
     else if (!fi.isWritable())
-        why = QStringLiteral("it cannot be written to");
+        why = QCoreApplication::translate("Settings", "it cannot be written to");
     if (why.isEmpty())
         return value.endsWith(QLatin1Char('/')) ? value : value + QLatin1Char('/');
 
@@ -500,8 +507,9 @@ QString programPath()
         s.reportedProgramPath = value;
     }
     bool once = reported;
-    report(QStringLiteral("The data folder %1 named in %2 cannot be used: %3.\nPadlark keeps its "
-                          "data in %4 instead.")
+    report(QCoreApplication::translate("Settings",
+                                       "The data folder %1 named in %2 cannot be used: %3.\n"
+                                       "Padlark keeps its data in %4 instead.")
                .arg(value, filePath(), why, computed),
            &once);
     return computed;
