@@ -6,6 +6,7 @@
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
 #include "settings/Settings.h"
+#include "storage/TextField.h"
 
 #include <QCoreApplication>
 
@@ -27,47 +28,6 @@ bool isAscii(const QByteArray& b)
     return std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-// Well-formed UTF-8 (no overlongs, surrogates or values past U+10FFFF).
-bool isValidUtf8(const char* p, size_t n)
-{
-    const auto* s = reinterpret_cast<const unsigned char*>(p);
-    size_t i = 0;
-    while (i < n) {
-        const unsigned c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t len;
-        unsigned lo = 0x80, hi = 0xBF; // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            if (c == 0xE0)
-                lo = 0xA0;
-            else if (c == 0xED)
-                hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            if (c == 0xF0)
-                lo = 0x90;
-            else if (c == 0xF4)
-                hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (i + len > n || s[i + 1] < lo || s[i + 1] > hi)
-            return false;
-        for (size_t k = 2; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                return false;
-        }
-        i += len;
-    }
-    return true;
-}
-
 // Horspool search on the text with a..z folded to A..Z, straight on the record's bytes:
 // no copy, and most bytes are skipped.
 class Matcher {
@@ -85,13 +45,14 @@ public:
 
     bool matches(const NoteRecord& rec) const
     {
-        const char* text = rec.m_text;
-        size_t n = strnlen(text, NoteRecord::kMaxTextBytes);
+        const QByteArrayView field = TextField::read(rec.m_text, NoteRecord::kMaxTextBytes);
+        const char* text = field.data();
+        size_t n = size_t(field.size());
         QByteArray latin1AsUtf8;
         // Texts are UTF-8. An older record that is not (Latin-1) reads as Latin-1, so its
         // accented letters are compared as those characters: re-encode it. An ASCII needle
         // matches the same bytes either way.
-        if (!m_asciiNeedle && !isValidUtf8(text, n)) {
+        if (!m_asciiNeedle && !TextField::isValidUtf8(text, qsizetype(n))) {
             latin1AsUtf8 = QString::fromLatin1(text, qsizetype(n)).toUtf8();
             text = latin1AsUtf8.constData();
             n = size_t(latin1AsUtf8.size());

@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 
 #include "storage/AtomicFile.h"
+#include "storage/TextField.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -384,15 +385,7 @@ int readIntInRange(const char* section, const QString& key, int def, int lo, int
 
 QByteArray cutUtf8(const QByteArray& utf8, int maxBytes)
 {
-    if (maxBytes <= 0)
-        return {};
-    if (utf8.size() <= maxBytes)
-        return utf8;
-    int n = maxBytes;
-    // Step back over continuation bytes so that no character is split.
-    while (n > 0 && (uchar(utf8[n]) & 0xC0) == 0x80)
-        --n;
-    return utf8.left(n);
+    return TextField::cut(utf8, maxBytes);
 }
 
 bool contains(const char* section, const QString& key)
