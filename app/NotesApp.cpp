@@ -7,12 +7,12 @@
 #include "app/NotepadWindow.h"
 #include "app/RequestChannel.h"
 #include "app/RequestHandler.h"
+#include "controls/SoundInstall.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NewNote.h"
 #include "notes/RandomGenerator.h"
 #include "platform/Autostart.h"
 #include "platform/Platform.h"
-#include "res/ShippedSounds.h"
 #include "settings/Settings.h"
 
 #include <QDBusConnection>
@@ -101,7 +101,12 @@ bool NotesApp::start(const StartRequest& request)
     recoverMemoboardRemoval(m_platform);
 
     // The program's own sounds, so that an alarm is heard without any set-up.
-    ShippedSounds::installIfMissing();
+    QString soundFailure;
+    installShippedSounds(&soundFailure);
+    if (!soundFailure.isEmpty()) {
+        m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), soundFailure,
+                              Platform::Icon::Warning, Platform::Ok);
+    }
 
     // Random colours come in the same order in every run.
     RandomGenerator::instance().seed(0);

@@ -2,13 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/ShippedSounds.h"
 
-#include "settings/Settings.h"
-
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <algorithm>
 
 namespace {
 
@@ -40,38 +34,6 @@ QByteArray bytes(const QString& fileName)
         return {};
     QFile f(QStringLiteral(":/sounds/") + fileName);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-int installIfMissing()
-{
-    const QString folder = Settings::programPath();
-    const QStringList names = fileNames();
-    int copied = 0;
-    // Any one of them present means they were installed before: a sound the user deleted
-    // on purpose does not come back.
-    const bool anyPresent = std::any_of(names.begin(), names.end(), [&](const QString& n) {
-        return QFileInfo::exists(folder + n);
-    });
-    if (!anyPresent) {
-        for (const QString& name : names) {
-            const QByteArray data = bytes(name);
-            QSaveFile out(folder + name);
-            if (data.isEmpty() || !out.open(QIODevice::WriteOnly))
-                continue;
-            if (out.write(data) == data.size() && out.commit())
-                ++copied;
-        }
-    }
-    // Only a missing key gets the shipped alarm: an empty value means the user chose
-    // "No Sound".
-    if (Settings::loadProblem().isEmpty() &&
-        !Settings::contains("Alarm Settings", QStringLiteral("Alarm Wave File"))) {
-        Settings::Batch()
-            .setString("Alarm Settings", QStringLiteral("Alarm Other"), QStringLiteral("0"))
-            .setString("Alarm Settings", QStringLiteral("Alarm Wave File"), alarmFileName())
-            .commit();
-    }
-    return copied;
 }
 
 } // namespace ShippedSounds

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // The program's own sounds, compiled in (made at build time by tools/gensounds.cpp). A first
-// start copies them into the program folder, where the sound choosers list them.
+// start copies them into the program folder (installShippedSounds), where the sound choosers
+// list them.
 namespace ShippedSounds {
 
 // The six files, the alarm sound first.
@@ -15,11 +16,5 @@ QStringList fileNames();
 QString alarmFileName();
 // The compiled-in bytes of one of them; empty for any other name.
 QByteArray bytes(const QString& fileName);
-
-// At start-up, cheap and quiet: copies the sounds into the program folder when it holds
-// none of them, and sets the alarm sound to the shipped one when "Alarm Wave File" is
-// missing from the settings. Whatever cannot be written is left alone (the alarm then beeps).
-// Returns how many files were copied.
-int installIfMissing();
 
 } // namespace ShippedSounds

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FailDevice.h"
 #include "TestEnv.h"
 #include "controls/EventSounds.h"
+#include "controls/SoundInstall.h"
 #include "platform/FakePlatform.h"
 #include "prefs/AlarmPage.h"
 #include "prefs/SoundChooser.h"
@@ -10,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -134,6 +138,8 @@ private slots:
     void firstStartCopies();
     void firstStartLeavesAnInstalledFolder();
     void firstStartInUnwritableFolder();
+    void firstStartOnAFailingDisk_data();
+    void firstStartOnAFailingDisk();
     void alarmDefault_data();
     void alarmDefault();
 };
@@ -576,7 +582,7 @@ void TestSoundPages::firstStartCopies()
 {
     TestEnv env;
     FakePlatform platform;
-    QCOMPARE(ShippedSounds::installIfMissing(), 6);
+    QCOMPARE(installShippedSounds(), 6);
     for (const QString& n : ShippedSounds::fileNames())
         QCOMPARE(TestEnv::readBytes(env.file(n)), ShippedSounds::bytes(n));
     // The alarm is heard out of the box, from the program folder; events stay quiet.
@@ -599,13 +605,13 @@ void TestSoundPages::firstStartLeavesAnInstalledFolder()
     TestEnv env;
     const QString kept = env.file(QStringLiteral("padlark-goto-note.wav"));
     TestEnv::writeBytes(kept, "mine");
-    QCOMPARE(ShippedSounds::installIfMissing(), 0);
+    QCOMPARE(installShippedSounds(), 0);
     QCOMPARE(TestEnv::readBytes(kept), QByteArray("mine"));
     QVERIFY(!QFileInfo::exists(env.file(QStringLiteral("padlark-alarm.wav"))));
     // A second start copies nothing either.
     TestEnv other;
-    QCOMPARE(ShippedSounds::installIfMissing(), 6);
-    QCOMPARE(ShippedSounds::installIfMissing(), 0);
+    QCOMPARE(installShippedSounds(), 6);
+    QCOMPARE(installShippedSounds(), 0);
 }
 
 void TestSoundPages::firstStartInUnwritableFolder()
@@ -616,10 +622,70 @@ void TestSoundPages::firstStartInUnwritableFolder()
     TestEnv::writeBytes(blocker, "file");
     qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
     FakePlatform platform;
-    QCOMPARE(ShippedSounds::installIfMissing(), 0);
+    QString failure;
+    QCOMPARE(installShippedSounds(&failure), 0);
+    QVERIFY2(
+        failure.startsWith(
+            QStringLiteral("The sounds could not be saved to %1").arg(Settings::programPath())),
+        qPrintable(failure));
     // The alarm sound is set all the same; it cannot play, so the alarm beeps.
     playEventSound(platform, EVENT_ALARM);
     QCOMPARE(platform.beeps, 2);
+}
+
+void TestSoundPages::firstStartOnAFailingDisk_data()
+{
+    QTest::addColumn<QString>("failing"); // the one file that fails; empty: all of them
+    QTest::newRow("full disk") << QString();
+    QTest::newRow("one file") << QStringLiteral("padlark-new-note.wav");
+}
+
+void TestSoundPages::firstStartOnAFailingDisk()
+{
+    QFETCH(QString, failing);
+    TestEnv env;
+    // What the user has stored beforehand stays as it was.
+    Settings::writeString("Sounds", QStringLiteral("No Sound"), QStringLiteral("0"));
+    const QByteArray settingsBefore = TestEnv::readBytes(Settings::filePath());
+    QStringList told;
+    Settings::setFailureHandler([&](const QString& m) { told.append(m); });
+    const QStringList names = ShippedSounds::fileNames();
+    QString failure;
+    int copied = 0;
+    {
+        // A disk with room for part of a file: every write fails after 100 bytes.
+        FailDevice::Scope disk(100, [&](const QString& f) {
+            return failing.isEmpty() || QFileInfo(f).fileName().startsWith(failing);
+        });
+        copied = installShippedSounds(&failure);
+        QVERIFY(disk.failures > 0);
+    }
+    Settings::setFailureHandler({});
+    const QString failedFile = env.file(failing.isEmpty() ? names.first() : failing);
+    QCOMPARE(failure, QStringLiteral("The sounds could not be saved to %1: No space left on "
+                                     "device.")
+                          .arg(failedFile));
+    QCOMPARE(copied, failing.isEmpty() ? 0 : names.size() - 1);
+    // No file is left in part: each one is whole or not there, and no temporary file stays.
+    for (const QString& n : names) {
+        if (failing.isEmpty() || n == failing)
+            QVERIFY2(!QFileInfo::exists(env.file(n)), qPrintable(n));
+        else
+            QCOMPARE(TestEnv::readBytes(env.file(n)), ShippedSounds::bytes(n));
+    }
+    const QStringList left = QDir(env.data()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), failing.isEmpty() ? 0 : names.size() - 1);
+    if (failing.isEmpty()) {
+        // The settings write failed too: told once by the settings, the file unchanged.
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(TestEnv::readBytes(Settings::filePath()), settingsBefore);
+    } else {
+        QVERIFY(told.isEmpty());
+        QCOMPARE(Settings::readString("Alarm Settings", QStringLiteral("Alarm Wave File"), 260),
+                 ShippedSounds::alarmFileName());
+        QCOMPARE(Settings::readString("Sounds", QStringLiteral("No Sound"), 16),
+                 QStringLiteral("0"));
+    }
 }
 
 void TestSoundPages::alarmDefault_data()
@@ -663,7 +729,7 @@ void TestSoundPages::alarmDefault()
         Settings::writeString("Alarm Settings", QStringLiteral("Alarm Other"), other);
     if (stored)
         Settings::writeString("Alarm Settings", QStringLiteral("Alarm Wave File"), wave);
-    ShippedSounds::installIfMissing();
+    installShippedSounds();
     QCOMPARE(Settings::readString("Alarm Settings", QStringLiteral("Alarm Other"), 16),
              expectedOther);
     QCOMPARE(Settings::readString("Alarm Settings", QStringLiteral("Alarm Wave File"), 260),
