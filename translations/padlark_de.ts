@@ -45,6 +45,14 @@ Version 3 oder jeder späteren Version.</translation>
     </message>
 </context>
 <context>
+    <name>AlarmBanner</name>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The word drawn on the alarm dialogs&apos; banner.</extracomment>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
     <name>AlarmDialog</name>
     <message>
         <source>Alarm — Padlark</source>
@@ -146,6 +154,16 @@ Version 3 oder jeder späteren Version.</translation>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>The alarm date is invalid</source>
+        <translation>Das Alarmdatum ist ungültig</translation>
+    </message>
+    <message>
+        <source>The alarm time has already passed. Reset 
+the alarm to a future time.</source>
+        <translation>Der Alarmzeitpunkt ist bereits vergangen. Stellen Sie 
+den Alarm auf einen späteren Zeitpunkt.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListDialog</name>
@@ -205,6 +223,17 @@ Version 3 oder jeder späteren Version.</translation>
         <source>Note location</source>
         <translation>Ort der Notiz</translation>
     </message>
+    <message>
+        <source>Alarm List</source>
+        <translation>Alarmliste</translation>
+    </message>
+    <message>
+        <source>You just cleared the current instance of this repeating alarm.
+%1</source>
+        <extracomment>%1 is the &quot;Next Repeat : ...&quot; line.</extracomment>
+        <translation>Sie haben soeben das aktuelle Auftreten dieses wiederholten Alarms gelöscht.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AlarmNotifyDialog</name>
@@ -260,6 +289,249 @@ Version 3 oder jeder späteren Version.</translation>
         <source>Note location</source>
         <translation>Ort der Notiz</translation>
     </message>
+    <message>
+        <source>The alarm could not be saved to %1: %2.</source>
+        <translation>Der Alarm konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Arbeitsfläche</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmPage</name>
+    <message>
+        <source>Alarm</source>
+        <extracomment>Tab of the preferences</extracomment>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Alarms Settings</source>
+        <translation>Alarmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;sound:</source>
+        <translation>Alarm&amp;ton:</translation>
+    </message>
+    <message>
+        <source>Alarm sound</source>
+        <translation>Alarmton</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Browse for the alarm sound</source>
+        <translation>Alarmton suchen</translation>
+    </message>
+    <message>
+        <source>Play the alarm sound</source>
+        <translation>Alarmton abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat sound every:</source>
+        <translation>Ton &amp;wiederholen alle:</translation>
+    </message>
+    <message>
+        <source>Repeat sound every minutes</source>
+        <translation>Ton wiederholen alle (Minuten)</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>Unit after the repeat interval</extracomment>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Show alarms as desktop &amp;notifications</source>
+        <translation>Alarme als &amp;Benachrichtigungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>dd/mm/yyyy</source>
+        <extracomment>Date format shown as a pattern: day, month, year</extracomment>
+        <translation>tt/mm/jjjj</translation>
+    </message>
+    <message>
+        <source>Date format dd/mm/yyyy</source>
+        <translation>Datumsformat dd/mm/yyyy</translation>
+    </message>
+    <message>
+        <source>mm/dd/yyyy</source>
+        <extracomment>Date format shown as a pattern: month, day, year</extracomment>
+        <translation>mm/tt/jjjj</translation>
+    </message>
+    <message>
+        <source>Date format mm/dd/yyyy</source>
+        <translation>Datumsformat mm/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>hh:MM AM/PM</source>
+        <extracomment>Time format shown as a pattern: 12-hour clock, minutes</extracomment>
+        <translation>hh:MM AM/PM</translation>
+    </message>
+    <message>
+        <source>Time format hh:MM AM/PM</source>
+        <translation>Zeitformat hh:MM AM/PM</translation>
+    </message>
+    <message>
+        <source>HH:MM </source>
+        <extracomment>Time format shown as a pattern: 24-hour clock, minutes</extracomment>
+        <translation>HH:MM </translation>
+    </message>
+    <message>
+        <source>Time format HH:MM</source>
+        <translation>Zeitformat HH:MM</translation>
+    </message>
+    <message>
+        <source>Please enter &quot;Repeat Sound&quot; duration between 1 and 60</source>
+        <translation>Bitte geben Sie für „Ton wiederholen“ einen Wert zwischen 1 und 60 ein</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRules</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <extracomment>Marker of a morning time in the 12-hour clock; give AM and PM the same length.</extracomment>
+        <translation>AM</translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <extracomment>Marker of an afternoon time in the 12-hour clock.</extracomment>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>Hrs</source>
+        <extracomment>Marker after a 24-hour time (&quot;21:05 Hrs&quot;).</extracomment>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Date Invalid</source>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>Next Repeat : No Repeat Alarm Set</source>
+        <translation>Nächste Wiederholung : Kein wiederholter Alarm gesetzt</translation>
+    </message>
+    <message>
+        <source>Next Repeat : %1  %2</source>
+        <extracomment>%1 the date, %2 the time of the next repeat.</extracomment>
+        <translation>Nächste Wiederholung : %1  %2</translation>
+    </message>
+    <message>
+        <source>No Alarm Set</source>
+        <translation>Kein Alarm gesetzt</translation>
+    </message>
+    <message>
+        <source>Repeat Alarm Set</source>
+        <translation>Wiederholter Alarm gesetzt</translation>
+    </message>
+    <message>
+        <source>Alarm Set</source>
+        <translation>Alarm gesetzt</translation>
+    </message>
+    <message>
+        <source>dd / mm / yyyy</source>
+        <extracomment>Order of the date fields: day, month, year.</extracomment>
+        <translation>dd / mm / yyyy</translation>
+    </message>
+    <message>
+        <source>mm / dd / yyyy</source>
+        <translation>mm / dd / yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmWatch</name>
+    <message>
+        <source>Show</source>
+        <extracomment>Button of the desktop notification of an alarm.</extracomment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Padlark alarm</source>
+        <translation>Padlark-Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Padlark could not write %1: %2</source>
+        <translation>Padlark konnte %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Padlark could not remove %1: %2</source>
+        <translation>Padlark konnte %1 nicht entfernen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -303,6 +575,19 @@ die Anfrage an das laufende Padlark und endet.
         <source>--find needs a text to find.</source>
         <translation>--find benötigt einen Suchtext.</translation>
     </message>
+    <message>
+        <source>padlark 1.2</source>
+        <extracomment>The --version output: the command&apos;s name and version.</extracomment>
+        <translation>padlark 1.2</translation>
+    </message>
+    <message>
+        <source>padlark: %1
+Try &apos;padlark --help&apos; for the options.
+</source>
+        <translation>padlark: %1
+„padlark --help“ zeigt die Optionen.
+</translation>
+    </message>
 </context>
 <context>
     <name>CurrentTimeGroup</name>
@@ -316,10 +601,115 @@ die Anfrage an das laufende Padlark und endet.
     </message>
 </context>
 <context>
+    <name>DefaultFont</name>
+    <message>
+        <source>%1 %2 pts</source>
+        <extracomment>A font&apos;s face and size in points, as in &quot;DejaVu Sans 10 pts&quot;.</extracomment>
+        <translation>%1 %2 Pt.</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <extracomment>A font style in the list after the size.</extracomment>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>StrikeOut</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Color:%1</source>
+        <extracomment>Followed by a colour name; empty when the colour is outside the palette.</extracomment>
+        <translation>Farbe:%1</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Text to find</source>
+        <translation>Suchtext</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
     <name>FindNotesDialog</name>
     <message>
         <source>Find Notes — Padlark</source>
         <translation>Notizen suchen — Padlark</translation>
+    </message>
+    <message>
+        <source>Find Notes</source>
+        <translation>Notizen suchen</translation>
+    </message>
+    <message>
+        <source>Find notes</source>
+        <translation>Notizen suchen</translation>
+    </message>
+    <message>
+        <source>Find Notes &amp;Containing :</source>
+        <translation>Notizen suchen mit &amp;Text :</translation>
+    </message>
+    <message>
+        <source>Find notes containing</source>
+        <translation>Notizen suchen mit Text</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search result</source>
+        <translation>Suchergebnis</translation>
+    </message>
+    <message>
+        <source>Notes found</source>
+        <translation>Gefundene Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Go to note in :</source>
+        <translation>&amp;Zur Notiz in :</translation>
+    </message>
+    <message>
+        <source>Go to note in</source>
+        <translation>Zur Notiz in</translation>
+    </message>
+    <message>
+        <source>Note location</source>
+        <translation>Ort der Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Please specify a text to find</source>
+        <translation>Bitte geben Sie einen Suchtext an</translation>
+    </message>
+    <message>
+        <source>No notes were found containing :%1</source>
+        <translation>Keine Notizen gefunden mit :%1</translation>
+    </message>
+    <message>
+        <source>Note %1 of %2 containing : %3</source>
+        <translation>Notiz %1 von %2 mit : %3</translation>
     </message>
 </context>
 <context>
@@ -327,6 +717,51 @@ die Anfrage an das laufende Padlark und endet.
     <message>
         <source>Font — Padlark</source>
         <translation>Schriftart — Padlark</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz 123</source>
+        <extracomment>A few letters that show the chosen font.</extracomment>
+        <translation>AaBbYyZz 123</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Schriftart:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Effects:</source>
+        <translation>Effekte:</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>Fa&amp;rbe:</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
     </message>
 </context>
 <context>
@@ -377,6 +812,71 @@ die Anfrage an das laufende Padlark und endet.
         <source>Import Memoboard — Padlark</source>
         <translation>Pinnwand importieren — Padlark</translation>
     </message>
+    <message>
+        <source>Import Memoboard</source>
+        <translation>Pinnwand importieren</translation>
+    </message>
+    <message>
+        <source>Padlark - Import Memoboard</source>
+        <translation>Padlark - Pinnwand importieren</translation>
+    </message>
+    <message>
+        <source>Padlark Memoboard (*.zbm)</source>
+        <extracomment>A file dialog filter: keep &quot;(*.zbm)&quot; as it is.</extracomment>
+        <translation>Padlark-Pinnwand (*.zbm)</translation>
+    </message>
+    <message>
+        <source>Import memoboard</source>
+        <translation>Pinnwand importieren</translation>
+    </message>
+    <message>
+        <source>Import as &amp;New Memoboard</source>
+        <translation>Als &amp;neue Pinnwand importieren</translation>
+    </message>
+    <message>
+        <source>Add Notes to &amp;Existing Memoboard</source>
+        <translation>Notizen zu &amp;vorhandener Pinnwand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Send Notes to &amp;Desktop</source>
+        <translation>Notizen auf die Arbeits&amp;fläche senden</translation>
+    </message>
+    <message>
+        <source>Import A&amp;larm Settings</source>
+        <translation>A&amp;larmeinstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Memoboard Na&amp;me :</source>
+        <translation>Pinnwandna&amp;me :</translation>
+    </message>
+    <message>
+        <source>New memoboard name</source>
+        <translation>Name der neuen Pinnwand</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Mem&amp;oboard Name :</source>
+        <translation>Pinn&amp;wandname :</translation>
+    </message>
+    <message>
+        <source>Existing memoboard</source>
+        <translation>Vorhandene Pinnwand</translation>
+    </message>
+    <message>
+        <source>&amp;Send Notes</source>
+        <translation>Notizen &amp;senden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Notes</source>
+        <translation>Notizen &amp;hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>LaunchResult</name>
@@ -419,6 +919,15 @@ die Anfrage an das laufende Padlark und endet.
         <source>Loading — Padlark</source>
         <translation>Laden — Padlark</translation>
     </message>
+    <message>
+        <source>Loading </source>
+        <extracomment>Stands alone until the name of what loads is known.</extracomment>
+        <translation>Lade </translation>
+    </message>
+    <message>
+        <source>Loading %1...</source>
+        <translation>Lade %1...</translation>
+    </message>
 </context>
 <context>
     <name>MemoboardDialog</name>
@@ -429,6 +938,68 @@ die Anfrage an das laufende Padlark und endet.
     <message>
         <source>Memoboard Properties — Padlark</source>
         <translation>Pinnwand-Eigenschaften — Padlark</translation>
+    </message>
+    <message>
+        <source>Memoboard</source>
+        <translation>Pinnwand</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source> &gt;&gt; </source>
+        <extracomment>The button that opens the colour menu; an arrow pointing right.</extracomment>
+        <translation> &gt;&gt; </translation>
+    </message>
+    <message>
+        <source>Choose the memoboard color</source>
+        <translation>Pinnwandfarbe auswählen</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Memoboard color: %1</source>
+        <translation>Pinnwandfarbe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MemoboardImport</name>
+    <message>
+        <source>Error accessing Import Source File</source>
+        <translation>Fehler beim Zugriff auf die Importdatei</translation>
+    </message>
+    <message>
+        <source>%1 holds no notes: nothing was imported.</source>
+        <translation>%1 enthält keine Notizen: Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>%1 already holds notes</source>
+        <translation>%1 enthält bereits Notizen</translation>
+    </message>
+    <message>
+        <source>The memoboard could not be imported: %1.</source>
+        <translation>Die Pinnwand konnte nicht importiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The notes could not be imported into %1: %2.
+Nothing was imported.</source>
+        <translation>Die Notizen konnten nicht in %1 importiert werden: %2.
+Es wurde nichts importiert.</translation>
     </message>
 </context>
 <context>
@@ -470,6 +1041,22 @@ Bis dahin zeigen die Pinnwände möglicherweise falsche Notizen; Padlark versuch
     <message>
         <source>the settings cannot be read</source>
         <translation>die Einstellungen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Padlark cannot hold more than %1 memoboards.</source>
+        <translation>Padlark kann nicht mehr als %1 Pinnwände verwalten.</translation>
+    </message>
+    <message>
+        <source>Memoboard Name not specified</source>
+        <translation>Kein Pinnwandname angegeben</translation>
+    </message>
+    <message>
+        <source>The specified Memoboard Name already exists</source>
+        <translation>Der angegebene Pinnwandname ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Padlark Message</source>
+        <translation>Padlark-Meldung</translation>
     </message>
 </context>
 <context>
@@ -523,6 +1110,14 @@ Papierkorb anzeigen  Strg+H</translation>
             <numerusform>Die %n Notizen darauf werden in den Papierkorb verschoben.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Please specify the text to find</source>
+        <translation>Bitte geben Sie den Suchtext an</translation>
+    </message>
+    <message>
+        <source>Padlark - Export Memoboard</source>
+        <translation>Padlark - Pinnwand exportieren</translation>
+    </message>
 </context>
 <context>
     <name>MiscPage</name>
@@ -530,11 +1125,81 @@ Papierkorb anzeigen  Strg+H</translation>
         <source>Only an installed Padlark can start when you log in.</source>
         <translation>Nur ein installiertes Padlark kann bei der Anmeldung starten.</translation>
     </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <source>Exit warning</source>
+        <translation>Warnung beim Beenden</translation>
+    </message>
+    <message>
+        <source>Always show confirmation on exit</source>
+        <translation>Beim Beenden immer nachfragen</translation>
+    </message>
+    <message>
+        <source>Only show confirmation on exit when alarms are set</source>
+        <translation>Beim Beenden nur nachfragen, wenn Alarme gesetzt sind</translation>
+    </message>
+    <message>
+        <source>Never show confirmation on exit</source>
+        <translation>Beim Beenden nie nachfragen</translation>
+    </message>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Show confirmation before emptying trash</source>
+        <translation>Vor dem Leeren des Papierkorbs nachfragen</translation>
+    </message>
+    <message>
+        <source>Show empty trash reminder after </source>
+        <extracomment>Followed by a number and &quot;notes&quot;</extracomment>
+        <translation>Ans Leeren des Papierkorbs erinnern nach </translation>
+    </message>
+    <message>
+        <source>Show empty trash reminder after this many notes</source>
+        <translation>Ans Leeren des Papierkorbs erinnern nach so vielen Notizen</translation>
+    </message>
+    <message>
+        <source>notes</source>
+        <extracomment>After the number of notes in &quot;Show empty trash reminder after N notes&quot;</extracomment>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Notepad Display</source>
+        <translation>Notizblock-Anzeige</translation>
+    </message>
+    <message>
+        <source>Both desktop and taskbar notification area</source>
+        <translation>Arbeitsfläche und Systemabschnitt der Kontrollleiste</translation>
+    </message>
+    <message>
+        <source>Taskbar notification area only</source>
+        <translation>Nur Systemabschnitt der Kontrollleiste</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <source>Start Padlark when I log in</source>
+        <translation>Padlark bei der Anmeldung starten</translation>
+    </message>
+</context>
+<context>
+    <name>NoteBackups</name>
+    <message>
+        <source>the file is larger than the %1 MB kept for backups</source>
+        <translation>die Datei ist größer als die %1 MB, die für Sicherungen vorgesehen sind</translation>
+    </message>
 </context>
 <context>
     <name>NoteBoardWindow</name>
     <message>
         <source>Pages</source>
+        <extracomment>The scroll bar that turns the window&apos;s pages of three notes.</extracomment>
         <translation>Seiten</translation>
     </message>
     <message>
@@ -568,12 +1233,66 @@ Hilfe   F1</translation>
         <source>1 note</source>
         <translation>1 Notiz</translation>
     </message>
+    <message>
+        <source>The notes in %1 could not be read: %2.
+They are shown as far as they could be read and are not saved over.</source>
+        <translation>Die Notizen in %1 konnten nicht gelesen werden: %2.
+Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The specified text was not found</source>
+        <translation>Der angegebene Text wurde nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>NoteEdit</name>
     <message>
         <source>The note is full.</source>
         <translation>Die Notiz ist voll.</translation>
+    </message>
+</context>
+<context>
+    <name>NoteFile</name>
+    <message>
+        <source>The file holds fewer notes than expected</source>
+        <translation>Die Datei enthält weniger Notizen als erwartet</translation>
+    </message>
+</context>
+<context>
+    <name>NotePreview</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Note text</source>
+        <translation>Notiztext</translation>
+    </message>
+</context>
+<context>
+    <name>NoteSearch</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Arbeitsfläche</translation>
+    </message>
+    <message>
+        <source>Padlark Trash</source>
+        <translation>Padlark-Papierkorb</translation>
+    </message>
+</context>
+<context>
+    <name>NoteStore</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file could not be read when it was opened</source>
+        <translation>die Datei konnte beim Öffnen nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no such note</source>
+        <translation>Notiz nicht vorhanden</translation>
     </message>
 </context>
 <context>
@@ -596,6 +1315,7 @@ Hilfe   F1</translation>
     </message>
     <message>
         <source>Alarm</source>
+        <extracomment>The mark on a note that has an alarm set; it opens the alarm.</extracomment>
         <translation>Alarm</translation>
     </message>
     <message>
@@ -640,6 +1360,7 @@ Hilfe   F1</translation>
     </message>
     <message>
         <source>Desktop</source>
+        <extracomment>In the Send To menu, beside the memoboards: the desktop as the note&apos;s new place.</extracomment>
         <translation>Arbeitsfläche</translation>
     </message>
     <message>
@@ -673,6 +1394,11 @@ Hilfe   F1</translation>
     <message>
         <source>Menu</source>
         <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Padlark 1.2</source>
+        <extracomment>The program&apos;s name and version, on each note&apos;s title strip and as window title.</extracomment>
+        <translation>Padlark 1.2</translation>
     </message>
 </context>
 <context>
@@ -757,6 +1483,35 @@ Hilfe   F1</translation>
         <source>&amp;New Note</source>
         <translation>&amp;Neue Notiz</translation>
     </message>
+    <message>
+        <source>Padlark</source>
+        <translation>Padlark</translation>
+    </message>
+    <message>
+        <source>Padlark - Export Desktop Notes</source>
+        <translation>Padlark - Notizen der Arbeitsfläche exportieren</translation>
+    </message>
+    <message>
+        <source>Do you want to exit Padlark ?</source>
+        <translation>Möchten Sie Padlark beenden?</translation>
+    </message>
+    <message>
+        <source>You have one or more alarms set.
+Do you still want to exit Padlark ?</source>
+        <translation>Sie haben einen oder mehrere Alarme gesetzt.
+Möchten Sie Padlark trotzdem beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>NotesApp</name>
+    <message>
+        <source>Padlark: tray icon and top-left Notepad window.<byte value="xd"/>
+Right-click for the menu.<byte value="xd"/>
+F1 opens the help.</source>
+        <translation>Padlark: Symbol in der Leiste, Notizblock oben links.<byte value="xd"/>
+Rechtsklick öffnet das Menü.<byte value="xd"/>
+F1 öffnet die Hilfe.</translation>
+    </message>
 </context>
 <context>
     <name>NotesHub</name>
@@ -776,7 +1531,8 @@ Mit „Pinnwand importieren“ können Sie sie zurückholen.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <extracomment>Why a deletion failed, then the file it failed on.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The memoboard &quot;%1&quot; could not be deleted: %2.
@@ -796,6 +1552,212 @@ Your notes are saved as usual; only the copy to go back to is missing.</source>
         <translation>Die tägliche Sicherung von %1 konnte nicht in %2 angelegt werden: %3.
 Ihre Notizen werden wie gewohnt gespeichert; nur die Kopie zum Zurückgehen fehlt.</translation>
     </message>
+    <message>
+        <source>The desktop notes could not be read from %1: %2.
+They are not saved over until the file can be read.</source>
+        <translation>Die Notizen der Arbeitsfläche konnten nicht aus %1 gelesen werden: %2.
+Sie werden erst wieder überschrieben, wenn die Datei gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>When Padlark last ended, some notes could not be saved where they belong. They were kept in:
+%1
+Use Import Memoboard to get them back.</source>
+        <translation>Beim letzten Beenden von Padlark konnten einige Notizen nicht an ihrem Platz gespeichert werden. Sie wurden aufbewahrt in:
+%1
+Mit „Pinnwand importieren“ können Sie sie zurückholen.</translation>
+    </message>
+    <message>
+        <source>The note could not be written to %1.
+It stays where it is.</source>
+        <translation>Die Notiz konnte nicht in %1 geschrieben werden.
+Sie bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>&quot;Padlark Trash&quot; is filling up.
+ Do you want to empty Trash ?</source>
+        <translation>„Padlark-Papierkorb“ füllt sich.
+ Möchten Sie den Papierkorb leeren?</translation>
+    </message>
+    <message>
+        <source>Do you want to empty trash ?</source>
+        <translation>Möchten Sie den Papierkorb leeren?</translation>
+    </message>
+    <message>
+        <source>The notes could not be exported to %1: %2.</source>
+        <translation>Die Notizen konnten nicht nach %1 exportiert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1
+Do you want to exit Padlark anyway?
+The notes that could not be saved are kept in a rescue file that can be imported as a memoboard.</source>
+        <extracomment>%1 is the message that says which file could not be saved and why.</extracomment>
+        <translation>%1
+Möchten Sie Padlark trotzdem beenden?
+Die Notizen, die nicht gespeichert werden konnten, bleiben in einer Rettungsdatei, die sich als Pinnwand importieren lässt.</translation>
+    </message>
+</context>
+<context>
+    <name>NotesPage</name>
+    <message>
+        <source>Notes &amp;&amp; Memoboards</source>
+        <translation>Notizen &amp;&amp; Pinnwände</translation>
+    </message>
+    <message>
+        <source> &gt;&gt; </source>
+        <extracomment>Button that opens the colours</extracomment>
+        <translation> &gt;&gt; </translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Current Note Color:</source>
+        <translation>Aktuelle Notizfarbe:</translation>
+    </message>
+    <message>
+        <source>Choose the default note color</source>
+        <translation>Standard-Notizfarbe auswählen</translation>
+    </message>
+    <message>
+        <source>Default note color</source>
+        <translation>Standard-Notizfarbe</translation>
+    </message>
+    <message>
+        <source>Random note color</source>
+        <translation>Zufällige Notizfarbe</translation>
+    </message>
+    <message>
+        <source>Current Default font:</source>
+        <translation>Aktuelle Standardschrift:</translation>
+    </message>
+    <message>
+        <source>Set default &amp;font...</source>
+        <translation>Standard&amp;schrift festlegen...</translation>
+    </message>
+    <message>
+        <source>Memoboards</source>
+        <translation>Pinnwände</translation>
+    </message>
+    <message>
+        <source>Current Memoboard Color:</source>
+        <translation>Aktuelle Pinnwandfarbe:</translation>
+    </message>
+    <message>
+        <source>Choose the default memoboard color</source>
+        <translation>Standard-Pinnwandfarbe auswählen</translation>
+    </message>
+    <message>
+        <source>Default memoboard color</source>
+        <translation>Standard-Pinnwandfarbe</translation>
+    </message>
+    <message>
+        <source>Random memoboard color</source>
+        <translation>Zufällige Pinnwandfarbe</translation>
+    </message>
+    <message>
+        <source>Note Color</source>
+        <translation>Notizfarbe</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Current note color: %1</source>
+        <translation>Aktuelle Notizfarbe: %1</translation>
+    </message>
+    <message>
+        <source>Current memoboard color: %1</source>
+        <translation>Aktuelle Pinnwandfarbe: %1</translation>
+    </message>
+    <message>
+        <source>Current default font</source>
+        <translation>Aktuelle Standardschrift</translation>
+    </message>
+    <message>
+        <source>The default font could not be saved to %1: %2.</source>
+        <translation>Die Standardschrift konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Palette</name>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aquamarin</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blaugrün</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>Platform</name>
+    <message>
+        <source>Padlark Message</source>
+        <translation>Padlark-Meldung</translation>
+    </message>
+    <message>
+        <source>Padlark</source>
+        <extracomment>The program&apos;s name, as a message box caption.</extracomment>
+        <translation>Padlark</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
@@ -805,10 +1767,26 @@ Ihre Notizen werden wie gewohnt gespeichert; nur die Kopie zum Zurückgehen fehl
     </message>
 </context>
 <context>
+    <name>PreferencesPage</name>
+    <message>
+        <source>Padlark Message</source>
+        <translation>Padlark-Meldung</translation>
+    </message>
+</context>
+<context>
     <name>ProgramAlarmDialog</name>
     <message>
         <source>Program Alarm — Padlark</source>
         <translation>Programmalarm — Padlark</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramLauncher</name>
+    <message>
+        <source>The program list could not be saved to %1: %2.
+The alarm of %3 stays as it was.</source>
+        <translation>Die Programmliste konnte nicht in %1 gespeichert werden: %2.
+Der Alarm von %3 bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1876,36 @@ Ihre Notizen werden wie gewohnt gespeichert; nur die Kopie zum Zurückgehen fehl
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Program List</source>
+        <translation>Programmliste</translation>
+    </message>
+    <message>
+        <source>The program list could not be read from %1: %2.</source>
+        <translation>Die Programmliste konnte nicht aus %1 gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1
+It is left as it is.</source>
+        <translation>%1
+Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The program list could not be saved to %1: %2.</source>
+        <translation>Die Programmliste konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Padlark - Add Program</source>
+        <translation>Padlark - Programm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Next Repeat :  No program added</source>
+        <translation>Nächste Wiederholung :  Kein Programm hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Next Repeat :  No program selected</source>
+        <translation>Nächste Wiederholung :  Kein Programm ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>ProgramPropertiesDialog</name>
@@ -911,7 +1919,7 @@ Ihre Notizen werden wie gewohnt gespeichert; nur die Kopie zum Zurückgehen fehl
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Program &amp;Name:</source>
@@ -965,6 +1973,44 @@ Ihre Notizen werden wie gewohnt gespeichert; nur die Kopie zum Zurückgehen fehl
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Select a folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>Programs (*)</source>
+        <translation>Programme (*)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Desktop entries (*.desktop)</source>
+        <translation>Desktop-Einträge (*.desktop)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>There is no record %1 in the file</source>
+        <translation>Die Datei enthält keinen Datensatz %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The file was replaced while it was being written</source>
+        <translation>Die Datei wurde ersetzt, während sie geschrieben wurde</translation>
+    </message>
 </context>
 <context>
     <name>RequestHandler</name>
@@ -978,6 +2024,183 @@ Ihre Notizen werden wie gewohnt gespeichert; nur die Kopie zum Zurückgehen fehl
     <message>
         <source>They could not be kept in a rescue file either: %1.</source>
         <translation>Sie konnten auch nicht in einer Rettungsdatei aufbewahrt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved to %1: %2.</source>
+        <translation>Die Notizen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it holds a NUL byte, so it is not a text file</source>
+        <translation>sie enthält ein NUL-Byte und ist daher keine Textdatei</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2.
+Padlark runs with its default settings and will not change the file.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden: %2.
+Padlark läuft mit den Standardeinstellungen und ändert die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>der Pfad ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>er existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation>er ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>The data folder %1 named in %2 cannot be used: %3.
+Padlark keeps its data in %4 instead.</source>
+        <translation>Der in %2 angegebene Datenordner %1 kann nicht verwendet werden: %3.
+Padlark speichert seine Daten stattdessen in %4.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundChooser</name>
+    <message>
+        <source>No Sound</source>
+        <translation>Kein Ton</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Sounds Files(*.wav) (*.wav)</source>
+        <translation>Tondateien(*.wav) (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>SoundInstall</name>
+    <message>
+        <source>The sounds could not be saved to %1: %2.</source>
+        <translation>Die Töne konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SoundsPage</name>
+    <message>
+        <source>S&amp;tartup:</source>
+        <translation>S&amp;tart:</translation>
+    </message>
+    <message>
+        <source>Sound for start-up</source>
+        <translation>Ton beim Start</translation>
+    </message>
+    <message>
+        <source>Browse for the sound for start-up</source>
+        <translation>Ton für den Start suchen</translation>
+    </message>
+    <message>
+        <source>Play the sound for start-up</source>
+        <translation>Ton für den Start abspielen</translation>
+    </message>
+    <message>
+        <source>Create &amp;note:</source>
+        <translation>&amp;Notiz erstellen:</translation>
+    </message>
+    <message>
+        <source>Sound for creating a note</source>
+        <translation>Ton beim Erstellen einer Notiz</translation>
+    </message>
+    <message>
+        <source>Browse for the sound for creating a note</source>
+        <translation>Ton für das Erstellen einer Notiz suchen</translation>
+    </message>
+    <message>
+        <source>Play the sound for creating a note</source>
+        <translation>Ton für das Erstellen einer Notiz abspielen</translation>
+    </message>
+    <message>
+        <source>Send/Trash n&amp;ote:</source>
+        <translation>Notiz senden/&amp;wegwerfen:</translation>
+    </message>
+    <message>
+        <source>Sound for sending or trashing a note</source>
+        <translation>Ton beim Senden oder Wegwerfen einer Notiz</translation>
+    </message>
+    <message>
+        <source>Browse for the sound for sending or trashing a note</source>
+        <translation>Ton für das Senden oder Wegwerfen einer Notiz suchen</translation>
+    </message>
+    <message>
+        <source>Play the sound for sending or trashing a note</source>
+        <translation>Ton für das Senden oder Wegwerfen einer Notiz abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Empty trash:</source>
+        <translation>&amp;Papierkorb leeren:</translation>
+    </message>
+    <message>
+        <source>Sound for emptying the trash</source>
+        <translation>Ton beim Leeren des Papierkorbs</translation>
+    </message>
+    <message>
+        <source>Browse for the sound for emptying the trash</source>
+        <translation>Ton für das Leeren des Papierkorbs suchen</translation>
+    </message>
+    <message>
+        <source>Play the sound for emptying the trash</source>
+        <translation>Ton für das Leeren des Papierkorbs abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Goto note:</source>
+        <translation>&amp;Zur Notiz wechseln:</translation>
+    </message>
+    <message>
+        <source>Sound for going to a note</source>
+        <translation>Ton beim Springen zu einer Notiz</translation>
+    </message>
+    <message>
+        <source>Browse for the sound for going to a note</source>
+        <translation>Ton für das Springen zu einer Notiz suchen</translation>
+    </message>
+    <message>
+        <source>Play the sound for going to a note</source>
+        <translation>Ton für das Springen zu einer Notiz abspielen</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <extracomment>Tab of the preferences</extracomment>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>No &amp;sound ( does not apply to alarm )</source>
+        <translation>&amp;Keine Töne ( gilt nicht für Alarme )</translation>
+    </message>
+    <message>
+        <source>&amp;Custom sounds:</source>
+        <translation>&amp;Eigene Töne:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
     </message>
 </context>
 <context>
@@ -999,12 +2222,13 @@ Papierkorb leeren Strg+T</translation>
         <source>Trash</source>
         <translation>Papierkorb</translation>
     </message>
-</context>
-<context>
-    <name>main</name>
     <message>
-        <source>Try &apos;padlark --help&apos; for the options.</source>
-        <translation type="unfinished"></translation>
+        <source>Please enter the text to find</source>
+        <translation>Bitte geben Sie den Suchtext ein</translation>
+    </message>
+    <message>
+        <source>Padlark Trash</source>
+        <translation>Padlark-Papierkorb</translation>
     </message>
 </context>
 </TS>

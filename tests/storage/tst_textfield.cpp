@@ -3,6 +3,7 @@
 #include "storage/TextField.h"
 
 #include <QString>
+#include <QStringDecoder>
 #include <QTest>
 
 // Text in fixed record fields: the UTF-8 check shared by the note reader and the search,
@@ -58,8 +59,9 @@ void TestTextField::utf8()
     QCOMPARE(
         TextField::sequenceLength(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()),
         firstLength);
-    // The check looks at the n bytes given, not up to a NUL.
-    if (valid && bytes.size() > 1)
+    // The check looks at the n bytes given, not up to a NUL: one byte fewer cuts the last
+    // character of a multi-byte one.
+    if (valid && firstLength > 1)
         QVERIFY(!TextField::isValidUtf8(bytes.constData(), bytes.size() - 1));
 }
 
@@ -69,7 +71,9 @@ void TestTextField::utf8AgreesWithQt()
     // anything it refuses): every string of up to two bytes, every three-byte string from a
     // lead byte, and four-byte strings over every second byte.
     auto agrees = [](const QByteArray& b) {
-        const bool qt = QString::fromUtf8(b).toUtf8() == b;
+        // A leading byte order mark is a character here, not a mark for Qt to drop.
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const bool qt = QString(decode(b)).toUtf8() == b;
         if (TextField::isValidUtf8(b.constData(), b.size()) == qt)
             return true;
         qWarning("disagree on %s", b.toHex(' ').constData());
