@@ -235,7 +235,7 @@ void AlarmDialog::initDialog()
 
     // The date and time the fields start at: the alarm's own, or now for a note without one.
     int year, month, day, hour, minute;
-    if (m_alarm.bAlarm == 0) {
+    if (m_alarm.enabled == 0) {
         const QDateTime now = m_platform.now().toLocalTime();
         year = now.date().year();
         month = now.date().month();
@@ -244,26 +244,26 @@ void AlarmDialog::initDialog()
         minute = now.time().minute();
     } else {
         // A damaged record still opens: each field is brought into its range.
-        year = qBound(AlarmRules::kMinYear, m_alarm.nYear, AlarmRules::kMaxYear);
-        month = qBound(1, m_alarm.nMonth, 12);
-        day = qBound(1, m_alarm.nDay, 31);
-        hour = qBound(0, m_alarm.nHour, 23);
-        minute = qBound(0, m_alarm.nMinute, 59);
+        year = qBound(AlarmRules::kMinYear, m_alarm.year, AlarmRules::kMaxYear);
+        month = qBound(1, m_alarm.month, 12);
+        day = qBound(1, m_alarm.day, 31);
+        hour = qBound(0, m_alarm.hour, 23);
+        minute = qBound(0, m_alarm.minute, 59);
     }
 
-    const bool repeating = m_alarm.bAlarm != 0 && m_alarm.bRepeat != 0;
-    const int kind = m_alarm.nRepeatKind;
+    const bool repeating = m_alarm.enabled != 0 && m_alarm.repeat != 0;
+    const int kind = m_alarm.repeatKind;
     const bool knownKind = kind >= AlarmRules::Days && kind <= AlarmRules::LastDayOfMonth;
-    m_stcState->setText(AlarmRules::alarmStateLabel(m_alarm.bAlarm != 0, repeating));
+    m_stcState->setText(AlarmRules::alarmStateLabel(m_alarm.enabled != 0, repeating));
     m_chkRepeat->setChecked(repeating);
     if (repeating) {
         m_cmbKind->setCurrentIndex(knownKind ? kind : AlarmRules::Weeks);
-        m_editEvery->setText(QString::number(qBound(0, m_alarm.nRepeatEvery, 999)));
+        m_editEvery->setText(QString::number(qBound(0, m_alarm.repeatEvery, 999)));
         m_cmbKind->setEnabled(true);
         m_editEvery->setEnabled(m_cmbKind->currentIndex() != AlarmRules::LastDayOfMonth);
     } else {
         m_cmbKind->setCurrentIndex(AlarmRules::Weeks);
-        const bool empty = m_alarm.bAlarm != 0 && m_oneOff == OneOffInterval::Empty;
+        const bool empty = m_alarm.enabled != 0 && m_oneOff == OneOffInterval::Empty;
         m_editEvery->setText(empty ? QString() : QStringLiteral("1"));
         m_cmbKind->setEnabled(false);
         m_editEvery->setEnabled(false);
@@ -337,31 +337,31 @@ void AlarmDialog::onSetAlarm()
         return;
     }
 
-    m_alarm.bAlarm = 1;
-    m_alarm.nDay = day;
-    m_alarm.nMonth = month;
-    m_alarm.nYear = year;
-    m_alarm.nHour = hour;
-    m_alarm.nMinute = minute;
+    m_alarm.enabled = 1;
+    m_alarm.day = day;
+    m_alarm.month = month;
+    m_alarm.year = year;
+    m_alarm.hour = hour;
+    m_alarm.minute = minute;
     if (m_chkRepeat->isChecked()) {
         const int kind = m_cmbKind->currentIndex();
-        m_alarm.bRepeat = 1;
-        m_alarm.nRepeatEvery = m_editEvery->text().toInt(); // empty reads as 0
-        if (m_alarm.nRepeatEvery != 0 || kind == AlarmRules::LastDayOfMonth)
-            m_alarm.nRepeatKind = kind;
+        m_alarm.repeat = 1;
+        m_alarm.repeatEvery = m_editEvery->text().toInt(); // empty reads as 0
+        if (m_alarm.repeatEvery != 0 || kind == AlarmRules::LastDayOfMonth)
+            m_alarm.repeatKind = kind;
         else
-            m_alarm.bRepeat = 0; // every 0 units is no repeat; the unit stays as it was
+            m_alarm.repeat = 0; // every 0 units is no repeat; the unit stays as it was
     } else {
-        m_alarm.bRepeat = 0;
-        m_alarm.nRepeatEvery = 0;
-        m_alarm.nRepeatKind = 0;
+        m_alarm.repeat = 0;
+        m_alarm.repeatEvery = 0;
+        m_alarm.repeatKind = 0;
     }
     accept();
 }
 
 void AlarmDialog::onRemoveAlarm()
 {
-    m_alarm.bAlarm = 0;
-    m_alarm.bRepeat = 0;
+    m_alarm.enabled = 0;
+    m_alarm.repeat = 0;
     accept();
 }

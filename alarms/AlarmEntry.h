@@ -12,53 +12,53 @@
 // One note that has an alarm, as held in the alarm list: where its record is and a copy of
 // the record's alarm fields.
 struct AlarmEntry {
-    int32_t nMemoboard = 0; // 0 = the desktop file, n = the file of memoboard n
-    int32_t nIndex = 0;     // 1-based position of the record in that file
-    uint8_t bAlarm = 0;     // the entry fires only when this is exactly 1
-    int32_t nDay = 0;
-    int32_t nMonth = 0;
-    int32_t nYear = 0;
-    int32_t nHour = 0;
-    int32_t nMinute = 0;
-    uint8_t bRepeat = 0;
-    int32_t nRepeatEvery = 0;
-    int32_t nRepeatKind = 0;
-    uint8_t bFired = 0; // signalled and not answered yet
+    int32_t memoboard = 0; // 0 = the desktop file, n = the file of memoboard n
+    int32_t index = 0;     // 1-based position of the record in that file
+    uint8_t enabled = 0;     // the entry fires only when this is exactly 1
+    int32_t day = 0;
+    int32_t month = 0;
+    int32_t year = 0;
+    int32_t hour = 0;
+    int32_t minute = 0;
+    uint8_t repeat = 0;
+    int32_t repeatEvery = 0;
+    int32_t repeatKind = 0;
+    uint8_t fired = 0; // signalled and not answered yet
 
     // The alarm block of a note record or a program record.
     static AlarmEntry fromStored(const StoredAlarm& a)
     {
         AlarmEntry e;
-        e.bAlarm = a.enabled;
-        e.nDay = a.day;
-        e.nMonth = a.month;
-        e.nYear = a.year;
-        e.nHour = a.hour;
-        e.nMinute = a.minute;
-        e.bRepeat = a.repeat;
-        e.nRepeatEvery = a.repeatEvery;
-        e.nRepeatKind = a.repeatKind;
+        e.enabled = a.enabled;
+        e.day = a.day;
+        e.month = a.month;
+        e.year = a.year;
+        e.hour = a.hour;
+        e.minute = a.minute;
+        e.repeat = a.repeat;
+        e.repeatEvery = a.repeatEvery;
+        e.repeatKind = a.repeatKind;
         return e;
     }
     // Copies the alarm fields into a record's alarm block; its padding is left alone.
     void storeInto(StoredAlarm& a) const
     {
-        a.enabled = bAlarm;
-        a.day = nDay;
-        a.month = nMonth;
-        a.year = nYear;
-        a.hour = nHour;
-        a.minute = nMinute;
-        a.repeat = bRepeat;
-        a.repeatEvery = nRepeatEvery;
-        a.repeatKind = nRepeatKind;
+        a.enabled = enabled;
+        a.day = day;
+        a.month = month;
+        a.year = year;
+        a.hour = hour;
+        a.minute = minute;
+        a.repeat = repeat;
+        a.repeatEvery = repeatEvery;
+        a.repeatKind = repeatKind;
     }
 
-    AlarmRules::AlarmDate date() const { return {nDay, nMonth, nYear}; }
+    AlarmRules::AlarmDate date() const { return {day, month, year}; }
     // The alarm's minute; invalid when the fields name no real minute (never matches).
     QDateTime alarmTime() const
     {
-        return AlarmRules::alarmDateTime(nYear, nMonth, nDay, nHour, nMinute);
+        return AlarmRules::alarmDateTime(year, month, day, hour, minute);
     }
     // A copy moved to its next repeat (same hour and minute); what Clear Alarm stores for a
     // repeating alarm.
@@ -66,15 +66,15 @@ struct AlarmEntry {
     {
         AlarmEntry e = *this;
         const AlarmRules::AlarmDate next =
-            AlarmRules::nextRepeat(date(), nRepeatKind, nRepeatEvery);
-        e.nDay = next.day;
-        e.nMonth = next.month;
-        e.nYear = next.year;
+            AlarmRules::nextRepeat(date(), repeatKind, repeatEvery);
+        e.day = next.day;
+        e.month = next.month;
+        e.year = next.year;
         return e;
     }
     QString nextRepeatLine() const
     {
-        return AlarmRules::nextRepeatLine(bRepeat != 0, date(), nHour, nMinute, nRepeatKind,
-                                          nRepeatEvery);
+        return AlarmRules::nextRepeatLine(repeat != 0, date(), hour, minute, repeatKind,
+                                          repeatEvery);
     }
 };

@@ -47,8 +47,8 @@ void AlarmList::addLocation(const NoteStore* store, int location)
             if (rec.m_alarm.enabled == 0)
                 return;
             AlarmEntry e = AlarmEntry::fromStored(rec.m_alarm);
-            e.nMemoboard = location;
-            e.nIndex = k;
+            e.memoboard = location;
+            e.index = k;
             m_entries.append(e);
         });
         return;
@@ -69,7 +69,7 @@ void AlarmList::addFile(const QString& path, int memoboard)
     if (it != m_cache.end() && it->dev == st.st_dev && it->ino == st.st_ino &&
         it->size == st.st_size && it->mtimeNs == mtimeNs) {
         for (AlarmEntry e : std::as_const(it->entries)) {
-            e.nMemoboard = memoboard;
+            e.memoboard = memoboard;
             m_entries.append(e);
         }
         return;
@@ -80,11 +80,11 @@ void AlarmList::addFile(const QString& path, int memoboard)
         if (rec.m_alarm.enabled == 0)
             return;
         AlarmEntry e = AlarmEntry::fromStored(rec.m_alarm);
-        e.nIndex = index + 1;
+        e.index = index + 1;
         found.entries.append(e);
     });
     for (AlarmEntry e : std::as_const(found.entries)) {
-        e.nMemoboard = memoboard;
+        e.memoboard = memoboard;
         m_entries.append(e);
     }
     // A file written within the last seconds may change again without its time changing
@@ -112,16 +112,16 @@ bool AlarmList::writeBackAlarms(NoteStore& store, QString* error)
     for (const AlarmEntry& e : std::as_const(m_entries))
         order.append(&e);
     std::stable_sort(order.begin(), order.end(), [](const AlarmEntry* a, const AlarmEntry* b) {
-        return a->nMemoboard != b->nMemoboard ? a->nMemoboard < b->nMemoboard
-                                              : a->nIndex < b->nIndex;
+        return a->memoboard != b->memoboard ? a->memoboard < b->memoboard
+                                              : a->index < b->index;
     });
     for (const AlarmEntry* e : std::as_const(order)) {
-        if (e->nIndex < 1 || (e->nMemoboard == lastMemoboard && e->nIndex == lastIndex))
+        if (e->index < 1 || (e->memoboard == lastMemoboard && e->index == lastIndex))
             continue;
-        lastMemoboard = e->nMemoboard;
-        lastIndex = e->nIndex;
+        lastMemoboard = e->memoboard;
+        lastIndex = e->index;
         const NoteStore::Result r = store.rewriteInPlace(
-            e->nMemoboard, e->nIndex, [e](NoteRecord& rec) { e->storeInto(rec.m_alarm); });
+            e->memoboard, e->index, [e](NoteRecord& rec) { e->storeInto(rec.m_alarm); });
         if (!r) {
             if (ok && error)
                 *error = r.path + QStringLiteral(": ") + r.error;
@@ -148,8 +148,8 @@ bool AlarmList::writeBackFile(const QString& path, int memoboard, QString* error
     // The entries of this file by record position; the first entry for a position wins.
     std::vector<std::pair<int, const AlarmEntry*>> mine;
     for (const AlarmEntry& e : std::as_const(m_entries)) {
-        if (e.nMemoboard == memoboard && e.nIndex >= 1)
-            mine.emplace_back(e.nIndex, &e);
+        if (e.memoboard == memoboard && e.index >= 1)
+            mine.emplace_back(e.index, &e);
     }
     if (mine.empty())
         return true;
@@ -193,11 +193,11 @@ void AlarmList::markPassedAlarms(const QDateTime& now)
     if (!minute.isValid())
         return;
     for (AlarmEntry& e : m_entries) {
-        if (e.bAlarm != 1)
+        if (e.enabled != 1)
             continue;
         const QDateTime t = e.alarmTime();
         if (t.isValid() && t <= minute)
-            e.bFired = 1;
+            e.fired = 1;
     }
 }
 
@@ -213,8 +213,8 @@ bool AlarmList::fireDueAlarms(const QDateTime& now)
         return false;
     bool fired = false;
     for (AlarmEntry& e : m_entries) {
-        if (e.bAlarm == 1 && e.bFired == 0 && e.alarmTime() == minute) {
-            e.bFired = 1;
+        if (e.enabled == 1 && e.fired == 0 && e.alarmTime() == minute) {
+            e.fired = 1;
             fired = true;
         }
     }
@@ -235,7 +235,7 @@ void AlarmList::clear()
 const AlarmEntry* AlarmList::firstFired() const
 {
     for (const AlarmEntry& e : m_entries) {
-        if (e.bFired)
+        if (e.fired)
             return &e;
     }
     return nullptr;
@@ -244,7 +244,7 @@ const AlarmEntry* AlarmList::firstFired() const
 AlarmEntry* AlarmList::find(int memoboard, int index)
 {
     for (AlarmEntry& e : m_entries) {
-        if (e.nMemoboard == memoboard && e.nIndex == index)
+        if (e.memoboard == memoboard && e.index == index)
             return &e;
     }
     return nullptr;

@@ -62,7 +62,7 @@ private:
     struct FileAlarms {
         quint64 dev = 0, ino = 0;
         qint64 size = -1, mtimeNs = 0;
-        QList<AlarmEntry> entries; // nMemoboard left 0
+        QList<AlarmEntry> entries; // memoboard left 0
     };
     QHash<QString, FileAlarms> m_cache;
     bool writeBackFile(const QString& path, int memoboard, QString* error);

@@ -167,16 +167,16 @@ void AlarmListDialog::fill(int selectRow)
     for (const AlarmEntry& e : m_host.alarms().entries()) {
         NoteRecord rec;
         // A note that vanished since the list was built shows no text rather than another's.
-        const QString text = AlarmNotifyDialog::readNote(m_host, e.nMemoboard, e.nIndex, &rec)
+        const QString text = AlarmNotifyDialog::readNote(m_host, e.memoboard, e.index, &rec)
                                  ? listText(rec.text())
                                  : QString();
         auto* item = new QTreeWidgetItem(
-            m_list, {AlarmRules::alarmDateText(e.nYear, e.nMonth, e.nDay, dateFormat),
-                      AlarmRules::alarmTimeText(e.nHour, e.nMinute, timeFormat), text});
+            m_list, {AlarmRules::alarmDateText(e.year, e.month, e.day, dateFormat),
+                      AlarmRules::alarmTimeText(e.hour, e.minute, timeFormat), text});
         item->setTextAlignment(0, Qt::AlignCenter);
         item->setTextAlignment(1, Qt::AlignCenter);
-        item->setData(0, LocationRole, e.nMemoboard);
-        item->setData(0, IndexRole, e.nIndex);
+        item->setData(0, LocationRole, e.memoboard);
+        item->setData(0, IndexRole, e.index);
         widest = std::max(widest, fm.horizontalAdvance(text));
         dateWidth = std::max(dateWidth, fm.horizontalAdvance(item->text(0)) + pad);
         timeWidth = std::max(timeWidth, fm.horizontalAdvance(item->text(1)) + pad);
@@ -217,7 +217,7 @@ void AlarmListDialog::onClear()
     const int location = selected.first()->data(0, LocationRole).toInt();
     const int k = selected.first()->data(0, IndexRole).toInt();
     const AlarmEntry* e = m_host.alarms().find(location, k);
-    const bool repeats = e && e->bRepeat;
+    const bool repeats = e && e->repeat;
     const QString nextRepeat = e ? e->nextRepeatLine() : QString();
 
     const bool saved = AlarmNotifyDialog::clearAlarm(m_host, location, k, this);

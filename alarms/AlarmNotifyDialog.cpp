@@ -28,15 +28,15 @@ namespace {
 bool holdsAlarm(const NoteRecord& rec, const AlarmEntry& e)
 {
     const AlarmEntry r = AlarmEntry::fromStored(rec.m_alarm);
-    return r.bAlarm == e.bAlarm && r.nDay == e.nDay && r.nMonth == e.nMonth && r.nYear == e.nYear &&
-           r.nHour == e.nHour && r.nMinute == e.nMinute && r.bRepeat == e.bRepeat &&
-           r.nRepeatEvery == e.nRepeatEvery && r.nRepeatKind == e.nRepeatKind;
+    return r.enabled == e.enabled && r.day == e.day && r.month == e.month && r.year == e.year &&
+           r.hour == e.hour && r.minute == e.minute && r.repeat == e.repeat &&
+           r.repeatEvery == e.repeatEvery && r.repeatKind == e.repeatKind;
 }
 
 QString alarmText(const AlarmEntry& e)
 {
-    return AlarmRules::alarmDateText(e.nYear, e.nMonth, e.nDay) + QStringLiteral("  ") +
-           AlarmRules::alarmTimeText(e.nHour, e.nMinute);
+    return AlarmRules::alarmDateText(e.year, e.month, e.day) + QStringLiteral("  ") +
+           AlarmRules::alarmTimeText(e.hour, e.minute);
 }
 
 } // namespace
@@ -174,7 +174,7 @@ int AlarmNotifyDialog::showFirstFired(AlarmHost& host, QWidget* over)
     const AlarmEntry* e = host.alarms().firstFired();
     if (!e)
         return kNoneSignalled;
-    AlarmNotifyDialog dlg(host, e->nMemoboard, e->nIndex);
+    AlarmNotifyDialog dlg(host, e->memoboard, e->index);
     const int result = host.runModal(&dlg, over);
     if (result == QDialog::Rejected)
         host.alarms().rotate();
@@ -190,13 +190,13 @@ bool AlarmNotifyDialog::clearAlarm(AlarmHost& host, int location, int k, QWidget
     }
     const AlarmEntry before = *e;
     AlarmEntry after = before;
-    if (before.bRepeat) {
+    if (before.repeat) {
         after = before.movedToNextRepeat();
         // A damaged record whose repeat goes nowhere would ring again at once for ever.
         if (after.date() == before.date())
-            after.bAlarm = 0;
+            after.enabled = 0;
     } else {
-        after.bAlarm = 0;
+        after.enabled = 0;
     }
     *e = after;
     const NoteStore::Result r =

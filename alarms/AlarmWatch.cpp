@@ -48,8 +48,8 @@ AlarmWatch::~AlarmWatch() = default;
 
 AlarmWatch::Key AlarmWatch::keyOf(const AlarmEntry& e)
 {
-    return {e.nMemoboard, e.nIndex,
-            AlarmRules::minuteKey(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute)};
+    return {e.memoboard, e.index,
+            AlarmRules::minuteKey(e.year, e.month, e.day, e.hour, e.minute)};
 }
 
 qint64 AlarmWatch::currentMinuteKey() const
@@ -151,11 +151,11 @@ void AlarmWatch::check()
     bool fired = false;
     for (int i = 0; i < m_alarms.count(); ++i) {
         AlarmEntry& e = m_alarms.entry(i);
-        if (e.bAlarm != 1 || e.bFired)
+        if (e.enabled != 1 || e.fired)
             continue;
-        const qint64 k = AlarmRules::minuteKey(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
+        const qint64 k = AlarmRules::minuteKey(e.year, e.month, e.day, e.hour, e.minute);
         if (k > m_lastMinute && k <= now && e.alarmTime().isValid()) {
-            e.bFired = 1;
+            e.fired = 1;
             fired = true;
         }
     }
@@ -168,8 +168,8 @@ void AlarmWatch::listChanged()
 {
     for (int i = 0; i < m_alarms.count(); ++i) {
         AlarmEntry& e = m_alarms.entry(i);
-        if (e.bAlarm == 1 && !e.bFired && signalledKey(keyOf(e), m_signalled))
-            e.bFired = 1;
+        if (e.enabled == 1 && !e.fired && signalledKey(keyOf(e), m_signalled))
+            e.fired = 1;
     }
     updateSignalled();
 }
@@ -193,7 +193,7 @@ void AlarmWatch::updateSignalled()
     QList<const AlarmEntry*> unmatched;
     // Exact matches first, so a moved alarm cannot take the place of one that stayed.
     for (const AlarmEntry& e : m_alarms.entries()) {
-        if (!e.bFired)
+        if (!e.fired)
             continue;
         const Key key = keyOf(e);
         if (now.contains(key))
@@ -231,7 +231,7 @@ uint AlarmWatch::notifyAlarm(const AlarmEntry& e)
 {
     if (!Keys::desktopNotification())
         return 0;
-    const QString body = m_noteText ? firstLine(m_noteText(e.nMemoboard, e.nIndex)) : QString();
+    const QString body = m_noteText ? firstLine(m_noteText(e.memoboard, e.index)) : QString();
     // "default" is a click on the notification itself.
     //: Button of the desktop notification of an alarm.
     const QString show = tr("Show");

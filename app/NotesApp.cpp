@@ -104,7 +104,7 @@ bool NotesApp::start(const StartRequest& request)
     QString soundFailure;
     installShippedSounds(&soundFailure);
     if (!soundFailure.isEmpty()) {
-        m_platform.messageBox(nullptr, QStringLiteral("Padlark Message"), soundFailure,
+        m_platform.messageBox(nullptr, Platform::messageCaption(), soundFailure,
                               Platform::Icon::Warning, Platform::Ok);
     }
 

@@ -556,7 +556,7 @@ void NotesHub::showAlarmNotification()
     const AlarmEntry* first = m_alarms.firstFired();
     if (!first)
         return;
-    emit alarmNotificationRequested(first->nMemoboard, first->nIndex);
+    emit alarmNotificationRequested(first->memoboard, first->index);
     // The check rests while the notification is open; minutes that pass are checked after.
     m_watch.setCheckPaused(true);
     AlarmNotifyDialog::showFirstFired(*this, m_main.widget);

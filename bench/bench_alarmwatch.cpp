@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     const int fired = [&] {
         int n = 0;
         for (const AlarmEntry& e : list.entries())
-            n += e.bFired ? 1 : 0;
+            n += e.fired ? 1 : 0;
         return n;
     }();
     const double worst = Bench::maxOf(minuteChange);

@@ -39,25 +39,25 @@ void checkText(const NoteRecord& rec)
 void checkAlarm(const NoteRecord& rec)
 {
     const AlarmEntry e = AlarmEntry::fromStored(rec.m_alarm);
-    const QDateTime at = AlarmRules::alarmDateTime(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
+    const QDateTime at = AlarmRules::alarmDateTime(e.year, e.month, e.day, e.hour, e.minute);
     if (at.isValid())
-        FUZZ_CHECK(AlarmRules::isValidDate(e.nYear, e.nMonth, e.nDay));
-    const AlarmRules::AlarmDate date{e.nDay, e.nMonth, e.nYear};
-    const AlarmRules::AlarmDate next = AlarmRules::nextRepeat(date, e.nRepeatKind, e.nRepeatEvery);
+        FUZZ_CHECK(AlarmRules::isValidDate(e.year, e.month, e.day));
+    const AlarmRules::AlarmDate date{e.day, e.month, e.year};
+    const AlarmRules::AlarmDate next = AlarmRules::nextRepeat(date, e.repeatKind, e.repeatEvery);
     // A repeat of a real day is a real day; anything damaged is given back unchanged.
     if (AlarmRules::isValidDate(date.year, date.month, date.day) && date.year <= AlarmRules::kMaxYear &&
-        date.year >= 1 && e.nRepeatKind >= AlarmRules::Days &&
-        e.nRepeatKind <= AlarmRules::LastDayOfMonth)
+        date.year >= 1 && e.repeatKind >= AlarmRules::Days &&
+        e.repeatKind <= AlarmRules::LastDayOfMonth)
         FUZZ_CHECK(AlarmRules::isValidDate(next.year, next.month, next.day));
     else if (date.month < 1 || date.month > 12 || date.day < 1 || date.year < 1 ||
              date.year > AlarmRules::kMaxYear)
         FUZZ_CHECK(next == date);
     for (int format : {0, 1}) {
         AlarmRules::alarmDateText(next.year, next.month, next.day, format);
-        AlarmRules::alarmTimeText(e.nHour, e.nMinute, format);
-        AlarmRules::dialogFields(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute, format);
+        AlarmRules::alarmTimeText(e.hour, e.minute, format);
+        AlarmRules::dialogFields(e.year, e.month, e.day, e.hour, e.minute, format);
     }
-    AlarmRules::weekdayLabel(e.nYear, e.nMonth, e.nDay);
+    AlarmRules::weekdayLabel(e.year, e.month, e.day);
 }
 
 } // namespace

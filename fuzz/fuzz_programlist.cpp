@@ -78,18 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProgramList list;
     list.load(records);
     for (const ProgramAlarmEntry& e : list.entries()) {
-        FUZZ_CHECK(e.nIndex >= 1 && e.nIndex <= records.size());
-        FUZZ_CHECK(records[e.nIndex - 1].m_alarm.enabled != 0);
+        FUZZ_CHECK(e.index >= 1 && e.index <= records.size());
+        FUZZ_CHECK(records[e.index - 1].m_alarm.enabled != 0);
     }
     // Every entry set for a real minute is found due in that minute, and, once forgotten,
     // is not found again.
     for (const ProgramAlarmEntry& e : list.entries()) {
         if (e.m_dueMinute < 0)
             continue;
-        const QDateTime at(QDate(e.nYear, e.nMonth, e.nDay),
-                           QTime(e.nHour, e.nMinute, 30), Qt::LocalTime);
+        const QDateTime at(QDate(e.year, e.month, e.day),
+                           QTime(e.hour, e.minute, 30), Qt::LocalTime);
         const int due = list.dueRecord(at);
-        FUZZ_CHECK(due >= 1 && due <= e.nIndex);
+        FUZZ_CHECK(due >= 1 && due <= e.index);
         ProgramList rest = list;
         rest.forget(due);
         FUZZ_CHECK(rest.dueRecord(at) != due);

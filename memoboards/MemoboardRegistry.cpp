@@ -454,9 +454,12 @@ QString ensureFirstMemoboardName()
     const QString current = memoboardName(1, kNameBufferList);
     if (!current.isEmpty())
         return current;
-    QString name = QStringLiteral("General");
+    // The name is stored: it is given in the language of the computer that first needs it.
+    //: The name of the first memoboard, stored in the settings when it has none.
+    QString name = QCoreApplication::translate("MemoboardRegistry", "General");
     for (int k = 2; !isMemoboardNameFree(name); ++k)
-        name = QStringLiteral("General %1").arg(k);
+        //: The first memoboard's name when "General" is taken; %1 is 2, 3, ...
+        name = QCoreApplication::translate("MemoboardRegistry", "General %1").arg(k);
     Settings::writeString(kSection, nameKey(1), name);
     return name;
 }

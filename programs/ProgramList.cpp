@@ -98,11 +98,11 @@ void ProgramList::load(const QList<ProgramRecord>& records)
             continue;
         ProgramAlarmEntry e;
         static_cast<AlarmEntry&>(e) = AlarmEntry::fromStored(r.m_alarm);
-        e.nIndex = i + 1;
+        e.index = i + 1;
         // A date the calendar lacks never comes due.
-        if (e.bAlarm == 1 && e.alarmTime().isValid())
+        if (e.enabled == 1 && e.alarmTime().isValid())
             e.m_dueMinute =
-                AlarmRules::minuteKey(e.nYear, e.nMonth, e.nDay, e.nHour, e.nMinute);
+                AlarmRules::minuteKey(e.year, e.month, e.day, e.hour, e.minute);
         m_entries.append(e);
     }
 }
@@ -119,13 +119,13 @@ int ProgramList::dueRecord(const QDateTime& now) const
     const qint64 key = AlarmRules::minuteKey(d.year(), d.month(), d.day(), t.hour(), t.minute());
     for (const ProgramAlarmEntry& e : m_entries)
         if (e.m_dueMinute == key)
-            return e.nIndex;
+            return e.index;
     return 0;
 }
 
 void ProgramList::forget(int record)
 {
     for (ProgramAlarmEntry& e : m_entries)
-        if (e.nIndex == record)
+        if (e.index == record)
             e.m_dueMinute = -1;
 }

@@ -11,7 +11,7 @@
 #include <QString>
 
 // One program-list entry that has an alarm, in file order: the alarm fields as for a note,
-// nIndex being the 1-based position of the record in the file.
+// index being the 1-based position of the record in the file.
 struct ProgramAlarmEntry : AlarmEntry {
     // The alarm's minute as AlarmRules::minuteKey; -1 when it never comes due.
     qint64 m_dueMinute = -1;

@@ -276,11 +276,11 @@ void ProgramListDialog::showNextRepeat()
     }
     AlarmEntry alarm = AlarmEntry::fromStored(m_entries.at(row).m_alarm);
     // A cleared alarm keeps its repeat flag off; only a set, repeating alarm has a next date.
-    if (alarm.bAlarm == 0)
-        alarm.bRepeat = 0;
-    m_nextRepeat->setText(AlarmRules::nextRepeatLine(alarm.bRepeat != 0, alarm.date(), alarm.nHour,
-                                                      alarm.nMinute, alarm.nRepeatKind,
-                                                      alarm.nRepeatEvery));
+    if (alarm.enabled == 0)
+        alarm.repeat = 0;
+    m_nextRepeat->setText(AlarmRules::nextRepeatLine(alarm.repeat != 0, alarm.date(), alarm.hour,
+                                                      alarm.minute, alarm.repeatKind,
+                                                      alarm.repeatEvery));
 }
 
 void ProgramListDialog::onAdd()

@@ -64,7 +64,7 @@ public:
     {
         QList<Where> out;
         for (const AlarmEntry& e : m_alarms.entries())
-            out.append({e.nMemoboard, e.nIndex});
+            out.append({e.memoboard, e.index});
         return out;
     }
 

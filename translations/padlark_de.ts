@@ -1058,6 +1058,16 @@ Bis dahin zeigen die Pinnwände möglicherweise falsche Notizen; Padlark versuch
         <source>Padlark Message</source>
         <translation>Padlark-Meldung</translation>
     </message>
+    <message>
+        <source>General</source>
+        <extracomment>The name of the first memoboard, stored in the settings when it has none.</extracomment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>General %1</source>
+        <extracomment>The first memoboard&apos;s name when &quot;General&quot; is taken; %1 is 2, 3, ...</extracomment>
+        <translation>Allgemein %1</translation>
+    </message>
 </context>
 <context>
     <name>MemoboardWindow</name>

@@ -308,7 +308,7 @@ void TestAlarmDialogs::seeLaterRotates()
     QCOMPARE(notify(seeLater), int(QDialog::Rejected));
     QCOMPARE(shown, (QList<int>{1, 3, 1}));
     // Postponing keeps both signalled and changes nothing stored.
-    QVERIFY(m_host->alarms().entry(0).bFired && m_host->alarms().entry(1).bFired);
+    QVERIFY(m_host->alarms().entry(0).fired && m_host->alarms().entry(1).fired);
     QCOMPARE(m_host->answers, 0);
     QCOMPARE(m_host->changes, 0);
     QCOMPARE(TestEnv::readBytes(NoteFile::desktopPath()), before);
@@ -384,7 +384,7 @@ void TestAlarmDialogs::clearRepeating()
     QCOMPARE(m_host->order(), (QList<Where>{{0, 2}}));
     QCOMPARE(m_host->alarms().entry(0).date(),
              (AlarmRules::AlarmDate{to.day(), to.month(), to.year()}));
-    QCOMPARE(bool(m_host->alarms().entry(0).bFired), stillSignalled);
+    QCOMPARE(bool(m_host->alarms().entry(0).fired), stillSignalled);
     QCOMPARE(m_host->answers, 1);
     QCOMPARE(m_host->signalling, stillSignalled);
     QVERIFY(m_host->gone.isEmpty());
@@ -494,7 +494,7 @@ void TestAlarmDialogs::escapeKeepsNotificationOpen()
     });
     QVERIFY(stayed);
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(m_host->alarms().entry(0).bFired);
+    QVERIFY(m_host->alarms().entry(0).fired);
 }
 
 void TestAlarmDialogs::listRows()

@@ -27,15 +27,15 @@ const QDateTime kNow(QDate(2026, 12, 14), QTime(21, 5, 30));
 AlarmEntry alarmAt(int y, int mo, int d, int h, int mi, int repeat = 0, int every = 0, int kind = 0)
 {
     AlarmEntry e;
-    e.bAlarm = 1;
-    e.nYear = y;
-    e.nMonth = mo;
-    e.nDay = d;
-    e.nHour = h;
-    e.nMinute = mi;
-    e.bRepeat = uint8_t(repeat);
-    e.nRepeatEvery = every;
-    e.nRepeatKind = kind;
+    e.enabled = 1;
+    e.year = y;
+    e.month = mo;
+    e.day = d;
+    e.hour = h;
+    e.minute = mi;
+    e.repeat = uint8_t(repeat);
+    e.repeatEvery = every;
+    e.repeatKind = kind;
     return e;
 }
 
@@ -43,15 +43,15 @@ AlarmEntry alarmAt(int y, int mo, int d, int h, int mi, int repeat = 0, int ever
 AlarmEntry noAlarm()
 {
     AlarmEntry e;
-    e.nRepeatKind = -1;
+    e.repeatKind = -1;
     return e;
 }
 
 // The nine stored fields, for comparing in one go.
 QList<int> fieldsOf(const AlarmEntry& e)
 {
-    return {e.bAlarm,  e.nDay,    e.nMonth,       e.nYear,      e.nHour,
-            e.nMinute, e.bRepeat, e.nRepeatEvery, e.nRepeatKind};
+    return {e.enabled,  e.day,    e.month,       e.year,      e.hour,
+            e.minute, e.repeat, e.repeatEvery, e.repeatKind};
 }
 
 TimeFieldEdit* field(QWidget* d, const QString& name)
@@ -324,8 +324,8 @@ void TestAlarmDlg::monthFirstOrder()
     QCOMPARE(text(&dlg, "weekday"), QStringLiteral("Sunday"));
     const int result = run(dlg, [](AlarmDialog* d) { button(d, "setAlarm")->click(); });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(dlg.alarm().nMonth, 2);
-    QCOMPARE(dlg.alarm().nDay, 28);
+    QCOMPARE(dlg.alarm().month, 2);
+    QCOMPARE(dlg.alarm().day, 28);
 }
 
 void TestAlarmDlg::initialState_data()
@@ -479,8 +479,8 @@ void TestAlarmDlg::twelveHourTime()
         button(d, "setAlarm")->click();
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(dlg.alarm().nHour, stored);
-    QCOMPARE(dlg.alarm().nMinute, 30);
+    QCOMPARE(dlg.alarm().hour, stored);
+    QCOMPARE(dlg.alarm().minute, 30);
 }
 
 void TestAlarmDlg::invalidDates_data()
@@ -566,7 +566,7 @@ void TestAlarmDlg::passedTimes()
     if (accepted) {
         QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(m_platform->boxes.isEmpty());
-        QCOMPARE(dlg.alarm().bAlarm, uint8_t(1));
+        QCOMPARE(dlg.alarm().enabled, uint8_t(1));
         return;
     }
     QCOMPARE(result, -1);
@@ -578,10 +578,10 @@ void TestAlarmDlg::passedTimes()
     QCOMPARE(m_platform->boxes[0].icon, Platform::Icon::Warning);
     QCOMPARE(fieldsOf(dlg.alarm()), fieldsOf(alarm)); // nothing stored
     // The fields keep what they showed.
-    const int hour = alarm.bAlarm ? alarm.nHour : 21;
+    const int hour = alarm.enabled ? alarm.hour : 21;
     const AlarmRules::DialogFields f = AlarmRules::dialogFields(
-        alarm.bAlarm ? alarm.nYear : 2026, alarm.bAlarm ? alarm.nMonth : 12,
-        alarm.bAlarm ? alarm.nDay : 14, hour, alarm.bAlarm ? alarm.nMinute : 5, 0);
+        alarm.enabled ? alarm.year : 2026, alarm.enabled ? alarm.month : 12,
+        alarm.enabled ? alarm.day : 14, hour, alarm.enabled ? alarm.minute : 5, 0);
     QCOMPARE(fields, QStringList({f.day, f.month, f.year, f.hour, f.minute, f.marker}));
 }
 
@@ -628,7 +628,7 @@ void TestAlarmDlg::whatSetAlarmStores()
 
     AlarmDialog dlg(*m_platform, before);
     const int result = run(dlg, [&](AlarmDialog* d) {
-        if (before.bAlarm == 0) {
+        if (before.enabled == 0) {
             // A new alarm starts at the current minute: one minute on.
             field(d, "minute")->setFocus();
             QTest::keyClick(field(d, "minute"), Qt::Key_Up);
@@ -653,8 +653,8 @@ void TestAlarmDlg::removeAndCancel()
     QCOMPARE(run(remove, [](AlarmDialog* d) { button(d, "removeAlarm")->click(); }),
              int(QDialog::Accepted));
     AlarmEntry removed = repeating;
-    removed.bAlarm = 0;
-    removed.bRepeat = 0;
+    removed.enabled = 0;
+    removed.repeat = 0;
     QCOMPARE(fieldsOf(remove.alarm()), fieldsOf(removed));
 
     // Cancel and Escape reject it and change nothing, whatever was stepped.

@@ -69,7 +69,7 @@ QList<Where> order(const AlarmList& list)
 {
     QList<Where> out;
     for (const AlarmEntry& e : list.entries())
-        out.append({e.nMemoboard, e.nIndex});
+        out.append({e.memoboard, e.index});
     return out;
 }
 
@@ -152,18 +152,18 @@ void TestAlarmList::buildOrderAndContent()
     QCOMPARE(list.count(), 4);
 
     const AlarmEntry& a = list.entry(0);
-    QCOMPARE(a.bAlarm, uint8_t(1));
-    QCOMPARE(a.nYear, 2027);
-    QCOMPARE(a.nMonth, 1);
-    QCOMPARE(a.nDay, 31);
-    QCOMPARE(a.nHour, 7);
-    QCOMPARE(a.nMinute, 45);
-    QCOMPARE(a.bRepeat, uint8_t(1));
-    QCOMPARE(a.nRepeatEvery, 1);
-    QCOMPARE(a.nRepeatKind, 2);
-    QCOMPARE(a.bFired, uint8_t(0));
-    QCOMPARE(list.entry(3).bAlarm, uint8_t(2));
-    QCOMPARE(list.find(1, 3)->nDay, 14);
+    QCOMPARE(a.enabled, uint8_t(1));
+    QCOMPARE(a.year, 2027);
+    QCOMPARE(a.month, 1);
+    QCOMPARE(a.day, 31);
+    QCOMPARE(a.hour, 7);
+    QCOMPARE(a.minute, 45);
+    QCOMPARE(a.repeat, uint8_t(1));
+    QCOMPARE(a.repeatEvery, 1);
+    QCOMPARE(a.repeatKind, 2);
+    QCOMPARE(a.fired, uint8_t(0));
+    QCOMPARE(list.entry(3).enabled, uint8_t(2));
+    QCOMPARE(list.find(1, 3)->day, 14);
     QVERIFY(!list.find(1, 2));
     QVERIFY(!list.anyAlarmFired());
 }
@@ -185,9 +185,9 @@ void TestAlarmList::buildSkipsDamagedTailAndMissingFiles()
     QCOMPARE(order(list), (QList<Where>{{2, 1}, {0, 1}, {0, 2}, {0, 3}}));
 
     list.markPassedAlarms(at(2200, 1, 1, 0, 0));
-    QCOMPARE(list.entry(0).bFired, uint8_t(1));
+    QCOMPARE(list.entry(0).fired, uint8_t(1));
     for (int i = 1; i < 4; ++i)
-        QCOMPARE(list.entry(i).bFired, uint8_t(0));
+        QCOMPARE(list.entry(i).fired, uint8_t(0));
     QVERIFY(!list.fireDueAlarms(at(2026, 5, 1, 9, 0)));
     QVERIFY(!list.fireDueAlarms(at(2100, 3, 1, 9, 0)));
 
@@ -210,7 +210,7 @@ void TestAlarmList::rebuildStartsAfresh()
     list.buildAlarmList();
     QCOMPARE(list.count(), 1);
     QVERIFY(!list.anyAlarmFired());
-    QCOMPARE(list.entry(0).nYear, 2030);
+    QCOMPARE(list.entry(0).year, 2030);
 }
 
 void TestAlarmList::writeBackChangesOnlyAlarmFields()
@@ -228,13 +228,13 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields()
     QCOMPARE(list.count(), 4);
 
     // Clear Alarm on a one-off (2:1), move a repeating one (2:3), change the desktop one.
-    list.find(2, 1)->bAlarm = 0;
+    list.find(2, 1)->enabled = 0;
     AlarmEntry* moved = list.find(2, 3);
-    moved->bRepeat = 1;
-    moved->nRepeatKind = AlarmRules::Months;
-    moved->nRepeatEvery = 1;
+    moved->repeat = 1;
+    moved->repeatKind = AlarmRules::Months;
+    moved->repeatEvery = 1;
     *moved = moved->movedToNextRepeat();
-    list.find(0, 1)->nMinute = 59;
+    list.find(0, 1)->minute = 59;
     list.rotate(); // the order of the list does not matter for the write-back
     QVERIFY(list.writeBackAlarms());
 
@@ -252,7 +252,7 @@ void TestAlarmList::writeBackChangesOnlyAlarmFields()
     // The refresh cycle: the cleared alarm has left the list, the moved one is in place.
     list.buildAlarmList();
     QCOMPARE(order(list), (QList<Where>{{2, 2}, {2, 3}, {0, 1}}));
-    QCOMPARE(list.entry(1).nMonth, 6);
+    QCOMPARE(list.entry(1).month, 6);
 }
 
 void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
@@ -262,8 +262,8 @@ void TestAlarmList::writeBackLeavesUnknownAndVanishedRecordsAlone()
                            {alarmNote("a", 2026, 1, 1, 0, 0), alarmNote("b", 2026, 2, 2, 0, 0)}));
     AlarmList list;
     list.buildAlarmList();
-    list.find(2, 2)->bAlarm = 0;
-    list.find(2, 1)->bAlarm = 0;
+    list.find(2, 2)->enabled = 0;
+    list.find(2, 1)->enabled = 0;
 
     // Between build and write-back the file lost its second record and memoboard 2 was
     // removed from the count: nothing may be written anywhere.
@@ -299,12 +299,12 @@ void TestAlarmList::markPassedAlarms()
     list.markPassedAlarms(at(2026, 12, 14, 9, 0, 59));
     QList<uint8_t> fired;
     for (const AlarmEntry& e : list.entries())
-        fired.append(e.bFired);
+        fired.append(e.fired);
     QCOMPARE(fired, (QList<uint8_t>{1, 1, 0, 0, 0}));
 
     // Marks are never taken back by a later mark (e.g. after the clock went back).
     list.markPassedAlarms(at(2020, 1, 1, 0, 0));
-    QCOMPARE(list.entry(0).bFired, uint8_t(1));
+    QCOMPARE(list.entry(0).fired, uint8_t(1));
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 30)));
 }
 
@@ -318,9 +318,9 @@ void TestAlarmList::fireDueAlarmsOnlyInTheirMinute()
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 8, 59, 59)));
     QVERIFY(!list.anyAlarmFired());
     QVERIFY(list.fireDueAlarms(at(2026, 12, 14, 9, 0, 0)));
-    QCOMPARE(list.entry(0).bFired, uint8_t(0)); // a passed minute is MarkPassedAlarms' job
-    QCOMPARE(list.entry(1).bFired, uint8_t(1));
-    QCOMPARE(list.entry(2).bFired, uint8_t(1));
+    QCOMPARE(list.entry(0).fired, uint8_t(0)); // a passed minute is MarkPassedAlarms' job
+    QCOMPARE(list.entry(1).fired, uint8_t(1));
+    QCOMPARE(list.entry(2).fired, uint8_t(1));
     // Later ticks of the same minute find nothing new.
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 1)));
     QVERIFY(!list.fireDueAlarms(at(2026, 12, 14, 9, 0, 59)));
@@ -336,14 +336,14 @@ void TestAlarmList::firstFiredAndRotation()
     list.buildAlarmList();
     QVERIFY(!list.firstFired());
     list.markPassedAlarms(at(2027, 1, 1, 0, 0));
-    QCOMPARE((Where{list.firstFired()->nMemoboard, list.firstFired()->nIndex}), (Where{0, 1}));
+    QCOMPARE((Where{list.firstFired()->memoboard, list.firstFired()->index}), (Where{0, 1}));
 
     list.rotate(); // "I'll see later": the head goes to the end
     QCOMPARE(order(list), (QList<Where>{{0, 1}, {0, 2}, {1, 1}}));
-    QCOMPARE(list.firstFired()->nIndex, 1);
+    QCOMPARE(list.firstFired()->index, 1);
     list.rotate();
     QCOMPARE(order(list), (QList<Where>{{0, 2}, {1, 1}, {0, 1}}));
-    QCOMPARE(list.firstFired()->nIndex, 2); // the search now starts one further on
+    QCOMPARE(list.firstFired()->index, 2); // the search now starts one further on
 
     QVERIFY(NoteFile::save(NoteFile::desktopPath(), {alarmNote("only", 2026, 1, 1, 0, 0)}));
     QFile::remove(NoteFile::memoboardPath(1));
@@ -369,10 +369,10 @@ void TestAlarmList::openFilesAreReadFromTheStore()
     fromFiles.buildAlarmList();
     fromStore.buildAlarmList(&store);
     QCOMPARE(fromFiles.count(), 1);
-    QCOMPARE(fromFiles.entry(0).nIndex, 1);
+    QCOMPARE(fromFiles.entry(0).index, 1);
     QCOMPARE(fromStore.count(), 1);
-    QCOMPARE(fromStore.entry(0).nIndex, 2);
-    QCOMPARE(fromStore.entry(0).nMonth, 2);
+    QCOMPARE(fromStore.entry(0).index, 2);
+    QCOMPARE(fromStore.entry(0).month, 2);
 }
 
 void TestAlarmList::unchangedFilesAreNotReadAgainButChangedOnesAre()

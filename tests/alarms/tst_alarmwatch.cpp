@@ -99,8 +99,8 @@ private:
     bool fired(int k) const
     {
         for (const AlarmEntry& e : m_list.entries())
-            if (e.nIndex == k)
-                return e.bFired;
+            if (e.index == k)
+                return e.fired;
         return false;
     }
 

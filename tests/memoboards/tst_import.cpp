@@ -259,7 +259,7 @@ void TestImport::importsAsNewMemoboard()
     // The alarm that came in is watched at once.
     const AlarmEntry* e = m_wnd->alarms().find(2, 2);
     QVERIFY(e);
-    QCOMPARE(e->nYear, 2031);
+    QCOMPARE(e->year, 2031);
     // The new memoboard is not opened, and it is in the Memoboards menu.
     QVERIFY(m_wnd->memoboardWindows().isEmpty());
     m_wnd->updateMenu();

@@ -31,7 +31,7 @@ QList<int> recordsOf(const ProgramList& list)
 {
     QList<int> out;
     for (const ProgramAlarmEntry& e : list.entries())
-        out.append(e.nIndex);
+        out.append(e.index);
     return out;
 }
 
@@ -144,16 +144,16 @@ void TestProgramList::loadProgramAlarms()
     list.loadProgramAlarms();
     QCOMPARE(recordsOf(list), (QList<int>{2, 4}));
     const ProgramAlarmEntry& e = list.entries().at(0);
-    QCOMPARE(e.bAlarm, uint8_t(1));
-    QCOMPARE(e.nYear, 2026);
-    QCOMPARE(e.nMonth, 12);
-    QCOMPARE(e.nDay, 14);
-    QCOMPARE(e.nHour, 21);
-    QCOMPARE(e.nMinute, 5);
-    QCOMPARE(e.bRepeat, uint8_t(1));
-    QCOMPARE(e.nRepeatEvery, 2);
-    QCOMPARE(e.nRepeatKind, 1);
-    QCOMPARE(list.entries().at(1).bAlarm, uint8_t(2));
+    QCOMPARE(e.enabled, uint8_t(1));
+    QCOMPARE(e.year, 2026);
+    QCOMPARE(e.month, 12);
+    QCOMPARE(e.day, 14);
+    QCOMPARE(e.hour, 21);
+    QCOMPARE(e.minute, 5);
+    QCOMPARE(e.repeat, uint8_t(1));
+    QCOMPARE(e.repeatEvery, 2);
+    QCOMPARE(e.repeatKind, 1);
+    QCOMPARE(list.entries().at(1).enabled, uint8_t(2));
 
     // Reloading replaces the list.
     QVERIFY(ProgramList::save({program("one", 1, 2026, 1, 1, 0, 0)}));

@@ -120,8 +120,8 @@ Operation makeOperation(const QString& name, const TestEnv& env)
             list.buildAlarmList();
             if (list.count() != 3)
                 return false;
-            list.find(1, 1)->bAlarm = 0;
-            list.find(1, 3)->nHour = 21;
+            list.find(1, 1)->enabled = 0;
+            list.find(1, 3)->hour = 21;
             return list.writeBackAlarms(e);
         };
     }
