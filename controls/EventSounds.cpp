@@ -16,9 +16,9 @@ constexpr EventSoundKeys kEventKeys[] = {
 
 } // namespace
 
-const EventSoundKeys& eventSoundKeys(int nEvent)
+const EventSoundKeys& eventSoundKeys(int event)
 {
-    return kEventKeys[nEvent - EVENT_STARTUP];
+    return kEventKeys[event - EVENT_STARTUP];
 }
 
 QString resolveWaveFile(bool other, const QString& value)
@@ -26,9 +26,9 @@ QString resolveWaveFile(bool other, const QString& value)
     return other ? value : Settings::programPath() + value;
 }
 
-void playEventSound(Platform& platform, int nEvent)
+void playEventSound(Platform& platform, int event)
 {
-    if (nEvent == EVENT_ALARM) {
+    if (event == EVENT_ALARM) {
         const bool other =
             Settings::readInt("Alarm Settings", QStringLiteral("Alarm Other"), 0) != 0;
         const QString wave = Settings::readString(
@@ -41,11 +41,11 @@ void playEventSound(Platform& platform, int nEvent)
         }
         return;
     }
-    if (nEvent < EVENT_STARTUP || nEvent > EVENT_GOTO_NOTE)
+    if (event < EVENT_STARTUP || event > EVENT_GOTO_NOTE)
         return;
     if (Keys::noSoundForPlayer())
         return;
-    const EventSoundKeys& k = eventSoundKeys(nEvent);
+    const EventSoundKeys& k = eventSoundKeys(event);
     const bool other = Settings::readInt("Sounds", QLatin1String(k.other), 0) != 0;
     const QString wave =
         Settings::readString("Sounds", QLatin1String(k.waveFile), Settings::kPathBuffer);

@@ -18,15 +18,15 @@ enum {
 // Plays the sound the user chose for an event, from the settings as they are now.
 // The alarm sound ignores "No Sound" and beeps twice when its file cannot be played; the
 // other events are off while "No Sound" is set (the default) and fail silently.
-void playEventSound(Platform& platform, int nEvent);
+void playEventSound(Platform& platform, int event);
 
-// The [Sounds] keys of event nEvent (EVENT_STARTUP .. EVENT_GOTO_NOTE): its "Other" flag and
+// The [Sounds] keys of event event (EVENT_STARTUP .. EVENT_GOTO_NOTE): its "Other" flag and
 // its wave file.
 struct EventSoundKeys {
     const char* other;
     const char* waveFile;
 };
-const EventSoundKeys& eventSoundKeys(int nEvent);
+const EventSoundKeys& eventSoundKeys(int event);
 
 // A wave-file setting as a path: unchanged when its "Other" flag is set, otherwise a file
 // name in the program folder.

@@ -40,13 +40,13 @@ QPixmap bannerPixmap(const QSize& size, qreal dpr, const QFont& baseFont)
     const qreal gap = qRound(note * 0.32);
     const int colors[] = {Palette::Yellow, Palette::Aqua, Palette::Lime, Palette::Fuchsia,
                           Palette::Silver};
-    const int nNotes = int(std::size(colors));
-    const qreal notesWidth = nNotes * note + (nNotes - 1) * gap;
+    const int colorCount = int(std::size(colors));
+    const qreal notesWidth = colorCount * note + (colorCount - 1) * gap;
 
     auto drawNotes = [&](QPainter& p, const QRectF& at) {
         qreal x = at.left();
         const qreal top = qRound(at.top()) - 1;
-        for (int i = 0; i < nNotes; ++i) {
+        for (int i = 0; i < colorCount; ++i) {
             // Alternate a little up and down so the row looks pinned by hand.
             const qreal y = top + ((i % 2) ? 2 : -1);
             const QRectF n(x, y, note, note);
@@ -171,8 +171,8 @@ MemoboardDialog::MemoboardDialog(Platform& platform, QWidget* parent)
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->appendColorItems();
     m_hostMenu = new QMenu(this);
-    m_hostMenu->addAction(tr("Colors"))->setData(int(kColorsCommand));
-    ColorMenu::attachAsSubmenu(m_hostMenu, kColorsCommand, m_colorMenu);
+    m_colorMenu->setTitle(tr("Colors"));
+    m_hostMenu->addMenu(m_colorMenu);
 
     connect(m_colorButton, &QPushButton::clicked, this, &MemoboardDialog::onColorButton);
     connect(m_colorMenu, &ColorMenu::colorChosen, this, &MemoboardDialog::onColorChosen);

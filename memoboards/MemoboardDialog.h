@@ -18,7 +18,6 @@ class QPushButton;
 class MemoboardDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kColorsCommand = 40011; // the host menu item the colour menu replaces
     static constexpr int kMaxNameLength = 60;
 
     explicit MemoboardDialog(Platform& platform, QWidget* parent = nullptr);

@@ -99,24 +99,3 @@ int ColorMenu::colorOf(const QAction* action)
     return ok && Palette::isValid(index) ? index : -1;
 }
 
-bool ColorMenu::attachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu)
-{
-    if (!menu || !colorMenu)
-        return false;
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator())
-            continue;
-        bool ok = false;
-        if (a->data().toInt(&ok) == commandId && ok && !a->menu()) {
-            colorMenu->setTitle(a->text());
-            a->setMenu(static_cast<QMenu*>(colorMenu));
-            return true;
-        }
-    }
-    for (QAction* a : menu->actions()) {
-        if (QMenu* sub = a->menu();
-            sub && sub != colorMenu && attachAsSubmenu(sub, commandId, colorMenu))
-            return true;
-    }
-    return false;
-}

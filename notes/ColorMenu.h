@@ -17,10 +17,6 @@ public:
     // Appends one swatch per palette colour, in palette order.
     void appendColorItems();
 
-    // Turns the action of menu (or of one of its submenus) with the given command id into
-    // an item that opens colorMenu, keeping its text. False when there is no such action.
-    static bool attachAsSubmenu(QMenu* menu, int commandId, ColorMenu* colorMenu);
-
     // The palette colour of an action of this menu, or -1.
     static int colorOf(const QAction* action);
 

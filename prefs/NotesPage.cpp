@@ -156,12 +156,12 @@ NotesPage::NotesPage(Platform& platform, QWidget* parent)
     setTabOrder(m_memoboardButton, m_memoboardDefault);
     setTabOrder(m_memoboardDefault, m_memoboardRandom);
 
-    // Menu 113: "Colors" opens the swatches; the page shows the swatches themselves.
+    // "Colors" opens the swatches; the page shows the swatches themselves.
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->appendColorItems();
     auto* hostMenu = new QMenu(tr("Note Color"), this);
-    hostMenu->addAction(tr("Colors"))->setData(int(kColorsCommand));
-    ColorMenu::attachAsSubmenu(hostMenu, kColorsCommand, m_colorMenu);
+    m_colorMenu->setTitle(tr("Colors"));
+    hostMenu->addMenu(m_colorMenu);
 
     connect(m_noteButton, &QPushButton::clicked, this, [this] { onColorButton(m_noteButton); });
     connect(m_memoboardButton, &QPushButton::clicked, this,

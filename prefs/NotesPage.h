@@ -16,7 +16,6 @@ class QRadioButton;
 class NotesPage : public PreferencesPage {
     Q_OBJECT
 public:
-    static constexpr int kColorsCommand = 40011; // the host menu item the colour menu replaces
 
     explicit NotesPage(Platform& platform, QWidget* parent = nullptr);
 

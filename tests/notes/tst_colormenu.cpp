@@ -14,7 +14,6 @@ private slots:
     void selectedSwatchIsFramedInInvertedColour();
     void movingTheSelectionRestoresThePlainSwatch();
     void triggeringEmitsTheColour();
-    void attachKeepsTextAndOpensTheMenu();
 };
 
 namespace {
@@ -140,32 +139,6 @@ void TestColorMenu::triggeringEmitsTheColour()
     QTest::keyClick(&menu, Qt::Key_Return);
     QTRY_COMPARE(chosen.size(), 4);
     QCOMPARE(chosen[3][0].toInt(), 4);
-}
-
-void TestColorMenu::attachKeepsTextAndOpensTheMenu()
-{
-    QMenu top;
-    QMenu* popup = top.addMenu(QStringLiteral("&Menu"));
-    QAction* about = popup->addAction(QStringLiteral("&About..."));
-    about->setData(40013);
-    QAction* newNote = popup->addAction(QStringLiteral("&New Note"));
-    newNote->setData(40023);
-
-    ColorMenu colors;
-    colors.appendColorItems();
-    QVERIFY(!ColorMenu::attachAsSubmenu(&top, 40099, &colors));
-    QVERIFY(ColorMenu::attachAsSubmenu(&top, 40023, &colors)); // found inside "&Menu"
-
-    QCOMPARE(newNote->text(), QStringLiteral("&New Note"));
-    QCOMPARE(newNote->data().toInt(), 40023);
-    QCOMPARE(newNote->menu(), static_cast<QMenu*>(&colors));
-    QCOMPARE(popup->actions().indexOf(newNote), 1);
-    QVERIFY(!about->menu());
-
-    QSignalSpy chosen(&colors, &ColorMenu::colorChosen);
-    actionFor(colors, 6)->trigger();
-    QCOMPARE(chosen.size(), 1);
-    QCOMPARE(chosen[0][0].toInt(), 6);
 }
 
 QTEST_MAIN(TestColorMenu)
