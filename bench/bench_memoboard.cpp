@@ -297,7 +297,7 @@ Run runOnce()
     QtPlatform platform;
     auto* app = new NotesApp(platform);
     if (!app->start()) {
-        fprintf(stderr, "InitInstance failed\n");
+        fprintf(stderr, "start() failed\n");
         delete app;
         return run;
     }

@@ -625,7 +625,7 @@ protected:
 };
 
 struct InProcessRun {
-    double initMs = -1;    // InitInstance returned: every note made and isVisible()
+    double initMs = -1;    // start() returned: every note made and isVisible()
     double paintedMs = -1; // every note has been painted
     long rssBeforeKb = -1, rssKb = -1, hwmKb = -1;
 };
@@ -649,7 +649,7 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
         const bool started = app->start();
         run.initMs = clock.nsecsElapsed() / 1e6;
         if (!started || !app->m_notepadWnd) {
-            fprintf(stderr, "InitInstance failed\n");
+            fprintf(stderr, "start() failed\n");
             delete app;
             qApp->removeEventFilter(&watch);
             return run;
@@ -821,7 +821,7 @@ int main(int argc, char** argv)
         const InProcessRun r = runInProcess(rng, screen);
         if (i == 0)
             first = r;
-        printf("   run %d: InitInstance %6.1f ms (notes made, isVisible()), all painted %6.1f "
+        printf("   run %d: start() %6.1f ms (notes made, isVisible()), all painted %6.1f "
                "ms; VmRSS %ld kB -> %ld kB, VmHWM %ld kB\n",
                i + 1, r.initMs, r.paintedMs, r.rssBeforeKb, r.rssKb, r.hwmKb);
         if (i > 0 && r.paintedMs >= 0) {
@@ -830,7 +830,7 @@ int main(int argc, char** argv)
         }
     }
     const double warm = median(painted);
-    printf("   first run: all painted %.1f ms; warm runs 2..%d median: InitInstance %.1f ms, "
+    printf("   first run: all painted %.1f ms; warm runs 2..%d median: start() %.1f ms, "
            "all painted %.1f ms (max %.1f)\n",
            first.paintedMs, kInProcessRuns, median(init), warm, maxOf(painted));
     printf("   first run, until every note is painted: %.1f ms, target < %.0f ms: %s\n",

@@ -70,13 +70,6 @@ const NoteRecord& NoteWindow::rec() const
 
 void NoteWindow::watchChanges()
 {
-    // The editing actions follow the text as it changes, not only when a menu opens: the
-    // keys and the menus find them as the text stands.
-    connect(m_edit, &QPlainTextEdit::undoAvailable, m_undo, &QAction::setEnabled);
-    connect(m_edit, &QPlainTextEdit::copyAvailable, this, [this](bool selected) {
-        for (QAction* a : {m_cut, m_copy, m_deleteText})
-            a->setEnabled(selected);
-    });
     // Every change reaches the store at once; the store's autosave writes it shortly after
     // the typing stops.
     connect(m_edit->document(), &QTextDocument::contentsChanged, this,
@@ -154,12 +147,10 @@ void NoteWindow::init(int x, int y, QWidget* parent)
     // named after its note (updateAccessibleName), with the editable text inside.
     setAccessibleRole(this, parent ? QAccessible::Grouping : QAccessible::Window);
     setAccessibleName(tr("Note"));
-    createActions();
     m_edit = new NoteEdit(this);
     // The painted note button, pressable from assistive tools; Shift+F10 is its key.
-    auto* noteButton =
-        new HotSpot(m_openNoteMenu->text(), noteButtonRect().translated(clientOrigin()), this,
-                    [this] { m_openNoteMenu->trigger(); });
+    auto* noteButton = new HotSpot(noteMenuText(), noteButtonRect().translated(clientOrigin()),
+                                   this, [this] { openNoteMenu(); });
     noteButton->setObjectName(QStringLiteral("noteButton"));
     m_edit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
 
@@ -181,6 +172,29 @@ void NoteWindow::init(int x, int y, QWidget* parent)
     m_canTrash = m_canSetAlarm = m_interactive = true;
     hide();
     m_edit->setFocus();
+}
+
+QString NoteWindow::noteMenuText()
+{
+    return tr("Note menu");
+}
+
+void NoteWindow::ensureActions()
+{
+    if (m_font)
+        return;
+    createActions();
+    // From now on the editing actions follow the text as it changes, not only when a menu
+    // opens: the keys and the menus find them as the text stands.
+    const bool selected = m_edit->hasSelection();
+    m_undo->setEnabled(m_edit->canUndoNow());
+    for (QAction* a : {m_cut, m_copy, m_deleteText})
+        a->setEnabled(selected);
+    connect(m_edit, &QPlainTextEdit::undoAvailable, m_undo, &QAction::setEnabled);
+    connect(m_edit, &QPlainTextEdit::copyAvailable, this, [this](bool on) {
+        for (QAction* a : {m_cut, m_copy, m_deleteText})
+            a->setEnabled(on);
+    });
 }
 
 void NoteWindow::createActions()
@@ -208,12 +222,8 @@ void NoteWindow::createActions()
     m_trashNote = make("trashNote", tr("Tra&sh Note"), &NoteWindow::trashNote);
     //: In the Send To menu, beside the memoboards: the desktop as the note's new place.
     m_sendToDesktop = make("sendToDesktop", tr("Desktop"), &NoteWindow::sendToDesktop);
-    // A new note has nothing to undo and nothing selected.
-    for (QAction* a : {m_undo, m_cut, m_copy, m_deleteText})
-        a->setEnabled(false);
-
     // Keys of the text; Shift+F10 and the note button open the same menu.
-    m_openNoteMenu = make("openNoteMenu", tr("Note menu"), &NoteWindow::openNoteMenu,
+    m_openNoteMenu = make("openNoteMenu", noteMenuText(), &NoteWindow::openNoteMenu,
                           Qt::SHIFT | Qt::Key_F10);
     m_keyActions = {
         m_openNoteMenu,
@@ -228,10 +238,11 @@ void NoteWindow::createActions()
     };
 }
 
-QAction* NoteWindow::actionForKey(const QKeySequence& key) const
+QAction* NoteWindow::actionForKey(const QKeySequence& key)
 {
     if (key.isEmpty())
         return nullptr;
+    ensureActions();
     // Further modifiers held with the key do not stop it.
     const QKeyCombination pressed = key[0];
     for (QAction* a : m_keyActions) {
@@ -247,6 +258,7 @@ void NoteWindow::ensureMenus()
 {
     if (m_menuNote)
         return;
+    ensureActions();
     m_menuNote = new QMenu(tr("&Note"), this);
     m_menuNote->setObjectName(QStringLiteral("noteMenu"));
     m_menuNote->addAction(m_font);

@@ -85,7 +85,10 @@ public:
     void updateActions();
     // The action the text answers for this key, if any. Not window shortcuts: the memoboard
     // around a note answers some of the same keys first.
-    QAction* actionForKey(const QKeySequence& key) const;
+    QAction* actionForKey(const QKeySequence& key);
+    // The actions are made when first needed (a menu, a key, a test): a desktop of many notes
+    // should not pay for commands nobody has asked for yet.
+    Q_INVOKABLE void ensureActions();
 
 public slots:
     void openNoteMenu();
@@ -123,6 +126,7 @@ private:
     void init(int x, int y, QWidget* parent);
     // Every command of the note, once: the menus, the note button and the keys share them.
     void createActions();
+    static QString noteMenuText();
     void watchChanges();
     // The menus are built when first needed: a memoboard may show many notes.
     void ensureMenus();

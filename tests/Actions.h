@@ -9,6 +9,15 @@
 // would, and fails plainly when the window has no such action.
 inline QAction* findAction(const QObject* window, const QString& name)
 {
+    // Windows that make their actions on first use (notes) are asked to make them now, as a
+    // menu or a key would.
+    auto ensure = [](QObject* o) {
+        if (o->metaObject()->indexOfMethod("ensureActions()") >= 0)
+            QMetaObject::invokeMethod(o, "ensureActions");
+    };
+    ensure(const_cast<QObject*>(window));
+    for (QObject* child : window->findChildren<QObject*>())
+        ensure(child);
     auto* action = window->findChild<QAction*>(name);
     if (!action)
         qWarning("no action named %s", qPrintable(name));
@@ -29,6 +38,7 @@ inline bool trigger(const QObject* window, const QString& name)
 // of a Send To menu); false when there is none or it is disabled.
 inline bool trigger(const QObject* window, const QString& name, const QVariant& data)
 {
+    findAction(window, name); // makes the actions of windows that make them on first use
     for (QAction* action : window->findChildren<QAction*>(name)) {
         if (action->data() == data) {
             if (!action->isEnabled())
