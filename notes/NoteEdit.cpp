@@ -120,26 +120,6 @@ NoteEdit::NoteEdit(NoteWindow* note) : QPlainTextEdit(note), m_note(note)
     setTabChangesFocus(false);
     document()->setDocumentMargin(0);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-
-    m_notice = new QLabel(tr("The note is full."), this);
-    m_notice->setObjectName(QStringLiteral("noteFullNotice"));
-    m_notice->setWordWrap(true);
-    m_notice->setAlignment(Qt::AlignCenter);
-    m_notice->setMargin(2);
-    m_notice->setFont(QToolTip::font());
-    m_notice->setAutoFillBackground(true);
-    m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_noticeOpacity = new QGraphicsOpacityEffect(m_notice);
-    m_notice->setGraphicsEffect(m_noticeOpacity);
-    m_notice->hide();
-    m_noticeFade = new QPropertyAnimation(m_noticeOpacity, "opacity", this);
-    m_noticeFade->setDuration(kFadeMs);
-    m_noticeFade->setStartValue(1.0);
-    m_noticeFade->setEndValue(0.0);
-    connect(m_noticeFade, &QPropertyAnimation::finished, m_notice, &QWidget::hide);
-    m_noticeHold.setSingleShot(true);
-    m_noticeHold.setInterval(kNoticeMs);
-    connect(&m_noticeHold, &QTimer::timeout, m_noticeFade, [this] { m_noticeFade->start(); });
 }
 
 int NoteEdit::storedBytes(const QString& editorText)
@@ -192,9 +172,43 @@ bool NoteEdit::enforceLimit()
     return true;
 }
 
+// Made when first needed: most notes never fill up, and a desktop of many notes should not
+// carry a label, an effect and an animation each for it.
+void NoteEdit::ensureNotice()
+{
+    if (m_notice)
+        return;
+    m_notice = new QLabel(tr("The note is full."), this);
+    m_notice->setObjectName(QStringLiteral("noteFullNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setMargin(2);
+    m_notice->setFont(QToolTip::font());
+    m_notice->setAutoFillBackground(true);
+    m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noticeOpacity = new QGraphicsOpacityEffect(m_notice);
+    m_notice->setGraphicsEffect(m_noticeOpacity);
+    m_notice->hide();
+    m_noticeFade = new QPropertyAnimation(m_noticeOpacity, "opacity", this);
+    m_noticeFade->setDuration(kFadeMs);
+    m_noticeFade->setStartValue(1.0);
+    m_noticeFade->setEndValue(0.0);
+    connect(m_noticeFade, &QPropertyAnimation::finished, m_notice, &QWidget::hide);
+    m_noticeHold.setSingleShot(true);
+    m_noticeHold.setInterval(kNoticeMs);
+    connect(&m_noticeHold, &QTimer::timeout, m_noticeFade, [this] { m_noticeFade->start(); });
+}
+
+QLabel* NoteEdit::fullNotice()
+{
+    ensureNotice();
+    return m_notice;
+}
+
 void NoteEdit::refuseExcess()
 {
     m_note->host().platform().beep();
+    ensureNotice();
     m_noticeFade->stop();
     m_noticeOpacity->setOpacity(1.0);
     // The note's colours the other way round: it stands out on a note of any colour.
@@ -210,6 +224,8 @@ void NoteEdit::refuseExcess()
 
 void NoteEdit::placeNotice()
 {
+    if (!m_notice)
+        return;
     const int w = width();
     const int h = qMin(m_notice->heightForWidth(w), height());
     m_notice->setGeometry(0, height() - h, w, h);

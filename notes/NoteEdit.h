@@ -43,7 +43,7 @@ public:
     // Says that text did not fit: the system's beep and the notice on the note.
     void refuseExcess();
     // The notice; hidden but for a few seconds after a refusal.
-    QLabel* fullNotice() const { return m_notice; }
+    QLabel* fullNotice();
 
 protected:
     bool event(QEvent* e) override;
@@ -60,6 +60,7 @@ private:
     // Cuts the text once, at the last character that fits; true when anything went.
     bool enforceLimit();
     void placeNotice();
+    void ensureNotice();
 
     NoteWindow* m_note;
     QLabel* m_notice = nullptr;
