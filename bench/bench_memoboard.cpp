@@ -153,7 +153,7 @@ Timing timeDeletion(const QVector<NoteRecord>& notes, DeleteWay way)
     writeBoards(notes);
     QElapsedTimer clock;
     if (way == DeleteWay::Store) {
-        // RemoveMemoboard itself: read the notes, write the trash, rename 254 files, rewrite
+        // removeMemoboard itself: read the notes, write the trash, rename 254 files, rewrite
         // the names.
         NoteStore store;
         const double cpu = cpuMs();
@@ -203,7 +203,7 @@ void benchDeletion(const QVector<NoteRecord>& notes)
         DeleteWay way;
         const char* what;
     } ways[] = {
-        {DeleteWay::Store, "RemoveMemoboard"},
+        {DeleteWay::Store, "removeMemoboard"},
         {DeleteWay::Program, "the hub, memoboard window open"},
         {DeleteWay::ProgramTrashShown, "the hub, memoboard and trash windows open"},
     };
@@ -411,7 +411,7 @@ int main(int argc, char** argv)
            "ms, target < %.0f ms: %s\n",
            pageShown.size(), median(pageShown), median(pageCall), pageMax, kPageTargetMs,
            pageMax >= 0 ? verdict(pageMax < kPageTargetMs) : "NOT MEASURED");
-    printf("   SaveNotes of %d notes: median %.1f ms, max %.1f ms\n", kNotes, median(save),
+    printf("   saveNotes of %d notes: median %.1f ms, max %.1f ms\n", kNotes, median(save),
            maxOf(save));
 
     // Memory from the first run, before the heap held anything freed by an earlier run.
