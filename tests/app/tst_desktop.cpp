@@ -1588,8 +1588,10 @@ void TestDesktop::failedBackupIsToldOnce()
                        "device.")
             .arg(backups)));
     QCOMPARE(textsIn(NoteFile::desktopPath()), QStringList({"typed one"}));
-    // The next day's failure is not told again.
+    // The next day's failure is not told again. (Typed at the start: where the caret stands
+    // after the box closed is the window system's business.)
     m_platform->advance(24 * 3600);
+    note(1)->m_edit->moveCursor(QTextCursor::Start);
     type(note(1), QStringLiteral("more "));
     QTRY_COMPARE_WITH_TIMEOUT(textsIn(NoteFile::desktopPath()), QStringList({"more typed one"}),
                               NotepadWindow::kAutosaveDelayMs * 3);
