@@ -9,38 +9,24 @@
 
 #include <cstdint>
 
-// One note that has an alarm, as held in the alarm list: where its record is and a copy of
-// the record's alarm fields.
-struct AlarmEntry {
+// One note (or program) that has an alarm, as held in the alarm list: where its record is and
+// a copy of the record's alarm block.
+struct AlarmEntry : StoredAlarm {
+    AlarmEntry() : StoredAlarm(0) {}
+
     int32_t memoboard = 0; // 0 = the desktop file, n = the file of memoboard n
     int32_t index = 0;     // 1-based position of the record in that file
-    uint8_t enabled = 0;     // the entry fires only when this is exactly 1
-    int32_t day = 0;
-    int32_t month = 0;
-    int32_t year = 0;
-    int32_t hour = 0;
-    int32_t minute = 0;
-    uint8_t repeat = 0;
-    int32_t repeatEvery = 0;
-    int32_t repeatKind = 0;
-    uint8_t fired = 0; // signalled and not answered yet
+    uint8_t fired = 0;     // signalled and not answered yet
 
     // The alarm block of a note record or a program record.
     static AlarmEntry fromStored(const StoredAlarm& a)
     {
         AlarmEntry e;
-        e.enabled = a.enabled;
-        e.day = a.day;
-        e.month = a.month;
-        e.year = a.year;
-        e.hour = a.hour;
-        e.minute = a.minute;
-        e.repeat = a.repeat;
-        e.repeatEvery = a.repeatEvery;
-        e.repeatKind = a.repeatKind;
+        static_cast<StoredAlarm&>(e) = a;
         return e;
     }
-    // Copies the alarm fields into a record's alarm block; its padding is left alone.
+    // Copies the alarm fields into a record's alarm block; its padding is left alone, as
+    // another installation may have left bytes there.
     void storeInto(StoredAlarm& a) const
     {
         a.enabled = enabled;
