@@ -1304,6 +1304,10 @@ Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</transl
         <source>no such note</source>
         <translation>Notiz nicht vorhanden</translation>
     </message>
+    <message>
+        <source>the file was changed by someone else while it was being saved</source>
+        <translation>die Datei wurde während des Speicherns von jemand anderem geändert</translation>
+    </message>
 </context>
 <context>
     <name>NoteWindow</name>
@@ -1604,6 +1608,27 @@ The notes that could not be saved are kept in a rescue file that can be imported
         <translation>%1
 Möchten Sie Padlark trotzdem beenden?
 Die Notizen, die nicht gespeichert werden konnten, bleiben in einer Rettungsdatei, die sich als Pinnwand importieren lässt.</translation>
+    </message>
+    <message>
+        <source>%1 was merged with the copy %2, which was removed.</source>
+        <translation>%1 wurde mit der Kopie %2 zusammengeführt; die Kopie wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The copy %1 could not be merged: %2. It is kept, and merged when it can be.</source>
+        <translation>Die Kopie %1 konnte nicht zusammengeführt werden: %2. Sie bleibt erhalten und wird zusammengeführt, sobald es geht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) had been changed on both computers; both versions are kept, side by side.</source>
+        <translation>
+            <numerusform>%n Notiz wurde auf beiden Computern geändert; beide Fassungen bleiben erhalten, nebeneinander.</numerusform>
+            <numerusform>%n Notizen wurden auf beiden Computern geändert; beide Fassungen bleiben erhalten, nebeneinander.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Notes changed on another computer were merged with the notes here:
+%1</source>
+        <translation>Auf einem anderen Computer geänderte Notizen wurden mit den Notizen hier zusammengeführt:
+%1</translation>
     </message>
 </context>
 <context>
