@@ -649,11 +649,12 @@ QString recoverMemoboardRemoval()
     const QList<Move> moves = movesOf(j, folder);
     QString error;
     if (rawSetting(markerKey()) == j.id) {
-        // The names changed, so every file had moved: only the set-aside file is left over,
-        // and the names file may not have followed yet.
+        // The names changed, so every file had moved: the names file may not have followed
+        // yet (first, so that it never holds the old list for an adopt to take), and the
+        // set-aside file is left over.
+        writeNamesFile();
         if (!AtomicFile::remove(folder + kHeldName, &error))
             return unfinished(error);
-        writeNamesFile();
     } else {
         // The names did not change: the files and the trash go back.
         if (!undoMoves(moves, &error))
