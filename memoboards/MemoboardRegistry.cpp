@@ -356,10 +356,10 @@ void writeNamesFile()
         while (why.endsWith(QLatin1Char('.')))
             why.chop(1);
         if (state.handler)
-            state.handler(QCoreApplication::translate(
-                              "MemoboardRegistry",
-                              "The memoboard names could not be saved to %1: %2.")
-                              .arg(path, why));
+            state.handler(
+                QCoreApplication::translate("MemoboardRegistry",
+                                            "The memoboard names could not be saved to %1: %2.")
+                    .arg(path, why));
         return;
     }
     state.failureTold = false;

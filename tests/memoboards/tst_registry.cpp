@@ -651,14 +651,14 @@ void TestRegistry::everyChangeWritesTheNamesFile_data()
     QTest::newRow("add") << "add"
                          << QByteArray(kThreeBoards).replace("Memoboards=3", "Memoboards=4") +
                                 "MB4=Home\nMBC4=7\n";
-    QTest::newRow("update")
-        << "update"
-        << QByteArray("[Memoboards]\nMaximum Memoboards=3\nMB1=Board 1\nMBC1=1\n"
-                      "MB2=Caf\xc3\xa9\nMBC2=9\nMB3=Board 3\nMBC3=3\n");
-    QTest::newRow("delete")
-        << "delete"
-        << QByteArray("[Memoboards]\nMaximum Memoboards=2\nMB1=Board 1\nMBC1=1\n"
-                      "MB2=Board 3\nMBC2=3\n");
+    QTest::newRow("update") << "update"
+                            << QByteArray(
+                                   "[Memoboards]\nMaximum Memoboards=3\nMB1=Board 1\nMBC1=1\n"
+                                   "MB2=Caf\xc3\xa9\nMBC2=9\nMB3=Board 3\nMBC3=3\n");
+    QTest::newRow("delete") << "delete"
+                            << QByteArray(
+                                   "[Memoboards]\nMaximum Memoboards=2\nMB1=Board 1\nMBC1=1\n"
+                                   "MB2=Board 3\nMBC2=3\n");
 }
 
 // The settings take each change as before; the names file follows with the whole list.
@@ -777,8 +777,7 @@ void TestRegistry::damagedNamesFileKeepsTheSettings_data()
     QTest::newRow("other section") << "[Notes]\nMaximum Memoboards=3\n" + tail << kept;
     QTest::newRow("count 0") << "[Memoboards]\nMaximum Memoboards=0\n" + tail << first;
     QTest::newRow("count 257") << "[Memoboards]\nMaximum Memoboards=257\n" + tail << first;
-    QTest::newRow("count not a number")
-        << "[Memoboards]\nMaximum Memoboards=3x\n" + tail << first;
+    QTest::newRow("count not a number") << "[Memoboards]\nMaximum Memoboards=3x\n" + tail << first;
     QTest::newRow("no count") << "[Memoboards]\n" + tail << first;
     // A sync that stopped half way: a new memoboard without its name is not taken.
     QTest::newRow("cut short") << "[Memoboards]\nMaximum Memoboards=4\n" + tail + "MB4=" << first;
@@ -786,10 +785,9 @@ void TestRegistry::damagedNamesFileKeepsTheSettings_data()
         << "[Memoboards]\nMaximum Memoboards=3\n" +
                QByteArray(tail).replace("MB2=Board 2", "MB2=" + QByteArray(65, 'x'))
         << first;
-    QTest::newRow("Latin-1 name")
-        << "[Memoboards]\nMaximum Memoboards=3\n" +
-               QByteArray(tail).replace("MB2=Board 2", "MB2=Caf\xe9")
-        << first;
+    QTest::newRow("Latin-1 name") << "[Memoboards]\nMaximum Memoboards=3\n" +
+                                         QByteArray(tail).replace("MB2=Board 2", "MB2=Caf\xe9")
+                                  << first;
     QTest::newRow("control character")
         << "[Memoboards]\nMaximum Memoboards=3\n" +
                QByteArray(tail).replace("MB2=Board 2", QByteArray("MB2=a\0b", 7))
@@ -819,10 +817,10 @@ void TestRegistry::damagedNamesFileKeepsTheSettings()
     QCOMPARE(namesFile(env), file);
     // The next change writes the whole list again.
     QVERIFY(updateMemoboard(3, QStringLiteral("Board 3"), 3));
-    QCOMPARE(namesFile(env), QByteArray(kThreeBoards).replace(
-                                 "MB1=Board 1", shown.startsWith(QLatin1String("First"))
-                                                    ? "MB1=First"
-                                                    : "MB1=Board 1"));
+    QCOMPARE(namesFile(env),
+             QByteArray(kThreeBoards)
+                 .replace("MB1=Board 1",
+                          shown.startsWith(QLatin1String("First")) ? "MB1=First" : "MB1=Board 1"));
 }
 
 // A full notes folder: every change still reaches the settings, the user hears of it once,
@@ -836,9 +834,8 @@ void TestRegistry::failedNamesFileWriteLosesNothing()
     const QString path = env.file(memoboardNamesFileName());
     NoteStore store;
     {
-        FailDevice::Scope full(0, [](const QString& f) {
-            return f.contains(memoboardNamesFileName());
-        });
+        FailDevice::Scope full(
+            0, [](const QString& f) { return f.contains(memoboardNamesFileName()); });
         QVERIFY(updateMemoboard(2, QStringLiteral("Office"), 9));
         QCOMPARE(addMemoboard(QStringLiteral("Home"), 6), 4);
         QVERIFY(removeMemoboard(store, 3).ok);
@@ -861,9 +858,8 @@ void TestRegistry::failedNamesFileWriteLosesNothing()
 
     // A failure after a success is told again.
     {
-        FailDevice::Scope full(0, [](const QString& f) {
-            return f.contains(memoboardNamesFileName());
-        });
+        FailDevice::Scope full(
+            0, [](const QString& f) { return f.contains(memoboardNamesFileName()); });
         QVERIFY(updateMemoboard(1, QStringLiteral("First"), 1));
     }
     setMemoboardNamesFailureHandler({});
