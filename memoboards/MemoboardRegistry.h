@@ -102,8 +102,8 @@ void setMemoboardNamesFailureHandler(std::function<void(const QString& message)>
 bool adoptNotesFolderMemoboards(QString* error = nullptr);
 
 // Memoboard 1 has no name after a first start; give it one so that menus show it.
-// Does nothing when it already has a name. The names file is left to the adopt that follows
-// at start, which takes a name another computer gave it first. Returns the name it has afterwards.
+// Does nothing when it already has a name. Returns the name it has afterwards. The names file
+// is left to the adopt that follows at start, which takes a name another computer gave first.
 QString ensureFirstMemoboardName();
 
 // Name check of the memoboard and import dialogs.
