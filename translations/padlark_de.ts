@@ -1068,6 +1068,18 @@ Bis dahin zeigen die Pinnwände möglicherweise falsche Notizen; Padlark versuch
         <extracomment>The first memoboard&apos;s name when &quot;General&quot; is taken; %1 is 2, 3, ...</extracomment>
         <translation>Allgemein %1</translation>
     </message>
+    <message>
+        <source>The memoboard names could not be saved to %1: %2.</source>
+        <translation>Die Pinnwandnamen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Parts of %1 could not be read; those memoboards keep their names and colours.</source>
+        <translation>Teile von %1 konnten nicht gelesen werden; diese Pinnwände behalten ihre Namen und Farben.</translation>
+    </message>
 </context>
 <context>
     <name>MemoboardWindow</name>
