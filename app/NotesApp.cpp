@@ -24,6 +24,7 @@ NotesApp::NotesApp(Platform& platform) : m_platform(platform) {}
 NotesApp::~NotesApp()
 {
     Settings::setFailureHandler({}); // the handler shows boxes through this object's platform
+    setMemoboardNamesFailureHandler({});
     delete m_bus;
     delete m_server;
     delete m_requests;
@@ -112,6 +113,21 @@ bool NotesApp::start(const StartRequest& request)
     RandomGenerator::instance().seed(0);
     // Memoboard 1 always exists; give it a name the menus can show.
     ensureFirstMemoboardName();
+    // The names kept in the notes folder win: another computer may have changed them. Said
+    // like a settings failure, once.
+    setMemoboardNamesFailureHandler([this](const QString& message) {
+        if (m_notepadWnd) {
+            m_notepadWnd->hub().settingsFailed(message);
+            return;
+        }
+        m_platform.messageBox(nullptr, memoboardMessageCaption(), message, Platform::Icon::Warning,
+                              Platform::Ok);
+    });
+    QString namesProblem;
+    adoptNotesFolderMemoboards(&namesProblem);
+    if (!namesProblem.isEmpty() && problem.isEmpty())
+        m_platform.messageBox(nullptr, memoboardMessageCaption(), namesProblem,
+                              Platform::Icon::Warning, Platform::Ok);
 
     // Sticky notes that do not come back after a reboot look lost: the first start of an
     // installed Padlark asks to be started with the session. Remembered before the entry is

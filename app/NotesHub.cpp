@@ -558,6 +558,13 @@ void NotesHub::afterFolderChanged(bool notesChanged)
 {
     if (m_exited)
         return;
+    // Names and colours of memoboards changed on another computer: the menus read them when
+    // they open; open windows show them now.
+    if (adoptNotesFolderMemoboards()) {
+        for (MemoboardWindow* w : std::as_const(m_memoboards))
+            if (w->m_number <= memoboardCount())
+                w->namesChanged();
+    }
     QStringList lines;
     for (const NoteStore::ConflictFile& c : NoteStore::conflictFiles()) {
         NoteMerge::Outcome o;

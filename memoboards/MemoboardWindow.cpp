@@ -88,6 +88,11 @@ void MemoboardWindow::editProperties()
     dlg.m_number = m_number;
     if (m_main.runModal(&dlg, this) != QDialog::Accepted || m_main.hasExited())
         return;
+    namesChanged();
+}
+
+void MemoboardWindow::namesChanged()
+{
     m_name = memoboardName(m_number, kNameBufferTitle);
     m_color = memoboardColor(m_number, 15);
     setWindowTitle(tr("%1 — Padlark").arg(m_name));

@@ -23,6 +23,11 @@ protected:
     QColor background() const override;
     // Memoboard n became n - 1 after an earlier one was deleted.
     void locationRenumbered(int n) override;
+public:
+    // The name or colour changed (here or, through the notes folder, on another computer).
+    void namesChanged();
+
+protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
