@@ -18,6 +18,7 @@
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
 #include "notes/Palette.h"
+#include "prefs/NotesFolderQuestion.h"
 #include "prefs/PreferencesDialog.h"
 #include "programs/ProgramAlarmDialog.h"
 #include "programs/ProgramListDialog.h"
@@ -176,6 +177,11 @@ void addDialogShots(Shots& shots)
                           return dlg;
                       }};
     }
+    shots << Shot{QStringLiteral("notes-folder-question"), [](Platform&) {
+                      return new NotesFolderQuestion(
+                          QStringLiteral("/home/anna/Sync/Notes/"),
+                          QStringLiteral("/home/anna/.local/share/padlark/"));
+                  }};
     shots << Shot{QStringLiteral("program-list"),
                   [](Platform& p) { return new ProgramListDialog(p); }};
     shots << Shot{QStringLiteral("program-properties"), [](Platform& p) {
