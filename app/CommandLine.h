@@ -14,6 +14,11 @@
 // a second start hands it to the running instance and ends.
 struct StartRequest {
     enum class Kind { Show, NewNote, ShowMemoboard, Find };
+    StartRequest() = default;
+    StartRequest(Kind k, QString t, QString folder = QString())
+        : kind(k), text(std::move(t)), notesFolder(std::move(folder))
+    {
+    }
     Kind kind = Kind::Show;
     QString text; // the note's text, the memoboard's name or the text to find
     // The notes folder the start was given (--notes-folder), absolute and ending with '/';

@@ -120,12 +120,9 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     loginLayout->addWidget(m_autostart);
 
     auto* folderGroup = new QGroupBox(tr("Notes Folder"), this);
-    auto* folderText = new QLabel(
-        tr("The notes and memoboards are kept here. A folder that is synchronised with another "
-           "computer shares them."),
-        folderGroup);
-    folderText->setWordWrap(true);
+    auto* folderText = new QLabel(tr("The notes and memoboards are kept in:"), folderGroup);
     m_folder = new PathField(folderGroup);
+    folderText->setBuddy(m_folder);
     m_folder->setObjectName(QStringLiteral("notesFolder"));
     m_folder->setReadOnly(true);
     m_folder->setAccessibleName(tr("Notes folder"));
@@ -134,6 +131,8 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     m_change->setObjectName(QStringLiteral("changeNotesFolder"));
     m_change->setAccessibleName(tr("Change the notes folder"));
     m_change->setAutoDefault(false);
+    m_change->setToolTip(tr("Choose a folder that a sync program keeps the same on another "
+                            "computer to share the notes with it."));
     connect(m_change, &QPushButton::clicked, this, &MiscPage::changeFolder);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);

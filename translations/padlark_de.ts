@@ -1234,10 +1234,6 @@ Papierkorb anzeigen  Strg+H</translation>
         <translation>Notizenordner</translation>
     </message>
     <message>
-        <source>The notes and memoboards are kept here. A folder that is synchronised with another computer shares them.</source>
-        <translation>Hier werden die Notizen und Pinnwände aufbewahrt. Ein Ordner, der mit einem anderen Computer abgeglichen wird, teilt sie mit diesem.</translation>
-    </message>
-    <message>
         <source>Notes folder</source>
         <translation>Notizenordner</translation>
     </message>
@@ -1256,6 +1252,14 @@ Papierkorb anzeigen  Strg+H</translation>
     <message>
         <source>%1 cannot be the notes folder: %2.</source>
         <translation>%1 kann nicht der Notizenordner sein: %2.</translation>
+    </message>
+    <message>
+        <source>The notes and memoboards are kept in:</source>
+        <translation>Die Notizen und Pinnwände liegen in:</translation>
+    </message>
+    <message>
+        <source>Choose a folder that a sync program keeps the same on another computer to share the notes with it.</source>
+        <translation>Wählen Sie einen Ordner, den ein Synchronisationsprogramm auf einem anderen Computer gleich hält, um die Notizen mit diesem zu teilen.</translation>
     </message>
 </context>
 <context>

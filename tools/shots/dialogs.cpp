@@ -25,6 +25,7 @@
 #include "programs/ProgramPropertiesDialog.h"
 #include "programs/ProgramRecord.h"
 #include "search/FindNotesDialog.h"
+#include "settings/Settings.h"
 
 #include <QTabWidget>
 
@@ -172,6 +173,10 @@ void addDialogShots(Shots& shots)
                                  "preferences-misc"};
     for (int i = 0; i < 4; ++i) {
         shots << Shot{QLatin1String(pages[i]), [i](Platform& p) {
+                          // The same notes folder in every picture, not the run's own.
+                          if (i == 3)
+                              Settings::setNotesFolderOverride(
+                                  QStringLiteral("/home/anna/Sync/Notes/"));
                           auto* dlg = new PreferencesDialog(p);
                           dlg->tabs()->setCurrentIndex(i);
                           return dlg;
