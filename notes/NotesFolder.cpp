@@ -177,7 +177,9 @@ Outcome change(const QString& from, const QString& to, Way way)
         if (QFileInfo::exists(to + p.name)) {
             const QByteArray kept = QFile::encodeName(to + kReplaced + p.name);
             ::unlink(kept.constData());
-            if (::link(target.constData(), kept.constData()) != 0) {
+            // A link costs nothing; a file system without links (a stick) gets a copy.
+            if (::link(target.constData(), kept.constData()) != 0 &&
+                !QFile::copy(to + p.name, to + kReplaced + p.name)) {
                 const QString why = systemError();
                 undo();
                 return fail(to + p.name, why);
