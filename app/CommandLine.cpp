@@ -7,10 +7,17 @@
 #include "search/FindNotesDialog.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QUrl>
 
 namespace {
 
 const QByteArray kMagic = QByteArrayLiteral("padlark-request 1");
+// Before the kind, for a request made with --notes-folder: the folder, percent-encoded so that
+// any path stays on one line.
+const QByteArray kFolderLine = QByteArrayLiteral("folder ");
 
 struct KindName {
     StartRequest::Kind kind;
@@ -88,27 +95,52 @@ StartRequest StartRequest::limited(Kind kind, QStringView text)
     return r;
 }
 
+StartRequest StartRequest::limited() const
+{
+    StartRequest r = limited(kind, text);
+    r.notesFolder = leftChars(notesFolder, kMaxFolderChars);
+    return r;
+}
+
 QByteArray StartRequest::toMessage() const
 {
     QByteArray name;
     for (const KindName& k : kKinds)
         if (k.kind == kind)
             name = k.name;
-    return kMagic + '\n' + name + '\n' + text.toUtf8();
+    QByteArray folder;
+    if (!notesFolder.isEmpty())
+        folder = kFolderLine + notesFolder.toUtf8().toPercentEncoding() + '\n';
+    return kMagic + '\n' + folder + name + '\n' + text.toUtf8();
 }
 
 std::optional<StartRequest> StartRequest::fromMessage(const QByteArray& message)
 {
-    const int first = int(message.indexOf('\n'));
+    int first = int(message.indexOf('\n'));
     if (first < 0 || message.left(first) != kMagic)
         return std::nullopt;
+    QString folder;
+    if (message.mid(first + 1, kFolderLine.size()) == kFolderLine) {
+        const int end = int(message.indexOf('\n', first + 1));
+        if (end < 0)
+            return std::nullopt;
+        const int from = first + 1 + int(kFolderLine.size());
+        folder = QString::fromUtf8(QByteArray::fromPercentEncoding(message.mid(from, end - from)));
+        if (folder.isEmpty())
+            return std::nullopt;
+        first = end;
+    }
     const int second = int(message.indexOf('\n', first + 1));
     const QByteArray name =
         second < 0 ? message.mid(first + 1) : message.mid(first + 1, second - first - 1);
     for (const KindName& k : kKinds) {
-        if (name == k.name)
-            return limited(k.kind,
-                           second < 0 ? QString() : QString::fromUtf8(message.mid(second + 1)));
+        if (name == k.name) {
+            StartRequest r;
+            r.kind = k.kind;
+            r.text = second < 0 ? QString() : QString::fromUtf8(message.mid(second + 1));
+            r.notesFolder = folder;
+            return r.limited();
+        }
     }
     return std::nullopt;
 }
@@ -134,6 +166,8 @@ QString CommandLine::helpText()
               "  --new-note [TEXT]      a new desktop note, holding TEXT when given\n"
               "  --show-memoboard NAME  open the memoboard called NAME\n"
               "  --find TEXT            open Find Notes with TEXT searched\n"
+              "  --notes-folder DIR     use the notes in DIR for this run only; DIR is made\n"
+              "                         when missing\n"
               "  -h, --help             show this help and end\n"
               "  -v, --version          show the version and end\n");
 }
@@ -149,7 +183,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     const QCommandLineOption memoboard(QStringLiteral("show-memoboard"), QString(),
                                        QStringLiteral("NAME"));
     const QCommandLineOption find(QStringLiteral("find"), QString(), QStringLiteral("TEXT"));
-    for (const QCommandLineOption& o : {help, version, newNote, memoboard, find})
+    const QCommandLineOption folder(QStringLiteral("notes-folder"), QString(),
+                                    QStringLiteral("DIR"));
+    for (const QCommandLineOption& o : {help, version, newNote, memoboard, find, folder})
         parser.addOption(o);
     addQtOptions(parser);
 
@@ -205,5 +241,43 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         if (c.request.text.isEmpty())
             return failure(tr("--find needs a text to find."));
     }
+    if (parser.isSet(folder)) {
+        if (parser.values(folder).size() > 1)
+            return failure(tr("--notes-folder can be given only once."));
+        QString why;
+        c.request.notesFolder = prepareNotesFolder(parser.value(folder), &why);
+        if (c.request.notesFolder.isEmpty())
+            return failure(why);
+    }
     return c;
+}
+
+QString CommandLine::prepareNotesFolder(const QString& dir, QString* error)
+{
+    const auto refuse = [&](const QString& why) {
+        if (error)
+            *error = tr("The notes folder '%1' cannot be used: %2.")
+                         .arg(NoteText::shortQuote(dir, 120), why);
+        return QString();
+    };
+    if (dir.isEmpty())
+        return refuse(tr("no folder was given"));
+    QString path = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    if (path.size() > StartRequest::kMaxFolderChars)
+        return refuse(tr("its name is too long"));
+    const QFileInfo fi(path);
+    if (fi.exists() && !fi.isDir())
+        return refuse(tr("it is not a folder"));
+    if (!fi.exists() && !QDir().mkpath(path))
+        return refuse(tr("it could not be made"));
+    // Tried rather than judged from the permission bits, which root and read-only
+    // file systems do not follow.
+    {
+        QTemporaryFile probe(path + QStringLiteral("/.padlark-XXXXXX"));
+        if (!probe.open())
+            return refuse(tr("it cannot be written to"));
+    }
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
 }

@@ -14,8 +14,16 @@
 // a second start hands it to the running instance and ends.
 struct StartRequest {
     enum class Kind { Show, NewNote, ShowMemoboard, Find };
+    StartRequest() = default;
+    StartRequest(Kind k, QString t, QString folder = QString())
+        : kind(k), text(std::move(t)), notesFolder(std::move(folder))
+    {
+    }
     Kind kind = Kind::Show;
     QString text; // the note's text, the memoboard's name or the text to find
+    // The notes folder the start was given (--notes-folder), absolute and ending with '/';
+    // empty when none was. The running instance carries out only requests for its own folder.
+    QString notesFolder;
 
     bool operator==(const StartRequest&) const = default;
 
@@ -27,6 +35,11 @@ struct StartRequest {
     static StartRequest limited(Kind kind, QStringView text);
     // The longest name kept: longer than any memoboard name, so a cut name matches none.
     static constexpr int kMaxNameChars = 64;
+
+    // The longest notes folder kept: longer than any path the system takes.
+    static constexpr int kMaxFolderChars = 4096;
+    // limited() of this request's fields, its notes folder kept.
+    StartRequest limited() const;
 
     // The form sent over the local socket, and back; nullopt for anything malformed.
     QByteArray toMessage() const;
@@ -45,6 +58,9 @@ public:
 
     static CommandLine parse(const QStringList& arguments); // arguments[0] is the program
     static QString helpText();
+    // The folder given to --notes-folder, made when missing: its absolute path ending with
+    // '/', or an empty text with *error saying why it cannot hold notes.
+    static QString prepareNotesFolder(const QString& dir, QString* error);
     static QString versionText(); // "padlark 1.2"
     // What a wrong command line prints: the error and where to look, ending in a newline.
     static QString errorText(const QString& error);

@@ -16,6 +16,7 @@
 #include "notes/NoteWindow.h"
 #include "platform/ScreenFit.h"
 #include "platform/TrayIcon.h"
+#include "prefs/MiscPage.h"
 #include "prefs/PreferencesDialog.h"
 #include "res/Images.h"
 #include "search/FindNotesDialog.h"
@@ -455,6 +456,10 @@ void NotepadWindow::editPreferences()
 {
     {
         PreferencesDialog sheet(m_platform, nullptr);
+        if (auto* misc = sheet.findChild<MiscPage*>())
+            misc->setFolderSwitch([this](const std::function<bool()>& change) {
+                return m_hub->changeNotesFolder(change);
+            });
         runModal(&sheet, this);
     }
     if (hasExited())

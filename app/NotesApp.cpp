@@ -90,12 +90,17 @@ bool NotesApp::start(const StartRequest& request)
                               Platform::Ok);
     }
 
-    // The data folder plays the role of the program's own folder for every data file.
-    // It is written before anything reads it, so a moved folder is picked up at once.
+    // The data folder holds this computer's files; the notes folder (Program Path) is the
+    // user's choice and is set to the data folder only while there is none. One that cannot
+    // be used is told once and the data folder serves instead, the choice kept for a later
+    // start that finds it again (a sync folder not there yet).
     const QString folder = dataFolder();
     QDir().mkpath(folder);
-    if (problem.isEmpty())
+    if (problem.isEmpty() &&
+        Settings::readString("Program", QStringLiteral("Program Path"), Settings::kPathBuffer)
+            .isEmpty())
         Settings::writeString("Program", QStringLiteral("Program Path"), folder);
+    Settings::programPath();
 
     // A memoboard deletion cut short (killed, power cut) is finished or taken back before any
     // note file is read.

@@ -428,6 +428,35 @@ void NotesHub::onMemoboardDeleted(int n)
     afterNoteMoved();
 }
 
+bool NotesHub::changeNotesFolder(const std::function<bool()>& change)
+{
+    if (m_exited || !saveAll())
+        return false;
+    // The move copies files, so nothing may stay in memory only; and no window may go on
+    // showing (and saving) notes of the folder that is left.
+    for (MemoboardWindow* w : std::as_const(m_memoboards)) {
+        disconnect(&m_store, nullptr, w, nullptr);
+        w->hide();
+        w->deleteLater();
+    }
+    m_memoboards.clear();
+    if (TrashWindow* w = m_trashWnd) {
+        m_trashWnd = nullptr;
+        disconnect(&m_store, nullptr, w, nullptr);
+        w->hide();
+        w->deleteLater();
+    }
+    m_desktop->closeAll();
+    for (int location : m_store.openLocations())
+        m_store.close(location); // saved above: nothing is written
+    const bool changed = change();
+    if (m_exited)
+        return changed;
+    start();
+    m_desktop->setEnabled(!isModal());
+    return changed;
+}
+
 void NotesHub::gotoNote(int location, int k)
 {
     // The note gets the keyboard too: typing must not go on in the window the request came

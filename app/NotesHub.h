@@ -96,6 +96,12 @@ public:
     // refresh, whatever the user chose, so alarms that came in are watched at once.
     void importMemoboard(QWidget* over);
 
+    // Another notes folder: everything is saved and every window of the old folder's notes
+    // closed before change() moves the files and stores the folder; the desktop notes then
+    // come from the folder in use (the new one when change() returned true, else the old).
+    // False when a save failed (told) or change() did not change the folder.
+    bool changeNotesFolder(const std::function<bool()>& change);
+
     // Saving: every location with changes; each failure is told once. True when all saved.
     bool saveAll();
     static constexpr int kAutosaveDelayMs = 2000;

@@ -9,8 +9,10 @@
 #include "notes/NoteText.h"
 #include "notes/NoteWindow.h"
 #include "search/FindNotesDialog.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTextCursor>
 
@@ -33,7 +35,7 @@ RequestHandler::RequestHandler(NotepadWindow& wnd, QObject* parent) : QObject(pa
 
 void RequestHandler::post(const StartRequest& request)
 {
-    m_queue.append(StartRequest::limited(request.kind, request.text));
+    m_queue.append(request.limited());
     if (!m_retry.isActive())
         m_retry.start(0);
 }
@@ -58,7 +60,13 @@ void RequestHandler::carryOut(const StartRequest& whole)
     if (m_wnd.hasExited())
         return;
     // Whoever made the request: a field of any length costs no more than a short one.
-    const StartRequest request = StartRequest::limited(whole.kind, whole.text);
+    const StartRequest request = whole.limited();
+    // A start for another notes folder must not add to this one's notes.
+    if (!request.notesFolder.isEmpty() && !isSameFolder(request.notesFolder)) {
+        m_wnd.messageBox(otherFolderMessage(request.notesFolder), Platform::Icon::Warning,
+                         Platform::Ok);
+        return;
+    }
     switch (request.kind) {
     case StartRequest::Kind::Show: show(); break;
     case StartRequest::Kind::NewNote: newNote(request.text); break;
@@ -92,6 +100,22 @@ NoteWindow* RequestHandler::newNote(const QString& text)
     if (cut)
         note->m_edit->refuseExcess();
     return note;
+}
+
+bool RequestHandler::isSameFolder(const QString& folder)
+{
+    const QString ours = Settings::programPath();
+    if (folder == ours)
+        return true;
+    const QString a = QFileInfo(folder).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(ours).canonicalFilePath();
+}
+
+QString RequestHandler::otherFolderMessage(const QString& folder)
+{
+    return tr("Padlark already runs with the notes in %1, so the request for the notes in %2 "
+              "was not carried out.\nEnd Padlark first to use that folder.")
+        .arg(NoteText::shortQuote(Settings::programPath(), 200), NoteText::shortQuote(folder, 200));
 }
 
 int RequestHandler::memoboardNamed(const QString& name)

@@ -28,6 +28,10 @@ public:
     // How long a hidden Notepad window stays up after a show request.
     static constexpr int kShowMs = 5000;
     static QString unknownMemoboardMessage(const QString& name);
+    // Whether folder is this run's notes folder (a link to it counts).
+    static bool isSameFolder(const QString& folder);
+    // A request made for another notes folder than this run's, refused.
+    static QString otherFolderMessage(const QString& folder);
 
     // Memoboard number of name (letter case ignored), 0 when there is none.
     static int memoboardNamed(const QString& name);

@@ -5,6 +5,7 @@
 #include "app/RequestChannel.h"
 #include "app/Translations.h"
 #include "platform/QtPlatform.h"
+#include "settings/Settings.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     Translations::install(app);
 
+    // A folder given for this run serves it alone: the stored choice stays as it is.
+    Settings::setNotesFolderOverride(cl.request.notesFolder);
     QtPlatform platform;
     NotesApp notes(platform);
     const QString lock = QtPlatform::lockFilePath();

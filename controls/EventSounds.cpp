@@ -23,7 +23,7 @@ const EventSoundKeys& eventSoundKeys(int event)
 
 QString resolveWaveFile(bool other, const QString& value)
 {
-    return other ? value : Settings::programPath() + value;
+    return other ? value : Settings::dataFolder() + value;
 }
 
 void playEventSound(Platform& platform, int event)

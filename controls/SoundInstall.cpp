@@ -13,7 +13,7 @@
 
 int installShippedSounds(QString* failure)
 {
-    const QString folder = Settings::programPath();
+    const QString folder = Settings::dataFolder();
     const QStringList names = ShippedSounds::fileNames();
     int copied = 0;
     QString firstFailure;

@@ -509,7 +509,7 @@ MemoboardRemoval removeMemoboard(NoteStore& store, int n)
         return result;
     }
     const QString folder = Settings::programPath();
-    const QString journal = journalPath(folder);
+    const QString journal = journalPath(Settings::dataFolder());
     if (QFileInfo::exists(journal)) {
         // Writing a new journal would lose what the next start needs to finish the last one.
         result.path = journal;
@@ -626,7 +626,7 @@ MemoboardRemoval removeMemoboard(NoteStore& store, int n)
 QString recoverMemoboardRemoval()
 {
     const QString folder = Settings::programPath();
-    const QString journal = journalPath(folder);
+    const QString journal = journalPath(Settings::dataFolder());
     if (!QFileInfo::exists(journal))
         return QString();
     auto unfinished = [&journal](const QString& why) {

@@ -26,7 +26,7 @@ QString fileName()
 
 QString path()
 {
-    return Settings::dataFile(fileName());
+    return Settings::localFile(fileName());
 }
 
 FontRecord builtIn()

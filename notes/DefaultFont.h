@@ -12,7 +12,7 @@
 namespace DefaultFont {
 
 QString fileName(); // "zbkfnt.zbx"
-QString path();     // Program Path + fileName()
+QString path();     // the data folder + fileName(): a font of this computer
 
 // The font used when the file is missing, unreadable or shorter than 60 bytes:
 // "DejaVu Sans", 10 points at 96 dpi (height -13), weight 400.

@@ -28,7 +28,7 @@ QString timeStamp()
 QStringList folders()
 {
     QStringList out;
-    out << Settings::programPath();
+    out << Settings::dataFolder();
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.isEmpty())
         state = QDir::homePath() + QStringLiteral("/.local/state");

@@ -2,18 +2,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/MiscPage.h"
 
+#include "notes/NotesFolder.h"
 #include "platform/Autostart.h"
 #include "platform/Platform.h"
+#include "prefs/NotesFolderQuestion.h"
 #include "settings/Keys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A read-only field that shows a long path cut in the middle: the start and the folder's own
+// name stay in sight, and the whole path is its tool tip.
+class PathField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    void setPath(const QString& path)
+    {
+        m_path = path;
+        setToolTip(path);
+        setAccessibleDescription(path);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QLineEdit::resizeEvent(e);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        // The frame and text margins of the style, roughly: what is left is the text's.
+        const int room = width() - 4 * fontMetrics().averageCharWidth();
+        setText(fontMetrics().elidedText(m_path, Qt::ElideMiddle, qMax(room, 0)));
+        setCursorPosition(0);
+    }
+    QString m_path;
+};
+
+} // namespace
 
 MiscPage::MiscPage(Platform& platform, QWidget* parent)
     : PreferencesPage(platform, tr("Miscellaneous"), parent)
@@ -79,8 +119,30 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     auto* loginLayout = new QVBoxLayout(loginGroup);
     loginLayout->addWidget(m_autostart);
 
+    auto* folderGroup = new QGroupBox(tr("Notes Folder"), this);
+    auto* folderText = new QLabel(tr("The notes and memoboards are kept in:"), folderGroup);
+    m_folder = new PathField(folderGroup);
+    folderText->setBuddy(m_folder);
+    m_folder->setObjectName(QStringLiteral("notesFolder"));
+    m_folder->setReadOnly(true);
+    m_folder->setAccessibleName(tr("Notes folder"));
+    m_folder->setMinimumWidth(m_folder->fontMetrics().averageCharWidth() * 30);
+    m_change = new QPushButton(tr("C&hange..."), folderGroup);
+    m_change->setObjectName(QStringLiteral("changeNotesFolder"));
+    m_change->setAccessibleName(tr("Change the notes folder"));
+    m_change->setAutoDefault(false);
+    m_change->setToolTip(tr("Choose a folder that a sync program keeps the same on another "
+                            "computer to share the notes with it."));
+    connect(m_change, &QPushButton::clicked, this, &MiscPage::changeFolder);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(m_change);
+    auto* folderLayout = new QVBoxLayout(folderGroup);
+    folderLayout->addWidget(folderText);
+    folderLayout->addLayout(folderRow);
+
     auto* layout = new QVBoxLayout(this);
-    for (QGroupBox* g : {exitGroup, trashGroup, displayGroup, loginGroup})
+    for (QGroupBox* g : {exitGroup, trashGroup, displayGroup, loginGroup, folderGroup})
         layout->addWidget(g);
     layout->addStretch();
 }
@@ -100,6 +162,54 @@ void MiscPage::loadPage()
     m_autostart->setEnabled(!m_installed.isEmpty() || m_autostartLoaded);
     if (m_installed.isEmpty())
         m_autostart->setToolTip(tr("Only an installed Padlark can start when you log in."));
+    showFolder();
+}
+
+void MiscPage::showFolder()
+{
+    static_cast<PathField*>(m_folder)->setPath(QDir::toNativeSeparators(Settings::programPath()));
+}
+
+void MiscPage::changeFolder()
+{
+    const QString current = Settings::programPath();
+    QString chosen = platform().getFolderName(this, tr("Choose the Notes Folder"), current);
+    if (chosen.isEmpty())
+        return;
+    chosen = QDir::cleanPath(chosen);
+    if (!chosen.endsWith(QLatin1Char('/')))
+        chosen += QLatin1Char('/');
+    if (NotesFolder::isSame(chosen, current))
+        return;
+    const auto warn = [this](const QString& text) {
+        platform().messageBox(this, messageCaption(), text, Platform::Icon::Warning, Platform::Ok);
+    };
+    if (const QString why = NotesFolder::whyNot(chosen); !why.isEmpty()) {
+        warn(tr("%1 cannot be the notes folder: %2.").arg(chosen, why));
+        return;
+    }
+
+    // Another computer's notes are never overwritten: the user says what becomes of them.
+    NotesFolder::Way way = NotesFolder::Way::Copy;
+    if (!NotesFolder::noteFiles(chosen).isEmpty()) {
+        NotesFolderQuestion question(chosen, current, this);
+        switch (platform().runModal(&question)) {
+        case NotesFolderQuestion::UseThem: way = NotesFolder::Way::Leave; break;
+        case NotesFolderQuestion::Merge: way = NotesFolder::Way::Merge; break;
+        default: return;
+        }
+    }
+
+    const auto change = [&]() {
+        const NotesFolder::Outcome o = NotesFolder::change(current, chosen, way);
+        if (!o.ok && !o.error.isEmpty())
+            warn(o.error);
+        return o.ok;
+    };
+    const bool changed = m_folderSwitch ? m_folderSwitch(change) : change();
+    showFolder();
+    if (changed)
+        emit notesFolderChanged();
 }
 
 bool MiscPage::savePage()

@@ -32,7 +32,7 @@ QString folderOf(const QString& path)
 
 QString programDirNow()
 {
-    QString dir = Settings::programPath();
+    QString dir = Settings::dataFolder();
     if (dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
     return dir;

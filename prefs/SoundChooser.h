@@ -29,7 +29,7 @@ public:
     // The pages read a wave file into a buffer of this size.
     static constexpr int kWaveBuffer = 512;
 
-    // play may be null. The Program Path is read now, as the page is made.
+    // play may be null. The data folder is read now, as the page is made.
     SoundChooser(Platform& platform, QComboBox* list, QAbstractButton* browse,
                   QAbstractButton* play, QWidget* dialogParent);
     ~SoundChooser() override;
@@ -86,5 +86,5 @@ private:
     QWidget* m_dialogParent;
     QString m_customPath;
     QString m_browseDir;
-    QString m_programDir; // Program Path without its trailing '/'
+    QString m_programDir; // the data folder without its trailing '/'
 };

@@ -20,7 +20,7 @@ int indexOf(int record)
 
 QString ProgramList::filePath()
 {
-    return Settings::dataFile(QStringLiteral("zbkrglst.zbx"));
+    return Settings::localFile(QStringLiteral("zbkrglst.zbx"));
 }
 
 QList<ProgramRecord> ProgramList::readAll(bool* ok, QString* error)

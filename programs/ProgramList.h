@@ -21,7 +21,7 @@ struct ProgramAlarmEntry : AlarmEntry {
 // is empty) and the in-memory list of its entries that have an alarm.
 class ProgramList {
 public:
-    // Program Path + "zbkrglst.zbx".
+    // The data folder + "zbkrglst.zbx": its paths are this computer's.
     static QString filePath();
     // Every whole record in file order; a missing file holds none, a partial tail is ignored.
     // *ok is false (and *error says why) only when the file exists but cannot be read.

@@ -212,6 +212,7 @@ struct State {
     std::function<void(const QString&)> handler;
     bool failureReported = false;
     QString reportedProgramPath;
+    QString notesFolderOverride; // --notes-folder: this run only, never stored
 };
 
 State& state()
@@ -468,8 +469,25 @@ bool Batch::commit()
     return false;
 }
 
+void setNotesFolderOverride(const QString& folder)
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    s.notesFolderOverride =
+        folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString notesFolderOverride()
+{
+    State& s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.notesFolderOverride;
+}
+
 QString programPath()
 {
+    if (QString one = notesFolderOverride(); !one.isEmpty())
+        return one;
     const QString computed = dataFolder();
     QByteArray raw;
     if (!rawValue("Program", QStringLiteral("Program Path"), &raw) || raw.isEmpty())
@@ -511,6 +529,11 @@ QString programPath()
 QString dataFile(const QString& fileName)
 {
     return programPath() + fileName;
+}
+
+QString localFile(const QString& fileName)
+{
+    return dataFolder() + fileName;
 }
 
 struct Text::Doc {

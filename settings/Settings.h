@@ -26,7 +26,8 @@ constexpr int kPathBuffer = 260;
 QString filePath();
 
 // $XDG_DATA_HOME/padlark/ (default ~/.local/share/padlark/) with its trailing '/': where
-// every data file lives.
+// the files of this computer live (program list, sounds, default font, journals, lock,
+// rescue files), and the notes folder unless another one is chosen.
 QString dataFolder();
 
 // Why the settings file cannot be used ("The settings file <path> could not be read: ...");
@@ -79,11 +80,18 @@ private:
     QList<Change> m_changes;
 };
 
-// "Program"/"Program Path": the data folder, ending with '/'. Falls back to dataFolder() when
-// the stored value is empty, longer than the reader allows, or not a writable folder.
+// "Program"/"Program Path": the notes folder, ending with '/': the note files and the
+// memoboard names, which a synchronised folder may share with another computer. Falls back to
+// dataFolder() when the stored value is empty, longer than the reader allows, or not a
+// writable folder (told once for each such value). A folder set for this run wins over it.
 QString programPath();
-// Program Path followed directly by the file name.
+// The notes folder of this run alone (--notes-folder), never stored; empty: none.
+void setNotesFolderOverride(const QString& folder);
+QString notesFolderOverride();
+// Program Path followed directly by the file name: a file of the notes folder.
 QString dataFile(const QString& fileName);
+// dataFolder() followed directly by the file name: a file of this computer.
+QString localFile(const QString& fileName);
 
 // Cuts UTF-8 text to at most maxBytes bytes without splitting a character.
 QByteArray cutUtf8(const QByteArray& utf8, int maxBytes);

@@ -31,12 +31,14 @@ public:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
         m_data = root + QStringLiteral("/data/padlark/");
         QDir().mkpath(m_data);
+        Settings::setNotesFolderOverride(QString());
         if (writeProgramPath)
             Settings::writeString("Program", QStringLiteral("Program Path"), m_data);
     }
 
     ~TestEnv()
     {
+        Settings::setNotesFolderOverride(QString());
         if (!m_path.isNull())
             qputenv("PATH", m_path);
     }

@@ -536,30 +536,6 @@ den Alarm auf einen späteren Zeitpunkt.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: padlark [OPTION]
-Sticky notes on the desktop. Started while Padlark runs, it hands the request to
-the running Padlark and ends.
-
-  (no option)            show Padlark: the Notepad window and the first note
-  --new-note [TEXT]      a new desktop note, holding TEXT when given
-  --show-memoboard NAME  open the memoboard called NAME
-  --find TEXT            open Find Notes with TEXT searched
-  -h, --help             show this help and end
-  -v, --version          show the version and end
-</source>
-        <translation>Aufruf: padlark [OPTION]
-Haftnotizen auf der Arbeitsfläche. Wird es gestartet, während Padlark läuft, übergibt es
-die Anfrage an das laufende Padlark und endet.
-
-  (keine Option)         Padlark anzeigen: das Notizblock-Fenster und die erste Notiz
-  --new-note [TEXT]      eine neue Notiz auf der Arbeitsfläche, mit TEXT, falls angegeben
-  --show-memoboard NAME  die Pinnwand namens NAME öffnen
-  --find TEXT            „Notizen suchen“ mit TEXT als Suchbegriff öffnen
-  -h, --help             diese Hilfe anzeigen und beenden
-  -v, --version          die Version anzeigen und beenden
-</translation>
-    </message>
-    <message>
         <source>Only one of --new-note, --show-memoboard and --find can be given at a time.</source>
         <translation>Von --new-note, --show-memoboard und --find kann jeweils nur eine Option angegeben werden.</translation>
     </message>
@@ -587,6 +563,62 @@ Try &apos;padlark --help&apos; for the options.
         <translation>padlark: %1
 „padlark --help“ zeigt die Optionen.
 </translation>
+    </message>
+    <message>
+        <source>Usage: padlark [OPTION]
+Sticky notes on the desktop. Started while Padlark runs, it hands the request to
+the running Padlark and ends.
+
+  (no option)            show Padlark: the Notepad window and the first note
+  --new-note [TEXT]      a new desktop note, holding TEXT when given
+  --show-memoboard NAME  open the memoboard called NAME
+  --find TEXT            open Find Notes with TEXT searched
+  --notes-folder DIR     use the notes in DIR for this run only; DIR is made
+                         when missing
+  -h, --help             show this help and end
+  -v, --version          show the version and end
+</source>
+        <translation>Aufruf: padlark [OPTION]
+Haftnotizen auf der Arbeitsfläche. Wird es gestartet, während Padlark läuft, übergibt es
+die Anfrage an das laufende Padlark und endet.
+
+  (keine Option)         Padlark anzeigen: das Notizblock-Fenster und die erste Notiz
+  --new-note [TEXT]      eine neue Notiz auf der Arbeitsfläche, mit TEXT, falls angegeben
+  --show-memoboard NAME  die Pinnwand namens NAME öffnen
+  --find TEXT            „Notizen suchen“ mit TEXT als Suchbegriff öffnen
+  --notes-folder ORDNER  nur für diesen Lauf die Notizen in ORDNER verwenden; ORDNER
+                         wird angelegt, falls er fehlt
+  -h, --help             diese Hilfe anzeigen und beenden
+  -v, --version          die Version anzeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>--notes-folder can be given only once.</source>
+        <translation>--notes-folder kann nur einmal angegeben werden.</translation>
+    </message>
+    <message>
+        <source>The notes folder &apos;%1&apos; cannot be used: %2.</source>
+        <translation>Der Notizenordner „%1“ kann nicht verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>no folder was given</source>
+        <translation>es wurde kein Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>sein Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it could not be made</source>
+        <translation>er konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation>er ist nicht beschreibbar</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1241,38 @@ Papierkorb anzeigen  Strg+H</translation>
         <source>Start Padlark when I log in</source>
         <translation>Padlark bei der Anmeldung starten</translation>
     </message>
+    <message>
+        <source>Notes Folder</source>
+        <translation>Notizenordner</translation>
+    </message>
+    <message>
+        <source>Notes folder</source>
+        <translation>Notizenordner</translation>
+    </message>
+    <message>
+        <source>C&amp;hange...</source>
+        <translation>Ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <source>Change the notes folder</source>
+        <translation>Den Notizenordner ändern</translation>
+    </message>
+    <message>
+        <source>Choose the Notes Folder</source>
+        <translation>Notizenordner wählen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be the notes folder: %2.</source>
+        <translation>%1 kann nicht der Notizenordner sein: %2.</translation>
+    </message>
+    <message>
+        <source>The notes and memoboards are kept in:</source>
+        <translation>Die Notizen und Pinnwände liegen in:</translation>
+    </message>
+    <message>
+        <source>Choose a folder that a sync program keeps the same on another computer to share the notes with it.</source>
+        <translation>Wählen Sie einen Ordner, den ein Synchronisationsprogramm auf einem anderen Computer gleich hält, um die Notizen mit diesem zu teilen.</translation>
+    </message>
 </context>
 <context>
     <name>NoteBackups</name>
@@ -1537,6 +1601,62 @@ F1 opens the help.</source>
         <translation>Padlark: Symbol in der Leiste, Notizblock oben links.<byte value="xd"/>
 Rechtsklick öffnet das Menü.<byte value="xd"/>
 F1 öffnet die Hilfe.</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolder</name>
+    <message>
+        <source>The notes could not be brought to %1 (%2: %3).
+Nothing was changed: Padlark goes on with the notes in %4.</source>
+        <translation>Die Notizen konnten nicht nach %1 gebracht werden (%2: %3).
+Nichts wurde geändert: Padlark arbeitet weiter mit den Notizen in %4.</translation>
+    </message>
+    <message>
+        <source>the copy does not read back as it was written</source>
+        <translation>die Kopie liest sich nicht so zurück, wie sie geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>its name is longer than %1 bytes</source>
+        <translation>sein Name ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>er existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it cannot be written to</source>
+        <translation>er ist nicht beschreibbar</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFolderQuestion</name>
+    <message>
+        <source>Notes Folder — Padlark</source>
+        <translation>Notizenordner — Padlark</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds notes, perhaps those of another computer.
+
+Use them as they are, or merge the notes of this computer into them? A merge keeps every note of both once.
+
+The notes in %2 stay where they are either way.</source>
+        <translation>Der Ordner %1 enthält schon Notizen, vielleicht die eines anderen Computers.
+
+Sollen sie so verwendet werden, wie sie sind, oder sollen die Notizen dieses Computers mit ihnen zusammengeführt werden? Beim Zusammenführen bleibt jede Notiz beider Seiten einmal erhalten.
+
+Die Notizen in %2 bleiben in jedem Fall, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>&amp;Use Them</source>
+        <translation>&amp;Verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
     </message>
 </context>
 <context>
@@ -2064,6 +2184,12 @@ Sie bleibt unverändert.</translation>
     <message>
         <source>There is no memoboard named &quot;%1&quot;.</source>
         <translation>Es gibt keine Pinnwand namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Padlark already runs with the notes in %1, so the request for the notes in %2 was not carried out.
+End Padlark first to use that folder.</source>
+        <translation>Padlark läuft bereits mit den Notizen in %1, daher wurde die Anfrage für die Notizen in %2 nicht ausgeführt.
+Beenden Sie zuerst Padlark, um diesen Ordner zu verwenden.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,8 @@ private slots:
     void message_data();
     void message();
     void socketCarriesOneRequest();
+    void notesFolderOption_data();
+    void notesFolderOption();
     void longFieldsAreCutOnArrival_data();
     void longFieldsAreCutOnArrival();
     void execValue_data();
@@ -51,6 +53,7 @@ private slots:
     void showMemoboardByName();
     void findOpensDialogWithTextSearched();
     void requestWaitsForOpenDialog();
+    void requestForAnotherFolderIsRefused();
 };
 
 void TestCommandLine::parse_data()
@@ -129,13 +132,16 @@ void TestCommandLine::message_data()
          {StartRequest{Kind::Show, {}}, StartRequest{Kind::NewNote, {}},
           StartRequest{Kind::NewNote, QStringLiteral("two\nlines \u00e9\u20ac")},
           StartRequest{Kind::ShowMemoboard, QStringLiteral("Work")},
-          StartRequest{Kind::Find, QStringLiteral("padlark-request 1\nfind\nx")}})
+          StartRequest{Kind::Find, QStringLiteral("padlark-request 1\nfind\nx")},
+          StartRequest{Kind::NewNote, QStringLiteral("t"), QStringLiteral("/tmp/a\nshow b%/")}})
         QTest::newRow(qPrintable(QString::fromLatin1(r.toMessage().toHex().left(60))))
             << r.toMessage() << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("no header") << QByteArray("new-note\nhello") << false;
     QTest::newRow("other version") << QByteArray("padlark-request 2\nshow\n") << false;
     QTest::newRow("unknown kind") << QByteArray("padlark-request 1\nexit\n") << false;
+    QTest::newRow("empty folder") << QByteArray("padlark-request 1\nfolder \nshow\n") << false;
+    QTest::newRow("folder alone") << QByteArray("padlark-request 1\nfolder /x") << false;
 }
 
 void TestCommandLine::message()
@@ -179,6 +185,53 @@ void TestCommandLine::socketCarriesOneRequest()
     QVERIFY(RequestChannel::send(path, {Kind::Find, QStringLiteral("after")}, 3000));
     QTRY_COMPARE(got.size(), 2);
     QCOMPARE(got[1].text, QStringLiteral("after"));
+}
+
+void TestCommandLine::notesFolderOption_data()
+{
+    // %1 is a temporary folder holding "folder/" and the file "file".
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<QString>("expected"); // empty: refused
+    QTest::addColumn<QString>("error");
+    QTest::newRow("existing") << "%1/folder"
+                              << "%1/folder/" << QString();
+    QTest::newRow("existing, with dots") << "%1/folder/../folder/."
+                                         << "%1/folder/" << QString();
+    QTest::newRow("missing, made") << "%1/new/notes"
+                                   << "%1/new/notes/" << QString();
+    QTest::newRow("a file") << "%1/file" << QString() << "not a folder";
+    QTest::newRow("under a file") << "%1/file/notes" << QString() << "could not be made";
+    // Neither permission bits nor root help here.
+    QTest::newRow("unwritable") << "/proc/self" << QString() << "cannot be written to";
+    QTest::newRow("empty") << "" << QString() << "no folder";
+}
+
+void TestCommandLine::notesFolderOption()
+{
+    QFETCH(QString, dir);
+    QFETCH(QString, expected);
+    QFETCH(QString, error);
+    TestEnv env;
+    QVERIFY(QDir().mkpath(env.root() + QStringLiteral("/folder")));
+    TestEnv::writeBytes(env.root() + QStringLiteral("/file"), "x");
+    const QString arg = dir.contains(QLatin1String("%1")) ? dir.arg(env.root()) : dir;
+    const CommandLine c =
+        CommandLine::parse({QStringLiteral("padlark"), QStringLiteral("--new-note"),
+                            QStringLiteral("hi"), QStringLiteral("--notes-folder"), arg});
+    if (expected.isEmpty()) {
+        QCOMPARE(c.action, Action::Error);
+        QVERIFY2(c.error.contains(error), qPrintable(c.error));
+        QVERIFY2(c.error.contains(QStringLiteral("notes folder")), qPrintable(c.error));
+        return;
+    }
+    QCOMPARE(c.action, Action::Run);
+    QCOMPARE(c.request.kind, Kind::NewNote);
+    QCOMPARE(c.request.text, QStringLiteral("hi"));
+    QCOMPARE(c.request.notesFolder, expected.arg(env.root()));
+    QVERIFY(QFileInfo(c.request.notesFolder).isDir());
+    QVERIFY(QDir(c.request.notesFolder).isEmpty()); // the writing test leaves nothing
+    // Not stored: the option serves one run.
+    QVERIFY(Settings::readString("Program", QStringLiteral("Program Path"), 260) == env.data());
 }
 
 void TestCommandLine::longFieldsAreCutOnArrival_data()
@@ -484,6 +537,26 @@ void TestCommandLine::requestWaitsForOpenDialog()
     QCOMPARE(notesWhileOpen, 0);
     QTRY_COMPARE(f.desktop().count(), 1);
     QCOMPARE(f.wnd->store().record(0, 1).text(), QStringLiteral("later"));
+}
+
+void TestCommandLine::requestForAnotherFolderIsRefused()
+{
+    Fixture f;
+    const QString other = f.env.root() + QStringLiteral("/other/");
+    QVERIFY(QDir().mkpath(other));
+    QVERIFY(QFile::link(f.env.data(), f.env.root() + QStringLiteral("/link")));
+    // A second start for another folder: nothing is added here, and the user is told why.
+    f.platform.answerNext(Platform::Ok);
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("elsewhere"), other});
+    QCOMPARE(f.desktop().count(), 0);
+    QCOMPARE(f.platform.boxes.size(), 1);
+    QVERIFY(f.platform.boxes[0].text.contains(other));
+    QVERIFY(f.platform.boxes[0].text.contains(f.env.data()));
+    // The same folder, by its name or through a link, is this one.
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("here"), f.env.data()});
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("via link"), f.env.root() + "/link/"});
+    QCOMPARE(f.desktop().count(), 2);
+    QCOMPARE(f.platform.boxes.size(), 1);
 }
 
 QTEST_MAIN(TestCommandLine)

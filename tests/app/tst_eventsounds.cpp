@@ -44,7 +44,7 @@ private slots:
     void noSoundSilencesEventsButNotTheAlarm_data();
     void noSoundSilencesEventsButNotTheAlarm();
     void failures();
-    void folderFollowsProgramPath();
+    void soundsStayInDataFolder();
 };
 
 void TestEventSounds::playsTheChosenFile_data()
@@ -144,23 +144,27 @@ void TestEventSounds::failures()
     QCOMPARE(platform.played.size(), 1);
 }
 
-void TestEventSounds::folderFollowsProgramPath()
+void TestEventSounds::soundsStayInDataFolder()
 {
+    // The sounds are this computer's: a notes folder elsewhere (shared with another computer)
+    // does not take them along.
     TestEnv env;
     FakePlatform platform;
     Settings::writeInt("Sounds", QStringLiteral("No Sound"), 0);
     setSound(EVENT_STARTUP, 0, QStringLiteral("hello.wav"));
     setSound(EVENT_ALARM, 0, QStringLiteral("ring.wav"));
-    const QString moved = env.root() + QStringLiteral("/moved/");
-    QDir().mkpath(moved);
-    makeWave(moved + QStringLiteral("hello.wav"));
-    makeWave(moved + QStringLiteral("ring.wav"));
-    Settings::writeString("Program", QStringLiteral("Program Path"), moved);
+    const QString notes = env.root() + QStringLiteral("/sync/");
+    QDir().mkpath(notes);
+    for (const QString& folder : {env.data(), notes}) {
+        makeWave(folder + QStringLiteral("hello.wav"));
+        makeWave(folder + QStringLiteral("ring.wav"));
+    }
+    Settings::writeString("Program", QStringLiteral("Program Path"), notes);
 
     playEventSound(platform, EVENT_STARTUP);
     playEventSound(platform, EVENT_ALARM);
-    QCOMPARE(platform.played, (QStringList{moved + QStringLiteral("hello.wav"),
-                                           moved + QStringLiteral("ring.wav")}));
+    QCOMPARE(platform.played, (QStringList{env.file(QStringLiteral("hello.wav")),
+                                           env.file(QStringLiteral("ring.wav"))}));
     QCOMPARE(platform.beeps, 0);
 }
 

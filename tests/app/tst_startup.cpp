@@ -11,11 +11,15 @@
 #include "app/DesktopNotes.h"
 #include "app/NotepadWindow.h"
 #include "app/SaveReporter.h"
+#include "controls/EventSounds.h"
+#include "notes/DefaultFont.h"
 #include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteWindow.h"
 #include "notes/RescueFile.h"
 #include "platform/Autostart.h"
+#include "programs/ProgramList.h"
+#include "res/ShippedSounds.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -37,7 +41,10 @@ bool desktopFileHolds(const TestEnv& env, const QByteArray& text);
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void initWritesProgramPathFirst();
+    void programPathKeptAcrossStart_data();
+    void programPathKeptAcrossStart();
+    void computerFilesStayInDataFolder_data();
+    void computerFilesStayInDataFolder();
     void secondCopyEndsSilently();
     void unreadableSettingsAreLeftAlone();
     void longDataFolderIsKeptWhole();
@@ -57,18 +64,86 @@ private:
     static QProcessEnvironment envFor(const TestEnv& env);
 };
 
-void TestStartup::initWritesProgramPathFirst()
+void TestStartup::programPathKeptAcrossStart_data()
 {
+    QTest::addColumn<QString>("stored"); // "<chosen>": a folder of the test's own
+    QTest::addColumn<bool>("used");      // false: told once, the data folder serves
+    QTest::newRow("none") << QString() << true;
+    QTest::newRow("chosen folder") << QStringLiteral("<chosen>") << true;
+    QTest::newRow("missing folder") << QStringLiteral("/old/place/") << false;
+}
+
+void TestStartup::programPathKeptAcrossStart()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, used);
     TestEnv env(false);
-    // A stale value from a moved folder is replaced before anything reads it.
-    Settings::writeString("Program", QStringLiteral("Program Path"), QStringLiteral("/old/place/"));
+    if (stored == QLatin1String("<chosen>")) {
+        stored = env.root() + QStringLiteral("/sync/notes/");
+        QVERIFY(QDir().mkpath(stored));
+    }
+    if (!stored.isEmpty())
+        Settings::writeString("Program", QStringLiteral("Program Path"), stored);
+    FakePlatform platform;
+    if (!used)
+        platform.answerNext(Platform::Ok);
+    NotesApp app(platform);
+    QVERIFY(app.start());
+    QVERIFY(QFileInfo(env.data()).isDir());
+    const QString want = stored.isEmpty() ? env.data() : stored;
+    // The user's choice stays stored, even while it cannot be used.
+    QCOMPARE(Settings::readString("Program", QStringLiteral("Program Path"), 260), want);
+    QCOMPARE(Settings::programPath(), used ? want : env.data());
+    QCOMPARE(platform.boxes.size(), used ? 0 : 1);
+    if (!used) {
+        QVERIFY(platform.boxes[0].text.contains(stored));
+        QVERIFY(platform.boxes[0].text.contains(QStringLiteral("does not exist")));
+        Settings::programPath(); // told once, not at every file access
+        QCOMPARE(platform.boxes.size(), 1);
+    }
+}
+
+void TestStartup::computerFilesStayInDataFolder_data()
+{
+    QTest::addColumn<bool>("oneRun"); // --notes-folder rather than a stored choice
+    QTest::newRow("stored") << false;
+    QTest::newRow("--notes-folder") << true;
+}
+
+void TestStartup::computerFilesStayInDataFolder()
+{
+    QFETCH(bool, oneRun);
+    TestEnv env(false);
+    const QString notes = env.root() + QStringLiteral("/sync/");
+    QVERIFY(QDir().mkpath(notes));
+    if (oneRun)
+        Settings::setNotesFolderOverride(notes);
+    else
+        Settings::writeString("Program", QStringLiteral("Program Path"), notes);
     FakePlatform platform;
     NotesApp app(platform);
     QVERIFY(app.start());
-    QCOMPARE(Settings::programPath(), env.data());
-    QVERIFY(Settings::programPath().endsWith(QLatin1Char('/')));
-    QVERIFY(QFileInfo(env.data()).isDir());
-    QVERIFY(platform.boxes.isEmpty());
+    QCOMPARE(Settings::programPath(), notes);
+    // A one-off folder is never stored: the next plain start uses the data folder.
+    QCOMPARE(Settings::readString("Program", QStringLiteral("Program Path"), 260),
+             oneRun ? env.data() : notes);
+
+    for (const QString& sound : ShippedSounds::fileNames()) {
+        QVERIFY2(QFile::exists(env.data() + sound), qPrintable(sound));
+        QVERIFY(!QFile::exists(notes + sound));
+    }
+    QCOMPARE(resolveWaveFile(false, QStringLiteral("bell.wav")), env.data() + "bell.wav");
+    QCOMPARE(ProgramList::filePath(), env.data() + "zbkrglst.zbx");
+    QCOMPARE(DefaultFont::path(), env.data() + DefaultFont::fileName());
+    QCOMPARE(RescueFile::folders().first(), env.data());
+
+    // The notes themselves go to the notes folder.
+    QCOMPARE(NoteFile::desktopPath(), notes + "desktop.mbd");
+    QCOMPARE(NoteFile::memoboardPath(3), notes + "MB3.mbd");
+    app.m_notepadWnd->hub().desktop().newNote();
+    QVERIFY(app.m_notepadWnd->hub().saveAll());
+    QCOMPARE(NoteFile::count(notes + "desktop.mbd"), 1);
+    QVERIFY(!QFile::exists(env.file(QStringLiteral("desktop.mbd"))));
 }
 
 void TestStartup::secondCopyEndsSilently()

@@ -528,10 +528,10 @@ void TestPrefsSheet::pagesKeepTheirTabOrder_data()
         for (const char* part : {"Sound", "Browse", "Play"})
             sounds << QLatin1String(event) + QLatin1String(part);
     QTest::newRow("sounds") << 2 << sounds;
-    QTest::newRow("misc") << 3
-                          << QStringList{"warnAlways",  "warnWithAlarms", "warnNever",
-                                         "confirmEmptyTrash", "trashReminder", "displayBoth",
-                                         "displayTray", "autostart"};
+    QTest::newRow("misc") << 3 << QStringList{"warnAlways",        "warnWithAlarms", "warnNever",
+                                              "confirmEmptyTrash", "trashReminder",  "displayBoth",
+                                              "displayTray",       "autostart",      "notesFolder",
+                                              "changeNotesFolder"};
 }
 
 void TestPrefsSheet::pagesKeepTheirTabOrder()

@@ -18,12 +18,14 @@
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
 #include "notes/Palette.h"
+#include "prefs/NotesFolderQuestion.h"
 #include "prefs/PreferencesDialog.h"
 #include "programs/ProgramAlarmDialog.h"
 #include "programs/ProgramListDialog.h"
 #include "programs/ProgramPropertiesDialog.h"
 #include "programs/ProgramRecord.h"
 #include "search/FindNotesDialog.h"
+#include "settings/Settings.h"
 
 #include <QTabWidget>
 
@@ -171,11 +173,20 @@ void addDialogShots(Shots& shots)
                                  "preferences-misc"};
     for (int i = 0; i < 4; ++i) {
         shots << Shot{QLatin1String(pages[i]), [i](Platform& p) {
+                          // The same notes folder in every picture, not the run's own.
+                          if (i == 3)
+                              Settings::setNotesFolderOverride(
+                                  QStringLiteral("/home/anna/Sync/Notes/"));
                           auto* dlg = new PreferencesDialog(p);
                           dlg->tabs()->setCurrentIndex(i);
                           return dlg;
                       }};
     }
+    shots << Shot{QStringLiteral("notes-folder-question"), [](Platform&) {
+                      return new NotesFolderQuestion(
+                          QStringLiteral("/home/anna/Sync/Notes/"),
+                          QStringLiteral("/home/anna/.local/share/padlark/"));
+                  }};
     shots << Shot{QStringLiteral("program-list"),
                   [](Platform& p) { return new ProgramListDialog(p); }};
     shots << Shot{QStringLiteral("program-properties"), [](Platform& p) {
