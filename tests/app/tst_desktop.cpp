@@ -41,6 +41,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -164,6 +165,7 @@ private slots:
     void endOfSessionWhileADialogIsOpen();
     void endOfSessionInsideARealDialogLoop();
     void failedSavesAreToldOnce();
+    void changesFromAnotherComputerReachTheWindows();
     void exitWithAFailedSaveAsks();
     void endOfSessionDuringTheFailedSaveQuestion();
     void endOfSessionRescuesWhatCannotBeSaved();
@@ -1124,6 +1126,64 @@ void TestDesktop::failedSavesAreToldOnce()
     QVERIFY(!m_wnd->saveAll());
     QCOMPARE(m_platform->boxes.size(), 2);
     QCOMPARE(textsIn(path), QStringList({"typed more"}));
+}
+
+void TestDesktop::changesFromAnotherComputerReachTheWindows()
+{
+    // The notes folder is shared: the other computer's sync replaces files while a note is
+    // being typed into here, and leaves a conflict copy of a memoboard whose window is open.
+    NoteRecord a;
+    a.setText(QStringLiteral("shared"));
+    a.m_posX = 100;
+    a.m_posY = 100;
+    NoteRecord b = a;
+    b.setText(QStringLiteral("changed there"));
+    b.m_posX = 300;
+    NoteFile::save(NoteFile::desktopPath(), {a, b});
+    NoteFile::save(NoteFile::memoboardPath(1), {a});
+    start();
+    MemoboardWindow* board = m_wnd->openMemoboard(1);
+    QVERIFY(board);
+    type(note(1), QStringLiteral("typed here, "));
+    NoteWindow* typing = note(1);
+
+    NoteRecord c = a;
+    c.setText(QStringLiteral("written on the other computer"));
+    c.m_posX = 500;
+    NoteRecord b2 = b;
+    b2.setText(QStringLiteral("changed there, twice"));
+    const QString temp = NoteFile::desktopPath() + QStringLiteral(".sync.tmp");
+    NoteFile::save(temp, {a, b2, c});
+    QCOMPARE(::rename(QFile::encodeName(temp).constData(),
+                      QFile::encodeName(NoteFile::desktopPath()).constData()),
+             0);
+    NoteFile::save(m_env->file(QStringLiteral("MB1.sync-conflict-20261216-101500-ABCDEF7.mbd")),
+                   {a, c});
+    m_platform->answerNext(Platform::Ok);
+
+    // Within two seconds: the new note has a window, the changed one shows its text, the
+    // note being typed into keeps its window, caret and text, and the memoboard shows both.
+    QTRY_COMPARE_WITH_TIMEOUT(m_wnd->desktopNoteCount(), 3, 2000);
+    QCOMPARE(note(1), typing);
+    QCOMPARE(note(1)->m_edit->toPlainText(), QStringLiteral("typed here, shared"));
+    QCOMPARE(note(1)->m_edit->textCursor().position(), 12);
+    QCOMPARE(note(2)->m_edit->toPlainText(), QStringLiteral("changed there, twice"));
+    QCOMPARE(note(3)->m_edit->toPlainText(), QStringLiteral("written on the other computer"));
+    QCOMPARE(note(3)->pos(), QPoint(500, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(board->noteCount(), 2, 2000);
+    QVERIFY(NoteStore::conflictFiles().isEmpty());
+
+    // Told once, in one message.
+    QTRY_COMPARE(m_platform->boxes.size(), 1);
+    QVERIFY(m_platform->boxes.first().text.contains(
+        QStringLiteral("MB1.mbd was merged with the copy MB1.sync-conflict-20261216-101500-"
+                       "ABCDEF7.mbd")));
+    QVERIFY(m_wnd->saveAll());
+    QCOMPARE(textsIn(NoteFile::desktopPath()),
+             QStringList({"typed here, shared", "changed there, twice",
+                          "written on the other computer"}));
+    QCOMPARE(textsIn(NoteFile::memoboardPath(1)),
+             QStringList({"shared", "written on the other computer"}));
 }
 
 void TestDesktop::exitWithAFailedSaveAsks()
