@@ -173,20 +173,21 @@ def wait_idle(seconds, homes):
     return wait_for("the sync to be idle", seconds, steady)
 
 
-# The files that travel: the note files and the memoboard list.
+def is_conflict_file(name):
+    return ".sync-conflict-" in name or "(conflicted copy" in name
+
+
+# The files that travel: the note files and the memoboard list. A conflict file is a failure
+# of its own: its notes are not counted as kept.
 def synced_files(folder):
     names = set()
     for pattern in ("*.mbd", "memoboards.ini"):
         names.update(os.path.basename(p) for p in glob.glob(os.path.join(folder, pattern)))
-    return names
+    return {n for n in names if not is_conflict_file(n)}
 
 
 def conflict_files(folder):
-    found = []
-    for name in os.listdir(folder):
-        if ".sync-conflict-" in name or "(conflicted copy" in name:
-            found.append(name)
-    return sorted(found)
+    return sorted(n for n in os.listdir(folder) if is_conflict_file(n))
 
 
 def read_notes(path):
@@ -237,7 +238,7 @@ def check(seconds, folder_a, folder_b, written_file):
             failures.append("conflict file left in %s: %s" % (side, name))
 
     print("Files in the notes folder of A: %s" % (", ".join(
-        "%s (%d notes)" % (n, len(a[n]) // RECORD_SIZE) if n.endswith(".mbd") else n
+        "%s (%d records)" % (n, len(a[n]) // RECORD_SIZE) if n.endswith(".mbd") else n
         for n in sorted(a)) or "none"))
     for side, folder in (("A", folder_a), ("B", folder_b)):
         counts, alarms = {}, set()
