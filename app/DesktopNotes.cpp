@@ -11,6 +11,8 @@
 #include "platform/ScreenFit.h"
 #include "settings/Keys.h"
 
+#include <QSet>
+
 namespace {
 const QSize kNoteBox(NoteWindow::NOTE_SIZE, NoteWindow::NOTE_SIZE);
 // The cascade: three columns this far apart, this far above the bottom of the work area.
@@ -25,6 +27,7 @@ DesktopNotes::DesktopNotes(NoteHost& host, QWidget* containerWidget)
     connect(&store, &NoteStore::noteAdded, this, &DesktopNotes::onNoteAdded);
     connect(&store, &NoteStore::noteRemoved, this, &DesktopNotes::onNoteRemoved);
     connect(&store, &NoteStore::noteChanged, this, &DesktopNotes::onNoteChanged);
+    connect(&store, &NoteStore::locationMerged, this, &DesktopNotes::onLocationMerged);
     connect(&m_host.platform(), &Platform::screensChanged, this, &DesktopNotes::placeAll);
     m_handOutEnd.setSingleShot(true);
     m_handOutEnd.setInterval(0);
@@ -268,6 +271,51 @@ void DesktopNotes::onNoteChanged(int location, int k)
     if (NoteWindow* w = note(k)) {
         w->applyFormat();
         w->update();
+    }
+}
+
+void DesktopNotes::onLocationMerged(int location, const QVector<int>& fromOld)
+{
+    if (location != NoteStore::kDesktop)
+        return;
+    // The windows of notes that stayed keep their place, focus and caret; the others go, and
+    // notes that came in get windows where their records put them.
+    QList<NoteWindow*> kept(fromOld.size(), nullptr);
+    QSet<NoteWindow*> staying;
+    for (int k = 0; k < fromOld.size(); ++k) {
+        const int old = fromOld[k];
+        if (old >= 0 && old < m_notes.size() && !staying.contains(m_notes[old])) {
+            kept[k] = m_notes[old];
+            staying.insert(kept[k]);
+        }
+    }
+    for (NoteWindow* w : std::as_const(m_notes)) {
+        if (staying.contains(w))
+            continue;
+        vacate(w);
+        w->removeEventFilter(this);
+        w->m_index = 0; // its note went: nothing it does may reach another one
+        m_host.cancelBlink(w);
+        w->hide();
+        w->deleteLater();
+    }
+    m_notes.clear();
+    for (int k = 1; k <= kept.size(); ++k) {
+        if (NoteWindow* w = kept[k - 1]) {
+            w->m_index = k;
+            m_notes.append(w);
+            const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
+            // A note moved on the other computer moves here too, when its place is on a
+            // screen here (one pulled in from beyond stays where it was put).
+            const QPoint stored(r.m_posX, r.m_posY);
+            if (stored != w->pos() && placeOnScreen(stored) == stored)
+                w->placeAt(stored);
+            continue;
+        }
+        const NoteRecord& r = m_host.store().record(NoteStore::kDesktop, k);
+        NoteWindow* w = makeWindow(k, placeOnScreen(QPoint(r.m_posX, r.m_posY)));
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        w->show();
     }
 }
 

@@ -69,6 +69,7 @@ private:
     void onNoteAdded(int location, int k);
     void onNoteRemoved(int location, int k);
     void onNoteChanged(int location, int k);
+    void onLocationMerged(int location, const QVector<int>& fromOld);
     NoteWindow* makeWindow(int k, const QPoint& at);
     // Every note's stored position, placed on the screens as they are.
     QList<QPoint> placedPositions() const;

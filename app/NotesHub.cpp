@@ -59,6 +59,14 @@ NotesHub::NotesHub(Platform& platform, MainWindow main)
     m_autosaveTimer.setInterval(kAutosaveDelayMs);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &NotesHub::onAutosave);
     connect(&m_store, &NoteStore::modified, this, [this] { noteChanged(); });
+    // The notes folder may be shared with other computers: their changes come in while no
+    // dialog holds a note by its index.
+    m_store.setHold([this] { return isModal() || m_exited; });
+    connect(&m_store, &NoteStore::mergedFromOutside, this, [this](int, int keptTwice) {
+        m_keptTwiceOutside += keptTwice;
+        m_mergedOutside = true;
+    });
+    connect(&m_store, &NoteStore::folderChanged, this, &NotesHub::afterFolderChanged);
     m_watch.setNoteText([this](int location, int k) -> QString {
         if (m_store.isOpen(location))
             return k >= 1 && k <= m_store.count(location) ? m_store.record(location, k).text()
@@ -101,6 +109,8 @@ void NotesHub::start(const std::function<void(int, int)>& progress)
     // Notes that an ended session could not save were kept aside: say where, once. Said from
     // the event loop, where the end of a session can reach the program.
     QTimer::singleShot(0, this, &NotesHub::tellRescuedNotes);
+    // Copies a sync engine left while the program was not running.
+    QTimer::singleShot(0, this, [this] { afterFolderChanged(false); });
     m_alarms.buildAlarmList(&m_store);
     m_alarms.markPassedAlarms(m_platform.now());
     m_launcher.loadProgramAlarms();
@@ -542,6 +552,42 @@ void NotesHub::alarmRefresh()
     m_alarms.markPassedAlarms(m_platform.now());
     // Marks of alarms still unanswered come back, and the signal stops when none is left.
     m_watch.listChanged();
+}
+
+void NotesHub::afterFolderChanged(bool notesChanged)
+{
+    if (m_exited)
+        return;
+    QStringList lines;
+    for (const NoteStore::ConflictFile& c : NoteStore::conflictFiles()) {
+        NoteMerge::Outcome o;
+        const NoteStore::Result r = m_store.mergeConflictFile(c, &o);
+        const QString copy = QFileInfo(c.path).fileName();
+        if (r) {
+            lines << tr("%1 was merged with the copy %2, which was removed.")
+                         .arg(QFileInfo(NoteStore::pathOf(c.location)).fileName(), copy);
+            m_toldConflicts.remove(c.path);
+            notesChanged = true;
+        } else if (!m_toldConflicts.contains(c.path)) {
+            lines << tr("The copy %1 could not be merged: %2. It is kept, and merged when "
+                        "it can be.")
+                         .arg(copy, r.error);
+            m_toldConflicts.insert(c.path);
+        }
+    }
+    if (notesChanged || m_mergedOutside)
+        alarmRefresh();
+    m_mergedOutside = false;
+    if (m_keptTwiceOutside > 0) {
+        lines << tr("%n note(s) had been changed on both computers; both versions are kept, "
+                    "side by side.",
+                    nullptr, m_keptTwiceOutside);
+        m_keptTwiceOutside = 0;
+    }
+    if (!lines.isEmpty() && !m_exited)
+        messageBox(tr("Notes changed on another computer were merged with the notes here:\n%1")
+                       .arg(lines.join(QLatin1Char('\n'))),
+                   Platform::Icon::Information, Platform::Ok);
 }
 
 void NotesHub::afterNoteMoved()

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -106,6 +107,8 @@ public:
     void alarmAnswered() override;
     AlarmWatch& watch() { return m_watch; }
     void alarmRefresh();
+    // The notes folder changed: conflict files merged, alarms looked at again, the user told.
+    void afterFolderChanged(bool notesChanged);
     void afterNoteMoved();
     // The tray click, Ctrl+A and a desktop notification's "Show" while an alarm is signalled.
     // For now it brings the Notepad window forward and tells alarmNotificationRequested().
@@ -170,5 +173,8 @@ private:
     QTimer m_autosaveTimer;
     int m_modalDepth = 0;
     bool m_exited = false;
+    int m_keptTwiceOutside = 0;   // notes changed on both sides, since last told
+    bool m_mergedOutside = false; // an open file took in changes from outside
+    QSet<QString> m_toldConflicts; // conflict files that could not be merged, told once
     bool m_backupFailureTold = false;
 };

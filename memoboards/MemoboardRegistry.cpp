@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstdio>
@@ -38,6 +39,13 @@ QString countKey()
 {
     return QStringLiteral("Maximum Memoboards");
 }
+
+QString rawSetting(const QString& key)
+{
+    return Settings::readString(kSection, key, 1 << 16);
+}
+
+void writeNamesFile();
 
 } // namespace
 
@@ -92,8 +100,9 @@ int addMemoboard(const QString& name, int color)
     batch.setString(kSection, nameKey(n), name)
         .setInt(kSection, colorKey(n), color)
         .setInt(kSection, countKey(), n);
-    if (!batch.commit() && memoboardCount() != n)
-        return 0; // not registered, not even for this session
+    if (!batch.commit())
+        return memoboardCount() == n ? n : 0; // 0: not registered, not even for this session
+    writeNamesFile();
     return n;
 }
 
@@ -101,7 +110,10 @@ bool updateMemoboard(int n, const QString& name, int color)
 {
     Settings::Batch batch;
     batch.setString(kSection, nameKey(n), name).setInt(kSection, colorKey(n), color);
-    return batch.commit();
+    if (!batch.commit())
+        return false;
+    writeNamesFile();
+    return true;
 }
 
 namespace {
@@ -261,12 +273,225 @@ QString journalPath(const QString& folder)
     return folder + kJournalName;
 }
 
-QString rawSetting(const QString& key)
+} // namespace
+
+// The copy of the list in the notes folder.
+
+namespace {
+
+// The longest name any reader takes (the renumbering's buffer).
+constexpr int kMaxNameBytes = kNameBufferRenumber - 1;
+
+struct NamesFile {
+    std::function<void(const QString&)> handler;
+    bool failureTold = false;
+};
+
+NamesFile& namesFile()
 {
-    return Settings::readString(kSection, key, 1 << 16);
+    static NamesFile f;
+    return f;
+}
+
+QString namesFilePath()
+{
+    return Settings::dataFile(memoboardNamesFileName());
+}
+
+// Left beside the settings file (on this computer only) while the names file is older than
+// the settings because writing it failed: until it is written, its content must not win.
+QString unsavedMarkerPath()
+{
+    return QFileInfo(Settings::filePath()).path() + QStringLiteral("/memoboards.unsaved");
+}
+
+// The list as the settings hold it, in the names file's form. Doubles as a snapshot of
+// everything a menu or title can show.
+QByteArray namesFileBytes()
+{
+    const int count = memoboardCount();
+    QByteArray out = '[' + QByteArray(kSection) + "]\n";
+    out += countKey().toUtf8() + '=' + QByteArray::number(count) + '\n';
+    for (int n = 1; n <= count; ++n) {
+        out += nameKey(n).toUtf8() + '=' + memoboardName(n, kNameBufferRenumber).toUtf8() + '\n';
+        // A colour never set keeps each reader's own default here too.
+        if (Settings::contains(kSection, colorKey(n)))
+            out += colorKey(n).toUtf8() + '=' + rawSetting(colorKey(n)).toUtf8() + '\n';
+    }
+    return out;
+}
+
+QByteArray readWhole(const QString& path, bool* ok, QString* why)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *ok = false;
+        *why = f.errorString();
+        return {};
+    }
+    const QByteArray bytes = f.readAll();
+    *ok = f.error() == QFileDevice::NoError;
+    if (!*ok)
+        *why = f.errorString();
+    return bytes;
+}
+
+// After a settings write that changed the list. A failure is told once and leaves the
+// settings as they are.
+void writeNamesFile()
+{
+    NamesFile& state = namesFile();
+    const QString path = namesFilePath();
+    const QByteArray bytes = namesFileBytes();
+    bool same = false;
+    QString why;
+    if (QFileInfo::exists(path) && readWhole(path, &same, &why) == bytes && same) {
+        // Already there: no write, and nothing for a sync engine to carry.
+    } else if (!AtomicFile::replace(path, bytes, &why)) {
+        QString marker;
+        AtomicFile::replace(unsavedMarkerPath(), QByteArray(), &marker); // best effort
+        if (state.failureTold)
+            return;
+        state.failureTold = true;
+        while (why.endsWith(QLatin1Char('.')))
+            why.chop(1);
+        if (state.handler)
+            state.handler(
+                QCoreApplication::translate("MemoboardRegistry",
+                                            "The memoboard names could not be saved to %1: %2.")
+                    .arg(path, why));
+        return;
+    }
+    state.failureTold = false;
+    AtomicFile::remove(unsavedMarkerPath());
+}
+
+enum class Read { Missing, Empty, Bad, Good };
+
+Read readName(const Settings::Text& file, int n, QString* name)
+{
+    QByteArray v;
+    if (!file.value(kSection, nameKey(n), &v))
+        return Read::Missing;
+    if (v.isEmpty())
+        return Read::Empty;
+    if (v.size() > kMaxNameBytes)
+        return Read::Bad;
+    for (const char c : std::as_const(v))
+        if (uchar(c) < 0x20 && c != '\t')
+            return Read::Bad;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *name = utf8(v);
+    return utf8.hasError() ? Read::Bad : Read::Good;
+}
+
+Read readNumber(const Settings::Text& file, const QString& key, int lo, int hi, int* number)
+{
+    QByteArray v;
+    if (!file.value(kSection, key, &v))
+        return Read::Missing;
+    bool ok = false;
+    *number = v.toInt(&ok);
+    return ok && *number >= lo && *number <= hi ? Read::Good : Read::Bad;
 }
 
 } // namespace
+
+QString memoboardNamesFileName()
+{
+    return QStringLiteral("memoboards.ini");
+}
+
+void setMemoboardNamesFailureHandler(std::function<void(const QString& message)> handler)
+{
+    namesFile().handler = std::move(handler);
+}
+
+bool adoptNotesFolderMemoboards(QString* error)
+{
+    QString ignored;
+    QString& told = error ? *error : ignored;
+    told.clear();
+    const QString path = namesFilePath();
+    if (!QFileInfo::exists(path) || QFileInfo::exists(unsavedMarkerPath())) {
+        // Defaults standing in for unreadable settings must not reach the other computer.
+        told = Settings::loadProblem();
+        if (told.isEmpty())
+            writeNamesFile();
+        return false;
+    }
+    bool ok = false;
+    QString why;
+    const QByteArray bytes = readWhole(path, &ok, &why);
+    if (!ok) {
+        told = QCoreApplication::translate("MemoboardRegistry", "%1 could not be read: %2.")
+                   .arg(path, why);
+        return false;
+    }
+
+    const Settings::Text file(bytes);
+    bool damaged = false;
+    const int current = memoboardCount();
+    int count = current;
+    int fileCount = 0;
+    QString name;
+    if (readNumber(file, countKey(), 1, kMaxMemoboards, &fileCount) == Read::Good) {
+        // A memoboard made over there always has a name: without one the file is cut short.
+        bool whole = true;
+        for (int n = current + 1; n <= fileCount && whole; ++n)
+            whole = readName(file, n, &name) == Read::Good;
+        if (whole)
+            count = fileCount;
+        else
+            damaged = true;
+    } else {
+        damaged = true;
+    }
+
+    Settings::Batch batch;
+    for (int n = 1; n <= count; ++n) {
+        const bool added = n > current;
+        switch (readName(file, n, &name)) {
+        case Read::Good:
+            if (added || name != memoboardName(n, kNameBufferRenumber))
+                batch.setString(kSection, nameKey(n), name);
+            break;
+        case Read::Empty: break; // memoboard 1 before its first name: keep this one's
+        case Read::Missing:
+        case Read::Bad: damaged = true; break;
+        }
+        int color = 0;
+        switch (readNumber(file, colorKey(n), 0, 15, &color)) {
+        case Read::Good:
+            if (added || !Settings::contains(kSection, colorKey(n)) ||
+                rawSetting(colorKey(n)) != QString::number(color))
+                batch.setInt(kSection, colorKey(n), color);
+            break;
+        case Read::Missing:
+        case Read::Empty:
+            // Never set over there: the reader's default. A colour left by an earlier
+            // memoboard of that number must not show.
+            if (added)
+                batch.remove(kSection, colorKey(n));
+            break;
+        case Read::Bad: damaged = true; break;
+        }
+    }
+    if (count != current)
+        batch.setInt(kSection, countKey(), count);
+
+    if (damaged)
+        told = QCoreApplication::translate("MemoboardRegistry",
+                                           "Parts of %1 could not be read; those memoboards keep "
+                                           "their names and colours.")
+                   .arg(path);
+    if (batch.isEmpty())
+        return false;
+    // One write; should it fail, the settings' handler says so. The file is left as it is.
+    const QByteArray before = namesFileBytes();
+    batch.commit();
+    return namesFileBytes() != before;
+}
 
 void setMemoboardRemovalProbe(std::function<void(int step)> p)
 {
@@ -390,6 +615,7 @@ MemoboardRemoval removeMemoboard(NoteStore& store, int n)
     // Done: the set-aside file and the journal are no longer needed. Should either stay, the
     // next start removes it, seeing the names changed.
     step(4 + int(moves.size()));
+    writeNamesFile();
     AtomicFile::remove(folder + kHeldName);
     AtomicFile::remove(journal);
     store.memoboardRemoved(n);
@@ -423,7 +649,10 @@ QString recoverMemoboardRemoval()
     const QList<Move> moves = movesOf(j, folder);
     QString error;
     if (rawSetting(markerKey()) == j.id) {
-        // The names changed, so every file had moved: only the set-aside file is left over.
+        // The names changed, so every file had moved: the names file may not have followed
+        // yet (first, so that it never holds the old list for an adopt to take), and the
+        // set-aside file is left over.
+        writeNamesFile();
         if (!AtomicFile::remove(folder + kHeldName, &error))
             return unfinished(error);
     } else {

@@ -10,9 +10,11 @@ class NoteStore;
 class Platform;
 class QWidget;
 
-// The list of memoboards, kept only in [Memoboards] of the settings file and in the note
-// files "MB<n>.mbd". Memoboard n is its 1-based position; numbers stay dense, so removing one
-// renumbers every later memoboard. Every call goes to the settings file.
+// The list of memoboards, kept in [Memoboards] of the settings file and in the note files
+// "MB<n>.mbd". Memoboard n is its 1-based position; numbers stay dense, so removing one
+// renumbers every later memoboard. Every call goes to the settings file; every change is
+// copied to memoboardNamesFileName() in the notes folder once the settings took it, so that
+// another computer sharing the folder sees the same names and colours.
 
 constexpr int kMaxMemoboards = 256;
 
@@ -62,6 +64,8 @@ struct MemoboardRemoval {
 // journal's id and so decides whether the deletion happened. A failure before that takes
 // every step back (renames back, the trash cut back) and changes nothing; a kill at any point
 // leaves the journal, and RecoverMemoboardRemoval at the next start finishes or undoes it.
+// The names file is written after the names changed, before the journal goes, so a finished
+// deletion (now or by the recovery) always leaves it agreeing with the settings.
 // On success the store has followed (memoboardRemoved).
 MemoboardRemoval removeMemoboard(NoteStore& store, int n);
 
@@ -78,8 +82,28 @@ void recoverMemoboardRemoval(Platform& platform);
 // the clean-up. A test puts an obstacle in the way there, or ends the process.
 void setMemoboardRemovalProbe(std::function<void(int step)> probe);
 
+// "memoboards.ini" in the notes folder: a [Memoboards] section with the settings' keys for the
+// count and for each memoboard's name and colour.
+QString memoboardNamesFileName();
+
+// Called with a plain message when the names file could not be written, once until a write
+// succeeds again. The settings keep the change; the next start or adopt writes the file again
+// instead of taking its older content. An empty function removes the handler.
+void setMemoboardNamesFailureHandler(std::function<void(const QString& message)> handler);
+
+// The hub calls this at start (after recoverMemoboardRemoval and ensureFirstMemoboardName,
+// before the menus are built) and whenever the watcher reports the names file changed.
+// A file that differs from the settings wins (another computer changed the list): the
+// settings take what it holds in one write, and true says menus and memoboard titles must be
+// refreshed. What the file holds in a form that cannot be used (a name too long or not UTF-8,
+// a count out of range) keeps the settings' value and leaves the file as it is. A missing
+// file is written from the settings. *error (when given) says what could not be read, or why
+// the settings cannot be used (a text for the user); empty otherwise.
+bool adoptNotesFolderMemoboards(QString* error = nullptr);
+
 // Memoboard 1 has no name after a first start; give it one so that menus show it.
-// Does nothing when it already has a name. Returns the name it has afterwards.
+// Does nothing when it already has a name. Returns the name it has afterwards. The names file
+// is left to the adopt that follows at start, which takes a name another computer gave first.
 QString ensureFirstMemoboardName();
 
 // Name check of the memoboard and import dialogs.

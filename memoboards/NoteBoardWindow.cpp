@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -181,6 +182,7 @@ void NoteBoardWindow::loadNotes()
     connect(&store, &NoteStore::noteRemoved, this, &NoteBoardWindow::onNoteRemoved);
     connect(&store, &NoteStore::noteChanged, this, &NoteBoardWindow::onNoteChanged);
     connect(&store, &NoteStore::locationReset, this, &NoteBoardWindow::onLocationReset);
+    connect(&store, &NoteStore::locationMerged, this, &NoteBoardWindow::onLocationMerged);
     connect(&store, &NoteStore::locationRenumbered, this, &NoteBoardWindow::onLocationRenumbered);
     if (!store.isOpen(m_location)) {
         const int count = store.count(m_location);
@@ -391,6 +393,44 @@ void NoteBoardWindow::onNoteChanged(int location, int k)
         w->applyFormat();
         w->update();
     }
+}
+
+void NoteBoardWindow::onLocationMerged(int location, const QVector<int>& fromOld)
+{
+    if (location != m_location)
+        return;
+    // Windows exist only for pages that were shown: those of notes that stayed move with
+    // their notes, the rest go. The page shown stays the page shown, as far as there is one.
+    hidePage(m_scrollPos);
+    QList<NoteWindow*> notes(fromOld.size(), nullptr);
+    QSet<NoteWindow*> staying;
+    for (int k = 0; k < fromOld.size(); ++k) {
+        const int old = fromOld[k];
+        if (old >= 0 && old < m_notes.size() && m_notes[old] && !staying.contains(m_notes[old])) {
+            notes[k] = m_notes[old];
+            notes[k]->m_index = k + 1;
+            staying.insert(notes[k]);
+        }
+    }
+    for (NoteWindow* w : std::as_const(m_notes)) {
+        if (w && !staying.contains(w)) {
+            w->m_index = 0; // its note went: nothing it does may reach another one
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    m_notes = std::move(notes);
+    for (int k = 1; k <= noteCount(); ++k)
+        if (m_notes[k - 1])
+            placeSlot(k);
+    updateCount();
+    if (m_notes.isEmpty()) {
+        m_scrollPos = 0;
+        m_firstVisible = 0;
+        syncScroll();
+        return;
+    }
+    showPage(qMin(m_scrollPos, pageCount() - 1));
 }
 
 void NoteBoardWindow::onLocationReset(int location)

@@ -108,6 +108,7 @@ private:
     void onNoteAdded(int location, int k);
     void onNoteRemoved(int location, int k);
     void onNoteChanged(int location, int k);
+    void onLocationMerged(int location, const QVector<int>& fromOld);
     void onLocationReset(int location);
     void onLocationRenumbered(int from, int to);
     void dropAllWindows();

@@ -73,6 +73,17 @@ bool save(const QString& path, const QVector<NoteRecord>& records, QString* erro
     return file(path).replace(records, error);
 }
 
+bool saveShared(const QString& path, const QVector<NoteRecord>& records, quint64 expected,
+                const QString& displaced, bool* wasDisplaced, QString* error)
+{
+    *wasDisplaced = false;
+    if (records.isEmpty())
+        return AtomicFile::remove(path, error);
+    return AtomicFile::replaceShared(path, reinterpret_cast<const char*>(records.constData()),
+                                     qint64(records.size()) * qint64(sizeof(NoteRecord)),
+                                     expected, displaced, wasDisplaced, error);
+}
+
 bool truncate(const QString& path, int count, QString* error)
 {
     if (count < 0 || NoteFile::count(path) < count) {

@@ -10,8 +10,9 @@
 
 namespace {
 
-// The bytes that make a note what it is: on a board everything after the place.
-constexpr size_t kPlaceBytes = offsetof(NoteRecord, m_memoboard);
+// The bytes that make a note what it is: on a board everything after its place and the
+// number of the memoboard it was stored in, which follow from where it is.
+constexpr size_t kPlaceBytes = offsetof(NoteRecord, m_memoboardColor);
 
 struct Side {
     const QVector<NoteRecord>& recs;
@@ -256,6 +257,34 @@ Outcome merge(const QVector<NoteRecord>& base, const QVector<NoteRecord>& mine,
     for (qsizetype x = 0; out.equalsTheirs && x < theirs.size(); ++x)
         out.equalsTheirs = sameNote(out.records[x], theirs[x], board);
     return out;
+}
+
+bool holdsAdditions(const QVector<NoteRecord>& side, const QVector<NoteRecord>& version,
+                    const QVector<NoteRecord>& older, bool board)
+{
+    const QVector<size_t> sideKeys = keysOf(side, board);
+    const QVector<size_t> olderKeys = keysOf(older, board);
+    QHash<size_t, QVector<int>> inSide;
+    for (int i = 0; i < side.size(); ++i)
+        inSide[sideKeys[i]].append(i);
+    QHash<size_t, QVector<int>> inOlder;
+    for (int i = 0; i < older.size(); ++i)
+        inOlder[olderKeys[i]].append(i);
+    auto holds = [board](const QHash<size_t, QVector<int>>& index, const QVector<NoteRecord>& recs,
+                         size_t key, const NoteRecord& r) {
+        for (int i : index.value(key))
+            if (sameNote(recs[i], r, board))
+                return true;
+        return false;
+    };
+    const QVector<size_t> keys = keysOf(version, board);
+    for (int i = 0; i < version.size(); ++i) {
+        if (holds(inOlder, older, keys[i], version[i]))
+            continue;
+        if (!holds(inSide, side, keys[i], version[i]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace NoteMerge

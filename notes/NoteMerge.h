@@ -11,7 +11,8 @@
 // matches lines: equal bytes first (records unique on both sides anchor the match, then the
 // runs between anchors are trimmed of equal records at either end), and what is left between
 // two matches is paired by order. On a memoboard or the trash the place of a note follows
-// from its index, so the place is left out of the comparison there.
+// from its index, so the place (and the memoboard number stored with it) is left out of the
+// comparison there.
 //
 // What comes out: a note added on either side is kept; one removed on one side and unchanged
 // on the other is gone; one changed on one side takes the change; one changed on both sides
@@ -35,5 +36,10 @@ struct Outcome {
 // removed, and the result is the union of both). board: the file of a memoboard or the trash.
 Outcome merge(const QVector<NoteRecord>& base, const QVector<NoteRecord>& mine,
               const QVector<NoteRecord>& theirs, bool board);
+
+// True when every record of `version` that `older` does not hold is in `side` too: side has
+// what version added to older, so version may be what side started from.
+bool holdsAdditions(const QVector<NoteRecord>& side, const QVector<NoteRecord>& version,
+                    const QVector<NoteRecord>& older, bool board);
 
 } // namespace NoteMerge

@@ -4,6 +4,7 @@
 
 #include "notes/NoteBackups.h"
 #include "notes/NoteFile.h"
+#include "notes/NoteMerge.h"
 #include "notes/NoteRecord.h"
 
 #include <QHash>
@@ -12,6 +13,9 @@
 #include <QVector>
 
 #include <functional>
+
+class QFileSystemWatcher;
+class QTimer;
 
 // The one owner of note records. It holds the records of every note file the program has
 // open (the desktop always, a memoboard or the trash while its window is open) and carries
@@ -23,6 +27,13 @@
 // failed operation leaves memory and files as they were, so nothing is lost. Before the first
 // change of a day to a note file, whatever the operation, the file as it was is copied aside
 // (NoteBackups).
+//
+// The notes folder may be shared with other computers by a sync engine, so a file can change
+// under an open location. The store remembers what each open file held when it last read or
+// wrote it (its base, and the file's size, time, inode and a hash of its bytes); before every
+// save, and when the folder watcher sees a change, a file that is no longer what the store
+// knows is read again and merged by record with what is in memory (NoteMerge), so that the
+// changes of both sides are kept. The views follow through locationMerged.
 class NoteStore : public QObject {
     Q_OBJECT
 public:
@@ -116,6 +127,30 @@ public:
     // The daily copies of the note files, taken before every write of a file.
     NoteBackups& backups() { return m_backups; }
 
+    // Watches the notes folder (inotify; nothing runs while it is quiet): a change made by
+    // someone else is merged in a moment later (checkOutside).
+    void watchFolder();
+    // While hold() is true, changes seen by the watcher wait (a dialog holds a note's index).
+    void setHold(std::function<bool()> hold) { m_hold = std::move(hold); }
+    // Reads again every open file that changed on disk and merges it with memory. Returns the
+    // first failure; a file that cannot be read now is left alone and never saved over.
+    Result checkOutside();
+
+    // A copy of a note file left by a sync engine when both computers changed the file while
+    // apart: "desktop.sync-conflict-20261216-101500-ABCDEFG.mbd" (Syncthing) or
+    // "desktop (conflicted copy 2026-12-16 101500).mbd" (Nextcloud).
+    struct ConflictFile {
+        int location = 0;
+        QString path;
+    };
+    // The conflict files of this program's note files in the notes folder, oldest name first.
+    static QList<ConflictFile> conflictFiles();
+    // Merges a conflict file into the file of its location (from memory when it is open) and
+    // removes it once the merged file is saved. The base is the last version of the file this
+    // computer read from someone else, kept in the state folder; without one nothing counts
+    // as removed. *outcome tells what came in.
+    Result mergeConflictFile(const ConflictFile& conflict, NoteMerge::Outcome* outcome = nullptr);
+
 signals:
     void noteAdded(int location, int k);
     void noteRemoved(int location, int k);
@@ -128,13 +163,64 @@ signals:
     void modified(int location);
     // The day's backup of a note file could not be made; the change itself was written.
     void backupFailed(const QString& path, const QString& error);
+    // The file of an open location changed on disk and was merged into memory: note k of
+    // the location is now what note fromOld[k - 1] was (-1: a note new here). Views keep the
+    // windows of the notes that stayed and make the rest.
+    void locationMerged(int location, const QVector<int>& fromOld);
+    // What a merge brought from outside, for the user and the alarms (every location, open
+    // or not, after a conflict file; open ones after a change on disk).
+    void mergedFromOutside(int location, int keptTwice);
+    // Something in the notes folder changed (a moment after it settled): conflict files and
+    // the memoboard list may want a look. notesChanged: a note file was written by someone
+    // else (open or not), so the alarms need a new look too.
+    void folderChanged(bool notesChanged);
+
+public:
+    // What a note file was when the store last read or wrote it.
+    struct DiskStamp {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 mtimeNs = 0;
+        quint64 inode = 0;
+        size_t hash = 0; // of the whole records
+        bool sameEntry(const DiskStamp& o) const
+        {
+            return exists == o.exists && size == o.size && mtimeNs == o.mtimeNs && inode == o.inode;
+        }
+    };
 
 private:
     struct File {
         QVector<NoteRecord> records;
         bool dirty = false;
         bool readOnly = false; // it could not be read: never overwrite it
+        DiskStamp stamp;
+        // Versions of the file this side had, fitted to the location, oldest first: the
+        // first is the newest one known to be shared with the other side (kept in the state
+        // folder too), the last is what the file held when last read or written. A change
+        // from elsewhere started from one of them: the newest it holds every new note of
+        // is the base of its merge.
+        QList<QVector<NoteRecord>> versions;
     };
+    // Reads the file of location as it is on disk now, fitted to the location.
+    bool readDisk(int location, QVector<NoteRecord>* recs, DiskStamp* stamp, QString* error) const;
+    // Brings an open file up to what is on disk: merged when it changed. False with *error
+    // when the file changed and cannot be read.
+    bool syncWithDisk(int location, bool hashToo, QString* error);
+    void adoptMerge(int location, NoteMerge::Outcome&& o);
+    // Before an operation on an open location: what changed on disk is merged in first, and
+    // *k (when given) follows its note (0: the note is gone).
+    Result fresh(int location, int* k = nullptr);
+    // Runs op again (up to three times) when the file changed between its look and its write.
+    template <typename Op> Result retrying(Op op);
+    void wrote(int location, File& f);
+    // The version `side` started from (an index into versions).
+    static int baseFor(const File& f, const QVector<NoteRecord>& side, bool board);
+    void addVersion(int location, File& f, const QVector<NoteRecord>& recs, int dropBefore = 0);
+    Result appendNow(int location, const QVector<NoteRecord>& recs);
+    Result removeNow(int location, int k);
+    Result rewriteOpen(int location, int k, const std::function<void(NoteRecord&)>& change);
+    void fitAll(int location, QVector<NoteRecord>& recs);
     // What a record becomes in a location: the flags every note there carries.
     static void fitTo(int location, NoteRecord& rec, bool added);
     void layout(int location, int fromK);
@@ -152,4 +238,15 @@ private:
     // the memoboard's. Memory takes them once the deletion is done.
     QVector<NoteRecord> m_trashed;
     int m_trashedBefore = -1; // the notes the trash held before them; -1: none written
+    bool m_changedMeanwhile = false;
+    int m_mergedLocation = -1;
+    QVector<int> m_mergedFromOld;
+    // The note files of the folder as this program last saw or wrote them.
+    QHash<QString, DiskStamp> m_known;
+    // Looks at every note file of the folder; true when one is not as last seen.
+    bool noteFilesChanged();
+    std::function<bool()> m_hold;
+    QFileSystemWatcher* m_watch = nullptr;
+    QTimer* m_settle = nullptr;
+    QTimer* m_longestWait = nullptr;
 };

@@ -82,6 +82,28 @@ void NoteWindow::watchChanges()
     };
     connect(&m_main.store(), &NoteStore::noteAdded, this, renumbered);
     connect(&m_main.store(), &NoteStore::noteRemoved, this, renumbered);
+    // The container has given the window its new index, or 0 when its note went.
+    connect(&m_main.store(), &NoteStore::locationMerged, this, [this](int location) {
+        if (location != m_location || m_index < 1)
+            return;
+        reloadText();
+        applyFormat();
+    });
+}
+
+void NoteWindow::reloadText()
+{
+    const QString text = rec().text();
+    if (m_edit->storedText() == text)
+        return;
+    QTextCursor c = m_edit->textCursor();
+    const int at = c.position();
+    m_reloading = true;
+    m_edit->setStoredText(text);
+    m_reloading = false;
+    c = m_edit->textCursor();
+    c.setPosition(qMin(at, m_edit->document()->characterCount() - 1));
+    m_edit->setTextCursor(c);
 }
 
 QString NoteWindow::accessibleNoteName() const
@@ -365,6 +387,8 @@ void NoteWindow::applyFormat()
 
 void NoteWindow::copyTextToRecord()
 {
+    if (m_reloading)
+        return; // the text came from the record
     m_main.store().setText(m_location, m_index, m_edit->storedText());
     updateAccessibleName();
 }

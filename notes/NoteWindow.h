@@ -50,6 +50,9 @@ public:
     // Copies the current text into the store (it follows every change; this is for callers
     // that must be sure before they read the record).
     void copyTextToRecord();
+    // The record changed under the window (a merge with a file changed elsewhere): the text
+    // follows it, the caret stays where it was as far as the text allows.
+    void reloadText();
     // Searches the text for m_find, case-insensitively; selects the first match.
     bool searchRequest();
     // Where find first stands in a note's text, ignoring case; -1 when it does not.
@@ -171,5 +174,6 @@ private:
     // Going to the note asked for the keyboard; until the user's next key or click.
     bool m_keyboardWanted = false;
     bool m_watching = false;
+    bool m_reloading = false;
     QMetaObject::Connection m_focusWatch;
 };

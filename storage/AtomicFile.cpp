@@ -8,6 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AtomicFile {
 
@@ -41,6 +50,101 @@ bool replace(const QString& path, const char* data, qint64 size, QString* error)
     }
     if (!f.commit()) {
         setError(error, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+quint64 inodeOf(const QByteArray& path)
+{
+    struct stat sb;
+    return ::stat(path.constData(), &sb) == 0 ? quint64(sb.st_ino) : 0;
+}
+
+QString systemError(int e)
+{
+    return QString::fromLocal8Bit(strerror(e));
+}
+
+} // namespace
+
+bool replaceShared(const QString& path, const char* data, qint64 size, quint64 expected,
+                   const QString& displaced, bool* wasDisplaced, QString* error)
+{
+    *wasDisplaced = false;
+    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+    if (!f.open()) {
+        setError(error, f.errorString());
+        return false;
+    }
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temp = QFile::encodeName(f.fileName());
+    // The permissions of the file it replaces; a new file gets the usual ones.
+    struct stat old;
+    mode_t mode;
+    if (::stat(target.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    QString why;
+    if (!WriteHook::write(&f, data, size, &why) || !f.flush() ||
+        ::fchmod(f.handle(), mode) != 0 || ::fsync(f.handle()) != 0) {
+        setError(error, why.isEmpty() ? f.errorString() : why);
+        return false;
+    }
+    f.setAutoRemove(false);
+    f.close();
+    auto dropTemp = [&] { ::unlink(temp.constData()); };
+
+    // Swapped in one step, then the file that was there is looked at: the one known goes,
+    // any other is kept aside.
+    int done;
+    if (expected == 0)
+        done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
+                           RENAME_NOREPLACE);
+    else
+        done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
+                           RENAME_EXCHANGE);
+    if (done != 0 && expected == 0 && errno == EEXIST) {
+        done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
+                           RENAME_EXCHANGE);
+        expected = quint64(-1); // whatever is there now is someone else's
+    }
+    if (done == 0) {
+        if (expected == 0)
+            return true;
+        if (inodeOf(temp) == expected) {
+            dropTemp();
+            return true;
+        }
+        if (::rename(temp.constData(), QFile::encodeName(displaced).constData()) != 0) {
+            // Better twice than never: it stays beside the file under the temporary name.
+            setError(error, systemError(errno));
+            return false;
+        }
+        *wasDisplaced = true;
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) {
+        const int e = errno;
+        dropTemp();
+        setError(error, systemError(e));
+        return false;
+    }
+    // The file system cannot swap (or the file went meanwhile): look, then rename.
+    const quint64 now = inodeOf(target);
+    if (now != 0 && now != expected &&
+        ::rename(target.constData(), QFile::encodeName(displaced).constData()) == 0)
+        *wasDisplaced = true;
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int e = errno;
+        dropTemp();
+        setError(error, systemError(e));
         return false;
     }
     return true;

@@ -20,6 +20,14 @@ inline bool replace(const QString& path, const QByteArray& data, QString* error 
     return replace(path, data.constData(), data.size(), error);
 }
 
+// replace() for a file that someone else (a sync engine) may replace at any moment: it puts
+// the new content in place only over the file it knows, the one with inode `expected` (0:
+// none there). A file put there by someone else since is not lost: it ends up at `displaced`
+// and *wasDisplaced is set, for the caller to merge. On file systems that cannot swap two
+// names in one step, the check and the rename are two steps.
+bool replaceShared(const QString& path, const char* data, qint64 size, quint64 expected,
+                   const QString& displaced, bool* wasDisplaced, QString* error = nullptr);
+
 // Deletes path; true when it is gone afterwards (or was never there).
 bool remove(const QString& path, QString* error = nullptr);
 

@@ -6,6 +6,8 @@
 
 #include <QFileDevice>
 #include <QIODevice>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 #include <functional>
 #include <memory>
@@ -28,7 +30,13 @@ public:
         {
             WriteHook::set([budget, only, this](QIODevice* real) -> std::unique_ptr<QIODevice> {
                 const auto* file = qobject_cast<QFileDevice*>(real);
-                if (only && (!file || !only(file->fileName())))
+                // A file of the shared notes folder is written as "<name>.XXXXXX" first:
+                // it is the named file that fails.
+                QString name = file ? file->fileName() : QString();
+                static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+                if (file && !qobject_cast<const QSaveFile*>(real))
+                    name.remove(temporary);
+                if (only && (!file || !only(name)))
                     return nullptr;
                 auto d = std::make_unique<FailDevice>(real, budget);
                 d->m_failures = &failures;

@@ -1068,6 +1068,18 @@ Bis dahin zeigen die Pinnwände möglicherweise falsche Notizen; Padlark versuch
         <extracomment>The first memoboard&apos;s name when &quot;General&quot; is taken; %1 is 2, 3, ...</extracomment>
         <translation>Allgemein %1</translation>
     </message>
+    <message>
+        <source>The memoboard names could not be saved to %1: %2.</source>
+        <translation>Die Pinnwandnamen konnten nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Parts of %1 could not be read; those memoboards keep their names and colours.</source>
+        <translation>Teile von %1 konnten nicht gelesen werden; diese Pinnwände behalten ihre Namen und Farben.</translation>
+    </message>
 </context>
 <context>
     <name>MemoboardWindow</name>
@@ -1303,6 +1315,10 @@ Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</transl
     <message>
         <source>no such note</source>
         <translation>Notiz nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>the file was changed by someone else while it was being saved</source>
+        <translation>die Datei wurde während des Speicherns von jemand anderem geändert</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1620,27 @@ The notes that could not be saved are kept in a rescue file that can be imported
         <translation>%1
 Möchten Sie Padlark trotzdem beenden?
 Die Notizen, die nicht gespeichert werden konnten, bleiben in einer Rettungsdatei, die sich als Pinnwand importieren lässt.</translation>
+    </message>
+    <message>
+        <source>%1 was merged with the copy %2, which was removed.</source>
+        <translation>%1 wurde mit der Kopie %2 zusammengeführt; die Kopie wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The copy %1 could not be merged: %2. It is kept, and merged when it can be.</source>
+        <translation>Die Kopie %1 konnte nicht zusammengeführt werden: %2. Sie bleibt erhalten und wird zusammengeführt, sobald es geht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) had been changed on both computers; both versions are kept, side by side.</source>
+        <translation>
+            <numerusform>%n Notiz wurde auf beiden Computern geändert; beide Fassungen bleiben erhalten, nebeneinander.</numerusform>
+            <numerusform>%n Notizen wurden auf beiden Computern geändert; beide Fassungen bleiben erhalten, nebeneinander.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Notes changed on another computer were merged with the notes here:
+%1</source>
+        <translation>Auf einem anderen Computer geänderte Notizen wurden mit den Notizen hier zusammengeführt:
+%1</translation>
     </message>
 </context>
 <context>

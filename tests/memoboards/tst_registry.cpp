@@ -84,8 +84,13 @@ QString describe(const TestEnv& env)
                    .arg(memoboardColor(i, 99));
     const QStringList files =
         QDir(env.data()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& f : files)
-        out << f + QStringLiteral(": ") + textsIn(env.file(f)).join(QStringLiteral(", "));
+    for (const QString& f : files) {
+        if (f == memoboardNamesFileName())
+            out << f + QStringLiteral(": ") +
+                       QString::fromUtf8(TestEnv::readBytes(env.file(f))).replace('\n', '|');
+        else
+            out << f + QStringLiteral(": ") + textsIn(env.file(f)).join(QStringLiteral(", "));
+    }
     return out.join(QLatin1Char('\n'));
 }
 
@@ -96,6 +101,8 @@ QString deletedState()
                           "MB1 Board 1, colour 1\nMB2 Board 3, colour 3\n"
                           "MB3 Board 4, colour 4\nMB4 Board 5, colour 5\n"
                           "MB1.mbd: notes of 1\nMB2.mbd: notes of 3\nMB4.mbd: notes of 5\n"
+                          "memoboards.ini: [Memoboards]|Maximum Memoboards=4|MB1=Board 1|MBC1=1|"
+                          "MB2=Board 3|MBC2=3|MB3=Board 4|MBC3=4|MB4=Board 5|MBC4=5|\n"
                           "trash.mbd: trashed before, notes of 2, ringing");
 }
 
@@ -115,6 +122,40 @@ QString raw(const QString& key)
 {
     return Settings::readString("Memoboards", key, 1024);
 }
+
+QByteArray namesFile(const TestEnv& env)
+{
+    return TestEnv::readBytes(env.file(memoboardNamesFileName()));
+}
+
+// What menus and titles show: "name/colour" of each memoboard (colour 99 when none is set).
+QString shown()
+{
+    QStringList out;
+    for (int n = 1; n <= memoboardCount(); ++n)
+        out << memoboardName(n, kNameBufferRenumber) + QLatin1Char('/') +
+                   QString::number(memoboardColor(n, 99));
+    return out.join(QStringLiteral(", "));
+}
+
+// Counts the rewrites of the settings file while it lives.
+struct SettingsWrites {
+    SettingsWrites()
+    {
+        WriteHook::set([this](QIODevice* real) -> std::unique_ptr<QIODevice> {
+            const auto* file = qobject_cast<QFileDevice*>(real);
+            if (file && file->fileName() == Settings::filePath())
+                ++count;
+            return nullptr;
+        });
+    }
+    ~SettingsWrites() { WriteHook::set({}); }
+    int count = 0;
+};
+
+// The names file of makeBoards(env, 3).
+const char* const kThreeBoards = "[Memoboards]\nMaximum Memoboards=3\nMB1=Board 1\nMBC1=1\n"
+                                 "MB2=Board 2\nMBC2=2\nMB3=Board 3\nMBC3=3\n";
 
 } // namespace
 
@@ -143,6 +184,14 @@ private slots:
     void showsTheWarning();
     void at256NoMore();
     void firstMemoboardName();
+    void everyChangeWritesTheNamesFile_data();
+    void everyChangeWritesTheNamesFile();
+    void adoptsTheNamesFile_data();
+    void adoptsTheNamesFile();
+    void missingNamesFileIsWritten();
+    void damagedNamesFileKeepsTheSettings_data();
+    void damagedNamesFileKeepsTheSettings();
+    void failedNamesFileWriteLosesNothing();
 };
 
 void TestRegistry::emptySettings()
@@ -250,7 +299,7 @@ void TestRegistry::removeMiddle()
     // The deleted memoboard's notes wait in the trash; nothing else is left behind.
     QCOMPARE(textsIn(NoteFile::trashPath()), QStringList({"notes of 2"}));
     QCOMPARE(QDir(env.data()).entryList(QDir::Files | QDir::Hidden).size(),
-             withoutFile.contains(3) ? 3 : 4);
+             withoutFile.contains(3) ? 4 : 5); // with memoboards.ini
 }
 
 void TestRegistry::removeLastAndRefusals()
@@ -593,6 +642,229 @@ void TestRegistry::firstMemoboardName()
     updateMemoboard(1, QString(), 4);
     addMemoboard(QStringLiteral("general"), 2);
     QCOMPARE(ensureFirstMemoboardName(), QStringLiteral("General 2"));
+}
+
+void TestRegistry::everyChangeWritesTheNamesFile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("add") << "add"
+                         << QByteArray(kThreeBoards).replace("Memoboards=3", "Memoboards=4") +
+                                "MB4=Home\nMBC4=7\n";
+    QTest::newRow("update") << "update"
+                            << QByteArray(
+                                   "[Memoboards]\nMaximum Memoboards=3\nMB1=Board 1\nMBC1=1\n"
+                                   "MB2=Caf\xc3\xa9\nMBC2=9\nMB3=Board 3\nMBC3=3\n");
+    QTest::newRow("delete") << "delete"
+                            << QByteArray(
+                                   "[Memoboards]\nMaximum Memoboards=2\nMB1=Board 1\nMBC1=1\n"
+                                   "MB2=Board 3\nMBC2=3\n");
+}
+
+// The settings take each change as before; the names file follows with the whole list.
+void TestRegistry::everyChangeWritesTheNamesFile()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, file);
+    TestEnv env;
+    makeBoards(env, 3);
+    QCOMPARE(namesFile(env), QByteArray(kThreeBoards));
+    NoteStore store;
+    if (change == QLatin1String("add")) {
+        QCOMPARE(addMemoboard(QStringLiteral("Home"), 7), 4);
+        QCOMPARE(raw(QStringLiteral("Maximum Memoboards")), QStringLiteral("4"));
+    } else if (change == QLatin1String("update")) {
+        QVERIFY(updateMemoboard(2, QString::fromUtf8("Caf\xc3\xa9"), 9));
+        QCOMPARE(raw(QStringLiteral("MB2")), QString::fromUtf8("Caf\xc3\xa9"));
+    } else {
+        QVERIFY(removeMemoboard(store, 2).ok);
+        QCOMPARE(raw(QStringLiteral("MB2")), QStringLiteral("Board 3"));
+    }
+    QCOMPARE(namesFile(env), file);
+    // Nothing differs, so there is nothing to take.
+    QVERIFY(!adoptNotesFolderMemoboards());
+    QCOMPARE(namesFile(env), file);
+}
+
+void TestRegistry::adoptsTheNamesFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    const QByteArray head = "[Memoboards]\nMaximum Memoboards=3\nMB1=Board 1\nMBC1=1\n";
+    QTest::newRow("renamed") << head + "MB2=Office\nMBC2=2\nMB3=Board 3\nMBC3=3\n"
+                             << "Board 1/1, Office/2, Board 3/3";
+    QTest::newRow("recoloured") << head + "MB2=Board 2\nMBC2=2\nMB3=Board 3\nMBC3=11\n"
+                                << "Board 1/1, Board 2/2, Board 3/11";
+    QTest::newRow("name of 64 bytes")
+        << head + "MB2=" + QByteArray(64, 'x') + "\nMBC2=2\nMB3=Board 3\nMBC3=3\n"
+        << "Board 1/1, " + QString(64, QLatin1Char('x')) + "/2, Board 3/3";
+    // Made on the other computer; the stale colour of the memoboard 5 deleted here is gone.
+    QTest::newRow("added") << QByteArray(kThreeBoards).replace("Memoboards=3", "Memoboards=5") +
+                                  "MB4=Home\nMBC4=6\nMB5=Garden\n"
+                           << "Board 1/1, Board 2/2, Board 3/3, Home/6, Garden/99";
+    QTest::newRow("deleted") << QByteArray("[Memoboards]\nMaximum Memoboards=2\nMB1=Board 1\n"
+                                           "MBC1=1\nMB2=Board 3\nMBC2=3\n")
+                             << "Board 1/1, Board 3/3";
+    // Another program's spelling of the same list: keys in any case, blanks, CRLF.
+    QTest::newRow("same list") << QByteArray("[memoboards]\r\nmaximum memoboards = 3\r\n"
+                                             "mb3=Board 3\r\nMB2 = Board 2\r\nMB1=Board 1\r\n"
+                                             "MBC1=1\r\nMBC2=2\r\nMBC3=3\r\n")
+                               << "";
+}
+
+// A names file that differs wins: the settings take it in one write and the file stays as
+// the other computer wrote it.
+void TestRegistry::adoptsTheNamesFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    TestEnv env;
+    makeBoards(env, 3);
+    // Left by an earlier memoboard 5, deleted here.
+    Settings::writeString("Memoboards", QStringLiteral("MB5"), QStringLiteral("Stale"));
+    Settings::writeInt("Memoboards", QStringLiteral("MBC5"), 4);
+    const QString before = ::shown();
+    TestEnv::writeBytes(env.file(memoboardNamesFileName()), file);
+    SettingsWrites writes;
+    QString error;
+    QCOMPARE(adoptNotesFolderMemoboards(&error), !shown.isEmpty());
+    QCOMPARE(error, QString());
+    QCOMPARE(writes.count, shown.isEmpty() ? 0 : 1);
+    QCOMPARE(::shown(), shown.isEmpty() ? before : shown);
+    QCOMPARE(namesFile(env), file);
+    // Taken once: the next notice of the same file changes nothing.
+    QVERIFY(!adoptNotesFolderMemoboards());
+    QCOMPARE(writes.count, shown.isEmpty() ? 0 : 1);
+}
+
+// An installation from before the names file, or a new notes folder: the file is made from
+// the settings, and a colour never set stays unset.
+void TestRegistry::missingNamesFileIsWritten()
+{
+    TestEnv env;
+    QVERIFY(Settings::Batch()
+                .setString("Memoboards", QStringLiteral("MB1"), QStringLiteral("General"))
+                .setString("Memoboards", QStringLiteral("MB2"), QStringLiteral("Work"))
+                .setInt("Memoboards", QStringLiteral("MBC2"), 4)
+                .setInt("Memoboards", QStringLiteral("Maximum Memoboards"), 2)
+                .setString("Memoboards", QStringLiteral("Last Deletion"), QStringLiteral("1f"))
+                .commit());
+    const QByteArray settings = TestEnv::readBytes(Settings::filePath());
+    QVERIFY(!adoptNotesFolderMemoboards());
+    QCOMPARE(namesFile(env),
+             QByteArray("[Memoboards]\nMaximum Memoboards=2\nMB1=General\nMB2=Work\nMBC2=4\n"));
+    QCOMPARE(TestEnv::readBytes(Settings::filePath()), settings);
+    QCOMPARE(memoboardColor(1, 12), 12);
+
+    // Settings that cannot be read stand for defaults, which must not reach the folder.
+    QVERIFY(QFile::remove(env.file(memoboardNamesFileName())));
+    TestEnv::writeBytes(Settings::filePath(), QByteArray("[Memoboards]\nMB1=\0", 18));
+    QString error;
+    QVERIFY(!adoptNotesFolderMemoboards(&error));
+    QVERIFY2(error.contains(Settings::filePath()), qPrintable(error));
+    QVERIFY(!QFile::exists(env.file(memoboardNamesFileName())));
+}
+
+void TestRegistry::damagedNamesFileKeepsTheSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown");
+    const QString kept = QStringLiteral("Board 1/1, Board 2/2, Board 3/3");
+    const QString first = QStringLiteral("First/1, Board 2/2, Board 3/3");
+    const QByteArray tail = "MB1=First\nMBC1=1\nMB2=Board 2\nMBC2=2\nMB3=Board 3\nMBC3=3\n";
+    QTest::newRow("empty file") << QByteArray() << kept;
+    QTest::newRow("no header") << "Maximum Memoboards=3\n" + tail << kept;
+    QTest::newRow("other section") << "[Notes]\nMaximum Memoboards=3\n" + tail << kept;
+    QTest::newRow("count 0") << "[Memoboards]\nMaximum Memoboards=0\n" + tail << first;
+    QTest::newRow("count 257") << "[Memoboards]\nMaximum Memoboards=257\n" + tail << first;
+    QTest::newRow("count not a number") << "[Memoboards]\nMaximum Memoboards=3x\n" + tail << first;
+    QTest::newRow("no count") << "[Memoboards]\n" + tail << first;
+    // A sync that stopped half way: a new memoboard without its name is not taken.
+    QTest::newRow("cut short") << "[Memoboards]\nMaximum Memoboards=4\n" + tail + "MB4=" << first;
+    QTest::newRow("name of 65 bytes")
+        << "[Memoboards]\nMaximum Memoboards=3\n" +
+               QByteArray(tail).replace("MB2=Board 2", "MB2=" + QByteArray(65, 'x'))
+        << first;
+    QTest::newRow("Latin-1 name") << "[Memoboards]\nMaximum Memoboards=3\n" +
+                                         QByteArray(tail).replace("MB2=Board 2", "MB2=Caf\xe9")
+                                  << first;
+    QTest::newRow("control character")
+        << "[Memoboards]\nMaximum Memoboards=3\n" +
+               QByteArray(tail).replace("MB2=Board 2", QByteArray("MB2=a\0b", 7))
+        << first;
+    QTest::newRow("colour 16") << "[Memoboards]\nMaximum Memoboards=3\n" +
+                                      QByteArray(tail).replace("MBC3=3", "MBC3=16")
+                               << first;
+    QTest::newRow("name missing") << "[Memoboards]\nMaximum Memoboards=3\n" +
+                                         QByteArray(tail).replace("MB2=Board 2\n", "")
+                                  << first;
+}
+
+// What cannot be read keeps the settings' value; what can is taken. The file is never
+// written over, so a sync still on its way completes it.
+void TestRegistry::damagedNamesFileKeepsTheSettings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    TestEnv env;
+    makeBoards(env, 3);
+    const QString path = env.file(memoboardNamesFileName());
+    TestEnv::writeBytes(path, file);
+    QString error;
+    QCOMPARE(adoptNotesFolderMemoboards(&error), shown.startsWith(QLatin1String("First")));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QCOMPARE(::shown(), shown);
+    QCOMPARE(namesFile(env), file);
+    // The next change writes the whole list again.
+    QVERIFY(updateMemoboard(3, QStringLiteral("Board 3"), 3));
+    QCOMPARE(namesFile(env),
+             QByteArray(kThreeBoards)
+                 .replace("MB1=Board 1",
+                          shown.startsWith(QLatin1String("First")) ? "MB1=First" : "MB1=Board 1"));
+}
+
+// A full notes folder: every change still reaches the settings, the user hears of it once,
+// and the older names file never wins over the settings.
+void TestRegistry::failedNamesFileWriteLosesNothing()
+{
+    TestEnv env;
+    makeBoards(env, 3);
+    QStringList told;
+    setMemoboardNamesFailureHandler([&told](const QString& m) { told << m; });
+    const QString path = env.file(memoboardNamesFileName());
+    NoteStore store;
+    {
+        FailDevice::Scope full(
+            0, [](const QString& f) { return f.contains(memoboardNamesFileName()); });
+        QVERIFY(updateMemoboard(2, QStringLiteral("Office"), 9));
+        QCOMPARE(addMemoboard(QStringLiteral("Home"), 6), 4);
+        QVERIFY(removeMemoboard(store, 3).ok);
+        QVERIFY(full.failures > 0);
+        // Still full at the next notice or start: the file cannot win, nor be written.
+        QVERIFY(!adoptNotesFolderMemoboards());
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(path) && told[0].contains(QLatin1String("No space left")),
+             qPrintable(told[0]));
+    const QString expected = QStringLiteral("Board 1/1, Office/9, Home/6");
+    QCOMPARE(shown(), expected);
+    QCOMPARE(namesFile(env), QByteArray(kThreeBoards));
+
+    // Room again: the file is written from the settings instead of being taken.
+    QVERIFY(!adoptNotesFolderMemoboards());
+    QCOMPARE(shown(), expected);
+    QCOMPARE(namesFile(env), QByteArray("[Memoboards]\nMaximum Memoboards=3\nMB1=Board 1\n"
+                                        "MBC1=1\nMB2=Office\nMBC2=9\nMB3=Home\nMBC3=6\n"));
+
+    // A failure after a success is told again.
+    {
+        FailDevice::Scope full(
+            0, [](const QString& f) { return f.contains(memoboardNamesFileName()); });
+        QVERIFY(updateMemoboard(1, QStringLiteral("First"), 1));
+    }
+    setMemoboardNamesFailureHandler({});
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(raw(QStringLiteral("MB1")), QStringLiteral("First"));
 }
 
 int main(int argc, char** argv)
