@@ -174,6 +174,10 @@ def wait_idle(seconds, homes):
 
 
 def is_conflict_file(name):
+    # Syncthing's own partial downloads (".syncthing.NAME.tmp") are its business, not a
+    # conflict left behind: it drops them itself.
+    if name.startswith(".syncthing.") and name.endswith(".tmp"):
+        return False
     return ".sync-conflict-" in name or "(conflicted copy" in name
 
 
