@@ -110,6 +110,10 @@ void NotesHub::start(const std::function<void(int, int)>& progress)
     // the event loop, where the end of a session can reach the program.
     QTimer::singleShot(0, this, &NotesHub::tellRescuedNotes);
     // Copies a sync engine left while the program was not running.
+    const QFileInfo names(Settings::programPath() + memoboardNamesFileName());
+    m_namesStamp = std::make_tuple(names.exists(), names.size(),
+                                   names.lastModified().toMSecsSinceEpoch(),
+                                   names.metadataChangeTime().toMSecsSinceEpoch());
     QTimer::singleShot(0, this, [this] { afterFolderChanged(false); });
     m_alarms.buildAlarmList(&m_store);
     m_alarms.markPassedAlarms(m_platform.now());
@@ -589,7 +593,13 @@ void NotesHub::afterFolderChanged(bool notesChanged)
         return;
     // Names and colours of memoboards changed on another computer: the menus read them when
     // they open; open windows show them now.
-    if (adoptNotesFolderMemoboards()) {
+    const QFileInfo names(Settings::programPath() + memoboardNamesFileName());
+    const auto namesStamp = std::make_tuple(names.exists(), names.size(),
+                                            names.lastModified().toMSecsSinceEpoch(),
+                                            names.metadataChangeTime().toMSecsSinceEpoch());
+    const bool namesChanged = namesStamp != m_namesStamp;
+    m_namesStamp = namesStamp;
+    if (namesChanged && adoptNotesFolderMemoboards()) {
         for (MemoboardWindow* w : std::as_const(m_memoboards))
             if (w->m_number <= memoboardCount())
                 w->namesChanged();

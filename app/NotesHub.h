@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 
 class MemoboardWindow;
 class NoteWindow;
@@ -179,6 +180,8 @@ private:
     QTimer m_autosaveTimer;
     int m_modalDepth = 0;
     bool m_exited = false;
+    // The memoboard names file as last looked at (taken at start by the program).
+    std::tuple<bool, qint64, qint64, qint64> m_namesStamp;
     int m_keptTwiceOutside = 0;   // notes changed on both sides, since last told
     bool m_mergedOutside = false; // an open file took in changes from outside
     QSet<QString> m_toldConflicts; // conflict files that could not be merged, told once

@@ -127,6 +127,7 @@ NoteStore::Result NoteStore::open(int location, const std::function<void(int, in
         return {};
     const QString path = pathOf(location);
     File f;
+    f.path = path;
     bool ok = true;
     QString error;
     const int n = NoteFile::count(path);
@@ -211,7 +212,7 @@ bool NoteStore::readDisk(int location, QVector<NoteRecord>* recs, DiskStamp* sta
 bool NoteStore::syncWithDisk(int location, bool hashToo, QString* error)
 {
     auto it = m_files.find(location);
-    if (it == m_files.end() || it->readOnly)
+    if (it == m_files.end() || it->readOnly || it->path != pathOf(location))
         return true;
     const DiskStamp now = statOf(pathOf(location));
     if (now.sameEntry(it->stamp) && !hashToo)
@@ -876,6 +877,7 @@ void NoteStore::memoboardRemoved(int n)
     std::sort(later.begin(), later.end());
     for (int loc : later) {
         m_files.insert(loc - 1, m_files.take(loc));
+        m_files[loc - 1].path = pathOf(loc - 1);
         emit locationRenumbered(loc, loc - 1);
     }
     auto it = m_files.find(kTrash);

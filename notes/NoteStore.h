@@ -191,6 +191,7 @@ public:
 
 private:
     struct File {
+        QString path; // where it was read from: a folder changed under it is not merged
         QVector<NoteRecord> records;
         bool dirty = false;
         bool readOnly = false; // it could not be read: never overwrite it
