@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Actions.h"
 #include "FailDevice.h"
+#include "NoteTexts.h"
 #include "TestEnv.h"
 #include "alarms/AlarmDialog.h"
 #include "alarms/AlarmListDialog.h"
@@ -102,14 +103,6 @@ void drag(QWidget* note, const QPoint& to)
     send(QEvent::MouseMove, to + grip, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to + grip, Qt::NoButton);
     QCOMPARE(note->pos(), to);
-}
-
-QStringList textsIn(const QString& path)
-{
-    QStringList out;
-    for (const NoteRecord& r : NoteFile::readAll(path))
-        out << r.text();
-    return out;
 }
 
 // Runs the Send To item of memoboard n, as the note menu lists it when it opens.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Actions.h"
 #include "FailDevice.h"
+#include "NoteTexts.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
 #include "memoboards/FindBar.h"
@@ -43,14 +44,6 @@ NoteRecord record(const QString& text, int color = 0)
 QByteArray bytesOf(const NoteRecord& r)
 {
     return QByteArray(reinterpret_cast<const char*>(&r), NoteRecord::kSize);
-}
-
-QStringList textsIn(const QString& path)
-{
-    QStringList out;
-    for (const NoteRecord& r : NoteFile::readAll(path))
-        out << r.text();
-    return out;
 }
 
 QStringList numbered(const QString& prefix, int n)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailDevice.h"
+#include "NoteTexts.h"
 #include "TestEnv.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "notes/NoteFile.h"
@@ -31,14 +32,6 @@ QByteArray notesOf(int n)
     r.m_memoboard = n;
     r.setText(QStringLiteral("notes of %1").arg(n));
     return QByteArray(reinterpret_cast<const char*>(&r), NoteRecord::kSize);
-}
-
-QStringList textsIn(const QString& path)
-{
-    QStringList out;
-    for (const NoteRecord& r : NoteFile::readAll(path))
-        out << r.text();
-    return out;
 }
 
 // Memoboards "Board 1".."Board <count>" with colours 1..count; memoboard n's file holds the

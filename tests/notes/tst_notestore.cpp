@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailDevice.h"
+#include "NoteTexts.h"
 #include "TestEnv.h"
 #include "notes/NoteStore.h"
 
@@ -25,21 +26,6 @@ QVector<NoteRecord> notes(const QString& prefix, int n)
     QVector<NoteRecord> out;
     for (int i = 1; i <= n; ++i)
         out << note(prefix + QString::number(i), i, i);
-    return out;
-}
-
-QStringList textsIn(const QString& path)
-{
-    QStringList out;
-    for (const NoteRecord& r : NoteFile::readAll(path))
-        out << r.text();
-    return out;
-}
-
-QStringList textsOf(const NoteStore& store, int location)
-{
-    QStringList out;
-    store.forEach(location, [&](const NoteRecord& r, int) { out << r.text(); });
     return out;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailDevice.h"
+#include "NoteTexts.h"
 #include "TestEnv.h"
 #include "notes/NoteStore.h"
 
@@ -30,22 +31,6 @@ NoteRecord note(const QString& text, int x = 40, int y = 40)
     r.m_onDesktop = 1;
     r.setText(text);
     return r;
-}
-
-QStringList textsIn(const QString& path)
-{
-    QStringList out;
-    for (const NoteRecord& r : NoteFile::readAll(path))
-        out << r.text();
-    return out;
-}
-
-QStringList textsOf(const NoteStore& store, int location)
-{
-    QStringList out;
-    for (const NoteRecord& r : store.records(location))
-        out << r.text();
-    return out;
 }
 
 // Writes records the way a sync engine does: a temporary file beside the target, renamed
