@@ -41,7 +41,8 @@ QVector<NoteRecord> makeNotes()
         r.m_noteColor = int(rng.bounded(16));
         r.m_posX = 25 + 155 * (i % 3);
         r.m_posY = 75;
-        r.setText(QStringLiteral("Note %1\r\nmilk, bread, eggs, apples %2").arg(i).arg(rng.generate()));
+        r.setText(
+            QStringLiteral("Note %1\r\nmilk, bread, eggs, apples %2").arg(i).arg(rng.generate()));
     }
     return recs;
 }

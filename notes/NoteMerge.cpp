@@ -32,8 +32,7 @@ QVector<size_t> keysOf(const QVector<NoteRecord>& recs, bool board)
     QVector<size_t> keys;
     keys.reserve(recs.size());
     for (const NoteRecord& r : recs)
-        keys.append(qHashBits(reinterpret_cast<const char*>(&r) + from,
-                              sizeof(NoteRecord) - from));
+        keys.append(qHashBits(reinterpret_cast<const char*>(&r) + from, sizeof(NoteRecord) - from));
     return keys;
 }
 
@@ -106,11 +105,12 @@ private:
         }
         QVector<std::pair<int, int>> once; // in the order of a
         for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-            if (it->inA == 1 && it->inB == 1 && sameNote(m_a.recs[it->atA], m_b.recs[it->atB], m_board))
+            if (it->inA == 1 && it->inB == 1 &&
+                sameNote(m_a.recs[it->atA], m_b.recs[it->atB], m_board))
                 once.append({it->atA, it->atB});
         std::sort(once.begin(), once.end());
         // The longest run increasing in b as well (patience sorting).
-        QVector<int> tops;     // index into once of the last element of each pile
+        QVector<int> tops; // index into once of the last element of each pile
         QVector<int> previous(once.size(), -1);
         for (int k = 0; k < once.size(); ++k) {
             auto pile = std::lower_bound(tops.begin(), tops.end(), once[k].second,

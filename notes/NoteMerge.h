@@ -25,9 +25,9 @@ struct Outcome {
     // For each record of the result, the 0-based index of the record of `mine` it continues
     // (unchanged or changed by the other side), or -1 for a note new to mine.
     QVector<int> fromMine;
-    int keptTwice = 0;   // notes changed on both sides, kept as both versions
-    int fromTheirs = 0;  // notes the other side added or changed that mine did not have
-    int removed = 0;     // notes of mine the other side removed
+    int keptTwice = 0;  // notes changed on both sides, kept as both versions
+    int fromTheirs = 0; // notes the other side added or changed that mine did not have
+    int removed = 0;    // notes of mine the other side removed
     // True when the result equals theirs record for record (nothing of mine to add).
     bool equalsTheirs = false;
 };

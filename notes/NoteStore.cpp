@@ -260,8 +260,7 @@ void NoteStore::addVersion(int location, File& f, const QVector<NoteRecord>& rec
     qsizetype kept = 0;
     for (const QVector<NoteRecord>& v : std::as_const(f.versions))
         kept += v.size();
-    while (f.versions.size() > 2 &&
-           (f.versions.size() > kVersions || kept > kVersionRecords)) {
+    while (f.versions.size() > 2 && (f.versions.size() > kVersions || kept > kVersionRecords)) {
         kept -= f.versions.at(1).size();
         f.versions.removeAt(1);
     }
@@ -397,7 +396,8 @@ NoteStore::Result NoteStore::checkOutside()
 
 bool NoteStore::noteFilesChanged()
 {
-    static const QRegularExpression noteFile(QStringLiteral("^(desktop|trash|MB[1-9][0-9]*)\\.mbd$"));
+    static const QRegularExpression noteFile(
+        QStringLiteral("^(desktop|trash|MB[1-9][0-9]*)\\.mbd$"));
     const QString folder = Settings::programPath();
     QHash<QString, DiskStamp> now;
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.mbd")}, QDir::Files))
@@ -458,7 +458,8 @@ NoteStore::Result NoteStore::mergeConflictFile(const ConflictFile& conflict,
         if (!syncWithDisk(location, true, &error))
             return Result::failure(path, error);
         it = m_files.find(location);
-        const QVector<NoteRecord> base = it->versions.value(baseFor(*it, theirs, isBoard(location)));
+        const QVector<NoteRecord> base =
+            it->versions.value(baseFor(*it, theirs, isBoard(location)));
         o = NoteMerge::merge(base, it->records, theirs, isBoard(location));
         if (outcome)
             *outcome = o;
@@ -603,15 +604,16 @@ NoteStore::Result NoteStore::saveFile(int location, File& f)
     // Named like a sync engine's conflict copy, so that it is merged like one.
     QString tag = QStringLiteral("P");
     for (int i = 0; i < 6; ++i)
-        tag += QLatin1Char("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[QRandomGenerator::global()->bounded(36)]);
+        tag += QLatin1Char(
+            "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[QRandomGenerator::global()->bounded(36)]);
     const QString aside = QFileInfo(path).absolutePath() + QLatin1Char('/') +
                           QFileInfo(path).completeBaseName() +
                           QDateTime::currentDateTimeUtc().toString(
                               QStringLiteral("'.sync-conflict-'yyyyMMdd-HHmmss-")) +
                           tag + QStringLiteral(".mbd");
     if (!write(path, &error, [&](QString* e) {
-            return NoteFile::saveShared(path, f.records, f.stamp.exists ? f.stamp.inode : 0,
-                                        aside, &displaced, e);
+            return NoteFile::saveShared(path, f.records, f.stamp.exists ? f.stamp.inode : 0, aside,
+                                        &displaced, e);
         }))
         return Result::failure(path, error);
     wrote(location, f);

@@ -61,6 +61,49 @@ struct Planned {
     QByteArray bytes;
 };
 
+// The memoboard list of a names file (lines "key=value" under "[Memoboards]") with the
+// memoboards of another list that it does not reach added after its own.
+QByteArray withMemoboardsOf(const QByteArray& there, const QByteArray& here)
+{
+    auto valueOf = [](const QByteArray& list, const QByteArray& key, QByteArray* value) {
+        for (QByteArray line : list.split('\n')) {
+            line = line.trimmed();
+            const qsizetype eq = line.indexOf('=');
+            if (eq > 0 && line.left(eq).trimmed().toLower() == key.toLower()) {
+                *value = line.mid(eq + 1);
+                return true;
+            }
+        }
+        return false;
+    };
+    QByteArray value;
+    bool ok = false;
+    const int thereCount = valueOf(there, "Maximum Memoboards", &value) ? value.toInt(&ok) : 0;
+    if (!ok || thereCount < 1)
+        return there; // not a list to add to: left as it is
+    const int hereCount = valueOf(here, "Maximum Memoboards", &value) ? value.toInt(&ok) : 0;
+    if (!ok || hereCount <= thereCount || hereCount > 256)
+        return there;
+    QByteArray out;
+    for (const QByteArray& line : there.split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0 && line.left(eq).trimmed().toLower() == "maximum memoboards")
+            out += "Maximum Memoboards=" + QByteArray::number(hereCount);
+        else
+            out += line;
+        out += '\n';
+    }
+    while (out.endsWith("\n\n"))
+        out.chop(1);
+    for (int n = thereCount + 1; n <= hereCount; ++n) {
+        const QByteArray keys[] = {"MB" + QByteArray::number(n), "MBC" + QByteArray::number(n)};
+        for (const QByteArray& key : keys)
+            if (valueOf(here, key, &value))
+                out += key + '=' + value + '\n';
+    }
+    return out;
+}
+
 } // namespace
 
 QString namesFileName()
@@ -105,8 +148,7 @@ Outcome change(const QString& from, const QString& to, Way way)
     };
 
     QStringList names = way == Way::Leave ? QStringList() : noteFiles(from);
-    if (way != Way::Leave && QFileInfo::exists(from + namesFileName()) &&
-        (way == Way::Copy || !QFileInfo::exists(to + namesFileName())))
+    if (way != Way::Leave && QFileInfo::exists(from + namesFileName()))
         names.append(namesFileName());
 
     // Everything is read and merged before anything is written.
@@ -116,7 +158,16 @@ Outcome change(const QString& from, const QString& to, Way way)
         QString why;
         if (!readWhole(from + name, &p.bytes, &why))
             return fail(from + name, why);
-        if (way == Way::Merge && name != namesFileName() && QFileInfo::exists(to + name)) {
+        if (way == Way::Merge && name == namesFileName() && QFileInfo::exists(to + name)) {
+            // The new folder's names stay; memoboards only this computer has come after
+            // them, so that their notes (copied below) are listed.
+            QByteArray present;
+            if (!readWhole(to + name, &present, &why))
+                return fail(to + name, why);
+            p.bytes = withMemoboardsOf(present, p.bytes);
+            if (p.bytes == present)
+                continue;
+        } else if (way == Way::Merge && name != namesFileName() && QFileInfo::exists(to + name)) {
             bool ok = true;
             const QVector<NoteRecord> there = NoteFile::readAll(to + name, &ok, &why);
             if (!ok)

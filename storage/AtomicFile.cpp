@@ -92,8 +92,8 @@ bool replaceShared(const QString& path, const char* data, qint64 size, quint64 e
         mode = 0666 & ~mask;
     }
     QString why;
-    if (!WriteHook::write(&f, data, size, &why) || !f.flush() ||
-        ::fchmod(f.handle(), mode) != 0 || ::fsync(f.handle()) != 0) {
+    if (!WriteHook::write(&f, data, size, &why) || !f.flush() || ::fchmod(f.handle(), mode) != 0 ||
+        ::fsync(f.handle()) != 0) {
         setError(error, why.isEmpty() ? f.errorString() : why);
         return false;
     }
@@ -105,14 +105,14 @@ bool replaceShared(const QString& path, const char* data, qint64 size, quint64 e
     // any other is kept aside.
     int done;
     if (expected == 0)
-        done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
-                           RENAME_NOREPLACE);
+        done =
+            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
     else
-        done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
-                           RENAME_EXCHANGE);
+        done =
+            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
     if (done != 0 && expected == 0 && errno == EEXIST) {
-        done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
-                           RENAME_EXCHANGE);
+        done =
+            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
         expected = quint64(-1); // whatever is there now is someone else's
     }
     if (done == 0) {

@@ -88,6 +88,7 @@ class TestNotesFolder : public QObject {
     Q_OBJECT
 private slots:
     void noteFilesOfAFolder();
+    void mergeListsThisComputersMemoboards();
     void change_data();
     void change();
     void pageChangesTheFolder_data();
@@ -105,6 +106,29 @@ void TestNotesFolder::noteFilesOfAFolder()
     QCOMPARE(NotesFolder::noteFiles(f.here),
              (QStringList{"desktop.mbd", "trash.mbd", "MB2.mbd", "MB10.mbd"}));
     QVERIFY(NotesFolder::noteFiles(f.there).isEmpty());
+}
+
+void TestNotesFolder::mergeListsThisComputersMemoboards()
+{
+    // Memoboard 2 exists only here: merged in, its notes come along and the shared list
+    // names it after the other computer's own, whose names stay.
+    Folders f;
+    f.fillThere();
+    TestEnv::writeBytes(f.here + "memoboards.ini",
+                        "[Memoboards]\nMaximum Memoboards=2\nMB1=General\nMB2=Recipes\nMBC2=5\n");
+    TestEnv::writeBytes(f.there + "memoboards.ini",
+                        "[Memoboards]\nMaximum Memoboards=1\nMB1=Allgemein\n");
+    QVERIFY(NotesFolder::change(f.here, f.there, Way::Merge).ok);
+    QCOMPARE(TestEnv::readBytes(f.there + "memoboards.ini"),
+             QByteArray("[Memoboards]\nMaximum Memoboards=2\nMB1=Allgemein\nMB2=Recipes\nMBC2=5\n"));
+    QCOMPARE(textsIn(f.there + "MB2.mbd"), QStringList{"board two"});
+    // The other computer listing as many memoboards or more: its list stays as it is.
+    TestEnv::writeBytes(f.here + "memoboards.ini",
+                        "[Memoboards]\nMaximum Memoboards=1\nMB1=General\n");
+    Settings::writeString("Program", QStringLiteral("Program Path"), f.here);
+    QVERIFY(NotesFolder::change(f.here, f.there, Way::Merge).ok);
+    QCOMPARE(TestEnv::readBytes(f.there + "memoboards.ini"),
+             QByteArray("[Memoboards]\nMaximum Memoboards=2\nMB1=Allgemein\nMB2=Recipes\nMBC2=5\n"));
 }
 
 void TestNotesFolder::change_data()

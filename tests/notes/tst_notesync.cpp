@@ -46,8 +46,7 @@ bool replaceLikeAnEngine(const QString& target, const QVector<NoteRecord>& recs)
     if (f.write(reinterpret_cast<const char*>(recs.constData()), n) != n)
         return false;
     f.close();
-    return ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) ==
-           0;
+    return ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 struct Entry {
@@ -144,8 +143,8 @@ void TestNoteSync::changeFromElsewhereIsShownWithTypingKept()
     store.setText(NoteStore::kDesktop, 1, QStringLiteral("first, typed here"));
     QSignalSpy merged(&store, &NoteStore::locationMerged);
 
-    QVERIFY(replaceLikeAnEngine(desktop(), {note("first"), note("second"),
-                                            note("written on the other computer")}));
+    QVERIFY(replaceLikeAnEngine(
+        desktop(), {note("first"), note("second"), note("written on the other computer")}));
     // Seen by the watcher, without any save or poll.
     QVERIFY(merged.wait(2000));
     QCOMPARE(textsOf(store, NoteStore::kDesktop),
@@ -225,7 +224,7 @@ void TestNoteSync::conflictCopiesAreMergedAndRemoved()
     NoteFile::save(file, {note("shared 1"), note("shared 2"), note("shared 3")});
     // Not ours: a copy of some other program's file with a similar name stays untouched.
     const QString stranger = m_env->file(QStringLiteral("notes.sync-conflict-20261216-101500-"
-                                                         "ABCDEF7.mbd"));
+                                                        "ABCDEF7.mbd"));
     NoteFile::save(stranger, {note("not ours")});
     NoteStore store;
     // Read once here, so that this side knows the version both sides had.
@@ -249,8 +248,8 @@ void TestNoteSync::conflictCopiesAreMergedAndRemoved()
     QVERIFY(store.mergeConflictFile(found.first(), &o));
     QVERIFY(!QFile::exists(m_env->file(copyName)));
     QVERIFY(QFile::exists(stranger));
-    const QString typed = open ? QStringLiteral("added here, still typing")
-                               : QStringLiteral("added here");
+    const QString typed =
+        open ? QStringLiteral("added here, still typing") : QStringLiteral("added here");
     const QStringList expected{"shared 1", "shared 2, changed here", typed, "added there"};
     // The order is the merge's business; every note once is what counts.
     QStringList got = textsIn(file);
