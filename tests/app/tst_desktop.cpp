@@ -159,6 +159,7 @@ private slots:
     void endOfSessionInsideARealDialogLoop();
     void failedSavesAreToldOnce();
     void changesFromAnotherComputerReachTheWindows();
+    void alarmAnsweredOnAnotherComputerDoesNotRing();
     void exitWithAFailedSaveAsks();
     void endOfSessionDuringTheFailedSaveQuestion();
     void endOfSessionRescuesWhatCannotBeSaved();
@@ -1177,6 +1178,44 @@ void TestDesktop::changesFromAnotherComputerReachTheWindows()
                           "written on the other computer"}));
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)),
              QStringList({"shared", "written on the other computer"}));
+}
+
+void TestDesktop::alarmAnsweredOnAnotherComputerDoesNotRing()
+{
+    m_platform->setNow(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    auto withAlarm = [](const QString& text, int x, int hour, int minute) {
+        NoteRecord r = record(text, x, 10);
+        r.m_alarm.enabled = 1;
+        r.m_alarm.year = 2026;
+        r.m_alarm.month = 12;
+        r.m_alarm.day = 15;
+        r.m_alarm.hour = hour;
+        r.m_alarm.minute = minute;
+        return r;
+    };
+    NoteRecord answered = withAlarm(QStringLiteral("call the garage"), 10, 10, 30);
+    NoteRecord moved = withAlarm(QStringLiteral("dentist"), 200, 10, 45);
+    TestEnv::writeBytes(NoteFile::desktopPath(), bytesOf({answered, moved}));
+    start();
+    QCOMPARE(m_wnd->alarms().count(), 2);
+
+    // On the other computer the first alarm was answered and the second put off to 11:30;
+    // its sync brings the file.
+    answered.m_alarm.enabled = 0;
+    moved.m_alarm.hour = 11;
+    moved.m_alarm.minute = 30;
+    const QString temp = NoteFile::desktopPath() + QStringLiteral(".sync.tmp");
+    TestEnv::writeBytes(temp, bytesOf({answered, moved}));
+    QCOMPARE(::rename(QFile::encodeName(temp).constData(),
+                      QFile::encodeName(NoteFile::desktopPath()).constData()),
+             0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_wnd->alarms().count(), 1, 2000);
+    QCOMPARE(m_wnd->alarms().entries().first().hour, 11);
+    // Neither rings here at their old minutes.
+    m_platform->setNow(QDateTime(QDate(2026, 12, 15), QTime(10, 50)));
+    m_wnd->hub().watch().tick();
+    QVERIFY(!m_wnd->alarms().firstFired());
+    QVERIFY(m_platform->boxes.isEmpty());
 }
 
 void TestDesktop::exitWithAFailedSaveAsks()
