@@ -222,8 +222,7 @@ bool NoteStore::syncWithDisk(int location, bool hashToo, QString* error)
     if (!readDisk(location, &theirs, &stamp, error))
         return false;
     it = m_files.find(location);
-    if (stamp.exists == it->stamp.exists && stamp.size == it->stamp.size &&
-        stamp.hash == it->stamp.hash) {
+    if (stamp.sameBytes(it->stamp)) {
         it->stamp = stamp; // touched, not changed
         return true;
     }
@@ -306,9 +305,7 @@ void NoteStore::adoptMerge(int location, NoteMerge::Outcome&& o)
     const int keptTwice = o.keptTwice;
     const QVector<int> fromOld = std::move(o.fromMine);
     f.records = std::move(o.records);
-    for (NoteRecord& r : f.records)
-        fitTo(location, r, false);
-    layout(location, 1);
+    fitAll(location, f.records);
     // Equal to the file: nothing of this side is left to save.
     f.dirty = !same;
     m_mergedLocation = location;
@@ -466,9 +463,7 @@ NoteStore::Result NoteStore::mergeConflictFile(const ConflictFile& conflict,
         const QVector<NoteRecord> before = it->records;
         const QVector<int> fromOld = o.fromMine;
         it->records = std::move(o.records);
-        for (NoteRecord& r : it->records)
-            fitTo(location, r, false);
-        layout(location, 1);
+        fitAll(location, it->records);
         if (Result r = saveFile(location, *it); !r) {
             it->records = before; // the conflict file stays for the next try
             return r;
@@ -491,7 +486,7 @@ NoteStore::Result NoteStore::mergeConflictFile(const ConflictFile& conflict,
     }
     if (!AtomicFile::remove(conflict.path, &error))
         return Result::failure(conflict.path, error);
-    emit mergedFromOutside(location, outcome ? outcome->keptTwice : 0);
+    emit mergedFromOutside(location, o.keptTwice);
     return {};
 }
 
@@ -592,8 +587,7 @@ NoteStore::Result NoteStore::saveFile(int location, File& f)
         QString error;
         if (!readDisk(location, &now, &stamp, &error))
             return Result::failure(path, error);
-        if (stamp.exists != f.stamp.exists || stamp.size != f.stamp.size ||
-            stamp.hash != f.stamp.hash) {
+        if (!stamp.sameBytes(f.stamp)) {
             m_changedMeanwhile = true;
             return Result::failure(path, changedMeanwhile());
         }

@@ -187,6 +187,11 @@ public:
         {
             return exists == o.exists && size == o.size && mtimeNs == o.mtimeNs && inode == o.inode;
         }
+        // The same content, wherever and whenever it was written.
+        bool sameBytes(const DiskStamp& o) const
+        {
+            return exists == o.exists && size == o.size && hash == o.hash;
+        }
     };
 
 private:
