@@ -6,6 +6,9 @@
 //     knows it is being measured);
 //  2. the start-up sequence inside this process, where the moment every note has been
 //     painted can be seen exactly.
+//  3. one desktop note against a bare Qt program that shows one frameless window with a
+//     text field (bench_bare_note), in turns: time to the first window and memory.
+//     `--one-note` runs only this part.
 //
 // Under an X server (DISPLAY set) it also times the windows being mapped. `--wm openbox`
 // runs it under a window manager: the one already on DISPLAY, or else a fresh Xvfb with that
@@ -315,12 +318,12 @@ private:
     qint64 m_serverPid = -1, m_wmPid = -1;
 };
 
-// 50 desktop notes of a few lines each, in mixed colours, spread over the screen.
-void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen)
+// Desktop notes of a few lines each, in mixed colours, spread over the screen.
+void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen, int notes = kNotes)
 {
-    QVector<NoteRecord> recs(kNotes);
+    QVector<NoteRecord> recs(notes);
     const FontRecord font = DefaultFont::read();
-    for (int i = 0; i < kNotes; ++i) {
+    for (int i = 0; i < notes; ++i) {
         NoteRecord& r = recs[i];
         r.m_posX = int(rng.bounded(qMax(1, screen.width() - NoteWindow::NOTE_SIZE)));
         r.m_posY = int(rng.bounded(qMax(1, screen.height() - NoteWindow::NOTE_SIZE)));
@@ -479,9 +482,18 @@ BareRun runBareWindows(const XSession& xs)
 }
 #endif
 
+// What is started: Padlark with its notes, or the bare yardstick program.
+struct Subject {
+    const char* exe = PADLARK_EXE;
+    int notes = kNotes; // desktop notes written before the start; 0 for the bare program
+    int windows = kNotes + 1;
+    bool padlark = true; // creates the lock file, saves its notes on SIGTERM
+};
+
 struct ProcessRun {
     double lockMs = -1;   // launch -> instance lock file created (QApplication is up)
     double idleMs = -1;   // launch -> last time the main thread ran before going quiet
+    double firstMappedMs = -1; // launch -> the first window mapped on the X server
     double mappedMs = -1; // launch -> every note window mapped on the X server
     int configures = -1;  // moves and restacks of mapped windows until idle
     // CPU time from launch until idle: the X server, the window manager, the program.
@@ -491,11 +503,13 @@ struct ProcessRun {
     bool ok = false;
 };
 
-ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11, const XSession& xs)
+ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11, const XSession& xs,
+                      const Subject& subject = Subject())
 {
     ProcessRun run;
     TestEnv env; // fresh XDG folders; this process's environment now points at them
-    writeDesktopNotes(rng, screen);
+    if (subject.padlark)
+        writeDesktopNotes(rng, screen, subject.notes);
     const QString runtime = privateRuntime(env);
     const QByteArray lockName = QFile::encodeName(QtPlatform::lockFilePath()).split('/').last();
 
@@ -521,9 +535,9 @@ ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11, cons
     const long long wmCpu = processCpuNs(xs.wmPid());
     QElapsedTimer clock;
     clock.start();
-    proc.start(QStringLiteral(PADLARK_EXE), {});
+    proc.start(QString::fromUtf8(subject.exe), {});
     if (!proc.waitForStarted(5000)) {
-        fprintf(stderr, "cannot start %s\n", PADLARK_EXE);
+        fprintf(stderr, "cannot start %s\n", subject.exe);
         close(ino);
         return run;
     }
@@ -555,11 +569,14 @@ ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11, cons
 #ifdef BENCH_HAVE_XCB
         if (x11) {
             mapped.update();
-            if (run.mappedMs < 0 && mapped.mapped() >= kNotes + 1)
+            if (run.firstMappedMs < 0 && mapped.mapped() >= 1)
+                run.firstMappedMs = now / 1e6;
+            if (run.mappedMs < 0 && mapped.mapped() >= subject.windows)
                 run.mappedMs = now / 1e6;
         }
 #endif
-        if (run.lockMs >= 0 && now - lastCpuAt > kQuietNs && (!x11 || run.mappedMs >= 0)) {
+        if ((run.lockMs >= 0 || !subject.padlark) && now - lastCpuAt > kQuietNs &&
+            (!x11 || run.mappedMs >= 0)) {
             run.idleMs = lastCpuAt / 1e6;
             run.ok = true;
             run.serverCpuMs = cpuMsSince(xs.serverPid(), serverCpu);
@@ -598,9 +615,9 @@ ProcessRun runProcess(QRandomGenerator& rng, const QSize& screen, bool x11, cons
         else if (!line.isEmpty())
             fprintf(stderr, "padlark: %s\n", line.constData());
     }
-    if (NoteFile::count(NoteFile::desktopPath()) != kNotes) {
+    if (subject.padlark && NoteFile::count(NoteFile::desktopPath()) != subject.notes) {
         fprintf(stderr, "the program left %d notes in desktop.mbd, expected %d\n",
-                NoteFile::count(NoteFile::desktopPath()), kNotes);
+                NoteFile::count(NoteFile::desktopPath()), subject.notes);
         run.ok = false;
     }
     return run;
@@ -680,16 +697,63 @@ InProcessRun runInProcess(QRandomGenerator& rng, const QSize& screen)
     return run;
 }
 
+// Padlark with one desktop note against the bare program that shows one frameless window
+// with a text field, in turns, so that both see the same machine.
+void compareWithBareProgram(QRandomGenerator& rng, const QSize& screen, bool x11,
+                            const XSession& xs)
+{
+    constexpr int kRuns = 9;
+    constexpr long kOneNoteTargetKb = 30 * 1024;
+    const char* shown = x11 ? "first window mapped" : "idle";
+    printf("\n3. one desktop note against a bare Qt program with one frameless window and a text "
+           "field (%s), %d runs each, in turns\n",
+           BARE_NOTE_EXE, kRuns);
+    printf("   shown   = launch -> %s; memory = VmRSS 2 s after launch\n", shown);
+    Subject padlark;
+    padlark.notes = 1;
+    padlark.windows = 2; // the note and the Notepad window
+    Subject bare;
+    bare.exe = BARE_NOTE_EXE;
+    bare.notes = 0;
+    bare.windows = 1;
+    bare.padlark = false;
+    std::vector<double> shownP, shownB, rssP, rssB;
+    for (int i = 0; i < kRuns; ++i) {
+        for (const Subject* subject : {&padlark, &bare}) {
+            const ProcessRun r = runProcess(rng, screen, x11, xs, *subject);
+            if (!r.ok) {
+                printf("   run %d of %s FAILED\n", i + 1, subject->padlark ? "padlark" : "bare");
+                continue;
+            }
+            const bool p = subject->padlark;
+            (p ? shownP : shownB).push_back(x11 ? r.firstMappedMs : r.idleMs);
+            (p ? rssP : rssB).push_back(r.rss2sKb);
+        }
+    }
+    const double mP = median(shownP), mB = median(shownB);
+    const double kbP = median(rssP), kbB = median(rssB);
+    printf("   padlark, one note: shown %.1f ms (max %.1f), VmRSS %.0f kB (%.1f MB)\n", mP,
+           maxOf(shownP), kbP, kbP / 1024);
+    printf("   bare Qt program:   shown %.1f ms (max %.1f), VmRSS %.0f kB (%.1f MB)\n", mB,
+           maxOf(shownB), kbB, kbB / 1024);
+    printf("   padlark - bare: %+.1f ms, %+.1f MB\n", mP - mB, (kbP - kbB) / 1024);
+    printf("   one note, resident memory: %.1f MB, target <= %ld MB: %s\n", kbP / 1024,
+           kOneNoteTargetKb / 1024, kbP >= 0 ? verdict(kbP <= kOneNoteTargetKb) : "NOT MEASURED");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QByteArray wm;
+    bool oneNoteOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--wm") && i + 1 < argc) {
             wm = argv[++i];
+        } else if (!strcmp(argv[i], "--one-note")) {
+            oneNoteOnly = true;
         } else {
-            fprintf(stderr, "usage: %s [--wm <window manager>|none]\n", argv[0]);
+            fprintf(stderr, "usage: %s [--wm <window manager>|none] [--one-note]\n", argv[0]);
             return 2;
         }
     }
@@ -714,6 +778,11 @@ int main(int argc, char** argv)
                xs.wm().constData(),
                xs.own() ? "with a fresh Xvfb started here" : "already running on DISPLAY",
                xs.serverPid(), xs.wmPid());
+
+    if (oneNoteOnly) {
+        compareWithBareProgram(rng, screen, x11, xs);
+        return 0;
+    }
 
     // 1. The program as a process.
     printf("\n1. the built program as a process (%s), %d runs in fresh folders\n", PADLARK_EXE,
@@ -842,6 +911,8 @@ int main(int argc, char** argv)
            "VmHWM %ld kB, target < %ld MB: %s\n",
            first.rssKb, first.rssKb - first.rssBeforeKb, first.hwmKb, kTargetKb / 1024,
            first.rssKb >= 0 ? verdict(first.rssKb < kTargetKb) : "NOT MEASURED");
+
+    compareWithBareProgram(rng, screen, x11, xs);
     Bench::printStackingWarnings();
     return 0;
 }
