@@ -6,11 +6,11 @@
 #include "platform/InstanceLock.h"
 #include "platform/QtTrayIcon.h"
 #include "platform/ScreenFit.h"
+#include "platform/SoundOutput.h"
 
 #include "platform/HelpWindow.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -19,15 +19,14 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
-#include <QMediaDevices>
 #include <QMessageBox>
+#include <QPluginLoader>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QSortFilterProxyModel>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
@@ -215,16 +214,48 @@ bool QtPlatform::playSound(const QString& path)
 {
     if (!looksPlayable(path))
         return false;
-    // Without an audio output (no sound server) nothing would be heard: the alarm then
-    // beeps instead of staying silent.
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    // Without the module or an audio output (no sound server) nothing would be heard: the
+    // alarm then beeps instead of staying silent.
+    SoundOutput* out = soundOutput();
+    if (!out || !out->hasOutput())
         return false;
-    if (!m_sound)
-        m_sound = new QSoundEffect(this);
-    m_sound->stop();
-    m_sound->setSource(QUrl::fromLocalFile(path));
-    m_sound->play();
-    return m_sound->status() != QSoundEffect::Error;
+    return out->play(path);
+}
+
+namespace {
+QString& soundModuleFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void QtPlatform::setSoundModuleFolder(const QString& folder)
+{
+    soundModuleFolder() = folder;
+}
+
+SoundOutput* QtPlatform::soundOutput()
+{
+    if (m_soundLoadTried)
+        return m_sound;
+    m_soundLoadTried = true;
+    QStringList folders = {QCoreApplication::applicationDirPath(),
+                           QStringLiteral(PADLARK_INSTALL_LIBDIR "/padlark")};
+    if (!soundModuleFolder().isEmpty())
+        folders.prepend(soundModuleFolder());
+    for (const QString& folder : std::as_const(folders)) {
+        const QString path = folder + QStringLiteral("/padlark-sound.so");
+        if (!QFileInfo::exists(path))
+            continue;
+        QPluginLoader loader(path);
+        m_sound = qobject_cast<SoundOutput*>(loader.instance());
+        if (m_sound)
+            return m_sound;
+        qWarning("padlark: the sound module %s cannot be used: %s", qPrintable(path),
+                 qPrintable(loader.errorString()));
+    }
+    return nullptr;
 }
 
 void QtPlatform::beep()

@@ -9,7 +9,7 @@
 #include <memory>
 
 class DBusNotifier;
-class QSoundEffect;
+class SoundOutput;
 class QSocketNotifier;
 
 // The platform on a real Linux desktop, over Qt.
@@ -56,11 +56,17 @@ public:
     // no private folder could be found.
     static QString lockFilePath();
 
+    // Where the sound module is looked for first (tests: the build folder of the module).
+    // By default the program's own folder, then the installed library folder.
+    static void setSoundModuleFolder(const QString& folder);
+
 private:
     void onSignalPipe();
+    SoundOutput* soundOutput();
 
     std::unique_ptr<QLockFile> m_lock;
-    QSoundEffect* m_sound = nullptr;
+    SoundOutput* m_sound = nullptr; // loaded at the first sound
+    bool m_soundLoadTried = false;
     QSocketNotifier* m_signalNotifier = nullptr;
     QObject* m_desktopMarker = nullptr;
     DBusNotifier* m_notifier = nullptr; // made at the first notification

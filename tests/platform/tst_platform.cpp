@@ -96,6 +96,8 @@ private slots:
 
     void realBoxOverItsWindow_data();
     void realBoxOverItsWindow();
+
+    void soundModuleLoadsAtTheFirstSound();
 };
 
 void TestPlatform::lockFolder_data()
@@ -495,3 +497,39 @@ void TestPlatform::realBoxOverItsWindow()
 
 QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
+
+namespace {
+bool mapped(const QByteArray& library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+} // namespace
+
+// The sound libraries are not part of a run that plays nothing; the first sound loads them.
+void TestPlatform::soundModuleLoadsAtTheFirstSound()
+{
+    QVERIFY(!mapped("libQt6Multimedia"));
+    QtPlatform::setSoundModuleFolder(QStringLiteral(SOUND_MODULE_DIR));
+    QtPlatform platform;
+    QTemporaryDir dir;
+    const QString notWave = dir.filePath(QStringLiteral("a.txt"));
+    QFile f(notWave);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("just text, no sound") > 0);
+    f.close();
+    QVERIFY(!platform.playSound(notWave));
+    QVERIFY(!mapped("padlark-sound.so")); // refused before anything was loaded
+
+    const QString wave = dir.filePath(QStringLiteral("a.wav"));
+    QFile w(wave);
+    QVERIFY(w.open(QIODevice::WriteOnly));
+    // A 44-byte header and a few silent samples: 8 kHz, mono, 8 bit.
+    QByteArray riff("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0"
+                    "\x01\0\x08\0data\x08\0\0\0", 44);
+    riff.append(8, char(0x80));
+    QVERIFY(w.write(riff) == riff.size());
+    w.close();
+    platform.playSound(wave); // heard only where a sound server runs
+    QVERIFY(mapped("padlark-sound.so"));
+    QVERIFY(mapped("libQt6Multimedia"));
+}
