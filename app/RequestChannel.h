@@ -8,11 +8,12 @@
 
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
-// How a second start hands its request to the running instance: a local socket beside the
-// single-instance lock, in a folder only this user can reach, so nobody else can plant one.
+// How a second start hands its request to the running instance: a Unix socket beside the
+// single-instance lock, in a folder only this user can reach, so nobody else can plant one;
+// the running instance also takes requests only from processes of its own user. Plain
+// sockets: the network module would cost every run its memory for this one socket.
 namespace RequestChannel {
 
 // The socket's path in the lock folder.
@@ -41,7 +42,9 @@ public:
 
 private:
     void onConnection();
+    void close();
 
-    QLocalServer* m_server = nullptr;
+    int m_fd = -1;
+    QSocketNotifier* m_notifier = nullptr;
     std::function<void(const StartRequest&)> m_onRequest;
 };

@@ -23,8 +23,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocalSocket>
 #include <QSignalSpy>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using Kind = StartRequest::Kind;
 using Action = CommandLine::Action;
@@ -176,12 +180,18 @@ void TestCommandLine::socketCarriesOneRequest()
     QCOMPARE(got[0], sent);
 
     // Garbage and an oversized message are no requests.
-    QLocalSocket raw;
-    raw.connectToServer(path);
-    QVERIFY(raw.waitForConnected(1000));
-    raw.write(QByteArray(RequestServer::kMaxMessage + 10, 'a'));
-    raw.waitForBytesWritten(1000);
-    raw.disconnectFromServer();
+    {
+        const int raw = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(raw >= 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+        QVERIFY(::connect(raw, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0);
+        const QByteArray big(RequestServer::kMaxMessage + 10, 'a');
+        ::send(raw, big.constData(), size_t(big.size()), MSG_NOSIGNAL);
+        ::close(raw);
+    }
     QVERIFY(RequestChannel::send(path, {Kind::Find, QStringLiteral("after")}, 3000));
     QTRY_COMPARE(got.size(), 2);
     QCOMPARE(got[1].text, QStringLiteral("after"));
