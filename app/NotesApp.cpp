@@ -96,14 +96,10 @@ bool NotesApp::start(const StartRequest& request)
     // start that finds it again (a sync folder not there yet).
     const QString folder = dataFolder();
     QDir().mkpath(folder);
-    if (problem.isEmpty() &&
-        Settings::readString("Program", QStringLiteral("Program Path"), Settings::kPathBuffer)
-            .isEmpty())
-        Settings::writeString("Program", QStringLiteral("Program Path"), folder);
-    Settings::programPath();
 
     // A memoboard deletion cut short (killed, power cut) is finished or taken back before any
-    // note file is read.
+    // note file is read. Without a Program Path yet the notes folder is the data folder, the
+    // value stored below.
     recoverMemoboardRemoval(m_platform);
 
     // The program's own sounds, so that an alarm is heard without any set-up.
@@ -116,8 +112,36 @@ bool NotesApp::start(const StartRequest& request)
 
     // Random colours come in the same order in every run.
     RandomGenerator::instance().seed(0);
+
+    // What a start has to store goes in one settings write: the notes folder, the first
+    // memoboard's name and the autostart offer. Sticky notes that do not come back after a
+    // reboot look lost, so the first start of an installed Padlark asks to be started with the
+    // session. The offer is remembered before the entry is written, and only when that could
+    // be stored, so an entry the user removed is never written again. A copy in a build folder
+    // leaves it to the installed one.
+    Settings::Batch startWrites;
+    if (problem.isEmpty() &&
+        Settings::readString("Program", QStringLiteral("Program Path"), Settings::kPathBuffer)
+            .isEmpty())
+        startWrites.setString("Program", QStringLiteral("Program Path"), folder);
     // Memoboard 1 always exists; give it a name the menus can show.
-    ensureFirstMemoboardName();
+    ensureFirstMemoboardName(&startWrites);
+    const QString installed = Autostart::installedProgram();
+    const bool offerAutostart =
+        problem.isEmpty() && !installed.isEmpty() &&
+        Settings::readInt("Window Status", QStringLiteral("Autostart Offered"), 0) == 0;
+    if (offerAutostart)
+        startWrites.setString("Window Status", QStringLiteral("Autostart Offered"),
+                              QStringLiteral("1"));
+    const bool stored = startWrites.isEmpty() || startWrites.commit();
+    Settings::programPath();
+    if (offerAutostart && stored && !Autostart::isEnabled()) {
+        QString why;
+        if (!Autostart::enable(installed, &why))
+            m_platform.messageBox(nullptr, memoboardMessageCaption(), why, Platform::Icon::Warning,
+                                  Platform::Ok);
+    }
+
     // The names kept in the notes folder win: another computer may have changed them. Said
     // like a settings failure, once.
     setMemoboardNamesFailureHandler([this](const QString& message) {
@@ -133,22 +157,6 @@ bool NotesApp::start(const StartRequest& request)
     if (!namesProblem.isEmpty() && problem.isEmpty())
         m_platform.messageBox(nullptr, memoboardMessageCaption(), namesProblem,
                               Platform::Icon::Warning, Platform::Ok);
-
-    // Sticky notes that do not come back after a reboot look lost: the first start of an
-    // installed Padlark asks to be started with the session. Remembered before the entry is
-    // written, and only when that could be stored, so an entry the user removed is never
-    // written again. A copy in a build folder leaves it to the installed one.
-    const QString installed = Autostart::installedProgram();
-    if (problem.isEmpty() && !installed.isEmpty() &&
-        Settings::readInt("Window Status", QStringLiteral("Autostart Offered"), 0) == 0 &&
-        Settings::writeString("Window Status", QStringLiteral("Autostart Offered"),
-                              QStringLiteral("1")) &&
-        !Autostart::isEnabled()) {
-        QString why;
-        if (!Autostart::enable(installed, &why))
-            m_platform.messageBox(nullptr, memoboardMessageCaption(), why, Platform::Icon::Warning,
-                                  Platform::Ok);
-    }
 
     m_notepadWnd = new NotepadWindow(m_platform);
     m_notepadWnd->applyDisplay();

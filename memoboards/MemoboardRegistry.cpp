@@ -678,7 +678,7 @@ void recoverMemoboardRemoval(Platform& platform)
                             Platform::Ok);
 }
 
-QString ensureFirstMemoboardName()
+QString ensureFirstMemoboardName(Settings::Batch* batch)
 {
     const QString current = memoboardName(1, kNameBufferList);
     if (!current.isEmpty())
@@ -689,7 +689,10 @@ QString ensureFirstMemoboardName()
     for (int k = 2; !isMemoboardNameFree(name); ++k)
         //: The first memoboard's name when "General" is taken; %1 is 2, 3, ...
         name = QCoreApplication::translate("MemoboardRegistry", "General %1").arg(k);
-    Settings::writeString(kSection, nameKey(1), name);
+    if (batch)
+        batch->setString(kSection, nameKey(1), name);
+    else
+        Settings::writeString(kSection, nameKey(1), name);
     return name;
 }
 

@@ -6,6 +6,10 @@
 
 #include <functional>
 
+namespace Settings {
+class Batch;
+}
+
 class NoteStore;
 class Platform;
 class QWidget;
@@ -104,7 +108,8 @@ bool adoptNotesFolderMemoboards(QString* error = nullptr);
 // Memoboard 1 has no name after a first start; give it one so that menus show it.
 // Does nothing when it already has a name. Returns the name it has afterwards. The names file
 // is left to the adopt that follows at start, which takes a name another computer gave first.
-QString ensureFirstMemoboardName();
+// With a batch the name is added to it, for the caller's one settings write.
+QString ensureFirstMemoboardName(Settings::Batch* batch = nullptr);
 
 // Name check of the memoboard and import dialogs.
 enum class MemoboardNameProblem { None, NotSpecified, AlreadyExists };

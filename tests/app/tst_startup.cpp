@@ -20,6 +20,7 @@
 #include "platform/Autostart.h"
 #include "programs/ProgramList.h"
 #include "res/ShippedSounds.h"
+#include "storage/WriteHook.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -54,6 +55,7 @@ private slots:
     void welcomeNoteAtFirstStartOnly_data();
     void welcomeNoteAtFirstStartOnly();
     void autostartOfferedOnce();
+    void settingsWrittenOnceAtStartAndAtExit();
     void autostartFailureIsReported();
     void builtProgramCommandLine_data();
     void builtProgramCommandLine();
@@ -421,6 +423,41 @@ void TestStartup::autostartOfferedOnce()
         QVERIFY(app.start());
     }
     QVERIFY(!QFile::exists(entry));
+}
+
+// Each settings write is a rewrite of the file with an fsync: a start stores what it has to in
+// one, an exit in one, and a start that has nothing new to store writes nothing.
+void TestStartup::settingsWrittenOnceAtStartAndAtExit()
+{
+    TestEnv env(false);
+    env.installOnPath(); // the first start also offers to start with the session
+    const QString settings = Settings::filePath();
+    int writes = 0;
+    WriteHook::set([&](QIODevice* real) -> std::unique_ptr<QIODevice> {
+        const auto* file = qobject_cast<QFileDevice*>(real);
+        if (file && file->fileName().startsWith(settings))
+            ++writes;
+        return nullptr;
+    });
+    auto endHook = qScopeGuard([] { WriteHook::set({}); });
+    for (const bool first : {true, false}) {
+        writes = 0;
+        FakePlatform platform;
+        NotesApp app(platform);
+        QVERIFY(app.start());
+        QCOMPARE(writes, first ? 1 : 0);
+        if (first) {
+            const QByteArray stored = TestEnv::readBytes(settings);
+            QVERIFY(stored.contains("Program Path="));
+            QVERIFY(stored.contains("Autostart Offered=1"));
+            QVERIFY(stored.contains("General"));
+        }
+        writes = 0;
+        platform.answerNext(Platform::Yes); // "Do you want to exit Padlark ?"
+        QVERIFY(app.m_notepadWnd->exitAsking());
+        QCOMPARE(writes, first ? 1 : 0); // the window status is written once, then unchanged
+    }
+    QVERIFY(TestEnv::readBytes(settings).contains("PosX="));
 }
 
 void TestStartup::autostartFailureIsReported()
