@@ -42,10 +42,12 @@ bool load(QCoreApplication& app, const QString& file, const QString& folder)
 QStringList languages()
 {
     QStringList result;
-    const QStringList files =
-        QDir(kCatalogueFolder).entryList({QStringLiteral("padlark_*.qm")}, QDir::Files);
+    // Matched by hand: name filters are regular expressions, and this runs at every start.
+    const QStringList files = QDir(kCatalogueFolder).entryList(QDir::Files, QDir::Name);
     for (const QString& f : files)
-        result.append(f.mid(8, f.size() - 8 - 3));
+        if (f.startsWith(QLatin1String("padlark_")) && f.endsWith(QLatin1String(".qm")) &&
+            f.size() > 11)
+            result.append(f.mid(8, f.size() - 8 - 3));
     return result;
 }
 

@@ -391,14 +391,29 @@ NoteStore::Result NoteStore::checkOutside()
     return first;
 }
 
+namespace {
+// desktop.mbd, trash.mbd or MB<n>.mbd. By hand, and folders listed without name filters
+// (they are matched by regular expressions): the expression engine costs every run memory.
+bool isNoteFileName(const QString& name)
+{
+    if (name == QLatin1String("desktop.mbd") || name == QLatin1String("trash.mbd"))
+        return true;
+    if (!name.startsWith(QLatin1String("MB")) || !name.endsWith(QLatin1String(".mbd")))
+        return false;
+    const QStringView digits = QStringView(name).mid(2, name.size() - 6);
+    if (digits.isEmpty() || digits.front() == u'0')
+        return false;
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+} // namespace
+
 bool NoteStore::noteFilesChanged()
 {
-    static const QRegularExpression noteFile(
-        QStringLiteral("^(desktop|trash|MB[1-9][0-9]*)\\.mbd$"));
     const QString folder = Settings::programPath();
     QHash<QString, DiskStamp> now;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.mbd")}, QDir::Files))
-        if (noteFile.match(name).hasMatch())
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) // name filters: see above
+        if (isNoteFileName(name))
             now.insert(name, statOf(folder + name));
     bool changed = now.size() != m_known.size();
     for (auto it = now.cbegin(); !changed && it != now.cend(); ++it)
@@ -409,13 +424,18 @@ bool NoteStore::noteFilesChanged()
 
 QList<NoteStore::ConflictFile> NoteStore::conflictFiles()
 {
+    QList<ConflictFile> out;
+    const QString folder = Settings::programPath();
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names.removeIf([](const QString& name) {
+        return !name.contains(QLatin1String("conflict")) || !name.endsWith(QLatin1String(".mbd"));
+    });
+    if (names.isEmpty())
+        return out; // the usual case: the expression below is not even made
     static const QRegularExpression pattern(QStringLiteral(
         "^(desktop|trash|MB([1-9][0-9]{0,2}))"
         "(\\.sync-conflict-[0-9]{8}-[0-9]{6}-[A-Z0-9]{7}| \\(conflicted copy [0-9]{4}-[0-9]{2}-"
         "[0-9]{2} [0-9]{6}\\))\\.mbd$"));
-    QList<ConflictFile> out;
-    const QString folder = Settings::programPath();
-    QStringList names = QDir(folder).entryList({QStringLiteral("*conflict*.mbd")}, QDir::Files);
     std::sort(names.begin(), names.end());
     for (const QString& name : std::as_const(names)) {
         const QRegularExpressionMatch m = pattern.match(name);

@@ -65,16 +65,17 @@ QStringList untold()
 Untold findUntold()
 {
     Untold out;
-    // One listing of each place finds both kinds: this runs at every start.
-    const QStringList patterns{kPrefix + QStringLiteral("*.zbm"),
-                               kNoticePrefix + QStringLiteral("*.txt")};
+    // One listing of each place finds both kinds: this runs at every start. Matched by hand:
+    // name filters are regular expressions, whose engine would cost every run memory.
     for (const QString& folder : folders()) {
         const QDir dir(folder);
-        for (const QString& name : dir.entryList(patterns, QDir::Files, QDir::Name)) {
-            if (name.startsWith(kPrefix)) {
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            if (name.startsWith(kPrefix) && name.endsWith(QLatin1String(".zbm"))) {
                 out.files << dir.filePath(name);
                 continue;
             }
+            if (!name.startsWith(kNoticePrefix) || !name.endsWith(QLatin1String(".txt")))
+                continue;
             QFile f(dir.filePath(name));
             if (!f.open(QIODevice::ReadOnly) || f.size() > kNoticeMax)
                 continue;
