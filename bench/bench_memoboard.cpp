@@ -237,7 +237,8 @@ void benchDeletion(const QVector<NoteRecord>& notes)
 struct ImportRun {
     Timing time;
     long extraRssKb = -1;
-    int windows = -1; // note windows of the memoboard afterwards
+    long extraHeapKb = -1; // RSS keeps pages earlier runs freed: the heap tells what was taken
+    int windows = -1;      // note windows of the memoboard afterwards
 };
 
 // Imports the notes into memoboard 1 of a fresh folder, holding kImportInto notes, its window
@@ -263,6 +264,7 @@ ImportRun timeImport(const QVector<NoteRecord>& notes, bool windowOpen)
     bool ok = !windowOpen || (wnd && wnd->noteCount() == kImportInto);
     if (ok) {
         const long rss = procStatusKb("VmRSS");
+        const long heap = heapKb();
         const double cpu = cpuMs();
         QElapsedTimer clock;
         clock.start();
@@ -270,6 +272,7 @@ ImportRun timeImport(const QVector<NoteRecord>& notes, bool windowOpen)
         QCoreApplication::processEvents();
         run.time = {clock.nsecsElapsed() / 1e6, cpuMs() - cpu};
         run.extraRssKb = procStatusKb("VmRSS") - rss;
+        run.extraHeapKb = heapKb() - heap;
         const int total = kImportInto + int(notes.size());
         ok = ok && NoteFile::count(NoteFile::memoboardPath(1)) == total;
         if (wnd) {
@@ -292,7 +295,7 @@ void benchImport(const QVector<NoteRecord>& notes)
            "them, until the events it leaves are handled\n",
            int(notes.size()), kImportInto);
     for (const bool open : {false, true}) {
-        std::vector<double> wall, cpu, rss;
+        std::vector<double> wall, cpu, rss, heap;
         bool failed = false;
         int windows = -1;
         for (int i = 0; i < kRuns; ++i) {
@@ -303,23 +306,27 @@ void benchImport(const QVector<NoteRecord>& notes)
             wall.push_back(r.time.wallMs);
             cpu.push_back(r.time.cpuMs);
             rss.push_back(double(r.extraRssKb));
+            heap.push_back(double(r.extraHeapKb));
             windows = r.windows;
         }
         const double ms = median(wall);
-        const double worstKb = maxOf(rss);
+        const double worstKb = qMax(maxOf(rss), maxOf(heap));
         if (!open) {
             printf("   import into the closed memoboard: median %.1f ms (CPU %.1f ms), max %.1f "
-                   "ms, VmRSS %+.0f kB at most, over %zu runs%s\n",
-                   ms, median(cpu), maxOf(wall), worstKb, wall.size(), failed ? ": FAILED" : "");
+                   "ms, VmRSS %+.0f kB and heap %+.0f kB at most, over %zu runs%s\n",
+                   ms, median(cpu), maxOf(wall), maxOf(rss), maxOf(heap), wall.size(),
+                   failed ? ": FAILED" : "");
             continue;
         }
         printf("   import into the open memoboard: median %.1f ms (CPU %.1f ms), max %.1f ms "
                "over %zu runs, target < %.0f ms: %s\n",
                ms, median(cpu), maxOf(wall), wall.size(), kImportTargetMs,
                failed ? "FAILED" : verdict(ms < kImportTargetMs));
-        printf("   its extra memory (VmRSS): median %+.0f kB, max %+.0f kB, target < %ld kB: %s; "
-               "%d note windows made (the first page and the last)\n",
-               median(rss), worstKb, kImportTargetKb,
+        printf("   its extra memory: VmRSS median %+.0f kB, max %+.0f kB; heap in use median %+.0f "
+               "kB, max %+.0f kB (the records alone %.0f kB); target < %ld kB: %s; %d note "
+               "windows made (the first page and the last)\n",
+               median(rss), maxOf(rss), median(heap), maxOf(heap),
+               notes.size() * double(NoteRecord::kSize) / 1024, kImportTargetKb,
                failed ? "FAILED" : verdict(worstKb < kImportTargetKb), windows);
     }
 }
