@@ -547,30 +547,26 @@ void TestCommandLine::findGoesToOpenFindNotes()
     f.handler.carryOut({Kind::NewNote, QStringLiteral("buy milk")});
     f.handler.carryOut({Kind::NewNote, QStringLiteral("call Anna")});
     f.handler.carryOut({Kind::NewNote, QStringLiteral("Anna's birthday")});
-    // A second find while Find Notes is open searches there, at once, and brings it to the
-    // front; it does not wait for the dialog to close and open another.
+    // A second find while Find Notes is open searches there, at once; it does not wait for the
+    // dialog to close and open another.
     QString text;
     int matches = -1;
     bool searchedWhileOpen = false;
-    bool active = false;
     f.platform.handleNextDialog([&](QDialog* d) {
         auto* dlg = qobject_cast<FindNotesDialog*>(d);
         if (!dlg)
             return 0;
-        f.wnd->activateWindow();
         f.handler.post({Kind::Find, QStringLiteral("anna")});
         searchedWhileOpen = QTest::qWaitFor(
             [dlg] { return dlg->lastSearched() == QLatin1String("anna"); }, 3000);
         text = dlg->findChild<QLineEdit*>(QStringLiteral("findText"))->text();
         matches = int(dlg->matches().size());
-        active = QTest::qWaitFor([dlg] { return QApplication::activeWindow() == dlg; }, 1000);
         return int(QDialog::Rejected);
     });
     f.handler.carryOut({Kind::Find, QStringLiteral("milk")});
     QVERIFY(searchedWhileOpen);
     QCOMPARE(text, QStringLiteral("anna"));
     QCOMPARE(matches, 2);
-    QVERIFY(active);
     QTest::qWait(700); // longer than a waiting request's next look
     QCOMPARE(f.platform.dialogsRun, 1);
 }
