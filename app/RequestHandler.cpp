@@ -47,7 +47,7 @@ void RequestHandler::runQueue()
             m_queue.clear();
             return;
         }
-        if (m_wnd.isModal()) {
+        if (m_wnd.isModal() && !findsInOpenDialog(m_queue.first())) {
             m_retry.start(300);
             return;
         }
@@ -145,11 +145,24 @@ void RequestHandler::showMemoboard(const QString& name)
     m_wnd.hub().openMemoboard(n);
 }
 
+bool RequestHandler::findsInOpenDialog(const StartRequest& request)
+{
+    // Only while Find Notes is the dialog on top: under a message box it waits as well.
+    FindNotesDialog* open = FindNotesDialog::shownDialog();
+    return request.kind == StartRequest::Kind::Find && open &&
+           QApplication::activeModalWidget() == open;
+}
+
 void RequestHandler::find(const QString& text)
 {
+    // Find Notes already open searches the new text itself, in front of the user.
+    if (FindNotesDialog* open = FindNotesDialog::shownDialog()) {
+        open->searchFor(text);
+        open->raise();
+        open->activateWindow();
+        return;
+    }
     FindNotesDialog dlg(m_wnd.hub());
-    if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("findText")))
-        edit->setText(text.left(FindNotesDialog::kMaxText));
-    dlg.onFind();
+    dlg.searchFor(text);
     m_wnd.runModal(&dlg, &m_wnd);
 }

@@ -42,6 +42,8 @@ private:
     NoteWindow* newNote(const QString& text);
     void showMemoboard(const QString& name);
     void find(const QString& text);
+    // A find request while Find Notes is open goes to that dialog instead of waiting.
+    static bool findsInOpenDialog(const StartRequest& request);
 
     NotepadWindow& m_wnd;
     QList<StartRequest> m_queue;

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A memoboard of 3,000 notes: how long it takes to open, to turn a page and to save, and
-// whether memory follows the notes looked at rather than the size of the file; and how long
-// deleting such a memoboard among 256 takes, its notes going to the trash.
+// whether memory follows the notes looked at rather than the size of the file; how long
+// deleting such a memoboard among 256 takes, its notes going to the trash; and what importing
+// 3,000 notes into a memoboard costs, its window open or not.
 
 #include "BenchUtil.h"
 #include "TestEnv.h"
 #include "app/NotepadWindow.h"
 #include "app/NotesApp.h"
 #include "app/NotesHub.h"
+#include "memoboards/MemoboardImport.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWindow.h"
 #include "memoboards/TrashWindow.h"
@@ -46,6 +48,9 @@ constexpr int kBoards = 256;
 constexpr int kOtherNotes = 10; // in each other memoboard
 constexpr int kTrashNotes = 50;
 constexpr double kDeleteTargetMs = 100.0;
+constexpr int kImportInto = 10; // notes the memoboard holds before the import
+constexpr double kImportTargetMs = 150.0;
+constexpr long kImportTargetKb = 10 * 1024;
 
 const char* const kLines[] = {
     "Call the garage about the car service",
@@ -227,6 +232,103 @@ void benchDeletion(const QVector<NoteRecord>& notes)
     printf("   (load average %s when it ended; the rest of the wall time is waiting for the disk "
            "or the processor)\n",
            loadAverage().constData());
+}
+
+struct ImportRun {
+    Timing time;
+    long extraRssKb = -1;
+    long extraHeapKb = -1; // RSS keeps pages earlier runs freed: the heap tells what was taken
+    int windows = -1;      // note windows of the memoboard afterwards
+};
+
+// Imports the notes into memoboard 1 of a fresh folder, holding kImportInto notes, its window
+// open or not: the call the import dialog makes, and the events it leaves, until the window
+// shows the last page. time.wallMs < 0 when it failed.
+ImportRun timeImport(const QVector<NoteRecord>& notes, bool windowOpen)
+{
+    ImportRun run;
+    TestEnv env;
+    Bench::privateRuntime(env);
+    Settings::writeInt("Memoboards", QStringLiteral("Maximum Memoboards"), 1);
+    Settings::writeString("Memoboards", QStringLiteral("MB1"), QStringLiteral("Everything"));
+    save(NoteFile::memoboardPath(1), notes.mid(0, kImportInto));
+    QtPlatform platform;
+    auto* app = new NotesApp(platform);
+    if (!app->start()) {
+        delete app;
+        return run;
+    }
+    NotesHub& hub = app->m_notepadWnd->hub();
+    MemoboardWindow* wnd = windowOpen ? hub.openMemoboard(1) : nullptr;
+    QCoreApplication::processEvents();
+    bool ok = !windowOpen || (wnd && wnd->noteCount() == kImportInto);
+    if (ok) {
+        const long rss = procStatusKb("VmRSS");
+        const long heap = heapKb();
+        const double cpu = cpuMs();
+        QElapsedTimer clock;
+        clock.start();
+        ok = bool(MemoboardImport::addNotes(hub.store(), notes, 1, true, {}));
+        QCoreApplication::processEvents();
+        run.time = {clock.nsecsElapsed() / 1e6, cpuMs() - cpu};
+        run.extraRssKb = procStatusKb("VmRSS") - rss;
+        run.extraHeapKb = heapKb() - heap;
+        const int total = kImportInto + int(notes.size());
+        ok = ok && NoteFile::count(NoteFile::memoboardPath(1)) == total;
+        if (wnd) {
+            run.windows = int(wnd->findChildren<NoteWindow*>().size());
+            ok = ok && wnd->noteCount() == total &&
+                 wnd->m_scrollPos == NoteBoardWindow::pageOf(total);
+        }
+    }
+    delete app;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (!ok)
+        run.time = {};
+    return run;
+}
+
+void benchImport(const QVector<NoteRecord>& notes)
+{
+    printf("\n   import = %d notes added to memoboard 1 (holding %d) as the import dialog adds "
+           "them, until the events it leaves are handled\n",
+           int(notes.size()), kImportInto);
+    for (const bool open : {false, true}) {
+        std::vector<double> wall, cpu, rss, heap;
+        bool failed = false;
+        int windows = -1;
+        for (int i = 0; i < kRuns; ++i) {
+            const ImportRun r = timeImport(notes, open);
+            failed = failed || r.time.wallMs < 0;
+            if (r.time.wallMs < 0)
+                continue;
+            wall.push_back(r.time.wallMs);
+            cpu.push_back(r.time.cpuMs);
+            rss.push_back(double(r.extraRssKb));
+            heap.push_back(double(r.extraHeapKb));
+            windows = r.windows;
+        }
+        const double ms = median(wall);
+        const double worstKb = qMax(maxOf(rss), maxOf(heap));
+        if (!open) {
+            printf("   import into the closed memoboard: median %.1f ms (CPU %.1f ms), max %.1f "
+                   "ms, VmRSS %+.0f kB and heap %+.0f kB at most, over %zu runs%s\n",
+                   ms, median(cpu), maxOf(wall), maxOf(rss), maxOf(heap), wall.size(),
+                   failed ? ": FAILED" : "");
+            continue;
+        }
+        printf("   import into the open memoboard: median %.1f ms (CPU %.1f ms), max %.1f ms "
+               "over %zu runs, target < %.0f ms: %s\n",
+               ms, median(cpu), maxOf(wall), wall.size(), kImportTargetMs,
+               failed ? "FAILED" : verdict(ms < kImportTargetMs));
+        printf("   its extra memory: VmRSS median %+.0f kB, max %+.0f kB; heap in use median %+.0f "
+               "kB, max %+.0f kB (the records alone %.0f kB); target < %ld kB: %s; %d note "
+               "windows made (the first page and the last)\n",
+               median(rss), maxOf(rss), median(heap), maxOf(heap),
+               notes.size() * double(NoteRecord::kSize) / 1024, kImportTargetKb,
+               failed ? "FAILED" : verdict(worstKb < kImportTargetKb), windows);
+    }
 }
 
 // Remembers which note windows have been painted at least once.
@@ -438,6 +540,7 @@ int main(int argc, char** argv)
            first.lastPage + 1, expected, verdict(follows));
     printf("   VmHWM at the end: %ld kB\n", procStatusKb("VmHWM"));
     benchDeletion(makeNotes());
+    benchImport(makeNotes());
     Bench::printStackingWarnings();
     return 0;
 }

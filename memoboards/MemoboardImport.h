@@ -55,7 +55,7 @@ Outcome createMemoboard(NoteStore& store, const QVector<NoteRecord>& records, co
 QString createFailedMessage(const QString& reason);
 
 // Appends the records to the desktop (0) or memoboard n in one write; open windows follow the
-// store's noteAdded, one note after another.
+// store's noteAdded for each note and its notesAdded once for them all.
 NoteStore::Result addNotes(NoteStore& store, const QVector<NoteRecord>& records, int location,
                            bool keepAlarms, const Placement& place);
 QString addFailedMessage(const NoteStore::Result& result);

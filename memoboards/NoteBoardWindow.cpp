@@ -179,6 +179,7 @@ void NoteBoardWindow::loadNotes()
 {
     NoteStore& store = m_main.store();
     connect(&store, &NoteStore::noteAdded, this, &NoteBoardWindow::onNoteAdded);
+    connect(&store, &NoteStore::notesAdded, this, &NoteBoardWindow::onNotesAdded);
     connect(&store, &NoteStore::noteRemoved, this, &NoteBoardWindow::onNoteRemoved);
     connect(&store, &NoteStore::noteChanged, this, &NoteBoardWindow::onNoteChanged);
     connect(&store, &NoteStore::locationReset, this, &NoteBoardWindow::onLocationReset);
@@ -351,8 +352,16 @@ void NoteBoardWindow::onNoteAdded(int location, int k)
 {
     if (location != m_location)
         return;
+    // Only the slot: the page turns once the last note of the batch is in, so an import
+    // makes the windows of the page it ends on and of no page on the way.
     m_notes.insert(k - 1, nullptr);
-    for (int j = k + 1; j <= noteCount(); ++j)
+}
+
+void NoteBoardWindow::onNotesAdded(int location, int, int last)
+{
+    if (location != m_location)
+        return;
+    for (int j = last + 1; j <= noteCount(); ++j)
         placeSlot(j);
     updateCount();
     hidePage(m_scrollPos);

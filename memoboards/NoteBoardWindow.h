@@ -106,6 +106,7 @@ protected:
 private:
     // The store's changes to this window's location.
     void onNoteAdded(int location, int k);
+    void onNotesAdded(int location, int first, int last);
     void onNoteRemoved(int location, int k);
     void onNoteChanged(int location, int k);
     void onLocationMerged(int location, const QVector<int>& fromOld);

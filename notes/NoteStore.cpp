@@ -121,6 +121,13 @@ void NoteStore::layout(int location, int fromK)
     }
 }
 
+void NoteStore::tellAdded(int location, int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        emit noteAdded(location, k);
+    emit notesAdded(location, first, last);
+}
+
 NoteStore::Result NoteStore::open(int location, const std::function<void(int, int)>& progress)
 {
     if (isOpen(location))
@@ -590,7 +597,7 @@ int NoteStore::addNew(int location, const NoteRecord& rec)
     const int k = int(f.records.size());
     layout(location, k);
     markDirty(location);
-    emit noteAdded(location, k);
+    tellAdded(location, k, k);
     return k;
 }
 
@@ -708,8 +715,7 @@ NoteStore::Result NoteStore::appendNow(int location, const QVector<NoteRecord>& 
         f.records.resize(first - 1);
         return res;
     }
-    for (int k = first; k <= f.records.size(); ++k)
-        emit noteAdded(location, k);
+    tellAdded(location, first, int(f.records.size()));
     return {};
 }
 
@@ -903,8 +909,7 @@ void NoteStore::memoboardRemoved(int n)
     const int first = int(it->records.size()) + 1;
     it->records = std::move(trashed);
     wrote(kTrash, *it);
-    for (int k = first; k <= it->records.size(); ++k)
-        emit noteAdded(kTrash, k);
+    tellAdded(kTrash, first, int(it->records.size()));
 }
 
 NoteStore::Result NoteStore::save(int location)

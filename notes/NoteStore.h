@@ -85,8 +85,8 @@ public:
     int addNew(int location, const NoteRecord& rec);
     // Appends rec to the file of location at once (and to memory when it is open).
     Result append(int location, const NoteRecord& rec);
-    // Appends every record in one write (an import), then tells noteAdded for each in order.
-    // On failure none of them was added.
+    // Appends every record in one write (an import), then tells noteAdded for each in order
+    // and notesAdded once. On failure none of them was added.
     Result appendAll(int location, const QVector<NoteRecord>& recs);
     // Removes note k from an open location and writes the file.
     Result remove(int location, int k);
@@ -153,6 +153,9 @@ public:
 
 signals:
     void noteAdded(int location, int k);
+    // After the noteAdded of notes first..last, added together: views that show the count or
+    // turn a page do it once here, not once for each note of an import.
+    void notesAdded(int location, int first, int last);
     void noteRemoved(int location, int k);
     // A record changed by someone other than its window (an alarm moved, a position set).
     void noteChanged(int location, int k);
@@ -230,6 +233,7 @@ private:
     // What a record becomes in a location: the flags every note there carries.
     static void fitTo(int location, NoteRecord& rec, bool added);
     void layout(int location, int fromK);
+    void tellAdded(int location, int first, int last);
     void markDirty(int location);
     Result saveFile(int location, File& f);
     // Every write of a note file goes through here: the day's backup of what the file held

@@ -75,12 +75,13 @@ void NoteWindow::watchChanges()
     connect(m_edit->document(), &QTextDocument::contentsChanged, this,
             &NoteWindow::copyTextToRecord);
     // Notes coming and going renumber the others; the container has set m_index by then,
-    // as it connected to the store before any of its notes did.
-    auto renumbered = [this](int location, int) {
+    // as it connected to the store before any of its notes did. Added notes are counted once
+    // they are all in: an import of thousands renames each window once, not once a note.
+    auto renumbered = [this](int location) {
         if (location == m_location)
             updateAccessibleName();
     };
-    connect(&m_main.store(), &NoteStore::noteAdded, this, renumbered);
+    connect(&m_main.store(), &NoteStore::notesAdded, this, renumbered);
     connect(&m_main.store(), &NoteStore::noteRemoved, this, renumbered);
     // The container has given the window its new index, or 0 when its note went.
     connect(&m_main.store(), &NoteStore::locationMerged, this, [this](int location) {

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -136,6 +137,13 @@ FindNotesDialog::FindNotesDialog(NoteHost& host, QWidget* parent) : QDialog(pare
     setTabOrder(m_location, m_close);
     setTabOrder(m_close, m_preview->text());
 
+    // Each key starts the wait again: only a pause searches, so a search is never made for a
+    // text the next key has already changed.
+    m_typing = new QTimer(this);
+    m_typing->setSingleShot(true);
+    m_typing->setInterval(kTypingPauseMs);
+    connect(m_edit, &QLineEdit::textEdited, m_typing, qOverload<>(&QTimer::start));
+    connect(m_typing, &QTimer::timeout, this, [this] { search(true); });
     connect(m_find, &QPushButton::clicked, this, &FindNotesDialog::onFind);
     connect(m_goto, &QPushButton::clicked, this, &FindNotesDialog::onGoto);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
@@ -151,6 +159,7 @@ FindNotesDialog::~FindNotesDialog() = default;
 void FindNotesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    s_shown = this;
     m_banner->setPixmap(bannerPixmap(m_banner->size(), devicePixelRatioF(), font()));
 }
 
@@ -170,21 +179,50 @@ QString FindNotesDialog::noneFoundText(const QString& text)
     return tr("No notes were found containing :%1").arg(text);
 }
 
+void FindNotesDialog::hideEvent(QHideEvent* event)
+{
+    if (s_shown == this)
+        s_shown = nullptr;
+    QDialog::hideEvent(event);
+}
+
 void FindNotesDialog::onFind()
 {
+    search(false);
+}
+
+void FindNotesDialog::searchFor(const QString& text)
+{
+    m_edit->setText(text.left(kMaxText));
+    onFind();
+}
+
+void FindNotesDialog::clearResults()
+{
+    m_preview->hide();
+    m_location->clear();
+    m_matches.clear();
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+}
+
+void FindNotesDialog::search(bool typed)
+{
+    m_typing->stop();
     const QString text = m_edit->text();
     if (text.isEmpty()) {
+        if (typed) {
+            // The text was deleted: its results go with it.
+            clearResults();
+            m_status->clear();
+            return;
+        }
         // The last search and its results stay as they were.
         m_host.messageBox(emptyTextMessage(), Platform::Icon::Warning, Platform::Ok, this);
         return;
     }
     m_findText = text;
-    m_preview->hide();
-    m_location->clear();
-    {
-        const QSignalBlocker block(m_list);
-        m_list->clear();
-    }
+    clearResults();
     m_matches = NoteSearch::findNotes(m_findText, &m_host.store());
     if (m_matches.isEmpty()) {
         m_status->setText(noneFoundText(m_findText));
@@ -199,7 +237,9 @@ void FindNotesDialog::onFind()
         m_list->addItems(lines);
         m_list->setCurrentRow(0);
     }
-    m_list->setFocus(Qt::OtherFocusReason);
+    // While typing the keyboard stays in the text.
+    if (!typed)
+        m_list->setFocus(Qt::OtherFocusReason);
     showSelection();
 }
 
@@ -234,6 +274,7 @@ void FindNotesDialog::onGoto()
 void FindNotesDialog::done(int result)
 {
     // What was searched last, not what the field holds now.
+    m_typing->stop();
     if (!m_closed) {
         m_closed = true;
         Keys::setFindText(m_findText);

@@ -57,6 +57,7 @@ private slots:
     void showMemoboardByName();
     void findOpensDialogWithTextSearched();
     void requestWaitsForOpenDialog();
+    void findGoesToOpenFindNotes();
     void requestForAnotherFolderIsRefused();
 };
 
@@ -547,6 +548,37 @@ void TestCommandLine::requestWaitsForOpenDialog()
     QCOMPARE(notesWhileOpen, 0);
     QTRY_COMPARE(f.desktop().count(), 1);
     QCOMPARE(f.wnd->store().record(0, 1).text(), QStringLiteral("later"));
+}
+
+void TestCommandLine::findGoesToOpenFindNotes()
+{
+    Fixture f;
+    f.platform.runNestedLoops(true);
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("buy milk")});
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("call Anna")});
+    f.handler.carryOut({Kind::NewNote, QStringLiteral("Anna's birthday")});
+    // A second find while Find Notes is open searches there, at once; it does not wait for the
+    // dialog to close and open another.
+    QString text;
+    int matches = -1;
+    bool searchedWhileOpen = false;
+    f.platform.handleNextDialog([&](QDialog* d) {
+        auto* dlg = qobject_cast<FindNotesDialog*>(d);
+        if (!dlg)
+            return 0;
+        f.handler.post({Kind::Find, QStringLiteral("anna")});
+        searchedWhileOpen = QTest::qWaitFor(
+            [dlg] { return dlg->lastSearched() == QLatin1String("anna"); }, 3000);
+        text = dlg->findChild<QLineEdit*>(QStringLiteral("findText"))->text();
+        matches = int(dlg->matches().size());
+        return int(QDialog::Rejected);
+    });
+    f.handler.carryOut({Kind::Find, QStringLiteral("milk")});
+    QVERIFY(searchedWhileOpen);
+    QCOMPARE(text, QStringLiteral("anna"));
+    QCOMPARE(matches, 2);
+    QTest::qWait(700); // longer than a waiting request's next look
+    QCOMPARE(f.platform.dialogsRun, 1);
 }
 
 void TestCommandLine::requestForAnotherFolderIsRefused()

@@ -10,6 +10,7 @@
 #include "memoboards/ImportDialog.h"
 #include "memoboards/MemoboardRegistry.h"
 #include "memoboards/MemoboardWindow.h"
+#include "notes/NoteEdit.h"
 #include "notes/NoteFile.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteWindow.h"
@@ -114,6 +115,7 @@ private slots:
     void alarmSettings_data();
     void alarmSettings();
     void addsToOpenMemoboardWindow();
+    void importIntoOpenMemoboardNamesShownWindows();
     void sendsToDesktopAtCascade();
     void sentNotesTakeFreePlacesInFront_data();
     void sentNotesTakeFreePlacesInFront();
@@ -453,19 +455,23 @@ void TestImport::addsToOpenMemoboardWindow()
     QCOMPARE(w->m_scrollPos, 0);
     QCOMPARE(w->noteCount(), 2);
 
-    // Each note arrives on its own, in order, and the window turns to its page.
+    // Each note arrives on its own, in order; the window turns to the last page once, when
+    // they are all in.
     QList<int> pages;
     connect(&m_wnd->store(), &NoteStore::noteAdded, w, [&](int location, int) {
         if (location == 1)
             pages << w->m_scrollPos;
     });
     QSignalSpy added(&m_wnd->store(), &NoteStore::noteAdded);
+    QSignalSpy batches(&m_wnd->store(), &NoteStore::notesAdded);
     importAs(path, Mode::ExistingMemoboard, true, 0);
     QCOMPARE(lastResult(), int(QDialog::Accepted));
     QCOMPARE(added.size(), 3);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(added[i], (QVariantList{1, i + 3}));
-    QCOMPARE(pages, (QList<int>{0, 1, 1})); // notes 3, 4 and 5
+    QCOMPARE(pages, (QList<int>{0, 0, 0})); // notes 3, 4 and 5
+    QCOMPARE(batches.size(), 1);
+    QCOMPARE(batches[0], (QVariantList{1, 3, 5}));
 
     QCOMPARE(w->noteCount(), 5);
     QCOMPARE(w->m_scrollPos, 1);
@@ -475,6 +481,46 @@ void TestImport::addsToOpenMemoboardWindow()
     QCOMPARE(textsIn(NoteFile::memoboardPath(1)),
              (QStringList{"one", "two", "three", "four", "five"}));
     QVERIFY(!QFile::exists(NoteFile::memoboardPath(2)));
+}
+
+void TestImport::importIntoOpenMemoboardNamesShownWindows()
+{
+    QVector<NoteRecord> first;
+    for (int i = 1; i <= 4; ++i)
+        first << note(QStringLiteral("m%1").arg(i));
+    QVERIFY(NoteFile::save(NoteFile::memoboardPath(1), first));
+    QVector<NoteRecord> more;
+    for (int i = 5; i <= 11; ++i)
+        more << note(QStringLiteral("m%1").arg(i));
+    const QString path = source(QStringLiteral("More.zbm"), more);
+    start();
+    MemoboardWindow* w = m_wnd->openMemoboard(1);
+    QVERIFY(w);
+    QCOMPARE(w->existingWindow(1)->accessibleName(), QStringLiteral("Note 1 of 4, Aqua: m1"));
+
+    importAs(path, Mode::ExistingMemoboard, true, 0);
+    QCOMPARE(lastResult(), int(QDialog::Accepted));
+    QCOMPARE(w->noteCount(), 11);
+    QCOMPARE(w->m_scrollPos, 3);
+    // The page shown at the start and the page it ends on have windows; none on the way.
+    for (int k = 1; k <= 11; ++k)
+        QCOMPARE(w->existingWindow(k) != nullptr, k <= 3 || k >= 10);
+    auto name = [w](int k) { return w->existingWindow(k)->m_edit->accessibleName(); };
+    QCOMPARE(name(1), QStringLiteral("Note 1 of 11, Aqua: m1"));
+    QCOMPARE(name(3), QStringLiteral("Note 3 of 11, Aqua: m3"));
+    QCOMPARE(name(10), QStringLiteral("Note 10 of 11, Aqua: m10"));
+    QCOMPARE(name(11), QStringLiteral("Note 11 of 11, Aqua: m11"));
+    QCOMPARE(w->existingWindow(11)->accessibleName(), name(11));
+
+    // One in the middle goes: its page is shown, the later windows move up and every window
+    // counts again.
+    QVERIFY(m_wnd->store().remove(1, 5));
+    QCOMPARE(w->m_scrollPos, 1);
+    QCOMPARE(name(1), QStringLiteral("Note 1 of 10, Aqua: m1"));
+    QCOMPARE(name(4), QStringLiteral("Note 4 of 10, Aqua: m4"));
+    QCOMPARE(name(5), QStringLiteral("Note 5 of 10, Aqua: m6"));
+    QCOMPARE(name(9), QStringLiteral("Note 9 of 10, Aqua: m10"));
+    QCOMPARE(name(10), QStringLiteral("Note 10 of 10, Aqua: m11"));
 }
 
 void TestImport::sendsToDesktopAtCascade()

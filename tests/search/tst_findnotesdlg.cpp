@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -73,6 +74,7 @@ private slots:
     void keepsLastSearchedText();
     void enterSearches_data();
     void enterSearches();
+    void searchesAsYouType();
     void keyboardOrderAndNames();
 
 private:
@@ -423,6 +425,55 @@ void TestFindNotesDlg::enterSearches()
     QCOMPARE(list->count(), 5);
     QCOMPARE(dlg->lastSearched(), QStringLiteral("abc"));
     QVERIFY(dlg->isVisible());
+}
+
+void TestFindNotesDlg::searchesAsYouType()
+{
+    writeFixture();
+    start();
+    auto dlg = dialog();
+    dlg->show();
+    auto* edit = child<QLineEdit>(dlg.get(), "findText");
+    auto* list = child<QListWidget>(dlg.get(), "notesFound");
+    auto* status = child<QLabel>(dlg.get(), "status");
+    auto* preview = dlg->findChild<NotePreview*>();
+    QSignalSpy filled(list->model(), &QAbstractItemModel::rowsInserted);
+    edit->setFocus();
+
+    // Keys in quick succession search once, for the text after the last of them.
+    QTest::keyClicks(edit, QStringLiteral("abc"));
+    QCOMPARE(list->count(), 0);
+    QTRY_COMPARE(list->count(), 5);
+    QCOMPARE(filled.size(), 1);
+    QCOMPARE(dlg->lastSearched(), QStringLiteral("abc"));
+    QCOMPARE(status->text(), QStringLiteral("Note 1 of 5 containing : abc"));
+    QVERIFY(preview->isVisibleTo(dlg.get()));
+    // The keyboard stays in the text.
+    QCOMPARE(dlg->focusWidget(), edit);
+
+    // Nothing found: said in the dialog, without a message box taking the keyboard.
+    QTest::keyClicks(edit, QStringLiteral("q"));
+    QTRY_COMPARE(status->text(), QStringLiteral("No notes were found containing :abcq"));
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!preview->isVisibleTo(dlg.get()));
+    QCOMPARE(dlg->focusWidget(), edit);
+
+    // The text deleted: the results go, without a word.
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTRY_VERIFY(status->text().isEmpty());
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!preview->isVisibleTo(dlg.get()));
+    QVERIFY(m_platform->boxes.isEmpty());
+
+    // Enter does not wait for the pause, and no typed search follows it.
+    QTest::keyClicks(edit, QStringLiteral("milk"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(list->count(), 1);
+    const int searches = int(filled.size());
+    QTest::qWait(FindNotesDialog::kTypingPauseMs * 3);
+    QCOMPARE(filled.size(), searches);
 }
 
 void TestFindNotesDlg::keyboardOrderAndNames()
