@@ -138,6 +138,7 @@ private slots:
     void editCommands();
     void menusShowTheirItemsFromTheKeyboard();
     void focusCyclesAndWraps();
+    void redoAfterUndo();
     void trashNoteRemovesAndRenumbers();
     void trashReminder_data();
     void trashReminder();
@@ -560,10 +561,9 @@ void TestDesktop::menusShowTheirItemsFromTheKeyboard()
     start();
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
-    const QStringList noteItems = {"&Font...", "C&olor",         "-",           "Se&nd To",
-                                   "-",        "&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                   "&Paste\tCtrl+V", "-",       "Set &Alarm...", "-",
-                                   "Tra&sh Note"};
+    const QStringList noteItems = {"&Font...", "C&olor", "-", "Se&nd To", "-", "&Undo\tCtrl+Z",
+                                   "&Redo\tCtrl+Shift+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                   "&Paste\tCtrl+V", "-", "Set &Alarm...", "-", "Tra&sh Note"};
     QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
              noteItems);
     // The edit menu shares the actions but names no keys.
@@ -572,7 +572,7 @@ void TestDesktop::menusShowTheirItemsFromTheKeyboard()
                  QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), at);
                  QApplication::sendEvent(n->m_edit, &e);
              }),
-             QStringList({"&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "&Select All"}));
+             QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete", "&Select All"}));
     // And the note menu names them again after it.
     QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
              noteItems);
@@ -591,6 +591,49 @@ void TestDesktop::focusCyclesAndWraps()
     QTRY_COMPARE(QApplication::focusWidget(), note(2)->m_edit);
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("gotoFirstNote")));
     QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_edit);
+}
+
+void TestDesktop::redoAfterUndo()
+{
+    start();
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+    NoteWindow* n = note(1);
+    QAction* redo = findAction(n, QStringLiteral("redo"));
+    QVERIFY(redo);
+    QCOMPARE(redo->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                     QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    // The note answers both keys itself: an editor whose desktop theme knows only one of
+    // them must not lose the other.
+    QCOMPARE(n->actionForKey(QKeySequence(Qt::CTRL | Qt::Key_Y)), redo);
+    QCOMPARE(n->actionForKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)), redo);
+    QVERIFY(n->actionForKey(QKeySequence(Qt::CTRL | Qt::Key_Z)) != redo);
+    type(n, QStringLiteral("hello"));
+    QVERIFY(!redo->isEnabled());
+    // Both keys, and the menu command, bring back what Undo took; the store follows.
+    const QList<std::function<void()>> redoWays = {
+        [n] { QTest::keyClick(n->m_edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+        [n] { QTest::keyClick(n->m_edit, Qt::Key_Y, Qt::ControlModifier); },
+        [n] { QVERIFY(trigger(n, QStringLiteral("redo"))); },
+    };
+    for (const auto& redoIt : redoWays) {
+        QTest::keyClick(n->m_edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(n->m_edit->toPlainText(), QString());
+        QVERIFY(redo->isEnabled());
+        redoIt();
+        QCOMPARE(n->m_edit->toPlainText(), QStringLiteral("hello"));
+        QCOMPARE(n->rec().text(), QStringLiteral("hello"));
+        QVERIFY(!redo->isEnabled());
+    }
+    // A note in a memoboard answers the keys too.
+    writeNotesToMemoboard();
+    NoteWindow* inBoard = m_wnd->openMemoboard(1)->noteWindow(1);
+    inBoard->m_edit->setFocus();
+    inBoard->m_edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(inBoard->m_edit, QStringLiteral("!"));
+    QTest::keyClick(inBoard->m_edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(inBoard->m_edit->toPlainText(), QStringLiteral("board"));
+    QTest::keyClick(inBoard->m_edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(inBoard->m_edit->toPlainText(), QStringLiteral("board!"));
 }
 
 void TestDesktop::trashNoteRemovesAndRenumbers()
