@@ -44,3 +44,8 @@ void BusRequests::Find(const QString& text)
 {
     m_onRequest(StartRequest::limited(StartRequest::Kind::Find, text));
 }
+
+void BusRequests::ShowAll()
+{
+    m_onRequest({StartRequest::Kind::ShowAll, QString()});
+}

@@ -33,6 +33,7 @@ public slots:
     void NewNote(const QString& text);
     void ShowMemoboard(const QString& name);
     void Find(const QString& text);
+    void ShowAll();
 
 private:
     std::function<void(const StartRequest&)> m_onRequest;

@@ -26,7 +26,8 @@ struct KindName {
 constexpr KindName kKinds[] = {{StartRequest::Kind::Show, "show"},
                                {StartRequest::Kind::NewNote, "new-note"},
                                {StartRequest::Kind::ShowMemoboard, "show-memoboard"},
-                               {StartRequest::Kind::Find, "find"}};
+                               {StartRequest::Kind::Find, "find"},
+                               {StartRequest::Kind::ShowAll, "show-all"}};
 
 // Qt's own options stay on the command line until QApplication takes them: they are known
 // here so that they are not refused, and hidden from the help.
@@ -83,7 +84,8 @@ StartRequest StartRequest::limited(Kind kind, QStringView text)
     StartRequest r;
     r.kind = kind;
     switch (kind) {
-    case Kind::Show: break;
+    case Kind::Show:
+    case Kind::ShowAll: break;
     case Kind::NewNote:
         // Four bytes over: the longest character, so a cut text still holds more than fits.
         r.text = NoteText::fit(text, NoteText::kMaxBytes + 4);
@@ -166,6 +168,7 @@ QString CommandLine::helpText()
               "  --new-note [TEXT]      a new desktop note, holding TEXT when given\n"
               "  --show-memoboard NAME  open the memoboard called NAME\n"
               "  --find TEXT            open Find Notes with TEXT searched\n"
+              "  --show-all             bring every desktop note to the front\n"
               "  --notes-folder DIR     use the notes in DIR for this run only; DIR is made\n"
               "                         when missing\n"
               "  -h, --help             show this help and end\n"
@@ -183,9 +186,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     const QCommandLineOption memoboard(QStringLiteral("show-memoboard"), QString(),
                                        QStringLiteral("NAME"));
     const QCommandLineOption find(QStringLiteral("find"), QString(), QStringLiteral("TEXT"));
+    const QCommandLineOption showAll(QStringLiteral("show-all"), QString());
     const QCommandLineOption folder(QStringLiteral("notes-folder"), QString(),
                                     QStringLiteral("DIR"));
-    for (const QCommandLineOption& o : {help, version, newNote, memoboard, find, folder})
+    for (const QCommandLineOption& o : {help, version, newNote, memoboard, find, showAll, folder})
         parser.addOption(o);
     addQtOptions(parser);
 
@@ -218,11 +222,11 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         c.action = Action::Version;
         return c;
     }
-    const int requests =
-        int(parser.isSet(newNote)) + int(parser.isSet(memoboard)) + int(parser.isSet(find));
+    const int requests = int(parser.isSet(newNote)) + int(parser.isSet(memoboard)) +
+                         int(parser.isSet(find)) + int(parser.isSet(showAll));
     if (requests > 1 || parser.values(memoboard).size() > 1 || parser.values(find).size() > 1)
-        return failure(
-            tr("Only one of --new-note, --show-memoboard and --find can be given at a time."));
+        return failure(tr("Only one of --new-note, --show-memoboard, --find and --show-all can be "
+                          "given at a time."));
     const QStringList words = parser.positionalArguments();
     if (!parser.isSet(newNote) && !words.isEmpty())
         return failure(tr("Unexpected argument '%1'.").arg(NoteText::shortQuote(words.first())));
@@ -240,6 +244,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         c.request = StartRequest::limited(StartRequest::Kind::Find, parser.value(find));
         if (c.request.text.isEmpty())
             return failure(tr("--find needs a text to find."));
+    } else if (parser.isSet(showAll)) {
+        c.request = StartRequest::limited(StartRequest::Kind::ShowAll, QString());
     }
     if (parser.isSet(folder)) {
         if (parser.values(folder).size() > 1)

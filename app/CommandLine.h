@@ -13,14 +13,14 @@
 // What a start of the program asks for. A first start carries it out itself once it is up;
 // a second start hands it to the running instance and ends.
 struct StartRequest {
-    enum class Kind { Show, NewNote, ShowMemoboard, Find };
+    enum class Kind { Show, NewNote, ShowMemoboard, Find, ShowAll };
     StartRequest() = default;
     StartRequest(Kind k, QString t, QString folder = QString())
         : kind(k), text(std::move(t)), notesFolder(std::move(folder))
     {
     }
     Kind kind = Kind::Show;
-    QString text; // the note's text, the memoboard's name or the text to find
+    QString text; // the note's text, the memoboard's name or the text to find; none for Show(All)
     // The notes folder the start was given (--notes-folder), absolute and ending with '/';
     // empty when none was. The running instance carries out only requests for its own folder.
     QString notesFolder;

@@ -340,6 +340,23 @@ void DesktopNotes::focusFirstNote()
         m_notes.first()->focusEdit();
 }
 
+void DesktopNotes::showAll()
+{
+    if (m_notes.isEmpty())
+        return;
+    // The last one raised is on top: going backwards leaves them stacked in their order.
+    for (auto it = m_notes.crbegin(); it != m_notes.crend(); ++it)
+        bringForward(*it);
+    m_notes.first()->focusEdit();
+}
+
+void DesktopNotes::bringForward(NoteWindow* note)
+{
+    if (note->isMinimized())
+        note->setWindowState(note->windowState() & ~Qt::WindowMinimized);
+    m_host.platform().bringDesktopWindowForward(note);
+}
+
 void DesktopNotes::setEnabled(bool enable)
 {
     for (NoteWindow* n : std::as_const(m_notes))

@@ -53,6 +53,11 @@ public:
     void placeAll();
 
     void focusFirstNote();
+    // Every note in front of the other windows where it stands, a hidden or minimised one
+    // shown again; the first note ends on top with the keyboard in it.
+    void showAll();
+    // One note shown and raised the same way, the keyboard left where it is.
+    void bringForward(NoteWindow* note);
     void setEnabled(bool enable);
     // Hides every window for good (the program ends); they are deleted with this object.
     void closeAll();

@@ -13,7 +13,9 @@
 #include "memoboards/MemoboardWindow.h"
 #include "memoboards/TrashWindow.h"
 #include "notes/ColorMenu.h"
+#include "notes/NoteStore.h"
 #include "notes/NoteWindow.h"
+#include "notes/Palette.h"
 #include "platform/ScreenFit.h"
 #include "platform/TrayIcon.h"
 #include "prefs/MiscPage.h"
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -178,6 +181,8 @@ void NotepadWindow::createActions()
     m_gotoFirstNote = makeAction(QStringLiteral("gotoFirstNote"), tr("Go to First Note"),
                                  [this] { focusFirstNote(); });
     m_gotoFirstNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_showAllNotes = makeAction(QStringLiteral("showAllNotes"), tr("&Show All Notes"),
+                                [this] { showAllNotes(); });
     m_showAlarm =
         makeAction(QStringLiteral("showAlarm"), tr("Show Alarm"), [this] { showSignalledAlarm(); });
     m_showAlarm->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -220,6 +225,13 @@ void NotepadWindow::buildMenu()
     m_menuMemoboards->addSeparator();
     rebuildMemoboardsMenu();
 
+    m_menu->addSeparator();
+    m_menuNotes = m_menu->addMenu(tr("No&tes"));
+    m_menuNotes->setObjectName(QStringLiteral("notesMenu"));
+    m_menuNotes->menuAction()->setObjectName(QStringLiteral("notes"));
+    connect(m_menuNotes, &QMenu::aboutToShow, this, &NotepadWindow::rebuildNotesMenu);
+    m_menu->addAction(m_showAllNotes);
+
     // New Note opens the colours; a colour makes a note of that colour.
     m_colorMenu = new ColorMenu(this);
     m_colorMenu->appendColorItems();
@@ -261,10 +273,89 @@ void NotepadWindow::rebuildMemoboardsMenu()
     }
 }
 
+QString NotepadWindow::noteEntryText(const QString& text)
+{
+    // The first line that says something: a note may start with a blank line.
+    const auto isBreak = [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029);
+    };
+    QString line;
+    for (qsizetype from = 0; from < text.size() && line.isEmpty();) {
+        qsizetype end = from;
+        while (end < text.size() && !isBreak(text.at(end)))
+            ++end;
+        line = QStringView(text).sliced(from, end - from).trimmed().toString();
+        from = end + 1;
+    }
+    if (line.isEmpty())
+        return tr("(empty note)");
+    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (line.size() > kEntryChars) {
+        int cut = kEntryChars;
+        if (line.at(cut - 1).isHighSurrogate())
+            --cut;
+        line = line.left(cut).trimmed() + QChar(0x2026);
+    }
+    // Shown as written, not as a mnemonic.
+    line.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return line;
+}
+
+QIcon NotepadWindow::colorSquare(int color)
+{
+    const auto it = m_colorSquares.constFind(color);
+    if (it != m_colorSquares.cend())
+        return *it;
+    QIcon icon;
+    // Drawn for both pixel densities: a scaled square would blur its frame.
+    for (const int scale : {1, 2}) {
+        QPixmap pm(QSize(16, 16) * scale);
+        pm.setDevicePixelRatio(scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        const QRectF box(2.5, 2.5, 11, 11);
+        p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1.0));
+        p.setBrush(Palette::color(color));
+        p.drawRect(box);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    m_colorSquares.insert(color, icon);
+    return icon;
+}
+
+void NotepadWindow::rebuildNotesMenu()
+{
+    m_menuNotes->clear();
+    const QList<NoteWindow*>& notes = desktopNotes();
+    if (notes.isEmpty()) {
+        m_menuNotes->addAction(tr("(no notes on the desktop)"))->setEnabled(false);
+        return;
+    }
+    const NoteStore& s = store();
+    const int listed = int(qMin<qsizetype>(notes.size(), kNotesListed));
+    for (int k = 1; k <= listed; ++k) {
+        const NoteRecord& r = s.record(NoteStore::kDesktop, k);
+        QAction* a = m_menuNotes->addAction(colorSquare(r.noteColor()), noteEntryText(r.text()));
+        a->setObjectName(QStringLiteral("gotoDesktopNote"));
+        // The note, not its number: notes may come and go while the menu is open.
+        connect(a, &QAction::triggered, this, [this, note = QPointer<NoteWindow>(notes[k - 1])] {
+            if (note && !hasExited())
+                goToDesktopNote(note);
+        });
+    }
+    if (notes.size() > listed) {
+        m_menuNotes->addSeparator();
+        m_menuNotes->addAction(tr("%n more not listed", nullptr, int(notes.size()) - listed))
+            ->setEnabled(false);
+    }
+}
+
 void NotepadWindow::updateMenu()
 {
     rebuildMemoboardsMenu();
     m_exportDesktop->setEnabled(desktopNoteCount() > 0);
+    m_showAllNotes->setEnabled(desktopNoteCount() > 0);
     m_alwaysOnTopAction->setEnabled(m_display);
     m_alwaysOnTopAction->setChecked(m_alwaysOnTop);
 }
@@ -307,6 +398,21 @@ NoteWindow* NotepadWindow::newDesktopNote()
 void NotepadWindow::focusFirstNote()
 {
     m_hub->desktop().focusFirstNote();
+}
+
+void NotepadWindow::showAllNotes()
+{
+    m_hub->desktop().showAll();
+}
+
+void NotepadWindow::goToDesktopNote(NoteWindow* note)
+{
+    const int k = int(desktopNotes().indexOf(note)) + 1;
+    if (k < 1)
+        return; // gone from the desktop while the menu was open
+    // A hidden or minimised note could not take the keyboard.
+    m_hub->desktop().bringForward(note);
+    m_hub->gotoNote(NoteStore::kDesktop, k);
 }
 
 // --- painting and dragging -------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "controls/WindowDrag.h"
 #include "platform/Platform.h"
 
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QWidget>
 
@@ -48,6 +50,8 @@ public:
     const QList<NoteWindow*>& desktopNotes() const;
     int desktopNoteCount() const;
     void focusFirstNote();
+    // Every desktop note in front, the first with the keyboard.
+    void showAllNotes();
     void gotoNote(int location, int k) { m_hub->gotoNote(location, k); }
     int m_newNoteColor = -1;
 
@@ -67,8 +71,16 @@ public:
     // Menus. Every command is an action of this window, named after what it does.
     QMenu* mainMenu() const { return m_menu; }
     QMenu* memoboardsMenu() const { return m_menuMemoboards; }
+    // The desktop notes by their first lines, made each time it opens.
+    QMenu* notesMenu() const { return m_menuNotes; }
     void updateMenu();
     void rebuildMemoboardsMenu();
+    void rebuildNotesMenu();
+    // A note's entry in the Notes menu: its first line with text, cut short, '&' shown as is.
+    static QString noteEntryText(const QString& text);
+    static constexpr int kEntryChars = 40;
+    // The Notes menu lists this many; Show All Notes brings every one forward.
+    static constexpr int kNotesListed = 40;
     void openMenu(const QPoint& globalPos);
     void openMenuAtButton();
     bool m_display = true;
@@ -108,6 +120,9 @@ private:
     void newNoteOfColor(int color);
     void showSignalledAlarm();
     void showAbout();
+    void goToDesktopNote(NoteWindow* note);
+    // A square of a palette colour, for the Notes menu.
+    QIcon colorSquare(int color);
     void onTrayLeft();
     void onTrayRight(const QPoint& globalPos);
     void createMemoboard();
@@ -135,6 +150,7 @@ private:
     QAction* m_createMemoboard = nullptr;
     QAction* m_newNote = nullptr;
     QAction* m_gotoFirstNote = nullptr;
+    QAction* m_showAllNotes = nullptr;
     QAction* m_showAlarm = nullptr;
     QAction* m_openMenu = nullptr;
     // One per memoboard, its number in data().
@@ -143,6 +159,8 @@ private:
     QMenu* m_menu = nullptr;
     QMenu* m_menuOptions = nullptr;
     QMenu* m_menuMemoboards = nullptr;
+    QMenu* m_menuNotes = nullptr;
+    QHash<int, QIcon> m_colorSquares;
     ColorMenu* m_colorMenu = nullptr;
     QToolButton* m_btnNote = nullptr;
     TrayIcon* m_tray = nullptr;

@@ -72,6 +72,7 @@ void RequestHandler::carryOut(const StartRequest& whole)
     case StartRequest::Kind::NewNote: newNote(request.text); break;
     case StartRequest::Kind::ShowMemoboard: showMemoboard(request.text); break;
     case StartRequest::Kind::Find: find(request.text); break;
+    case StartRequest::Kind::ShowAll: m_wnd.showAllNotes(); break;
     }
 }
 

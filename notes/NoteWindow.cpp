@@ -211,9 +211,11 @@ void NoteWindow::ensureActions()
     // opens: the keys and the menus find them as the text stands.
     const bool selected = m_edit->hasSelection();
     m_undo->setEnabled(m_edit->canUndoNow());
+    m_redo->setEnabled(m_edit->document()->isRedoAvailable());
     for (QAction* a : {m_cut, m_copy, m_deleteText})
         a->setEnabled(selected);
     connect(m_edit, &QPlainTextEdit::undoAvailable, m_undo, &QAction::setEnabled);
+    connect(m_edit, &QPlainTextEdit::redoAvailable, m_redo, &QAction::setEnabled);
     connect(m_edit, &QPlainTextEdit::copyAvailable, this, [this](bool on) {
         for (QAction* a : {m_cut, m_copy, m_deleteText})
             a->setEnabled(on);
@@ -235,6 +237,11 @@ void NoteWindow::createActions()
     m_color->setObjectName(QStringLiteral("color"));
     // The editor answers these keys itself; the actions name them and share its rules.
     m_undo = make("undo", tr("&Undo"), [this] { m_edit->undo(); }, Qt::CTRL | Qt::Key_Z);
+    // Both keys desktops use, whichever the platform's theme gives the editor: the note
+    // answers them itself.
+    m_redo = make("redo", tr("&Redo"), [this] { m_edit->redo(); });
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_cut = make("cut", tr("Cu&t"), [this] { m_edit->cut(); }, Qt::CTRL | Qt::Key_X);
     m_copy = make("copy", tr("&Copy"), [this] { m_edit->copy(); }, Qt::CTRL | Qt::Key_C);
     m_paste = make("paste", tr("&Paste"), [this] { m_edit->paste(); }, Qt::CTRL | Qt::Key_V);
@@ -258,6 +265,7 @@ void NoteWindow::createActions()
         make("help", tr("Help"), &NoteWindow::showHelp, Qt::Key_F1),
         make("gotoFirstNote", tr("Go to First Note"), &NoteWindow::gotoFirstNote,
              Qt::CTRL | Qt::Key_G),
+        m_redo,
     };
 }
 
@@ -269,10 +277,13 @@ QAction* NoteWindow::actionForKey(const QKeySequence& key)
     // Further modifiers held with the key do not stop it.
     const QKeyCombination pressed = key[0];
     for (QAction* a : m_keyActions) {
-        const QKeyCombination want = a->shortcut()[0];
-        if (want.key() == pressed.key() &&
-            (pressed.keyboardModifiers() & want.keyboardModifiers()) == want.keyboardModifiers())
-            return a;
+        for (const QKeySequence& shortcut : a->shortcuts()) {
+            const QKeyCombination want = shortcut[0];
+            if (want.key() == pressed.key() &&
+                (pressed.keyboardModifiers() & want.keyboardModifiers()) ==
+                    want.keyboardModifiers())
+                return a;
+        }
     }
     return nullptr;
 }
@@ -299,7 +310,7 @@ void NoteWindow::ensureMenus()
     m_menuSendTo->addAction(m_sendToDesktop);
     m_menuSendTo->addSeparator();
     m_menuNote->addSeparator();
-    m_menuNote->addActions({m_undo, m_cut, m_copy, m_paste});
+    m_menuNote->addActions({m_undo, m_redo, m_cut, m_copy, m_paste});
     m_menuNote->addSeparator();
     m_menuNote->addAction(m_editAlarm);
     m_menuNote->addSeparator();
@@ -308,12 +319,12 @@ void NoteWindow::ensureMenus()
 
     m_menuEdit = new QMenu(tr("Menu"), this);
     m_menuEdit->setObjectName(QStringLiteral("editMenu"));
-    m_menuEdit->addActions({m_undo, m_cut, m_copy, m_paste, m_deleteText, m_selectAll});
+    m_menuEdit->addActions({m_undo, m_redo, m_cut, m_copy, m_paste, m_deleteText, m_selectAll});
 
     // The note menu names the editor's keys, the edit menu does not: the shared actions show
     // them in the one that is opening.
     auto showKeys = [this](bool show) {
-        for (QAction* a : {m_undo, m_cut, m_copy, m_paste})
+        for (QAction* a : {m_undo, m_redo, m_cut, m_copy, m_paste})
             a->setShortcutVisibleInContextMenu(show);
     };
     connect(m_menuNote, &QMenu::aboutToShow, this, [this, showKeys] {
@@ -361,6 +372,7 @@ void NoteWindow::updateActions()
     ensureMenus();
     const bool sel = m_edit->hasSelection();
     m_undo->setEnabled(m_edit->canUndoNow());
+    m_redo->setEnabled(m_edit->document()->isRedoAvailable());
     m_cut->setEnabled(sel);
     m_copy->setEnabled(sel);
     m_deleteText->setEnabled(sel);

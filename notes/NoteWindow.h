@@ -150,6 +150,7 @@ private:
     QAction* m_font = nullptr;
     QAction* m_color = nullptr;
     QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QAction* m_cut = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;

@@ -199,6 +199,13 @@ void FakePlatform::showDesktopWindowBelow(QWidget* window)
     window->show();
 }
 
+void FakePlatform::bringDesktopWindowForward(QWidget* window)
+{
+    broughtForward.append(window);
+    window->show();
+    window->raise();
+}
+
 void FakePlatform::closeNotification(uint handle)
 {
     if (handle >= 1 && handle <= uint(notifications.size()))

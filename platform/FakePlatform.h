@@ -80,6 +80,8 @@ public:
     void prepareDesktopWindow(QWidget* window) override { preparedWindows.append(window); }
     // Records the window and whether it was already visible, then shows it.
     void showDesktopWindowBelow(QWidget* window) override;
+    // Records the window, then shows and raises it.
+    void bringDesktopWindowForward(QWidget* window) override;
     // The offscreen platform has no window manager to take a drag over; a test may play one.
     bool startSystemMove(QWidget*) override { return systemMoves; }
     bool systemMoves = false;
@@ -203,6 +205,7 @@ public:
         QPoint pos;
     };
     QList<BelowShow> belowShows;
+    QList<QPointer<QWidget>> broughtForward; // every bringDesktopWindowForward(), in order
     bool lockHeldElsewhere = false;
     bool trayAvailable = true; // whether the next tray icon finds a notification area
 

@@ -81,6 +81,9 @@ public:
     // asked for before the window is mapped: a lower() after the map would make the window
     // manager restack every window. The window rises as usual once the user activates it.
     virtual void showDesktopWindowBelow(QWidget* window) = 0;
+    // Shows a desktop window and raises it among the ordinary windows, out of the place
+    // below them it was shown in, without activating it.
+    virtual void bringDesktopWindowForward(QWidget* window) = 0;
     // Hands the drag of a frameless top-level window to the window manager, which then moves
     // it with the pointer and sees the release itself; false when it cannot.
     virtual bool startSystemMove(QWidget* window) = 0;

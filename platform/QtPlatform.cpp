@@ -417,6 +417,16 @@ void QtPlatform::showDesktopWindowBelow(QWidget* window)
     handle->setProperty("_q_showWithoutActivating", QVariant());
 }
 
+void QtPlatform::bringDesktopWindowForward(QWidget* window)
+{
+    // Only the window that gets activated leaves the layer below on its own: every other one
+    // would be raised there, still under the other programs' windows.
+    if (window->property(kBelowUntilActive).toBool())
+        DesktopWindowMarker::leaveBelow(window);
+    window->show();
+    window->raise();
+}
+
 bool QtPlatform::startSystemMove(QWidget* window)
 {
     return window->windowHandle() && window->windowHandle()->startSystemMove();

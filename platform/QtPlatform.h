@@ -37,6 +37,7 @@ public:
     bool acquireInstanceLock() override;
     void prepareDesktopWindow(QWidget* window) override;
     void showDesktopWindowBelow(QWidget* window) override;
+    void bringDesktopWindowForward(QWidget* window) override;
     bool startSystemMove(QWidget* window) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;

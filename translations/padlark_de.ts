@@ -536,10 +536,6 @@ den Alarm auf einen späteren Zeitpunkt.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Only one of --new-note, --show-memoboard and --find can be given at a time.</source>
-        <translation>Von --new-note, --show-memoboard und --find kann jeweils nur eine Option angegeben werden.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
@@ -562,34 +558,6 @@ Try &apos;padlark --help&apos; for the options.
 </source>
         <translation>padlark: %1
 „padlark --help“ zeigt die Optionen.
-</translation>
-    </message>
-    <message>
-        <source>Usage: padlark [OPTION]
-Sticky notes on the desktop. Started while Padlark runs, it hands the request to
-the running Padlark and ends.
-
-  (no option)            show Padlark: the Notepad window and the first note
-  --new-note [TEXT]      a new desktop note, holding TEXT when given
-  --show-memoboard NAME  open the memoboard called NAME
-  --find TEXT            open Find Notes with TEXT searched
-  --notes-folder DIR     use the notes in DIR for this run only; DIR is made
-                         when missing
-  -h, --help             show this help and end
-  -v, --version          show the version and end
-</source>
-        <translation>Aufruf: padlark [OPTION]
-Haftnotizen auf der Arbeitsfläche. Wird es gestartet, während Padlark läuft, übergibt es
-die Anfrage an das laufende Padlark und endet.
-
-  (keine Option)         Padlark anzeigen: das Notizblock-Fenster und die erste Notiz
-  --new-note [TEXT]      eine neue Notiz auf der Arbeitsfläche, mit TEXT, falls angegeben
-  --show-memoboard NAME  die Pinnwand namens NAME öffnen
-  --find TEXT            „Notizen suchen“ mit TEXT als Suchbegriff öffnen
-  --notes-folder ORDNER  nur für diesen Lauf die Notizen in ORDNER verwenden; ORDNER
-                         wird angelegt, falls er fehlt
-  -h, --help             diese Hilfe anzeigen und beenden
-  -v, --version          die Version anzeigen und beenden
 </translation>
     </message>
     <message>
@@ -619,6 +587,40 @@ die Anfrage an das laufende Padlark und endet.
     <message>
         <source>it cannot be written to</source>
         <translation>er ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>Usage: padlark [OPTION]
+Sticky notes on the desktop. Started while Padlark runs, it hands the request to
+the running Padlark and ends.
+
+  (no option)            show Padlark: the Notepad window and the first note
+  --new-note [TEXT]      a new desktop note, holding TEXT when given
+  --show-memoboard NAME  open the memoboard called NAME
+  --find TEXT            open Find Notes with TEXT searched
+  --show-all             bring every desktop note to the front
+  --notes-folder DIR     use the notes in DIR for this run only; DIR is made
+                         when missing
+  -h, --help             show this help and end
+  -v, --version          show the version and end
+</source>
+        <translation>Aufruf: padlark [OPTION]
+Haftnotizen auf der Arbeitsfläche. Wird es gestartet, während Padlark läuft, übergibt es
+die Anfrage an das laufende Padlark und endet.
+
+  (keine Option)         Padlark anzeigen: das Notizblock-Fenster und die erste Notiz
+  --new-note [TEXT]      eine neue Notiz auf der Arbeitsfläche, mit TEXT, falls angegeben
+  --show-memoboard NAME  die Pinnwand namens NAME öffnen
+  --find TEXT            „Notizen suchen“ mit TEXT als Suchbegriff öffnen
+  --show-all             alle Notizen der Arbeitsfläche nach vorn holen
+  --notes-folder ORDNER  nur für diesen Lauf die Notizen in ORDNER verwenden; ORDNER
+                         wird angelegt, falls er fehlt
+  -h, --help             diese Hilfe anzeigen und beenden
+  -v, --version          die Version anzeigen und beenden
+</translation>
+    </message>
+    <message>
+        <source>Only one of --new-note, --show-memoboard, --find and --show-all can be given at a time.</source>
+        <translation>Von --new-note, --show-memoboard, --find und --show-all kann jeweils nur eine Option angegeben werden.</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1492,10 @@ Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</transl
         <extracomment>The program&apos;s name and version, on each note&apos;s title strip and as window title.</extracomment>
         <translation>Padlark 1.2</translation>
     </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
 </context>
 <context>
     <name>NotepadWindow</name>
@@ -1590,6 +1596,29 @@ Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</transl
 Do you still want to exit Padlark ?</source>
         <translation>Sie haben einen oder mehrere Alarme gesetzt.
 Möchten Sie Padlark trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Notes</source>
+        <translation>&amp;Alle Notizen zeigen</translation>
+    </message>
+    <message>
+        <source>No&amp;tes</source>
+        <translation>No&amp;tizen</translation>
+    </message>
+    <message>
+        <source>(empty note)</source>
+        <translation>(leere Notiz)</translation>
+    </message>
+    <message>
+        <source>(no notes on the desktop)</source>
+        <translation>(keine Notizen auf der Arbeitsfläche)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more not listed</source>
+        <translation>
+            <numerusform>%n weitere Notiz nicht aufgeführt</numerusform>
+            <numerusform>%n weitere Notizen nicht aufgeführt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Actions.h"
 #include "TestEnv.h"
 #include "app/BusRequests.h"
 #include "app/CommandLine.h"
@@ -55,6 +56,8 @@ private slots:
     void longNoteTextIsCutOnceAndSaysSo();
     void showFocusesFirstNoteOrMakesOne();
     void showMemoboardByName();
+    void showAllBringsEveryNoteForward_data();
+    void showAllBringsEveryNoteForward();
     void findOpensDialogWithTextSearched();
     void requestWaitsForOpenDialog();
     void findGoesToOpenFindNotes();
@@ -90,6 +93,8 @@ void TestCommandLine::parse_data()
          QString(StartRequest::kMaxNameChars - 1, QLatin1Char('w')) + QStringLiteral(" tail")},
         Action::Run, Kind::ShowMemoboard, QString(StartRequest::kMaxNameChars - 1, QLatin1Char('w')));
     row("find", {"--find", "milk"}, Action::Run, Kind::Find, "milk");
+    row("show all", {"--show-all"}, Action::Run, Kind::ShowAll);
+    row("show all, one dash", {"-show-all"}, Action::Run, Kind::ShowAll);
     row("qt option kept", {"-platform", "offscreen", "--find", "x"}, Action::Run, Kind::Find, "x");
     row("help", {"--help"}, Action::Help);
     row("help short", {"-h"}, Action::Help);
@@ -103,6 +108,12 @@ void TestCommandLine::parse_data()
         "--show-memoboard");
     row("two requests", {"--new-note", "--find", "x"}, Action::Error, Kind::Show, {}, "Only one");
     row("find twice", {"--find", "x", "--find", "y"}, Action::Error, Kind::Show, {}, "Only one");
+    row("show all and find", {"--show-all", "--find", "x"}, Action::Error, Kind::Show, {},
+        "Only one");
+    row("show all and new note", {"--new-note", "--show-all"}, Action::Error, Kind::Show, {},
+        "Only one");
+    row("show all takes no text", {"--show-all", "x"}, Action::Error, Kind::Show, {}, "'x'");
+    row("show all =text", {"--show-all=x"}, Action::Error, Kind::Show, {}, "show-all");
     row("stray word", {"hello"}, Action::Error, Kind::Show, {}, "'hello'");
     row("long stray word quoted short", {QString(100000, 'w')}, Action::Error, Kind::Show, {},
         QString(39, 'w') + QChar(0x2026) + QLatin1Char('\''));
@@ -137,6 +148,7 @@ void TestCommandLine::message_data()
          {StartRequest{Kind::Show, {}}, StartRequest{Kind::NewNote, {}},
           StartRequest{Kind::NewNote, QStringLiteral("two\nlines \u00e9\u20ac")},
           StartRequest{Kind::ShowMemoboard, QStringLiteral("Work")},
+          StartRequest{Kind::ShowAll, {}, QStringLiteral("/tmp/notes/")},
           StartRequest{Kind::Find, QStringLiteral("padlark-request 1\nfind\nx")},
           StartRequest{Kind::NewNote, QStringLiteral("t"), QStringLiteral("/tmp/a\nshow b%/")}})
         QTest::newRow(qPrintable(QString::fromLatin1(r.toMessage().toHex().left(60))))
@@ -510,6 +522,56 @@ void TestCommandLine::showMemoboardByName()
     QVERIFY2(text.size() < 100 && text.contains(QStringLiteral("\"Work Thingsxx")) &&
                  text.contains(QStringLiteral("x\u2026\"")),
              qPrintable(text));
+}
+
+void TestCommandLine::showAllBringsEveryNoteForward_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("second start") << "socket";
+    QTest::newRow("session bus") << "bus";
+    QTest::newRow("main menu") << "menu";
+}
+
+void TestCommandLine::showAllBringsEveryNoteForward()
+{
+    QFETCH(QString, way);
+    Fixture f;
+    for (const char* text : {"one", "two", "three", "four"})
+        f.handler.carryOut({Kind::NewNote, QString::fromLatin1(text)});
+    NoteWindow* minimised = f.desktop().note(2);
+    NoteWindow* hidden = f.desktop().note(3);
+    minimised->showMinimized();
+    hidden->hide();
+    f.desktop().note(4)->focusEdit();
+    QTRY_VERIFY(f.desktop().note(4)->m_edit->hasFocus());
+    f.platform.broughtForward.clear();
+
+    RequestServer server([&f](const StartRequest& r) { f.handler.post(r); });
+    BusRequests bus([&f](const StartRequest& r) { f.handler.post(r); });
+    if (way == QLatin1String("socket")) {
+        const QString path =
+            RequestChannel::socketPath(f.env.root() + QStringLiteral("/runtime"));
+        QVERIFY(server.listen(path));
+        const CommandLine c = CommandLine::parse({QStringLiteral("padlark"), "--show-all"});
+        QVERIFY(RequestChannel::send(path, c.request, 3000));
+    } else if (way == QLatin1String("bus")) {
+        bus.ShowAll();
+    } else {
+        f.wnd->updateMenu();
+        QVERIFY(trigger(f.wnd.get(), QStringLiteral("showAllNotes")));
+    }
+
+    // Every note, backwards, so that the first ends on top, and it has the keyboard.
+    QTRY_COMPARE(f.platform.broughtForward.size(), 4);
+    for (int k = 1; k <= 4; ++k) {
+        NoteWindow* n = f.desktop().note(k);
+        QCOMPARE(f.platform.broughtForward[4 - k].data(), n);
+        QVERIFY(n->isVisible());
+        QVERIFY(!n->isMinimized());
+        // Where it stood: nothing is moved.
+        QCOMPARE(n->pos(), QPoint(n->rec().m_posX, n->rec().m_posY));
+    }
+    QTRY_VERIFY(f.desktop().note(1)->m_edit->hasFocus());
 }
 
 void TestCommandLine::findOpensDialogWithTextSearched()

@@ -138,6 +138,11 @@ private slots:
     void editCommands();
     void menusShowTheirItemsFromTheKeyboard();
     void focusCyclesAndWraps();
+    void redoAfterUndo();
+    void noteEntryText_data();
+    void noteEntryText();
+    void notesMenuFollowsTheDesktop();
+    void notesMenuGoesToTheNoteFromTheKeyboard();
     void trashNoteRemovesAndRenumbers();
     void trashReminder_data();
     void trashReminder();
@@ -560,10 +565,9 @@ void TestDesktop::menusShowTheirItemsFromTheKeyboard()
     start();
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
-    const QStringList noteItems = {"&Font...", "C&olor",         "-",           "Se&nd To",
-                                   "-",        "&Undo\tCtrl+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                   "&Paste\tCtrl+V", "-",       "Set &Alarm...", "-",
-                                   "Tra&sh Note"};
+    const QStringList noteItems = {"&Font...", "C&olor", "-", "Se&nd To", "-", "&Undo\tCtrl+Z",
+                                   "&Redo\tCtrl+Shift+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                   "&Paste\tCtrl+V", "-", "Set &Alarm...", "-", "Tra&sh Note"};
     QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
              noteItems);
     // The edit menu shares the actions but names no keys.
@@ -572,7 +576,7 @@ void TestDesktop::menusShowTheirItemsFromTheKeyboard()
                  QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), at);
                  QApplication::sendEvent(n->m_edit, &e);
              }),
-             QStringList({"&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "&Select All"}));
+             QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete", "&Select All"}));
     // And the note menu names them again after it.
     QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
              noteItems);
@@ -591,6 +595,168 @@ void TestDesktop::focusCyclesAndWraps()
     QTRY_COMPARE(QApplication::focusWidget(), note(2)->m_edit);
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("gotoFirstNote")));
     QTRY_COMPARE(QApplication::focusWidget(), note(1)->m_edit);
+}
+
+void TestDesktop::redoAfterUndo()
+{
+    start();
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+    NoteWindow* n = note(1);
+    QAction* redo = findAction(n, QStringLiteral("redo"));
+    QVERIFY(redo);
+    QCOMPARE(redo->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                     QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    // The note answers both keys itself: an editor whose desktop theme knows only one of
+    // them must not lose the other.
+    QCOMPARE(n->actionForKey(QKeySequence(Qt::CTRL | Qt::Key_Y)), redo);
+    QCOMPARE(n->actionForKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)), redo);
+    QVERIFY(n->actionForKey(QKeySequence(Qt::CTRL | Qt::Key_Z)) != redo);
+    type(n, QStringLiteral("hello"));
+    QVERIFY(!redo->isEnabled());
+    // Both keys, and the menu command, bring back what Undo took; the store follows.
+    const QList<std::function<void()>> redoWays = {
+        [n] { QTest::keyClick(n->m_edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+        [n] { QTest::keyClick(n->m_edit, Qt::Key_Y, Qt::ControlModifier); },
+        [n] { QVERIFY(trigger(n, QStringLiteral("redo"))); },
+    };
+    for (const auto& redoIt : redoWays) {
+        QTest::keyClick(n->m_edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(n->m_edit->toPlainText(), QString());
+        QVERIFY(redo->isEnabled());
+        redoIt();
+        QCOMPARE(n->m_edit->toPlainText(), QStringLiteral("hello"));
+        QCOMPARE(n->rec().text(), QStringLiteral("hello"));
+        QVERIFY(!redo->isEnabled());
+    }
+    // A note in a memoboard answers the keys too.
+    writeNotesToMemoboard();
+    NoteWindow* inBoard = m_wnd->openMemoboard(1)->noteWindow(1);
+    inBoard->m_edit->setFocus();
+    inBoard->m_edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(inBoard->m_edit, QStringLiteral("!"));
+    QTest::keyClick(inBoard->m_edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(inBoard->m_edit->toPlainText(), QStringLiteral("board"));
+    QTest::keyClick(inBoard->m_edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(inBoard->m_edit->toPlainText(), QStringLiteral("board!"));
+}
+
+void TestDesktop::noteEntryText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("entry");
+    const QString cut = QString(NotepadWindow::kEntryChars, 'x');
+    const QString head = cut.left(NotepadWindow::kEntryChars - 1);
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("one line") << "buy milk" << "buy milk";
+    QTest::newRow("first line") << "buy milk\r\nand bread" << "buy milk";
+    QTest::newRow("blank lines first") << "\r\n  \r\n  call Anna \r\nlater" << "call Anna";
+    QTest::newRow("ampersand") << "Tom & Jerry" << "Tom && Jerry";
+    QTest::newRow("tab") << "a\tb" << "a b";
+    QTest::newRow("empty") << "" << "(empty note)";
+    QTest::newRow("blanks only") << " \r\n\t\r\n" << "(empty note)";
+    QTest::newRow("just fits") << cut << cut;
+    QTest::newRow("cut") << cut + "yz" << cut + ellipsis;
+    QTest::newRow("no blank before the ellipsis") << head + " tail" << head + ellipsis;
+    // A character outside the first plane is kept whole or left out whole.
+    QTest::newRow("pair at the cut")
+        << head + QString::fromUtf8("\xF0\x9F\x98\x80") + "z" << head + ellipsis;
+    // Escaped after the cut: a doubled '&' is never split.
+    QTest::newRow("ampersand at the cut") << head + "&&&" << head + "&&" + ellipsis;
+}
+
+void TestDesktop::noteEntryText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, entry);
+    QCOMPARE(NotepadWindow::noteEntryText(text), entry);
+}
+
+namespace {
+// The entries of the Notes menu as it opens, a disabled one marked.
+QStringList notesMenuEntries(NotepadWindow* wnd)
+{
+    QMenu* menu = wnd->notesMenu();
+    emit menu->aboutToShow();
+    QStringList items;
+    for (QAction* a : menu->actions()) {
+        const QString off = a->isEnabled() ? QString() : QStringLiteral(" [off]");
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text() + off);
+    }
+    return items;
+}
+} // namespace
+
+void TestDesktop::notesMenuFollowsTheDesktop()
+{
+    start();
+    QCOMPARE(notesMenuEntries(m_wnd.get()), QStringList{"(no notes on the desktop) [off]"});
+    m_wnd->updateMenu();
+    QVERIFY(!findAction(m_wnd.get(), QStringLiteral("showAllNotes"))->isEnabled());
+
+    m_wnd->m_newNoteColor = 5;
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+    m_wnd->m_newNoteColor = 9;
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+    note(1)->m_edit->setStoredText(QStringLiteral("Salt & pepper\nand more"));
+    QCOMPARE(notesMenuEntries(m_wnd.get()), QStringList({"Salt && pepper", "(empty note)"}));
+    // Each in its note's colour.
+    const QList<QAction*> entries = m_wnd->notesMenu()->actions();
+    QCOMPARE(entries[0]->icon().pixmap(16, 16).toImage().pixelColor(8, 8), Palette::color(5));
+    QCOMPARE(entries[1]->icon().pixmap(16, 16).toImage().pixelColor(8, 8), Palette::color(9));
+
+    // Edited, added, trashed: the next opening shows it.
+    type(note(2), QStringLiteral("second"));
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+    QCOMPARE(notesMenuEntries(m_wnd.get()),
+             QStringList({"Salt && pepper", "second", "(empty note)"}));
+    QVERIFY(trigger(note(1), QStringLiteral("trashNote")));
+    QCOMPARE(notesMenuEntries(m_wnd.get()), QStringList({"second", "(empty note)"}));
+
+    // A desktop of many notes lists a screenful and says how many more there are.
+    while (m_wnd->desktopNoteCount() < NotepadWindow::kNotesListed + 3)
+        QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+    const QStringList many = notesMenuEntries(m_wnd.get());
+    QCOMPARE(many.size(), NotepadWindow::kNotesListed + 2);
+    QCOMPARE(many.at(NotepadWindow::kNotesListed), QStringLiteral("-"));
+    QCOMPARE(many.last(), QStringLiteral("3 more not listed [off]"));
+}
+
+void TestDesktop::notesMenuGoesToTheNoteFromTheKeyboard()
+{
+    start();
+    for (const char* text : {"first", "second", "third"}) {
+        QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
+        note(m_wnd->desktopNoteCount())->m_edit->setStoredText(QString::fromLatin1(text));
+    }
+    note(2)->showMinimized();
+    note(1)->focusEdit();
+    QTRY_VERIFY(note(1)->m_edit->hasFocus());
+    // The menu's key opens it; T the Notes submenu; Down and Return choose the second note.
+    QStringList shown;
+    bool inNotesMenu = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        QVERIFY(menu == m_wnd->mainMenu());
+        QTest::keyClick(menu, Qt::Key_T);
+        auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        inNotesMenu = sub == m_wnd->notesMenu();
+        if (!inNotesMenu) {
+            menu->close();
+            return;
+        }
+        for (QAction* a : sub->actions())
+            shown << a->text();
+        QTest::keyClick(sub, Qt::Key_Down);
+        QTest::keyClick(sub, Qt::Key_Return);
+    });
+    QVERIFY(trigger(m_wnd.get(), QStringLiteral("openMenu")));
+    QVERIFY(inNotesMenu);
+    QCOMPARE(shown, QStringList({"first", "second", "third"}));
+    QVERIFY(!QApplication::activePopupWidget());
+    // The minimised note is back, and the keyboard is in it.
+    QVERIFY(!note(2)->isMinimized());
+    QVERIFY(note(2)->isVisible());
+    QTRY_VERIFY(note(2)->m_edit->hasFocus());
 }
 
 void TestDesktop::trashNoteRemovesAndRenumbers()
