@@ -38,6 +38,7 @@ public:
     void prepareDesktopWindow(QWidget* window) override;
     void showDesktopWindowBelow(QWidget* window) override;
     bool startSystemMove(QWidget* window) override;
+    bool startSystemResize(QWidget* window, Qt::Edges edges) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;
     bool openUrl(const QUrl& url) override;

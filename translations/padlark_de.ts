@@ -1490,6 +1490,10 @@ Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</transl
         <extracomment>The program&apos;s name and version, on each note&apos;s title strip and as window title.</extracomment>
         <translation>Padlark 1.2</translation>
     </message>
+    <message>
+        <source>&amp;Resize</source>
+        <translation>&amp;Größe ändern</translation>
+    </message>
 </context>
 <context>
     <name>NotepadWindow</name>
