@@ -595,11 +595,16 @@ void NoteWindow::paintEvent(QPaintEvent*)
     p.translate(-clientOrigin());
 
     if (m_grip) {
-        // Three short diagonals in the corner, in the caption's colour while the keys resize.
-        p.setPen(m_keyResize ? Palette::color(Palette::captionColor(r.noteColor()))
-                             : bg.darker(150));
-        const QPoint c = m_grip->geometry().bottomRight();
-        for (int k : {2, 4, 6})
+        // Three short diagonals in the corner, inside the focus mark: half-way to the
+        // caption's colour, so they show on light and dark notes, and in it while the keys
+        // resize.
+        const QColor caption = Palette::color(Palette::captionColor(r.noteColor()));
+        p.setPen(m_keyResize ? caption
+                             : QColor((caption.red() + bg.red()) / 2,
+                                      (caption.green() + bg.green()) / 2,
+                                      (caption.blue() + bg.blue()) / 2));
+        const QPoint c = m_grip->geometry().bottomRight() - QPoint(1, 1);
+        for (int k : {2, 5, 8})
             p.drawLine(c - QPoint(k, 0), c - QPoint(0, k));
     }
 

@@ -148,7 +148,8 @@ void TestNoteResize::storedSizeReadsOnlyItsOwnMark_data()
     QCOMPARE(mark.size(), 7);
     QTest::newRow("own mark") << mark << QSize(300, 200);
     QTest::newRow("zeros, as most files have") << QByteArray(7, '\0') << QSize(130, 130);
-    QTest::newRow("old garbage") << QByteArray("\x37\xA1\xFF\x02\x11\x5C\xE0", 7) << QSize(130, 130);
+    QTest::newRow("old garbage") << QByteArray("\x37\xA1\xFF\x02\x11\x5C\xE0", 7)
+                                 << QSize(130, 130);
     QByteArray wrongCheck = mark;
     wrongCheck[6] = char(wrongCheck[6] ^ 0x01);
     QTest::newRow("check does not fit") << wrongCheck << QSize(130, 130);
@@ -287,12 +288,12 @@ void TestNoteResize::sizeStaysWithinItsBounds_data()
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QPoint>("by");
     QTest::addColumn<QSize>("expected");
-    QTest::newRow("smaller than the standard") << QRect(0, 0, 1280, 984) << QPoint(-100, -60)
-                                               << QSize(130, 130);
-    QTest::newRow("larger than the bound") << QRect(0, 0, 1920, 1080) << QPoint(2000, 900)
-                                           << QSize(800, 800);
-    QTest::newRow("larger than a small screen") << QRect(0, 0, 640, 480) << QPoint(900, 900)
-                                                << QSize(640, 480);
+    QTest::newRow("smaller than the standard")
+        << QRect(0, 0, 1280, 984) << QPoint(-100, -60) << QSize(130, 130);
+    QTest::newRow("larger than the bound")
+        << QRect(0, 0, 1920, 1080) << QPoint(2000, 900) << QSize(800, 800);
+    QTest::newRow("larger than a small screen")
+        << QRect(0, 0, 640, 480) << QPoint(900, 900) << QSize(640, 480);
 }
 
 void TestNoteResize::sizeStaysWithinItsBounds()
