@@ -6,6 +6,7 @@
 #include "storage/StoredAlarm.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <cstddef>
@@ -20,6 +21,9 @@ struct NoteRecord {
     static constexpr int kSize = 1152;
     static constexpr int kTextBytes = 1028;
     static constexpr int kMaxTextBytes = 1023;
+    // A desktop note's size in logical pixels: the standard square up to this bound.
+    static constexpr int kMinSide = 130;
+    static constexpr int kMaxSide = 800;
 
     int32_t m_posX = 0;
     int32_t m_posY = 0;
@@ -41,6 +45,16 @@ struct NoteRecord {
     // Stores the text as UTF-8, cut to 1023 bytes without splitting a character,
     // NUL-terminated. Bytes after the NUL keep their values.
     void setText(const QString& text);
+
+    // The size the user gave a desktop note; the standard 130 x 130 when the record carries
+    // none. It lives in bytes no other field uses (see docs/architecture.md): width and height
+    // after the longest text, and a mark with a check in the padding at the end. Bytes that
+    // do not make a valid mark and a size in range are someone else's and read as no size.
+    QSize storedSize() const;
+    bool hasStoredSize() const;
+    // Stores the size bounded to kMinSide..kMaxSide. The standard size removes the mark (and
+    // the size bytes it vouched for); a record without a mark then keeps its bytes untouched.
+    void setStoredSize(QSize size);
 
     // Colours for use: an index outside the palette reads as the given fallback.
     int noteColor() const { return validColor(m_noteColor, 0); }

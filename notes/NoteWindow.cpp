@@ -5,6 +5,7 @@
 #include "controls/AccessibleRole.h"
 #include "controls/EventSounds.h"
 #include "controls/HotSpot.h"
+#include "controls/ResizeGrip.h"
 #include "notes/ColorMenu.h"
 #include "notes/DefaultFont.h"
 #include "notes/FontConvert.h"
@@ -14,6 +15,7 @@
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
 #include "notes/Palette.h"
+#include "platform/ScreenFit.h"
 #include "res/Images.h"
 #include "settings/Keys.h"
 
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,7 +166,10 @@ void NoteWindow::init(int x, int y, QWidget* parent)
         m_main.platform().prepareDesktopWindow(this);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(NOTE_SIZE, NOTE_SIZE);
+    if (isResizable())
+        setMinimumSize(NOTE_SIZE, NOTE_SIZE);
+    else
+        setFixedSize(NOTE_SIZE, NOTE_SIZE);
     move(x, y);
 
     // A desktop note is a window of its own, a memoboard's a pane of its window; either is
@@ -175,15 +181,31 @@ void NoteWindow::init(int x, int y, QWidget* parent)
     auto* noteButton = new HotSpot(noteMenuText(), noteButtonRect().translated(clientOrigin()),
                                    this, [this] { openNoteMenu(); });
     noteButton->setObjectName(QStringLiteral("noteButton"));
-    m_edit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(115, 115)));
 
     m_btnAlarm = new AlarmIndicator(this);
     m_btnAlarm->setObjectName(QStringLiteral("alarmIndicator"));
     //: The mark on a note that has an alarm set; it opens the alarm.
     m_btnAlarm->setAccessibleName(tr("Alarm"));
-    m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(117, 0), QSize(10, 10)));
     m_btnAlarm->setVisible(false);
     connect(m_btnAlarm, &QAbstractButton::clicked, this, &NoteWindow::editAlarm);
+    if (isResizable()) {
+        m_grip = new ResizeGrip(
+            [this](QWidget* w) {
+                return m_main.platform().startSystemResize(w, Qt::BottomEdge | Qt::RightEdge);
+            },
+            this);
+        m_grip->setObjectName(QStringLiteral("resizeGrip"));
+        connect(m_grip, &ResizeGrip::resizeStarted, this, [this] {
+            endUserMove();
+            endKeyboardResize(true);
+            setMaximumSize(maxNoteSize());
+            // Like a drag, the program's events tell when it is over.
+            m_userResize = true;
+            updateWatch();
+        });
+        connect(m_grip, &ResizeGrip::resizeFinished, this, &NoteWindow::endUserResize);
+    }
+    layoutParts();
     // Activation changes come as focus changes too: the focus mark follows both.
     m_focusWatch =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
@@ -250,6 +272,7 @@ void NoteWindow::createActions()
     m_selectAll = make("selectAll", tr("&Select All"), [this] { m_edit->selectAll(); });
     m_editAlarm = make("setAlarm", tr("Set &Alarm..."), &NoteWindow::editAlarm);
     m_trashNote = make("trashNote", tr("Tra&sh Note"), &NoteWindow::trashNote);
+    m_resize = make("resize", tr("&Resize"), &NoteWindow::startKeyboardResize);
     //: In the Send To menu, beside the memoboards: the desktop as the note's new place.
     m_sendToDesktop = make("sendToDesktop", tr("Desktop"), &NoteWindow::sendToDesktop);
     // Keys of the text; Shift+F10 and the note button open the same menu.
@@ -303,6 +326,8 @@ void NoteWindow::ensureMenus()
     m_menuColor->setTitle(m_color->text());
     m_color->setMenu(m_menuColor);
     connect(m_menuColor, &ColorMenu::colorChosen, this, &NoteWindow::setNoteColor);
+    m_menuNote->addAction(m_resize);
+    m_resize->setVisible(isResizable());
     m_menuNote->addSeparator();
     m_menuSendTo = m_menuNote->addMenu(tr("Se&nd To"));
     m_menuSendTo->setObjectName(QStringLiteral("sendToMenu"));
@@ -395,6 +420,7 @@ void NoteWindow::applyFormat()
     pal.setColor(QPalette::HighlightedText, bg);
     m_edit->setPalette(pal);
     updateAccessibleName(); // the colour is part of it
+    applyStoredSize();      // a merge may bring a size given on another computer
     update();
 }
 
@@ -484,12 +510,19 @@ bool NoteWindow::eventFilter(QObject* watched, QEvent* e)
     case QEvent::MouseMove:
         // Moves on their way before the window manager took the drag over still hold the
         // button; the first one without it comes after the drop.
-        if (!(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton))
+        if (!(static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) {
             endUserMove();
+            endUserResize();
+        }
         break;
-    case QEvent::MouseButtonRelease: endUserMove(); break;
+    case QEvent::MouseButtonRelease:
+        endUserMove();
+        endUserResize();
+        break;
     case QEvent::MouseButtonPress:
         endUserMove();
+        endUserResize();
+        endKeyboardResize(true);
         m_keyboardWanted = false;
         break;
     case QEvent::Enter:
@@ -498,8 +531,25 @@ bool NoteWindow::eventFilter(QObject* watched, QEvent* e)
         // that follows the mouse itself.
         if (watched == this && m_drag.handedOver())
             endUserMove();
+        if (watched == this && m_grip && m_grip->handedOver())
+            endUserResize();
         break;
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
+        // Keys of the note go to the resize first while it lasts.
+        if (m_keyResize && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == this &&
+            keyboardResizeKey(static_cast<QKeyEvent*>(e))) {
+            updateWatch();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress)
+            m_keyboardWanted = false;
+        break;
+    case QEvent::WindowDeactivate:
+        if (watched == this)
+            endKeyboardResize(true);
+        break;
     case QEvent::Wheel: m_keyboardWanted = false; break;
     default: break;
     }
@@ -509,7 +559,7 @@ bool NoteWindow::eventFilter(QObject* watched, QEvent* e)
 
 void NoteWindow::updateWatch()
 {
-    const bool watch = m_userMove || m_keyboardWanted;
+    const bool watch = m_userMove || m_keyboardWanted || m_userResize || m_keyResize;
     if (watch == m_watching)
         return;
     m_watching = watch;
@@ -537,7 +587,7 @@ void NoteWindow::paintEvent(QPaintEvent*)
     p.translate(clientOrigin());
     // The lower edge of the title strip.
     p.setPen(bg.darker(135));
-    p.drawLine(0, kStripHeight, NOTE_SIZE - 3, kStripHeight);
+    p.drawLine(0, kStripHeight, width() - 3, kStripHeight);
 
     // The note button: a tiny raised button that opens the note menu.
     const QRect b = noteButtonRect();
@@ -553,7 +603,23 @@ void NoteWindow::paintEvent(QPaintEvent*)
     f.setPixelSize(8);
     p.setFont(f);
     p.setPen(Palette::color(Palette::captionColor(r.noteColor())));
-    p.drawText(QRect(30, 0, 90, kStripHeight), Qt::AlignLeft | Qt::AlignVCenter, programTitle());
+    p.drawText(QRect(30, 0, width() - 40, kStripHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               programTitle());
+    p.translate(-clientOrigin());
+
+    if (m_grip) {
+        // Three short diagonals in the corner, inside the focus mark: half-way to the
+        // caption's colour, so they show on light and dark notes, and in it while the keys
+        // resize.
+        const QColor caption = Palette::color(Palette::captionColor(r.noteColor()));
+        p.setPen(m_keyResize ? caption
+                             : QColor((caption.red() + bg.red()) / 2,
+                                      (caption.green() + bg.green()) / 2,
+                                      (caption.blue() + bg.blue()) / 2));
+        const QPoint c = m_grip->geometry().bottomRight() - QPoint(1, 1);
+        for (int k : {2, 5, 8})
+            p.drawLine(c - QPoint(k, 0), c - QPoint(0, k));
+    }
 
     if (!m_interactive && isEnabled())
         setEnabled(false);
@@ -608,6 +674,128 @@ void NoteWindow::moveEvent(QMoveEvent* e)
     // Only a move the user made is kept: where the window manager placed the note is not.
     if (m_userMove)
         keepPosition();
+}
+
+void NoteWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Kept in the record when the user's resize ends, not on every step of it.
+    layoutParts();
+}
+
+void NoteWindow::layoutParts()
+{
+    const int w = width();
+    const int h = height();
+    m_edit->setGeometry(QRect(clientOrigin() + QPoint(5, 10), QSize(w - 15, h - 15)));
+    m_btnAlarm->setGeometry(QRect(clientOrigin() + QPoint(w - 13, 0), QSize(10, 10)));
+    // In the margin right of the text, inside the border.
+    if (m_grip)
+        m_grip->setGeometry(QRect(w - 9, h - 9, 8, 8));
+}
+
+QSize NoteWindow::maxNoteSize() const
+{
+    QRect area = ScreenFit::areaFor(pos(), m_main.platform().screenAreas());
+    if (area.isEmpty())
+        area = m_main.platform().workArea();
+    auto bound = [](int screen) {
+        return qBound(NoteRecord::kMinSide, screen, NoteRecord::kMaxSide);
+    };
+    return QSize(bound(area.width()), bound(area.height()));
+}
+
+void NoteWindow::applyStoredSize()
+{
+    if (!isResizable() || m_userResize || m_keyResize || m_index < 1)
+        return;
+    setMaximumSize(maxNoteSize());
+    resize(rec().storedSize()); // within the minimum and maximum
+    layoutParts();              // a hidden window hears of its size only when shown
+}
+
+void NoteWindow::keepSize()
+{
+    if (!isResizable() || m_index < 1)
+        return;
+    const QSize s = size();
+    if (rec().storedSize() == s)
+        return;
+    m_main.store().modify(m_location, m_index, [s](NoteRecord& r) { r.setStoredSize(s); });
+}
+
+void NoteWindow::endUserResize()
+{
+    if (!m_userResize)
+        return;
+    // The window manager may have said what the size is only now: it is read from the window.
+    keepSize();
+    m_userResize = false;
+    if (m_grip)
+        m_grip->release();
+    updateWatch();
+}
+
+void NoteWindow::startKeyboardResize()
+{
+    if (!isResizable() || m_keyResize || m_main.isModal())
+        return;
+    endUserMove();
+    endUserResize();
+    setMaximumSize(maxNoteSize());
+    m_sizeBeforeKeys = size();
+    m_keyResize = true;
+    updateWatch();
+    focusEdit();
+    update();
+}
+
+void NoteWindow::endKeyboardResize(bool keep)
+{
+    if (!m_keyResize)
+        return;
+    m_keyResize = false;
+    if (keep)
+        keepSize();
+    else
+        resize(m_sizeBeforeKeys);
+    updateWatch();
+    update();
+}
+
+bool NoteWindow::keyboardResizeKey(QKeyEvent* e)
+{
+    // Steps of 10 pixels, Ctrl for single ones, as in window managers' keyboard resize.
+    const int step = (e->modifiers() & Qt::ControlModifier) ? 1 : 10;
+    QSize to = size();
+    switch (e->key()) {
+    case Qt::Key_Left: to.rwidth() -= step; break;
+    case Qt::Key_Right: to.rwidth() += step; break;
+    case Qt::Key_Up: to.rheight() -= step; break;
+    case Qt::Key_Down: to.rheight() += step; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: break;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: return false;
+    default:
+        // Any other key ends the resize and does what it always does.
+        endKeyboardResize(true);
+        return false;
+    }
+    if (e->type() == QEvent::ShortcutOverride) {
+        e->accept(); // no shortcut takes these keys while the note resizes
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape)
+        endKeyboardResize(false);
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        endKeyboardResize(true);
+    else
+        resize(to);
+    return true;
 }
 
 void NoteWindow::keepPosition()

@@ -14,6 +14,7 @@ class ColorMenu;
 class NoteContainer;
 class QAbstractButton;
 class QAction;
+class ResizeGrip;
 class QKeySequence;
 class QMenu;
 
@@ -23,7 +24,7 @@ class QMenu;
 class NoteWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int NOTE_SIZE = 130;
+    static constexpr int NOTE_SIZE = NoteRecord::kMinSide;
     static constexpr int kStripHeight = 9;
 
     // Note k of location, shown at (x, y).
@@ -46,6 +47,12 @@ public:
     NoteContainer* container() const { return m_container; }
     void setContainer(NoteContainer* c) { m_container = c; }
     bool isDesktopNote() const { return m_location == 0; }
+    // A desktop note's own window takes the size the user gives it; memoboard and trash
+    // notes keep the fixed slots of their pages.
+    bool isResizable() const { return isDesktopNote() && isWindow(); }
+    // The largest size the note may take where it stands: the bound of records, within the
+    // usable part of its screen.
+    QSize maxNoteSize() const;
 
     // Copies the current text into the store (it follows every change; this is for callers
     // that must be sure before they read the record).
@@ -108,6 +115,8 @@ public slots:
     // n: 1..count; the note's own memoboard is no target.
     void sendToMemoboard(int n);
     void trashNote();
+    // The arrow keys resize the note until Enter keeps the size or Escape takes it back.
+    void startKeyboardResize();
 
 public:
     static QRect noteButtonRect() { return QRect(2, 2, 8, 6); }
@@ -120,6 +129,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     // Watches the whole program while a drag lasts or the keyboard is wanted.
@@ -143,6 +153,18 @@ private:
     void takeKeyboardNow();
     // Watches the program's events while there is something to watch for.
     void updateWatch();
+    // The edit field, the alarm mark and the grip follow the note's size.
+    void layoutParts();
+    // The window takes the record's size (within the screen), unless the user is resizing.
+    void applyStoredSize();
+    // The record takes the size the window has.
+    void keepSize();
+    // The user's resize by the grip is over: the size it ended at is kept.
+    void endUserResize();
+    // A key resize ends: keep the size, or go back to the one it started from.
+    void endKeyboardResize(bool keep);
+    // A key of the keyboard resize; true when it was one.
+    bool keyboardResizeKey(QKeyEvent* e);
 
     NoteHost& m_main;
     NoteContainer* m_container;
@@ -158,6 +180,7 @@ private:
     QAction* m_selectAll = nullptr;
     QAction* m_editAlarm = nullptr;
     QAction* m_trashNote = nullptr;
+    QAction* m_resize = nullptr;
     QAction* m_sendToDesktop = nullptr;
     QList<QAction*> m_sendToMemoboards;
     // Answered through the text's keys only.
@@ -167,6 +190,7 @@ private:
     QMenu* m_menuSendTo = nullptr;
     ColorMenu* m_menuColor = nullptr;
     QAbstractButton* m_btnAlarm = nullptr;
+    ResizeGrip* m_grip = nullptr;
     WindowDrag m_drag;
     // A drag by the title strip is under way: the window's moves are the user's. It lasts
     // until the button is released, or, when the window manager carries the move out and
@@ -174,6 +198,11 @@ private:
     bool m_userMove = false;
     // Going to the note asked for the keyboard; until the user's next key or click.
     bool m_keyboardWanted = false;
+    // A resize by the grip is under way; it ends as a drag does.
+    bool m_userResize = false;
+    // The arrow keys resize the note; Escape goes back to m_sizeBeforeKeys.
+    bool m_keyResize = false;
+    QSize m_sizeBeforeKeys;
     bool m_watching = false;
     bool m_reloading = false;
     QMetaObject::Connection m_focusWatch;

@@ -85,6 +85,8 @@ public:
     // The offscreen platform has no window manager to take a drag over; a test may play one.
     bool startSystemMove(QWidget*) override { return systemMoves; }
     bool systemMoves = false;
+    bool startSystemResize(QWidget*, Qt::Edges) override { return systemResizes; }
+    bool systemResizes = false;
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
     void closeNotification(uint handle) override;
 

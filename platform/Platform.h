@@ -87,6 +87,8 @@ public:
     // Hands the drag of a frameless top-level window to the window manager, which then moves
     // it with the pointer and sees the release itself; false when it cannot.
     virtual bool startSystemMove(QWidget* window) = 0;
+    // The same for a resize by the given edges.
+    virtual bool startSystemResize(QWidget* window, Qt::Edges edges) = 0;
 
     // The icon in the notification area, owned by parent; hidden until shown.
     virtual TrayIcon* createTrayIcon(QObject* parent) = 0;

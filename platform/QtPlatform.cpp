@@ -432,6 +432,11 @@ bool QtPlatform::startSystemMove(QWidget* window)
     return window->windowHandle() && window->windowHandle()->startSystemMove();
 }
 
+bool QtPlatform::startSystemResize(QWidget* window, Qt::Edges edges)
+{
+    return window->windowHandle() && window->windowHandle()->startSystemResize(edges);
+}
+
 QString QtPlatform::lockFilePath()
 {
     const QString folder = instanceLockFolder(LockEnvironment::current());

@@ -39,6 +39,7 @@ public:
     void showDesktopWindowBelow(QWidget* window) override;
     void bringDesktopWindowForward(QWidget* window) override;
     bool startSystemMove(QWidget* window) override;
+    bool startSystemResize(QWidget* window, Qt::Edges edges) override;
     TrayIcon* createTrayIcon(QObject* parent) override;
     void showHelp(const QString& page) override;
     bool openUrl(const QUrl& url) override;

@@ -1496,6 +1496,10 @@ Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</transl
         <source>&amp;Redo</source>
         <translation>Wieder&amp;herstellen</translation>
     </message>
+    <message>
+        <source>&amp;Resize</source>
+        <translation>&amp;Größe ändern</translation>
+    </message>
 </context>
 <context>
     <name>NotepadWindow</name>

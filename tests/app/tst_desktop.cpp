@@ -565,9 +565,11 @@ void TestDesktop::menusShowTheirItemsFromTheKeyboard()
     start();
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
-    const QStringList noteItems = {"&Font...", "C&olor", "-", "Se&nd To", "-", "&Undo\tCtrl+Z",
-                                   "&Redo\tCtrl+Shift+Z", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                   "&Paste\tCtrl+V", "-", "Set &Alarm...", "-", "Tra&sh Note"};
+    const QStringList noteItems = {"&Font...",     "C&olor",       "&Resize",
+                                   "-",            "Se&nd To",     "-",
+                                   "&Undo	Ctrl+Z", "&Redo	Ctrl+Shift+Z", "Cu&t	Ctrl+X",
+                                   "&Copy	Ctrl+C", "&Paste	Ctrl+V", "-",
+                                   "Set &Alarm...", "-",            "Tra&sh Note"};
     QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
              noteItems);
     // The edit menu shares the actions but names no keys.
