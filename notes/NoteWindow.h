@@ -16,6 +16,7 @@ class QAbstractButton;
 class QAction;
 class QKeySequence;
 class QMenu;
+class SpellingMenu;
 
 // One sticky note on screen: a view of note k of a location in the note store. The same
 // window serves the desktop (a top-level window), memoboards and the trash (a child of their
@@ -165,6 +166,9 @@ private:
     QMenu* m_menuEdit = nullptr;
     QMenu* m_menuSendTo = nullptr;
     ColorMenu* m_menuColor = nullptr;
+    SpellingMenu* m_spelling = nullptr;
+    // Where in the text the edit menu opened: its spelling items are about the word there.
+    int m_editMenuAt = 0;
     QAbstractButton* m_btnAlarm = nullptr;
     WindowDrag m_drag;
     // A drag by the title strip is under way: the window's moves are the user's. It lasts
