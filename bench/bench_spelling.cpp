@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Spell checking, with the desktop's own dictionary (for the locale, else English):
+// Spell checking, with the desktop's own dictionary (for the locale, else English), headless:
 //  1. start-up with 200 desktop notes, checking on and off: NotesApp::start() until every
 //     note is painted, and on until the dictionary is loaded and every note marked;
 //  2. typing into a full note (1023 bytes, one paragraph), checking on and off: the time
@@ -23,6 +23,7 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -88,26 +89,31 @@ void writeDesktopNotes(QRandomGenerator& rng, const QSize& screen, int count,
     }
 }
 
+// The time of the first paint of every note: a note the offscreen platform never paints
+// (now and then one is not) does not hold the run up.
 class PaintWatch : public QObject {
 public:
-    std::set<QObject*> painted;
     QSet<QObject*> notes;
+    std::set<QObject*> painted;
+    QElapsedTimer* clock = nullptr;
+    double lastFirstPaintMs = -1;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::Paint && o->isWidgetType()) {
             QWidget* top = static_cast<QWidget*>(o)->window();
-            if (notes.contains(top))
-                painted.insert(top);
+            if (notes.contains(top) && painted.insert(top).second)
+                lastFirstPaintMs = clock->nsecsElapsed() / 1e6;
         }
         return false;
     }
 };
 
 struct StartRun {
-    double paintedMs = -1; // every note painted
+    double paintedMs = -1; // the last note painted for the first time
     double checkedMs = -1; // dictionary loaded and every note marked (checking on)
+    int unpainted = 0;
 };
 
 StartRun startUp(QRandomGenerator& rng, const QSize& screen, bool checking)
@@ -125,6 +131,7 @@ StartRun startUp(QRandomGenerator& rng, const QSize& screen, bool checking)
         auto* app = new NotesApp(platform);
         QElapsedTimer clock;
         clock.start();
+        watch.clock = &clock;
         if (!app->start() || !app->m_notepadWnd) {
             fprintf(stderr, "start() failed\n");
             exit(1);
@@ -132,20 +139,19 @@ StartRun startUp(QRandomGenerator& rng, const QSize& screen, bool checking)
         const QList<NoteWindow*>& notes = app->m_notepadWnd->desktopNotes();
         for (NoteWindow* n : notes)
             watch.notes.insert(n);
-        auto allPainted = [&] {
-            for (NoteWindow* n : notes)
-                if (!n->isVisible() || !watch.painted.count(n))
-                    return false;
-            return notes.size() == kNotes;
-        };
-        while (!allPainted() && clock.elapsed() < 10'000)
+        // Until no note has been painted for the first time for 300 ms.
+        while (clock.elapsed() < 10'000) {
+            if (int(watch.painted.size()) == kNotes ||
+                (watch.lastFirstPaintMs >= 0 && clock.elapsed() > watch.lastFirstPaintMs + 300))
+                break;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        run.paintedMs = clock.nsecsElapsed() / 1e6;
+        }
+        run.paintedMs = watch.lastFirstPaintMs;
+        run.unpainted = kNotes - int(watch.painted.size());
         if (checking) {
             while (!platform.spelling().isLoaded() && clock.elapsed() < 10'000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             // The marks follow in the same step as the load.
-            QCoreApplication::processEvents();
             run.checkedMs = clock.nsecsElapsed() / 1e6;
         }
         qApp->removeEventFilter(&watch);
@@ -206,7 +212,9 @@ TypingRun typeIntoFullNote(QRandomGenerator& rng, const QSize& screen, bool chec
 
 int main(int argc, char** argv)
 {
-    Bench::choosePlatform();
+    // Headless: under X a note covered by others is never painted, and the wait would not end.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Bench::countStackingWarnings();
     TestEnv own;
     privateRuntime(own);
@@ -229,8 +237,9 @@ int main(int argc, char** argv)
     for (int i = 0; i <= kRuns; ++i) {
         const StartRun a = startUp(rng, screen, false);
         const StartRun b = startUp(rng, screen, true);
-        printf("   run %d: off %6.1f ms painted; on %6.1f ms painted, %6.1f ms loaded and marked\n",
-               i, a.paintedMs, b.paintedMs, b.checkedMs);
+        printf("   run %d: off %6.1f ms painted; on %6.1f ms painted, %6.1f ms loaded and marked "
+               "(notes never painted: %d, %d)\n",
+               i, a.paintedMs, b.paintedMs, b.checkedMs, a.unpainted, b.unpainted);
         if (i == 0)
             continue;
         off.push_back(a.paintedMs);
@@ -251,8 +260,12 @@ int main(int argc, char** argv)
         const TypingRun r = typeIntoFullNote(rng, screen, checking);
         const double med = median(r.perKeyMs);
         const double max = maxOf(r.perKeyMs);
-        printf("   checking %-3s: per key median %.3f ms, max %.3f ms, target < %.0f ms: %s\n",
-               checking ? "on" : "off", med, max, kKeyTargetMs, verdict(max < kKeyTargetMs));
+        std::vector<double> sorted = r.perKeyMs;
+        std::sort(sorted.begin(), sorted.end());
+        const double p99 = sorted.at(sorted.size() * 99 / 100);
+        printf("   checking %-3s: per key median %.3f ms, 99th percentile %.3f ms, max %.3f ms, "
+               "target < %.0f ms: %s\n",
+               checking ? "on" : "off", med, p99, max, kKeyTargetMs, verdict(max < kKeyTargetMs));
     }
     Bench::printStackingWarnings();
     return 0;

@@ -13,7 +13,7 @@
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QTextBoundaryFinder>
-#include <QTimer>
+#include <QThread>
 
 #include <hunspell.hxx>
 
@@ -72,7 +72,19 @@ QString dictionaryStartingWith(const QStringList& folders, const QString& prefix
 
 SpellChecker::SpellChecker(QObject* parent) : QObject(parent), m_folders(standardFolders()) {}
 
-SpellChecker::~SpellChecker() = default;
+SpellChecker::~SpellChecker()
+{
+    stopLoader();
+}
+
+void SpellChecker::stopLoader()
+{
+    if (!m_loader)
+        return;
+    m_loader->wait();
+    m_loader->deleteLater(); // it may be the one whose finished() is being answered
+    m_loader = nullptr;
+}
 
 QStringList SpellChecker::standardFolders()
 {
@@ -166,6 +178,8 @@ void SpellChecker::setFolders(const QStringList& folders, const QString& localeN
 {
     m_folders = folders;
     m_locale = localeName;
+    stopLoader();
+    m_pending.reset();
     m_looked = false;
     m_loaded = false;
     m_hunspell.reset();
@@ -210,60 +224,90 @@ void SpellChecker::setOn(bool on)
 
 void SpellChecker::requestLoad()
 {
-    if (m_loaded || m_loadPending || !isOn())
+    if (m_loaded || m_loader || !isOn())
         return;
-    m_loadPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_loadPending = false;
-        if (m_loaded)
+    // Reading a dictionary takes tens of milliseconds: the notes come up meanwhile.
+    auto result = std::make_shared<Loaded>();
+    m_pending = result;
+    const QString dic = dictionaryPath();
+    const QString list = personalListPath();
+    m_loader = QThread::create([result, dic, list] { *result = read(dic, list); });
+    m_loader->setParent(this);
+    connect(m_loader, &QThread::finished, this, [this] {
+        if (m_loaded || !m_pending)
             return;
         load();
         emit changed();
     });
+    m_loader->start(QThread::LowPriority);
 }
 
 void SpellChecker::load()
 {
     if (m_loaded)
         return;
+    if (m_loader) {
+        stopLoader();
+        if (m_pending) {
+            Loaded got = std::move(*m_pending);
+            m_pending.reset();
+            adopt(std::move(got));
+            return;
+        }
+    }
+    adopt(read(dictionaryPath(), personalListPath()));
+}
+
+void SpellChecker::adopt(Loaded loaded)
+{
     m_loaded = true;
-    const QString dic = dictionaryPath();
+    m_hunspell = std::move(loaded.hunspell);
+    m_encoding = loaded.encoding;
+    m_personal = loaded.personal;
+    m_known.clear();
+}
+
+SpellChecker::Loaded SpellChecker::read(const QString& dic, const QString& personalList)
+{
+    Loaded r;
     if (dic.isEmpty())
-        return;
+        return r;
     QString aff = dic;
     aff.replace(aff.size() - 4, 4, QStringLiteral(".aff"));
-    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
+    r.hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
                                             QFile::encodeName(dic).constData());
-    m_encoding = QByteArray(m_hunspell->get_dict_encoding().c_str());
-    m_utf8 = isUtf8(m_encoding);
-    if (!m_utf8 && !QStringEncoder(qtEncodingName(m_encoding).constData()).isValid()) {
+    r.encoding = QByteArray(r.hunspell->get_dict_encoding().c_str());
+    if (!isUtf8(r.encoding) && !QStringEncoder(qtEncodingName(r.encoding).constData()).isValid()) {
         // An encoding Qt cannot convert to: no word can be judged.
-        m_hunspell.reset();
-        return;
+        r.hunspell.reset();
+        return r;
     }
+    // The program's own name: its welcome note would show it marked.
+    r.hunspell->add("Padlark");
 
-    QFile list(personalListPath());
+    QFile list(personalList);
     if (list.open(QIODevice::ReadOnly)) {
         const QStringList lines = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'));
         for (const QString& line : lines) {
             const QString w = line.trimmed();
-            if (w.isEmpty() || m_personal.contains(w))
+            if (w.isEmpty() || r.personal.contains(w))
                 continue;
-            m_personal.append(w);
+            r.personal.append(w);
             std::string bytes;
-            if (encode(w, &bytes))
-                m_hunspell->add(bytes);
+            if (encode(r.encoding, w, &bytes))
+                r.hunspell->add(bytes);
         }
     }
+    return r;
 }
 
-bool SpellChecker::encode(const QString& word, std::string* out)
+bool SpellChecker::encode(const QByteArray& encoding, const QString& word, std::string* out)
 {
-    if (m_utf8) {
+    if (isUtf8(encoding)) {
         *out = word.toStdString();
         return true;
     }
-    QStringEncoder enc(qtEncodingName(m_encoding).constData(), QStringConverter::Flag::Stateless);
+    QStringEncoder enc(qtEncodingName(encoding).constData(), QStringConverter::Flag::Stateless);
     const QByteArray bytes = enc.encode(word);
     if (enc.hasError() || !enc.isValid())
         return false;
@@ -276,7 +320,7 @@ bool SpellChecker::encode(const QString& word, std::string* out)
 
 QString SpellChecker::decode(const std::string& bytes) const
 {
-    if (m_utf8)
+    if (isUtf8(m_encoding))
         return QString::fromStdString(bytes);
     QStringDecoder dec(qtEncodingName(m_encoding).constData(), QStringConverter::Flag::Stateless);
     return dec.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Hunspell;
+class QThread;
 
 // Spell checking with the desktop's Hunspell dictionaries. Finding out whether a dictionary
 // exists only looks at folders; the dictionary itself (tens of milliseconds, megabytes) is
@@ -51,9 +52,10 @@ public:
     void setOn(bool on);
     // The dictionary is in memory; isCorrect() answers without a pause.
     bool isLoaded() const { return m_loaded; }
-    // Loads the dictionary in an idle step soon; changed() follows when it is ready.
+    // Loads the dictionary beside the program's own work (a thread of its own); changed()
+    // follows when it is ready.
     void requestLoad();
-    // Loads the dictionary now if it is not yet.
+    // Loads the dictionary now if it is not yet (or waits for the load under way).
     void load();
 
     // A word the checker knows, or cannot judge (no dictionary, a character the dictionary's
@@ -71,20 +73,34 @@ signals:
     void changed();
 
 private:
+    // A dictionary read from its files, with the personal words added.
+    struct Loaded {
+        std::unique_ptr<Hunspell> hunspell;
+        QByteArray encoding; // as the .aff names it
+        QStringList personal;
+    };
+    static Loaded read(const QString& dic, const QString& personalList);
+    static bool encode(const QByteArray& encoding, const QString& word, std::string* out);
+    bool encode(const QString& word, std::string* out) const
+    {
+        return encode(m_encoding, word, out);
+    }
     QString dictionaryPath();
-    bool encode(const QString& word, std::string* out);
     QString decode(const std::string& bytes) const;
+    // Takes in what the loader read.
+    void adopt(Loaded loaded);
+    void stopLoader();
 
     std::unique_ptr<Hunspell> m_hunspell;
+    QThread* m_loader = nullptr;
+    std::shared_ptr<Loaded> m_pending;
     QHash<QString, bool> m_known;
     QStringList m_personal;
     QStringList m_folders;
     QString m_locale;
     QString m_dictionary;
-    QByteArray m_encoding; // as the .aff names it
+    QByteArray m_encoding;
     bool m_looked = false;
     bool m_loaded = false;
-    bool m_loadPending = false;
-    bool m_utf8 = true;
     int m_on = -1; // -1: not read from the settings yet
 };

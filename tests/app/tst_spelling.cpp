@@ -291,7 +291,8 @@ void TestSpelling::dictionaryEncodings()
 void TestSpelling::misspelledWordsAreUnderlinedOnceLoaded()
 {
     checker().setFolders({kDictionaries}, QStringLiteral("en_US"));
-    start({QStringLiteral("hello wrld\r\nwater the plnts"), QStringLiteral("shopping")});
+    // The program's own name counts as a word.
+    start({QStringLiteral("hello wrld\r\nwater the plnts"), QStringLiteral("Padlark shopping")});
     // Nothing waits for the dictionary while the notes come up.
     QVERIFY(!checker().isLoaded());
     waitForDictionary();
@@ -400,24 +401,24 @@ void TestSpelling::menuKeysReachTheSuggestions()
 void TestSpelling::addToDictionaryReachesEveryNote()
 {
     checker().setFolders({kDictionaries}, QStringLiteral("en_US"));
-    start({QStringLiteral("padlark wrld"), QStringLiteral("My Padlark")});
+    start({QStringLiteral("wibble wrld"), QStringLiteral("My Wibble")});
     waitForDictionary();
-    QTRY_COMPARE(underlined(note(2)->m_edit), QStringList({"Padlark"}));
+    QTRY_COMPARE(underlined(note(2)->m_edit), QStringList({"Wibble"}));
     NoteWindow* n = note(1);
     n->m_edit->moveCursor(QTextCursor::Start);
     withNextMenu([&] { n->openNoteMenu(); },
                  [&](QMenu* menu) { named(menu, QStringLiteral("addToDictionary"))->trigger(); });
-    QCOMPARE(TestEnv::readBytes(SpellChecker::personalListPath()), QByteArray("padlark\n"));
+    QCOMPARE(TestEnv::readBytes(SpellChecker::personalListPath()), QByteArray("wibble\n"));
     QCOMPARE(underlined(note(1)->m_edit), QStringList({"wrld"}));
     QCOMPARE(underlined(note(2)->m_edit), QStringList());
 
     // The next run reads the list; a second word keeps the first.
     SpellChecker next;
     next.setFolders({kDictionaries}, QStringLiteral("en_US"));
-    QVERIFY(next.isCorrect(QStringLiteral("padlark")));
+    QVERIFY(next.isCorrect(QStringLiteral("wibble")));
     QVERIFY(!next.isCorrect(QStringLiteral("wrld")));
     QVERIFY(next.addWord(QStringLiteral("wrld")));
-    QCOMPARE(TestEnv::readBytes(SpellChecker::personalListPath()), QByteArray("padlark\nwrld\n"));
+    QCOMPARE(TestEnv::readBytes(SpellChecker::personalListPath()), QByteArray("wibble\nwrld\n"));
 }
 
 void TestSpelling::failedAddIsToldOnceAndTheWordStillCounts()
