@@ -14,6 +14,7 @@
 #include <QStringConverter>
 #include <QTextBoundaryFinder>
 #include <QThread>
+#include <QTimer>
 
 #include <hunspell.hxx>
 
@@ -223,6 +224,18 @@ void SpellChecker::setOn(bool on)
 }
 
 void SpellChecker::requestLoad()
+{
+    if (m_loaded || m_loader || m_loadQueued || !isOn())
+        return;
+    // Not while the notes come up: marking them all costs more than the notes themselves.
+    m_loadQueued = true;
+    QTimer::singleShot(kLoadDelayMs, this, [this] {
+        m_loadQueued = false;
+        startLoader();
+    });
+}
+
+void SpellChecker::startLoader()
 {
     if (m_loaded || m_loader || !isOn())
         return;

@@ -52,8 +52,8 @@ public:
     void setOn(bool on);
     // The dictionary is in memory; isCorrect() answers without a pause.
     bool isLoaded() const { return m_loaded; }
-    // Loads the dictionary beside the program's own work (a thread of its own); changed()
-    // follows when it is ready.
+    // Loads the dictionary a second after the first asking, beside the program's own work (a
+    // thread of its own); changed() follows when it is ready.
     void requestLoad();
     // Loads the dictionary now if it is not yet (or waits for the load under way).
     void load();
@@ -87,6 +87,8 @@ private:
     }
     QString dictionaryPath();
     QString decode(const std::string& bytes) const;
+    static constexpr int kLoadDelayMs = 1000;
+    void startLoader();
     // Takes in what the loader read.
     void adopt(Loaded loaded);
     void stopLoader();
@@ -102,5 +104,6 @@ private:
     QByteArray m_encoding;
     bool m_looked = false;
     bool m_loaded = false;
+    bool m_loadQueued = false;
     int m_on = -1; // -1: not read from the settings yet
 };
