@@ -5,6 +5,8 @@
 #include "notes/NoteHost.h"
 #include "notes/NoteText.h"
 #include "notes/NoteWindow.h"
+#include "notes/SpellHighlighter.h"
+#include "platform/SpellChecker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -120,6 +122,7 @@ NoteEdit::NoteEdit(NoteWindow* note) : QPlainTextEdit(note), m_note(note)
     setTabChangesFocus(false);
     document()->setDocumentMargin(0);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    new SpellHighlighter(document(), note->host().platform().spelling());
 }
 
 int NoteEdit::storedBytes(const QString& editorText)
@@ -203,6 +206,44 @@ QLabel* NoteEdit::fullNotice()
 {
     ensureNotice();
     return m_notice;
+}
+
+QTextCursor NoteEdit::misspelledWordAt(int position) const
+{
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid())
+        return {};
+    SpellChecker& checker = m_note->host().platform().spelling();
+    const QString text = block.text();
+    const int at = position - block.position();
+    for (const SpellChecker::Word& w : SpellChecker::wordsToCheck(text)) {
+        if (at < w.start || at > w.start + w.length)
+            continue;
+        if (checker.isCorrect(text.mid(w.start, w.length)))
+            return {};
+        QTextCursor c(document());
+        c.setPosition(block.position() + w.start);
+        c.setPosition(block.position() + w.start + w.length, QTextCursor::KeepAnchor);
+        return c;
+    }
+    return {};
+}
+
+bool NoteEdit::replaceText(int from, int to, const QString& text)
+{
+    QTextCursor c(document());
+    c.setPosition(qBound(0, from, document()->characterCount() - 1));
+    c.setPosition(qBound(0, to, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    const int room = kMaxBytes - (storedBytes(toPlainText()) - storedBytes(c.selectedText()));
+    if (storedBytes(text) > room) {
+        refuseExcess();
+        return false;
+    }
+    c.beginEditBlock();
+    c.insertText(text);
+    c.endEditBlock();
+    setTextCursor(c);
+    return true;
 }
 
 void NoteEdit::refuseExcess()

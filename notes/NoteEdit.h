@@ -45,6 +45,12 @@ public:
     // The notice; hidden but for a few seconds after a refusal.
     QLabel* fullNotice();
 
+    // The misspelled word around position, selected; a null cursor when there is none there.
+    QTextCursor misspelledWordAt(int position) const;
+    // Replaces the text from..to with text, one step to undo; refused like typing when the
+    // note has no room for it.
+    bool replaceText(int from, int to, const QString& text);
+
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -15,6 +15,7 @@
 #include "notes/NoteHost.h"
 #include "notes/NoteStore.h"
 #include "notes/Palette.h"
+#include "notes/SpellingMenu.h"
 #include "platform/ScreenFit.h"
 #include "res/Images.h"
 #include "settings/Keys.h"
@@ -352,13 +353,16 @@ void NoteWindow::ensureMenus()
         for (QAction* a : {m_undo, m_redo, m_cut, m_copy, m_paste})
             a->setShortcutVisibleInContextMenu(show);
     };
+    m_spelling = new SpellingMenu(this);
     connect(m_menuNote, &QMenu::aboutToShow, this, [this, showKeys] {
         showKeys(true);
         updateActions();
+        m_spelling->fill(m_menuNote, m_edit->textCursor().position());
     });
     connect(m_menuEdit, &QMenu::aboutToShow, this, [this, showKeys] {
         showKeys(false);
         updateActions();
+        m_spelling->fill(m_menuEdit, m_editMenuAt);
     });
 }
 
@@ -852,6 +856,8 @@ void NoteWindow::openEditMenu(const QPoint& globalPos)
 {
     if (m_main.isModal())
         return;
+    ensureMenus();
+    m_editMenuAt = m_spelling->positionAt(globalPos);
     editMenu()->exec(globalPos);
 }
 

@@ -17,6 +17,7 @@ class QAction;
 class ResizeGrip;
 class QKeySequence;
 class QMenu;
+class SpellingMenu;
 
 // One sticky note on screen: a view of note k of a location in the note store. The same
 // window serves the desktop (a top-level window), memoboards and the trash (a child of their
@@ -189,6 +190,9 @@ private:
     QMenu* m_menuEdit = nullptr;
     QMenu* m_menuSendTo = nullptr;
     ColorMenu* m_menuColor = nullptr;
+    SpellingMenu* m_spelling = nullptr;
+    // Where in the text the edit menu opened: its spelling items are about the word there.
+    int m_editMenuAt = 0;
     QAbstractButton* m_btnAlarm = nullptr;
     ResizeGrip* m_grip = nullptr;
     WindowDrag m_drag;

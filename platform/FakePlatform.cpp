@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FakePlatform.h"
 
+#include "platform/SpellChecker.h"
+
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -35,6 +37,8 @@ QString buttonName(Platform::Button b)
 FakePlatform::FakePlatform(QObject* parent)
     : Platform(parent), m_now(QDate(2026, 12, 14), QTime(9, 0))
 {
+    // Tests see no installed dictionary unless they give one.
+    spelling().setFolders({});
 }
 
 namespace {

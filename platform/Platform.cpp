@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Platform.h"
 
+#include "platform/SpellChecker.h"
+
 #include <QElapsedTimer>
 
 Platform::~Platform() = default;
@@ -34,3 +36,10 @@ uint Platform::notify(const QString&, const QString&, const QStringList&)
 }
 
 void Platform::closeNotification(uint) {}
+
+SpellChecker& Platform::spelling()
+{
+    if (!m_spelling)
+        m_spelling = new SpellChecker(this);
+    return *m_spelling;
+}

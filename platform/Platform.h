@@ -14,6 +14,7 @@
 
 class QWidget;
 class QDialog;
+class SpellChecker;
 class TrayIcon;
 class QUrl;
 
@@ -119,6 +120,9 @@ public:
     virtual uint notify(const QString& summary, const QString& body, const QStringList& actions);
     virtual void closeNotification(uint handle);
 
+    // Spell checking of note texts, made when first asked for; it loads its dictionary later.
+    SpellChecker& spelling();
+
 signals:
     // The user chose an action of a notification sent by notify().
     void notificationAction(uint handle, const QString& action);
@@ -128,6 +132,9 @@ signals:
     void saveRequested();
     // A screen came or went, or a screen's usable part changed.
     void screensChanged();
+
+private:
+    SpellChecker* m_spelling = nullptr;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Platform::Buttons)

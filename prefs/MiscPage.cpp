@@ -5,6 +5,7 @@
 #include "notes/NotesFolder.h"
 #include "platform/Autostart.h"
 #include "platform/Platform.h"
+#include "platform/SpellChecker.h"
 #include "prefs/NotesFolderQuestion.h"
 #include "settings/Keys.h"
 
@@ -119,6 +120,12 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     auto* loginLayout = new QVBoxLayout(loginGroup);
     loginLayout->addWidget(m_autostart);
 
+    auto* spellingGroup = new QGroupBox(tr("Spelling"), this);
+    m_spelling = new QCheckBox(tr("Check spelling"), spellingGroup);
+    m_spelling->setObjectName(QStringLiteral("checkSpelling"));
+    auto* spellingLayout = new QVBoxLayout(spellingGroup);
+    spellingLayout->addWidget(m_spelling);
+
     auto* folderGroup = new QGroupBox(tr("Notes Folder"), this);
     auto* folderText = new QLabel(tr("The notes and memoboards are kept in:"), folderGroup);
     m_folder = new PathField(folderGroup);
@@ -142,7 +149,7 @@ MiscPage::MiscPage(Platform& platform, QWidget* parent)
     folderLayout->addLayout(folderRow);
 
     auto* layout = new QVBoxLayout(this);
-    for (QGroupBox* g : {exitGroup, trashGroup, displayGroup, loginGroup, folderGroup})
+    for (QGroupBox* g : {exitGroup, trashGroup, displayGroup, loginGroup, spellingGroup, folderGroup})
         layout->addWidget(g);
     layout->addStretch();
 }
@@ -162,6 +169,12 @@ void MiscPage::loadPage()
     m_autostart->setEnabled(!m_installed.isEmpty() || m_autostartLoaded);
     if (m_installed.isEmpty())
         m_autostart->setToolTip(tr("Only an installed Padlark can start when you log in."));
+    // Without a dictionary the box stays off and says why; the setting is left as it is.
+    const bool dictionary = platform().spelling().hasDictionary();
+    m_spelling->setEnabled(dictionary);
+    m_spelling->setChecked(dictionary && Keys::checkSpelling());
+    if (!dictionary)
+        m_spelling->setToolTip(tr("No dictionary is installed."));
     showFolder();
 }
 
@@ -221,11 +234,17 @@ bool MiscPage::savePage()
         .setInt("Trash", QStringLiteral("After"), after)
         .setInt("Trash", QStringLiteral("Times"), Keys::trashStep(after))
         .setInt("NotePad", QStringLiteral("Display"), m_displayBoth->isChecked());
+    if (m_spelling->isEnabled())
+        batch().setInt("Notes", QStringLiteral("Check Spelling"), m_spelling->isChecked());
     return true;
 }
 
 void MiscPage::pageSaved()
 {
+    // The open notes follow at once.
+    if (m_spelling->isEnabled())
+        platform().spelling().setOn(m_spelling->isChecked());
+
     // Only a change is written: an entry the user edited by hand stays as it is.
     const bool wanted = m_autostart->isChecked();
     if (wanted == m_autostartLoaded || (wanted && m_installed.isEmpty()))

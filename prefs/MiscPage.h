@@ -14,8 +14,8 @@ class QComboBox;
 class QRadioButton;
 
 // The "Miscellaneous" page: when leaving asks first, the trash's confirmation and reminder,
-// whether the Notepad window is shown besides the tray icon, starting at login, and the
-// notes folder.
+// whether the Notepad window is shown besides the tray icon, starting at login, spell checking
+// and the notes folder.
 class MiscPage : public PreferencesPage {
     Q_OBJECT
 public:
@@ -48,6 +48,7 @@ private:
     QRadioButton* m_displayBoth = nullptr;
     QRadioButton* m_displayTray = nullptr;
     QCheckBox* m_autostart = nullptr; // the autostart entry is a file, not a setting
+    QCheckBox* m_spelling = nullptr;
     QLineEdit* m_folder = nullptr;
     QPushButton* m_change = nullptr;
     FolderSwitch m_folderSwitch;

@@ -27,6 +27,12 @@ inline bool randomNoteColor()
     return readInt("Notes", QStringLiteral("Random Note Color"), 0) != 0;
 }
 
+// Misspelled words in notes are marked (when a dictionary is installed).
+inline bool checkSpelling()
+{
+    return readInt("Notes", QStringLiteral("Check Spelling"), 1) != 0;
+}
+
 // [Memoboards]
 // One default for every reader: the colour the preferences show is the one a new memoboard
 // is proposed, an imported one is given and a new note's record carries. 15 is White.

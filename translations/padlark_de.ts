@@ -1275,6 +1275,18 @@ Papierkorb anzeigen  Strg+H</translation>
         <source>Choose a folder that a sync program keeps the same on another computer to share the notes with it.</source>
         <translation>Wählen Sie einen Ordner, den ein Synchronisationsprogramm auf einem anderen Computer gleich hält, um die Notizen mit diesem zu teilen.</translation>
     </message>
+    <message>
+        <source>Spelling</source>
+        <translation>Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Check spelling</source>
+        <translation>Rechtschreibung prüfen</translation>
+    </message>
+    <message>
+        <source>No dictionary is installed.</source>
+        <translation>Es ist kein Wörterbuch installiert.</translation>
+    </message>
 </context>
 <context>
     <name>NoteBackups</name>
@@ -2407,6 +2419,25 @@ Padlark speichert seine Daten stattdessen in %4.</translation>
     <message>
         <source>Browse...</source>
         <translation>Durchsuchen...</translation>
+    </message>
+</context>
+<context>
+    <name>SpellingMenu</name>
+    <message>
+        <source>No Spelling Suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to D&amp;ictionary</source>
+        <translation>Zum Wörterbuch &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Padlark could not save &quot;%1&quot; in your dictionary: %2.
+
+The word counts as correct until Padlark ends.</source>
+        <translation>Padlark konnte „%1“ nicht in Ihrem Wörterbuch speichern: %2.
+
+Das Wort gilt als richtig, bis Padlark beendet wird.</translation>
     </message>
 </context>
 <context>

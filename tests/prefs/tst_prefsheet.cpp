@@ -530,8 +530,8 @@ void TestPrefsSheet::pagesKeepTheirTabOrder_data()
     QTest::newRow("sounds") << 2 << sounds;
     QTest::newRow("misc") << 3 << QStringList{"warnAlways",        "warnWithAlarms", "warnNever",
                                               "confirmEmptyTrash", "trashReminder",  "displayBoth",
-                                              "displayTray",       "autostart",      "notesFolder",
-                                              "changeNotesFolder"};
+                                              "displayTray",       "autostart",      "checkSpelling",
+                                              "notesFolder",       "changeNotesFolder"};
 }
 
 void TestPrefsSheet::pagesKeepTheirTabOrder()

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "notes/SpellHighlighter.h"
+
+#include "platform/SpellChecker.h"
+
+SpellHighlighter::SpellHighlighter(QTextDocument* document, SpellChecker& checker)
+    : QSyntaxHighlighter(document), m_checker(checker), m_misspelled(misspelledFormat())
+{
+    connect(&checker, &SpellChecker::changed, this, &QSyntaxHighlighter::rehighlight);
+}
+
+QTextCharFormat SpellHighlighter::misspelledFormat()
+{
+    QTextCharFormat f;
+    f.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    f.setUnderlineColor(Qt::red);
+    return f;
+}
+
+void SpellHighlighter::highlightBlock(const QString& text)
+{
+    if (text.isEmpty() || !m_checker.isOn())
+        return;
+    if (!m_checker.isLoaded()) {
+        m_checker.requestLoad(); // the notes are marked once it is in
+        return;
+    }
+    for (const SpellChecker::Word& w : SpellChecker::wordsToCheck(text)) {
+        if (!m_checker.isCorrect(text.mid(w.start, w.length)))
+            setFormat(w.start, w.length, m_misspelled);
+    }
+}
