@@ -102,24 +102,23 @@ bool NotesApp::start(const StartRequest& request)
     // value stored below.
     recoverMemoboardRemoval(m_platform);
 
+    // Random colours come in the same order in every run.
+    RandomGenerator::instance().seed(0);
+
+    // What a start has to store goes in one settings write: the notes folder, the alarm
+    // sound, the first memoboard's name and the autostart offer. Sticky notes that do not come
+    // back after a reboot look lost, so the first start of an installed Padlark asks to be
+    // started with the session. The offer is remembered before the entry is written, and only
+    // when that could be stored, so an entry the user removed is never written again. A copy
+    // in a build folder leaves it to the installed one.
+    Settings::Batch startWrites;
     // The program's own sounds, so that an alarm is heard without any set-up.
     QString soundFailure;
-    installShippedSounds(&soundFailure);
+    installShippedSounds(&soundFailure, &startWrites);
     if (!soundFailure.isEmpty()) {
         m_platform.messageBox(nullptr, Platform::messageCaption(), soundFailure,
                               Platform::Icon::Warning, Platform::Ok);
     }
-
-    // Random colours come in the same order in every run.
-    RandomGenerator::instance().seed(0);
-
-    // What a start has to store goes in one settings write: the notes folder, the first
-    // memoboard's name and the autostart offer. Sticky notes that do not come back after a
-    // reboot look lost, so the first start of an installed Padlark asks to be started with the
-    // session. The offer is remembered before the entry is written, and only when that could
-    // be stored, so an entry the user removed is never written again. A copy in a build folder
-    // leaves it to the installed one.
-    Settings::Batch startWrites;
     if (problem.isEmpty() &&
         Settings::readString("Program", QStringLiteral("Program Path"), Settings::kPathBuffer)
             .isEmpty())

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-int installShippedSounds(QString* failure)
+int installShippedSounds(QString* failure, Settings::Batch* batch)
 {
     const QString folder = Settings::dataFolder();
     const QStringList names = ShippedSounds::fileNames();
@@ -45,11 +45,13 @@ int installShippedSounds(QString* failure)
     // "No Sound".
     if (Settings::loadProblem().isEmpty() &&
         !Settings::contains("Alarm Settings", QStringLiteral("Alarm Wave File"))) {
-        Settings::Batch()
-            .setString("Alarm Settings", QStringLiteral("Alarm Other"), QStringLiteral("0"))
+        Settings::Batch own;
+        Settings::Batch& b = batch ? *batch : own;
+        b.setString("Alarm Settings", QStringLiteral("Alarm Other"), QStringLiteral("0"))
             .setString("Alarm Settings", QStringLiteral("Alarm Wave File"),
-                       ShippedSounds::alarmFileName())
-            .commit();
+                       ShippedSounds::alarmFileName());
+        if (!batch)
+            own.commit();
     }
     if (failure)
         *failure = firstFailure;
