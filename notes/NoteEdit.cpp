@@ -280,6 +280,17 @@ void NoteEdit::resizeEvent(QResizeEvent* e)
 
 bool NoteEdit::event(QEvent* e)
 {
+    // The dictionary costs megabytes: it is read once the user works in a note (a key, a
+    // click, an input method), not for notes that only sit on the desktop.
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+        m_note->host().platform().spelling().requestLoad();
+        break;
+    default:
+        break;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Tab moves between notes before the focus chain sees it; Shift+Tab comes as Backtab.

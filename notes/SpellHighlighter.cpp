@@ -22,10 +22,8 @@ void SpellHighlighter::highlightBlock(const QString& text)
 {
     if (text.isEmpty() || !m_checker.isOn())
         return;
-    if (!m_checker.isLoaded()) {
-        m_checker.requestLoad(); // the notes are marked once it is in
-        return;
-    }
+    if (!m_checker.isLoaded())
+        return; // the notes are marked once it is in (changed())
     for (const SpellChecker::Word& w : SpellChecker::wordsToCheck(text)) {
         if (!m_checker.isCorrect(text.mid(w.start, w.length)))
             setFormat(w.start, w.length, m_misspelled);

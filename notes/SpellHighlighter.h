@@ -9,8 +9,8 @@ class SpellChecker;
 
 // Marks misspelled words of a note with the red wavy underline. Only the changed paragraph is
 // looked at again as the user types, and the checker remembers its answers, so a keystroke
-// costs about one word. Until the dictionary is loaded (in an idle step after the first
-// note asks) nothing is marked.
+// costs about one word. Until the dictionary is loaded (a second after the user first works
+// in a note) nothing is marked.
 class SpellHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 public:

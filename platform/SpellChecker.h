@@ -55,6 +55,7 @@ public:
     // Loads the dictionary a second after the first asking, beside the program's own work (a
     // thread of its own); changed() follows when it is ready.
     void requestLoad();
+    static constexpr int kLoadDelayMs = 1000;
     // Loads the dictionary now if it is not yet (or waits for the load under way).
     void load();
 
@@ -87,7 +88,6 @@ private:
     }
     QString dictionaryPath();
     QString decode(const std::string& bytes) const;
-    static constexpr int kLoadDelayMs = 1000;
     void startLoader();
     // Takes in what the loader read.
     void adopt(Loaded loaded);

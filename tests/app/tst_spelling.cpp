@@ -137,8 +137,13 @@ private:
     void start(const QStringList& notes);
     NoteWindow* note(int k) { return m_wnd->desktopNotes().at(k - 1); }
     SpellChecker& checker() { return m_platform->spelling(); }
-    // The dictionary loads in an idle step after the first note asks.
-    void waitForDictionary() { QTRY_VERIFY(checker().isLoaded()); }
+    // The dictionary loads a second after the user first works in a note: a key that changes
+    // nothing.
+    void waitForDictionary()
+    {
+        QTest::keyClick(note(1)->m_edit, Qt::Key_End);
+        QTRY_VERIFY(checker().isLoaded());
+    }
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<FakePlatform> m_platform;
@@ -293,8 +298,11 @@ void TestSpelling::misspelledWordsAreUnderlinedOnceLoaded()
     checker().setFolders({kDictionaries}, QStringLiteral("en_US"));
     // The program's own name counts as a word.
     start({QStringLiteral("hello wrld\r\nwater the plnts"), QStringLiteral("Padlark shopping")});
-    // Nothing waits for the dictionary while the notes come up.
+    // Nothing waits for the dictionary while the notes come up, and notes that only sit on
+    // the desktop do not read it.
+    QTest::qWait(SpellChecker::kLoadDelayMs + 300);
     QVERIFY(!checker().isLoaded());
+    QCOMPARE(underlined(note(1)->m_edit), QStringList());
     waitForDictionary();
     QTRY_COMPARE(underlined(note(1)->m_edit), QStringList({"wrld", "plnts"}));
     QCOMPARE(underlined(note(2)->m_edit), QStringList());
