@@ -273,7 +273,7 @@ void NoteWindow::createActions()
     m_selectAll = make("selectAll", tr("&Select All"), [this] { m_edit->selectAll(); });
     m_editAlarm = make("setAlarm", tr("Set &Alarm..."), &NoteWindow::editAlarm);
     m_trashNote = make("trashNote", tr("Tra&sh Note"), &NoteWindow::trashNote);
-    m_resize = make("resize", tr("&Resize"), &NoteWindow::startKeyboardResize);
+    m_resize = make("resize", tr("Resi&ze"), &NoteWindow::startKeyboardResize);
     //: In the Send To menu, beside the memoboards: the desktop as the note's new place.
     m_sendToDesktop = make("sendToDesktop", tr("Desktop"), &NoteWindow::sendToDesktop);
     // Keys of the text; Shift+F10 and the note button open the same menu.

@@ -1509,7 +1509,7 @@ Sie werden angezeigt, soweit sie lesbar waren, und nicht überschrieben.</transl
         <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
-        <source>&amp;Resize</source>
+        <source>Resi&amp;ze</source>
         <translation>&amp;Größe ändern</translation>
     </message>
 </context>
@@ -2429,7 +2429,7 @@ Padlark speichert seine Daten stattdessen in %4.</translation>
     </message>
     <message>
         <source>Add to D&amp;ictionary</source>
-        <translation>Zum Wörterbuch &amp;hinzufügen</translation>
+        <translation>Zum &amp;Wörterbuch hinzufügen</translation>
     </message>
     <message>
         <source>Padlark could not save &quot;%1&quot; in your dictionary: %2.

@@ -565,20 +565,38 @@ void TestDesktop::menusShowTheirItemsFromTheKeyboard()
     start();
     QVERIFY(trigger(m_wnd.get(), QStringLiteral("newNote")));
     NoteWindow* n = note(1);
-    const QStringList noteItems = {"&Font...",     "C&olor",       "&Resize",
+    const QStringList noteItems = {"&Font...",     "C&olor",       "Resi&ze",
                                    "-",            "Se&nd To",     "-",
                                    "&Undo	Ctrl+Z", "&Redo	Ctrl+Shift+Z", "Cu&t	Ctrl+X",
                                    "&Copy	Ctrl+C", "&Paste	Ctrl+V", "-",
                                    "Set &Alarm...", "-",            "Tra&sh Note"};
-    QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
-             noteItems);
+    // Each item has a key of its own: two alike would only move between them.
+    auto keysDistinct = [](const QStringList& items) {
+        QString keys;
+        for (const QString& item : items) {
+            const int at = item.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= item.size())
+                continue;
+            const QChar key = item.at(at + 1).toLower();
+            if (keys.contains(key))
+                return false;
+            keys.append(key);
+        }
+        return true;
+    };
+    const QStringList shown =
+        itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); });
+    QCOMPARE(shown, noteItems);
+    QVERIFY(keysDistinct(shown));
     // The edit menu shares the actions but names no keys.
-    QCOMPARE(itemsOfNextMenu([n] {
-                 const QPoint at = n->m_edit->mapToGlobal(QPoint(5, 5));
-                 QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), at);
-                 QApplication::sendEvent(n->m_edit, &e);
-             }),
+    const QStringList editItems = itemsOfNextMenu([n] {
+        const QPoint at = n->m_edit->mapToGlobal(QPoint(5, 5));
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), at);
+        QApplication::sendEvent(n->m_edit, &e);
+    });
+    QCOMPARE(editItems,
              QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "&Delete", "&Select All"}));
+    QVERIFY(keysDistinct(editItems));
     // And the note menu names them again after it.
     QCOMPARE(itemsOfNextMenu([n] { QTest::keyClick(n->m_edit, Qt::Key_F10, Qt::ShiftModifier); }),
              noteItems);
