@@ -73,15 +73,16 @@ bool save(const QString& path, const QVector<NoteRecord>& records, QString* erro
     return file(path).replace(records, error);
 }
 
-bool saveShared(const QString& path, const QVector<NoteRecord>& records, quint64 expected,
-                const QString& displaced, bool* wasDisplaced, QString* error)
+bool saveShared(const QString& path, const QVector<NoteRecord>& records,
+                const std::function<bool(const QString&)>& isKnown, const QString& displaced,
+                bool* wasDisplaced, QString* error)
 {
     *wasDisplaced = false;
     if (records.isEmpty())
-        return AtomicFile::remove(path, error);
+        return AtomicFile::removeShared(path, isKnown, displaced, wasDisplaced, error);
     return AtomicFile::replaceShared(path, reinterpret_cast<const char*>(records.constData()),
-                                     qint64(records.size()) * qint64(sizeof(NoteRecord)),
-                                     expected, displaced, wasDisplaced, error);
+                                     qint64(records.size()) * qint64(sizeof(NoteRecord)), isKnown,
+                                     displaced, wasDisplaced, error);
 }
 
 bool truncate(const QString& path, int count, QString* error)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <utility>
 
 // The whole vocabulary used on note files: headerless arrays of 1152-byte records.
@@ -36,10 +37,11 @@ bool readLast(const QString& path, NoteRecord* out);
 bool append(const QString& path, const NoteRecord& rec, QString* error = nullptr);
 // Rewrites record `index` in place; the rest of the file is untouched.
 bool rewriteRecord(const QString& path, int index, const NoteRecord& rec, QString* error = nullptr);
-// save() for a file of the shared notes folder: only over the file with inode `expected`
-// (0: none); a file someone else put there meanwhile ends up at `displaced`, not lost.
-bool saveShared(const QString& path, const QVector<NoteRecord>& records, quint64 expected,
-                const QString& displaced, bool* wasDisplaced, QString* error = nullptr);
+// save() for a file of the shared notes folder: only over the file `isKnown` accepts (empty:
+// none); a file someone else put there meanwhile ends up at `displaced`, not lost.
+bool saveShared(const QString& path, const QVector<NoteRecord>& records,
+                const std::function<bool(const QString&)>& isKnown, const QString& displaced,
+                bool* wasDisplaced, QString* error = nullptr);
 // Rewrites a whole container: the file is replaced atomically, so a crash leaves either the
 // old or the new content; an empty container deletes its file.
 bool save(const QString& path, const QVector<NoteRecord>& records, QString* error = nullptr);

@@ -632,9 +632,19 @@ NoteStore::Result NoteStore::saveFile(int location, File& f)
                           QDateTime::currentDateTimeUtc().toString(
                               QStringLiteral("'.sync-conflict-'yyyyMMdd-HHmmss-")) +
                           tag + QStringLiteral(".mbd");
+    // The file replaced is the one known when it holds the bytes known: same inode is not
+    // enough, inode numbers are reused as soon as a sync engine's rename frees one.
+    std::function<bool(const QString&)> known;
+    if (f.stamp.exists)
+        known = [&f](const QString& file) {
+            if (statOf(file).size != f.stamp.size)
+                return false;
+            bool ok = true;
+            const QVector<NoteRecord> there = NoteFile::readAll(file, &ok);
+            return ok && SyncBases::hashOf(there) == f.stamp.hash;
+        };
     if (!write(path, &error, [&](QString* e) {
-            return NoteFile::saveShared(path, f.records, f.stamp.exists ? f.stamp.inode : 0, aside,
-                                        &displaced, e);
+            return NoteFile::saveShared(path, f.records, known, aside, &displaced, e);
         }))
         return Result::failure(path, error);
     wrote(location, f);

@@ -70,7 +70,8 @@ QString systemError(int e)
 
 } // namespace
 
-bool replaceShared(const QString& path, const char* data, qint64 size, quint64 expected,
+bool replaceShared(const QString& path, const char* data, qint64 size,
+                   const std::function<bool(const QString& file)>& isKnown,
                    const QString& displaced, bool* wasDisplaced, QString* error)
 {
     *wasDisplaced = false;
@@ -100,53 +101,87 @@ bool replaceShared(const QString& path, const char* data, qint64 size, quint64 e
     f.setAutoRemove(false);
     f.close();
     auto dropTemp = [&] { ::unlink(temp.constData()); };
+    auto keepAside = [&](const QByteArray& from) {
+        if (::rename(from.constData(), QFile::encodeName(displaced).constData()) != 0)
+            return false;
+        *wasDisplaced = true;
+        return true;
+    };
 
     // Swapped in one step, then the file that was there is looked at: the one known goes,
     // any other is kept aside.
-    int done;
-    if (expected == 0)
-        done =
-            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
-    else
-        done =
-            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
-    if (done != 0 && expected == 0 && errno == EEXIST) {
-        done =
-            ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
-        expected = quint64(-1); // whatever is there now is someone else's
-    }
+    const int done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
+                                 isKnown ? RENAME_EXCHANGE : RENAME_NOREPLACE);
+    bool someoneElses = !isKnown;
     if (done == 0) {
-        if (expected == 0)
-            return true;
-        if (inodeOf(temp) == expected) {
+        if (!isKnown)
+            return true; // nothing was there
+        if (isKnown(QFile::decodeName(temp))) {
             dropTemp();
             return true;
         }
-        if (::rename(temp.constData(), QFile::encodeName(displaced).constData()) != 0) {
+        if (!keepAside(temp)) {
             // Better twice than never: it stays beside the file under the temporary name.
             setError(error, systemError(errno));
             return false;
         }
-        *wasDisplaced = true;
         return true;
     }
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) {
+    if (!isKnown && errno == EEXIST) {
+        // Expected none, found one: whatever is there now is someone else's.
+        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
+                        RENAME_EXCHANGE) == 0) {
+            if (!keepAside(temp)) {
+                setError(error, systemError(errno));
+                return false;
+            }
+            return true;
+        }
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOENT && errno != EEXIST) {
         const int e = errno;
         dropTemp();
         setError(error, systemError(e));
         return false;
     }
     // The file system cannot swap (or the file went meanwhile): look, then rename.
-    const quint64 now = inodeOf(target);
-    if (now != 0 && now != expected &&
-        ::rename(target.constData(), QFile::encodeName(displaced).constData()) == 0)
-        *wasDisplaced = true;
+    if (inodeOf(target) != 0 && (someoneElses || !isKnown(path)))
+        keepAside(target);
     if (::rename(temp.constData(), target.constData()) != 0) {
         const int e = errno;
         dropTemp();
         setError(error, systemError(e));
         return false;
     }
+    return true;
+}
+
+bool removeShared(const QString& path, const std::function<bool(const QString& file)>& isKnown,
+                  const QString& displaced, bool* wasDisplaced, QString* error)
+{
+    *wasDisplaced = false;
+    // Taken out of the way in one step first, then looked at where nobody else writes.
+    QTemporaryFile name(path + QStringLiteral(".XXXXXX"));
+    if (!name.open()) {
+        setError(error, name.errorString());
+        return false;
+    }
+    const QByteArray aside = QFile::encodeName(name.fileName());
+    name.close(); // the name stays reserved until the object goes
+    if (::rename(QFile::encodeName(path).constData(), aside.constData()) != 0) {
+        if (errno == ENOENT)
+            return true;
+        setError(error, systemError(errno));
+        return false;
+    }
+    if (isKnown && isKnown(name.fileName()))
+        return true; // the temporary file object removes it
+    if (::rename(aside.constData(), QFile::encodeName(displaced).constData()) != 0) {
+        setError(error, systemError(errno));
+        name.setAutoRemove(false); // kept under the temporary name rather than lost
+        return false;
+    }
+    *wasDisplaced = true;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "NoteTexts.h"
 #include "TestEnv.h"
 #include "notes/NoteStore.h"
+#include "storage/WriteHook.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <utility>
 
 // A notes folder shared with another computer: the other side's sync engine replaces files
 // (a temporary file renamed over the old one) or leaves a conflict copy beside them, while
@@ -127,6 +129,7 @@ private slots:
     void conflictCopiesAreMergedAndRemoved();
     void conflictCopyStaysWhenTheMergeCannotBeSaved();
     void conflictAfterARestartKeepsBothSides();
+    void fileRewrittenInPlaceDuringASaveIsKept();
     void engineAtRandomMomentsLosesNothing_data();
     void engineAtRandomMomentsLosesNothing();
 
@@ -305,6 +308,37 @@ void TestNoteSync::conflictAfterARestartKeepsBothSides()
     QVERIFY(store.open(NoteStore::kDesktop));
     QVERIFY(store.mergeConflictFile(NoteStore::conflictFiles().first()));
     QCOMPARE(textsIn(desktop()), (QStringList{"old 2", "theirs", "mine"}));
+}
+
+void TestNoteSync::fileRewrittenInPlaceDuringASaveIsKept()
+{
+    // Between the store's last look and its swap, another program rewrites the file in place:
+    // same inode, same size, other bytes. (A sync engine's rename can give the same inode too,
+    // since a freed inode number is handed out again.)
+    NoteFile::save(desktop(), {note("a"), note("b")});
+    NoteStore store;
+    QVERIFY(store.open(NoteStore::kDesktop));
+    store.setText(NoteStore::kDesktop, 1, QStringLiteral("a, typed here"));
+    bool rewritten = false;
+    WriteHook::set([&](QIODevice*) -> std::unique_ptr<QIODevice> {
+        if (!std::exchange(rewritten, true)) {
+            QFile f(desktop());
+            const NoteRecord other = note("b, changed there");
+            if (f.open(QIODevice::ReadWrite) && f.seek(sizeof(NoteRecord)))
+                f.write(reinterpret_cast<const char*>(&other), sizeof other);
+        }
+        return nullptr;
+    });
+    const bool saved = bool(store.save(NoteStore::kDesktop));
+    WriteHook::set({});
+    QVERIFY(saved);
+    QVERIFY(rewritten);
+
+    const QList<NoteStore::ConflictFile> copies = NoteStore::conflictFiles();
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(store.mergeConflictFile(copies.first()));
+    QCOMPARE(textsIn(desktop()), (QStringList{"a, typed here", "b, changed there"}));
+    QCOMPARE(textsOf(store, NoteStore::kDesktop), textsIn(desktop()));
 }
 
 void TestNoteSync::engineAtRandomMomentsLosesNothing_data()

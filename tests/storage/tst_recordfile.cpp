@@ -8,6 +8,7 @@
 #include "notes/DefaultFont.h"
 #include "notes/NoteFile.h"
 #include "programs/ProgramList.h"
+#include "storage/AtomicFile.h"
 #include "storage/RecordFile.h"
 
 #include <QElapsedTimer>
@@ -156,6 +157,8 @@ private slots:
     void missingIsNotUnreadable();
     void refusedWritesSayWhy();
     void killedSaveLeavesOldOrNew();
+    void sharedWriteKeepsAFileItDoesNotKnow_data();
+    void sharedWriteKeepsAFileItDoesNotKnow();
 };
 
 void TestRecordFile::failingDevice_data()
@@ -357,6 +360,76 @@ void TestRecordFile::killedSaveLeavesOldOrNew()
     // Both sets seen: the helper really was saving when it was killed.
     QVERIFY(sawSmall > 0);
     QVERIFY(sawLarge > 0);
+}
+
+void TestRecordFile::sharedWriteKeepsAFileItDoesNotKnow_data()
+{
+    QTest::addColumn<bool>("remove");    // the last note went: the file goes instead
+    QTest::addColumn<QString>("there");  // what is at the path when the write happens
+    QTest::addColumn<bool>("expectOne"); // whether the writer knows a file to be there
+    for (bool remove : {false, true}) {
+        const char* op = remove ? "remove" : "replace";
+        QTest::addRow("%s, the known file", op) << remove << "known" << true;
+        QTest::addRow("%s, another renamed over it", op) << remove << "renamed" << true;
+        // Same inode, other bytes: what an inode number alone cannot tell.
+        QTest::addRow("%s, rewritten in place", op) << remove << "in place" << true;
+        QTest::addRow("%s, none expected, one there", op) << remove << "renamed" << false;
+        QTest::addRow("%s, none expected, none there", op) << remove << "none" << false;
+    }
+}
+
+// Another program may put its version of a shared file in place at any moment. Whatever it
+// put there is either the version the writer knows or ends up beside the file, never lost.
+void TestRecordFile::sharedWriteKeepsAFileItDoesNotKnow()
+{
+    QFETCH(bool, remove);
+    QFETCH(QString, there);
+    QFETCH(bool, expectOne);
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("desktop.mbd"));
+    const QString aside = env.file(QStringLiteral("desktop.sync-conflict-20261216-101500-P0.mbd"));
+    const QByteArray known = bytesOf(noteSet(3));
+    const QByteArray theirs = bytesOf(noteSet(4)).left(known.size()); // same size, other bytes
+    const QByteArray mine = bytesOf(noteSet(5));
+    QVERIFY(known != theirs);
+    if (there == QLatin1String("known")) {
+        TestEnv::writeBytes(path, known);
+    } else if (there == QLatin1String("renamed")) {
+        TestEnv::writeBytes(path + QStringLiteral(".new"), theirs);
+        QVERIFY(QFile::rename(path + QStringLiteral(".new"), path));
+    } else if (there == QLatin1String("in place")) {
+        TestEnv::writeBytes(path, known);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write(theirs), qint64(theirs.size()));
+    }
+    std::function<bool(const QString&)> isKnown;
+    if (expectOne)
+        isKnown = [&](const QString& file) { return TestEnv::readBytes(file) == known; };
+
+    bool displaced = true;
+    QString error;
+    if (remove)
+        QVERIFY2(AtomicFile::removeShared(path, isKnown, aside, &displaced, &error),
+                 qPrintable(error));
+    else
+        QVERIFY2(AtomicFile::replaceShared(path, mine.constData(), mine.size(), isKnown, aside,
+                                           &displaced, &error),
+                 qPrintable(error));
+
+    const bool someoneElses =
+        there == QLatin1String("renamed") || there == QLatin1String("in place");
+    QCOMPARE(displaced, someoneElses);
+    QCOMPARE(QFile::exists(aside), someoneElses);
+    if (someoneElses)
+        QCOMPARE(TestEnv::readBytes(aside), theirs);
+    if (remove)
+        QVERIFY(!QFile::exists(path));
+    else
+        QCOMPARE(TestEnv::readBytes(path), mine);
+    // Nothing else is left behind: no temporary file.
+    QCOMPARE(QDir(env.data()).entryList(QDir::Files | QDir::Hidden).size(),
+             int(!remove) + int(someoneElses));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
