@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QTextCursor>
 
 RequestHandler::RequestHandler(NotepadWindow& wnd, QObject* parent) : QObject(parent), m_wnd(wnd)

@@ -22,6 +22,23 @@ QString memoboardFileName(int n)
     return QStringLiteral("MB%1.mbd").arg(n);
 }
 
+int memoboardNumberOf(QStringView fileName)
+{
+    // By hand: a regular expression here would load the expression engine at every start.
+    if (!fileName.startsWith(u"MB") || !fileName.endsWith(u".mbd"))
+        return 0;
+    const QStringView digits = fileName.mid(2, fileName.size() - 6);
+    if (digits.isEmpty() || digits.size() > 9 || digits.front() == u'0')
+        return 0;
+    int n = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return 0;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
 QString desktopPath()
 {
     return Settings::dataFile(QStringLiteral("desktop.mbd"));

@@ -6,6 +6,7 @@
 #include "storage/RecordFile.h"
 
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 #include <functional>
@@ -16,9 +17,11 @@
 namespace NoteFile {
 
 QString memoboardFileName(int n); // "MB" + n + ".mbd"
-QString desktopPath();            // Program Path + "desktop.mbd"
-QString trashPath();              // Program Path + "trash.mbd"
-QString memoboardPath(int n);     // Program Path + "MB" + n + ".mbd"
+// n of a file named memoboardFileName(n) (no leading zero, at most nine digits); 0 otherwise.
+int memoboardNumberOf(QStringView fileName);
+QString desktopPath();        // Program Path + "desktop.mbd"
+QString trashPath();          // Program Path + "trash.mbd"
+QString memoboardPath(int n); // Program Path + "MB" + n + ".mbd"
 
 // File length / 1152; a trailing partial record is ignored; a missing file holds 0.
 int count(const QString& path);

@@ -399,19 +399,12 @@ NoteStore::Result NoteStore::checkOutside()
 }
 
 namespace {
-// desktop.mbd, trash.mbd or MB<n>.mbd. By hand, and folders listed without name filters
-// (they are matched by regular expressions): the expression engine costs every run memory.
+// desktop.mbd, trash.mbd or MB<n>.mbd. Folders are listed without name filters: those are
+// regular expressions, and the expression engine costs every run memory.
 bool isNoteFileName(const QString& name)
 {
-    if (name == QLatin1String("desktop.mbd") || name == QLatin1String("trash.mbd"))
-        return true;
-    if (!name.startsWith(QLatin1String("MB")) || !name.endsWith(QLatin1String(".mbd")))
-        return false;
-    const QStringView digits = QStringView(name).mid(2, name.size() - 6);
-    if (digits.isEmpty() || digits.front() == u'0')
-        return false;
-    return std::all_of(digits.begin(), digits.end(),
-                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return name == QLatin1String("desktop.mbd") || name == QLatin1String("trash.mbd") ||
+           NoteFile::memoboardNumberOf(name) > 0;
 }
 } // namespace
 

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -113,14 +112,13 @@ QString namesFileName()
 
 QStringList noteFiles(const QString& folder)
 {
-    static const QRegularExpression board(QStringLiteral("^MB([1-9][0-9]{0,8})\\.mbd$"));
     QStringList out;
     QList<int> boards;
     const QStringList names =
         QDir(folder).entryList({QStringLiteral("*.mbd")}, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
-        if (const auto m = board.match(name); m.hasMatch())
-            boards.append(m.captured(1).toInt());
+        if (const int n = NoteFile::memoboardNumberOf(name))
+            boards.append(n);
     }
     for (const QString& fixed : {QStringLiteral("desktop.mbd"), QStringLiteral("trash.mbd")})
         if (names.contains(fixed))

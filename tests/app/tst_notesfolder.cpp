@@ -103,6 +103,9 @@ void TestNotesFolder::noteFilesOfAFolder()
     TestEnv::writeBytes(f.here + "MB0.mbd", "");
     TestEnv::writeBytes(f.here + "mb3.mbd", "");
     TestEnv::writeBytes(f.here + "MB02.mbd", "");
+    TestEnv::writeBytes(f.here + "MB4x.mbd", "");
+    TestEnv::writeBytes(f.here + "MB.mbd", "");
+    TestEnv::writeBytes(f.here + "MB1234567890.mbd", "");
     QCOMPARE(NotesFolder::noteFiles(f.here),
              (QStringList{"desktop.mbd", "trash.mbd", "MB2.mbd", "MB10.mbd"}));
     QVERIFY(NotesFolder::noteFiles(f.there).isEmpty());
