@@ -20,10 +20,10 @@ QTextCharFormat SpellHighlighter::misspelledFormat()
 
 void SpellHighlighter::highlightBlock(const QString& text)
 {
-    if (text.isEmpty() || !m_checker.isOn())
+    // Not loaded yet: the notes are marked once it is in (changed()). Asked first, since
+    // isOn() looks for a dictionary, which a note that only sits on the desktop never needs.
+    if (text.isEmpty() || !m_checker.isLoaded() || !m_checker.isOn())
         return;
-    if (!m_checker.isLoaded())
-        return; // the notes are marked once it is in (changed())
     for (const SpellChecker::Word& w : SpellChecker::wordsToCheck(text)) {
         if (!m_checker.isCorrect(text.mid(w.start, w.length)))
             setFormat(w.start, w.length, m_misspelled);
