@@ -4,6 +4,7 @@
 
 #include "platform/DBusNotifier.h"
 #include "platform/InstanceLock.h"
+#include "platform/Modules.h"
 #include "platform/QtTrayIcon.h"
 #include "platform/ScreenFit.h"
 #include "platform/SoundOutput.h"
@@ -222,40 +223,20 @@ bool QtPlatform::playSound(const QString& path)
     return out->play(path);
 }
 
-namespace {
-QString& soundModuleFolder()
-{
-    static QString folder;
-    return folder;
-}
-} // namespace
-
-void QtPlatform::setSoundModuleFolder(const QString& folder)
-{
-    soundModuleFolder() = folder;
-}
-
 SoundOutput* QtPlatform::soundOutput()
 {
     if (m_soundLoadTried)
         return m_sound;
     m_soundLoadTried = true;
-    QStringList folders = {QCoreApplication::applicationDirPath(),
-                           QStringLiteral(PADLARK_INSTALL_LIBDIR "/padlark")};
-    if (!soundModuleFolder().isEmpty())
-        folders.prepend(soundModuleFolder());
-    for (const QString& folder : std::as_const(folders)) {
-        const QString path = folder + QStringLiteral("/padlark-sound.so");
-        if (!QFileInfo::exists(path))
-            continue;
-        QPluginLoader loader(path);
-        m_sound = qobject_cast<SoundOutput*>(loader.instance());
-        if (m_sound)
-            return m_sound;
+    const QString path = Modules::find(QStringLiteral("padlark-sound.so"));
+    if (path.isEmpty())
+        return nullptr;
+    QPluginLoader loader(path);
+    m_sound = qobject_cast<SoundOutput*>(loader.instance());
+    if (!m_sound)
         qWarning("padlark: the sound module %s cannot be used: %s", qPrintable(path),
                  qPrintable(loader.errorString()));
-    }
-    return nullptr;
+    return m_sound;
 }
 
 void QtPlatform::beep()

@@ -46,7 +46,7 @@ public:
     QString getProgramFileName(QWidget* parent, const QString& title) override;
     QString getFolderName(QWidget* parent, const QString& title, const QString& start) override;
     LaunchResult launch(const QString& path, const QString& arguments,
-               const QString& workingFolder) override;
+                        const QString& workingFolder) override;
     uint notify(const QString& summary, const QString& body, const QStringList& actions) override;
     void closeNotification(uint handle) override;
 
@@ -57,10 +57,6 @@ public:
     // Where the single-instance lock lives: Kestrow.mtx in instanceLockFolder(); empty when
     // no private folder could be found.
     static QString lockFilePath();
-
-    // Where the sound module is looked for first (tests: the build folder of the module).
-    // By default the program's own folder, then the installed library folder.
-    static void setSoundModuleFolder(const QString& folder);
 
 private:
     void onSignalPipe();

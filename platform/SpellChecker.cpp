@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SpellChecker.h"
 
+#include "platform/Modules.h"
+#include "platform/SpellEngine.h"
+
 #include "settings/Keys.h"
 #include "settings/Settings.h"
 #include "storage/AtomicFile.h"
@@ -10,15 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QTextBoundaryFinder>
 #include <QThread>
 #include <QTimer>
 
-#include <hunspell.hxx>
-
 namespace {
+
+const QString kModule = QStringLiteral("padlark-spelling.so");
 
 // Hunspell names "ISO8859-1" what Qt knows as "ISO-8859-1".
 QByteArray qtEncodingName(QByteArray name)
@@ -183,7 +187,7 @@ void SpellChecker::setFolders(const QStringList& folders, const QString& localeN
     m_pending.reset();
     m_looked = false;
     m_loaded = false;
-    m_hunspell.reset();
+    m_speller.reset();
     m_known.clear();
     m_personal.clear();
 }
@@ -197,8 +201,10 @@ QString SpellChecker::dictionaryPath()
 {
     if (!m_looked) {
         m_looked = true;
-        m_dictionary = findDictionary(m_locale.isEmpty() ? QLocale::system().name() : m_locale,
-                                      m_folders);
+        // Without the spelling module no dictionary can be used.
+        if (!Modules::find(kModule).isEmpty())
+            m_dictionary =
+                findDictionary(m_locale.isEmpty() ? QLocale::system().name() : m_locale, m_folders);
     }
     return m_dictionary;
 }
@@ -244,7 +250,8 @@ void SpellChecker::startLoader()
     m_pending = result;
     const QString dic = dictionaryPath();
     const QString list = personalListPath();
-    m_loader = QThread::create([result, dic, list] { *result = read(dic, list); });
+    SpellEngine* const e = engine();
+    m_loader = QThread::create([result, e, dic, list] { *result = read(e, dic, list); });
     m_loader->setParent(this);
     connect(m_loader, &QThread::finished, this, [this] {
         if (m_loaded || !m_pending)
@@ -268,35 +275,55 @@ void SpellChecker::load()
             return;
         }
     }
-    adopt(read(dictionaryPath(), personalListPath()));
+    adopt(read(engine(), dictionaryPath(), personalListPath()));
 }
 
 void SpellChecker::adopt(Loaded loaded)
 {
     m_loaded = true;
-    m_hunspell = std::move(loaded.hunspell);
+    m_speller = std::move(loaded.dictionary);
     m_encoding = loaded.encoding;
     m_personal = loaded.personal;
     m_known.clear();
 }
 
-SpellChecker::Loaded SpellChecker::read(const QString& dic, const QString& personalList)
+SpellEngine* SpellChecker::engine()
+{
+    static SpellEngine* loaded = nullptr;
+    static bool tried = false;
+    if (tried)
+        return loaded;
+    tried = true;
+    const QString path = Modules::find(kModule);
+    if (path.isEmpty())
+        return nullptr;
+    QPluginLoader loader(path);
+    loaded = qobject_cast<SpellEngine*>(loader.instance());
+    if (!loaded)
+        qWarning("padlark: the spelling module %s cannot be used: %s", qPrintable(path),
+                 qPrintable(loader.errorString()));
+    return loaded;
+}
+
+SpellChecker::Loaded SpellChecker::read(SpellEngine* engine, const QString& dic,
+                                        const QString& personalList)
 {
     Loaded r;
-    if (dic.isEmpty())
+    if (dic.isEmpty() || !engine)
         return r;
     QString aff = dic;
     aff.replace(aff.size() - 4, 4, QStringLiteral(".aff"));
-    r.hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
-                                            QFile::encodeName(dic).constData());
-    r.encoding = QByteArray(r.hunspell->get_dict_encoding().c_str());
+    r.dictionary = engine->open(QFile::encodeName(aff), QFile::encodeName(dic));
+    if (!r.dictionary)
+        return r;
+    r.encoding = QByteArray::fromStdString(r.dictionary->encoding());
     if (!isUtf8(r.encoding) && !QStringEncoder(qtEncodingName(r.encoding).constData()).isValid()) {
         // An encoding Qt cannot convert to: no word can be judged.
-        r.hunspell.reset();
+        r.dictionary.reset();
         return r;
     }
     // The program's own name: its welcome note would show it marked.
-    r.hunspell->add("Padlark");
+    r.dictionary->add("Padlark");
 
     QFile list(personalList);
     if (list.open(QIODevice::ReadOnly)) {
@@ -308,7 +335,7 @@ SpellChecker::Loaded SpellChecker::read(const QString& dic, const QString& perso
             r.personal.append(w);
             std::string bytes;
             if (encode(r.encoding, w, &bytes))
-                r.hunspell->add(bytes);
+                r.dictionary->add(bytes);
         }
     }
     return r;
@@ -348,8 +375,8 @@ bool SpellChecker::isCorrect(const QString& word)
     load();
     bool ok = true;
     std::string bytes;
-    if (m_hunspell && encode(word, &bytes))
-        ok = m_hunspell->spell(bytes);
+    if (m_speller && encode(word, &bytes))
+        ok = m_speller->spell(bytes);
     m_known.insert(word, ok);
     return ok;
 }
@@ -359,9 +386,9 @@ QStringList SpellChecker::suggestions(const QString& word, int max)
     load();
     QStringList out;
     std::string bytes;
-    if (!m_hunspell || !encode(word, &bytes))
+    if (!m_speller || !encode(word, &bytes))
         return out;
-    for (const std::string& s : m_hunspell->suggest(bytes)) {
+    for (const std::string& s : m_speller->suggest(bytes)) {
         if (out.size() >= max)
             break;
         const QString q = decode(s);
@@ -380,8 +407,8 @@ bool SpellChecker::addWord(const QString& word, QString* error)
     if (!m_personal.contains(w)) {
         m_personal.append(w);
         std::string bytes;
-        if (m_hunspell && encode(w, &bytes))
-            m_hunspell->add(bytes);
+        if (m_speller && encode(w, &bytes))
+            m_speller->add(bytes);
     }
     m_known.clear(); // other forms of the word may count now
     emit changed();

@@ -10,10 +10,12 @@
 
 #include <memory>
 
-class Hunspell;
+class SpellDictionary;
+class SpellEngine;
 class QThread;
 
-// Spell checking with the desktop's Hunspell dictionaries. Finding out whether a dictionary
+// Spell checking with the desktop's Hunspell dictionaries, through the spelling module
+// (SpellEngine), which is loaded with the first dictionary. Finding out whether a dictionary
 // exists only looks at folders; the dictionary itself (tens of milliseconds, megabytes) is
 // loaded when a word is first asked about, or in an idle step after requestLoad(). Words
 // the user added are kept in a personal list beside the settings, one a line.
@@ -76,11 +78,13 @@ signals:
 private:
     // A dictionary read from its files, with the personal words added.
     struct Loaded {
-        std::unique_ptr<Hunspell> hunspell;
+        std::unique_ptr<SpellDictionary> dictionary;
         QByteArray encoding; // as the .aff names it
         QStringList personal;
     };
-    static Loaded read(const QString& dic, const QString& personalList);
+    static Loaded read(SpellEngine* engine, const QString& dic, const QString& personalList);
+    // The spelling module, loaded at the first call (in the main thread); null without it.
+    static SpellEngine* engine();
     static bool encode(const QByteArray& encoding, const QString& word, std::string* out);
     bool encode(const QString& word, std::string* out) const
     {
@@ -93,7 +97,7 @@ private:
     void adopt(Loaded loaded);
     void stopLoader();
 
-    std::unique_ptr<Hunspell> m_hunspell;
+    std::unique_ptr<SpellDictionary> m_speller;
     QThread* m_loader = nullptr;
     std::shared_ptr<Loaded> m_pending;
     QHash<QString, bool> m_known;

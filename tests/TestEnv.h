@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Modules.h"
 #include "settings/Settings.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,9 @@ public:
         m_data = root + QStringLiteral("/data/padlark/");
         QDir().mkpath(m_data);
         Settings::setNotesFolderOverride(QString());
+#ifdef PADLARK_MODULE_DIR
+        Modules::setFolder(QStringLiteral(PADLARK_MODULE_DIR)); // the test binary lives elsewhere
+#endif
         if (writeProgramPath)
             Settings::writeString("Program", QStringLiteral("Program Path"), m_data);
     }
@@ -48,17 +52,26 @@ public:
     {
         const QString bin = root() + QStringLiteral("/bin");
         QDir().mkpath(bin);
-        QVERIFY(QFile::link(QCoreApplication::applicationFilePath(),
-                            bin + QStringLiteral("/padlark")));
+        QVERIFY(
+            QFile::link(QCoreApplication::applicationFilePath(), bin + QStringLiteral("/padlark")));
         if (m_path.isNull())
             m_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin) + ':' + m_path);
     }
 
-    QString root() const { return m_dir.path(); }
+    QString root() const
+    {
+        return m_dir.path();
+    }
     // The program folder, ending with '/'.
-    QString data() const { return m_data; }
-    QString file(const QString& name) const { return m_data + name; }
+    QString data() const
+    {
+        return m_data;
+    }
+    QString file(const QString& name) const
+    {
+        return m_data + name;
+    }
 
     static QByteArray readBytes(const QString& path)
     {

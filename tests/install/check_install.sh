@@ -27,8 +27,10 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
 
 [ -x "$prefix/bin/padlark" ] || fault "bin/padlark missing or not executable"
-# The sound module is loaded from the library folder at the first sound.
+# The modules are loaded from the library folder when first needed.
 ls "$prefix"/lib*/padlark/padlark-sound.so >/dev/null 2>&1 || fault "lib/padlark/padlark-sound.so missing"
+ls "$prefix"/lib*/padlark/padlark-spelling.so >/dev/null 2>&1 ||
+  fault "lib/padlark/padlark-spelling.so missing"
 for f in "$desktop" "$metainfo" "$icons/scalable/apps/$id.svg" "$prefix/share/man/man1/padlark.1"; do
     [ -s "$f" ] || fault "${f#"$prefix"/} missing or empty"
 done

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FakePlatform.h"
 #include "platform/InstanceLock.h"
+#include "platform/Modules.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -510,7 +511,7 @@ bool mapped(const QByteArray& library)
 void TestPlatform::soundModuleLoadsAtTheFirstSound()
 {
     QVERIFY(!mapped("libQt6Multimedia"));
-    QtPlatform::setSoundModuleFolder(QStringLiteral(SOUND_MODULE_DIR));
+    Modules::setFolder(QStringLiteral(SOUND_MODULE_DIR));
     QtPlatform platform;
     QTemporaryDir dir;
     const QString notWave = dir.filePath(QStringLiteral("a.txt"));
@@ -525,7 +526,8 @@ void TestPlatform::soundModuleLoadsAtTheFirstSound()
     QVERIFY(w.open(QIODevice::WriteOnly));
     // A 44-byte header and a few silent samples: 8 kHz, mono, 8 bit.
     QByteArray riff("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0"
-                    "\x01\0\x08\0data\x08\0\0\0", 44);
+                    "\x01\0\x08\0data\x08\0\0\0",
+                    44);
     riff.append(8, char(0x80));
     QVERIFY(w.write(riff) == riff.size());
     w.close();

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Padlark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Modules.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace Modules {
+
+namespace {
+QString& extraFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void setFolder(const QString& folder)
+{
+    extraFolder() = folder;
+}
+
+QString find(const QString& fileName)
+{
+    // Fixed folders only: never a path from the notes, the settings or the environment.
+    QStringList folders = {QCoreApplication::applicationDirPath(),
+                           QStringLiteral(PADLARK_INSTALL_LIBDIR "/padlark")};
+    if (!extraFolder().isEmpty())
+        folders.prepend(extraFolder());
+    for (const QString& folder : std::as_const(folders)) {
+        const QString path = folder + QLatin1Char('/') + fileName;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace Modules
