@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPluginLoader>
 #include <QStringList>
 
 namespace Modules {
@@ -34,6 +35,19 @@ QString find(const QString& fileName)
             return path;
     }
     return {};
+}
+
+QObject* load(const QString& fileName)
+{
+    const QString path = find(fileName);
+    if (path.isEmpty())
+        return nullptr;
+    QPluginLoader loader(path);
+    QObject* instance = loader.instance();
+    if (!instance)
+        qWarning("padlark: the module %s cannot be used: %s", qPrintable(path),
+                 qPrintable(loader.errorString()));
+    return instance;
 }
 
 } // namespace Modules

@@ -21,7 +21,6 @@
 #include <QFileSystemModel>
 #include <QHash>
 #include <QMessageBox>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -228,14 +227,7 @@ SoundOutput* QtPlatform::soundOutput()
     if (m_soundLoadTried)
         return m_sound;
     m_soundLoadTried = true;
-    const QString path = Modules::find(QStringLiteral("padlark-sound.so"));
-    if (path.isEmpty())
-        return nullptr;
-    QPluginLoader loader(path);
-    m_sound = qobject_cast<SoundOutput*>(loader.instance());
-    if (!m_sound)
-        qWarning("padlark: the sound module %s cannot be used: %s", qPrintable(path),
-                 qPrintable(loader.errorString()));
+    m_sound = qobject_cast<SoundOutput*>(Modules::load(QStringLiteral("padlark-sound.so")));
     return m_sound;
 }
 

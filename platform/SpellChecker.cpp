@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QStringConverter>
 #include <QTextBoundaryFinder>
@@ -294,14 +293,7 @@ SpellEngine* SpellChecker::engine()
     if (tried)
         return loaded;
     tried = true;
-    const QString path = Modules::find(kModule);
-    if (path.isEmpty())
-        return nullptr;
-    QPluginLoader loader(path);
-    loaded = qobject_cast<SpellEngine*>(loader.instance());
-    if (!loaded)
-        qWarning("padlark: the spelling module %s cannot be used: %s", qPrintable(path),
-                 qPrintable(loader.errorString()));
+    loaded = qobject_cast<SpellEngine*>(Modules::load(kModule));
     return loaded;
 }
 

@@ -52,26 +52,17 @@ public:
     {
         const QString bin = root() + QStringLiteral("/bin");
         QDir().mkpath(bin);
-        QVERIFY(
-            QFile::link(QCoreApplication::applicationFilePath(), bin + QStringLiteral("/padlark")));
+        QVERIFY(QFile::link(QCoreApplication::applicationFilePath(),
+                            bin + QStringLiteral("/padlark")));
         if (m_path.isNull())
             m_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin) + ':' + m_path);
     }
 
-    QString root() const
-    {
-        return m_dir.path();
-    }
+    QString root() const { return m_dir.path(); }
     // The program folder, ending with '/'.
-    QString data() const
-    {
-        return m_data;
-    }
-    QString file(const QString& name) const
-    {
-        return m_data + name;
-    }
+    QString data() const { return m_data; }
+    QString file(const QString& name) const { return m_data + name; }
 
     static QByteArray readBytes(const QString& path)
     {

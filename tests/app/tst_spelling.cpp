@@ -100,8 +100,7 @@ void makeDictionaries(const QString& folder, const QStringList& names)
     QDir().mkpath(folder);
     for (const QString& n : names) {
         if (!n.endsWith(QLatin1String(".dic")))
-            TestEnv::writeBytes(folder + QLatin1Char('/') + n + QStringLiteral(".aff"),
-                                "SET UTF-8\n");
+            TestEnv::writeBytes(folder + QLatin1Char('/') + n + QStringLiteral(".aff"), "SET UTF-8\n");
         TestEnv::writeBytes(folder + QLatin1Char('/') + n.section(QLatin1Char('.'), 0, 0) +
                                 QStringLiteral(".dic"),
                             "1\nword\n");
@@ -190,27 +189,27 @@ void TestSpelling::dictionaryChoice_data()
     QTest::addColumn<QString>("chosen");     // folder/name, empty: none
 
     const QStringList none;
-    QTest::newRow("the locale's own")
-        << "de_DE" << QStringList{"de_AT", "de_DE", "en_US"} << none << "1/de_DE";
+    QTest::newRow("the locale's own") << "de_DE" << QStringList{"de_AT", "de_DE", "en_US"} << none
+                                      << "1/de_DE";
     QTest::newRow("encoding and modifier left out")
         << "de_DE.UTF-8@euro" << QStringList{"de_DE", "en_US"} << none << "1/de_DE";
-    QTest::newRow("another of the language")
-        << "de_CH" << QStringList{"de_DE", "de_AT", "en_US"} << none << "1/de_AT";
+    QTest::newRow("another of the language") << "de_CH" << QStringList{"de_DE", "de_AT", "en_US"}
+                                             << none << "1/de_AT";
     QTest::newRow("the language alone") << "nl_BE" << QStringList{"nl", "en_US"} << none << "1/nl";
     QTest::newRow("found in the second folder")
         << "de_DE" << QStringList{"en_US"} << QStringList{"de_DE"} << "2/de_DE";
-    QTest::newRow("the first folder wins")
-        << "de_DE" << QStringList{"de_DE"} << QStringList{"de_DE"} << "1/de_DE";
-    QTest::newRow("else American English")
-        << "fr_FR" << QStringList{"en_GB", "en_US"} << none << "1/en_US";
-    QTest::newRow("else any English")
-        << "fr_FR" << QStringList{"en_GB", "en_AU"} << none << "1/en_AU";
+    QTest::newRow("the first folder wins") << "de_DE" << QStringList{"de_DE"}
+                                           << QStringList{"de_DE"} << "1/de_DE";
+    QTest::newRow("else American English") << "fr_FR" << QStringList{"en_GB", "en_US"} << none
+                                           << "1/en_US";
+    QTest::newRow("else any English") << "fr_FR" << QStringList{"en_GB", "en_AU"} << none
+                                      << "1/en_AU";
     QTest::newRow("C locale") << "C" << QStringList{"de_DE", "en_US"} << none << "1/en_US";
-    QTest::newRow("no .aff beside the .dic")
-        << "de_DE" << QStringList{"de_DE.dic", "en_US"} << none << "1/en_US";
+    QTest::newRow("no .aff beside the .dic") << "de_DE" << QStringList{"de_DE.dic", "en_US"}
+                                             << none << "1/en_US";
     QTest::newRow("nothing that fits") << "fr_FR" << QStringList{"de_DE"} << none << "";
-    QTest::newRow("a name that is no locale")
-        << "../../etc/x" << QStringList{"de_DE"} << QStringList{"en_US"} << "2/en_US";
+    QTest::newRow("a name that is no locale") << "../../etc/x" << QStringList{"de_DE"}
+                                              << QStringList{"en_US"} << "2/en_US";
 }
 
 void TestSpelling::dictionaryChoice()
@@ -233,11 +232,12 @@ void TestSpelling::foldersFollowTheDesktop()
     qputenv("XDG_DATA_DIRS", "/opt/a/share:relative:/opt/b/share/");
     const QStringList folders = SpellChecker::standardFolders();
     qputenv("XDG_DATA_DIRS", saved);
-    QCOMPARE(folders, QStringList({m_env->root() + QStringLiteral("/data/hunspell"),
-                                   QStringLiteral("/opt/a/share/hunspell"),
-                                   QStringLiteral("/opt/b/share/hunspell"),
-                                   QStringLiteral("/usr/share/hunspell"),
-                                   QStringLiteral("/usr/share/myspell/dicts")}));
+    QCOMPARE(folders,
+             QStringList({m_env->root() + QStringLiteral("/data/hunspell"),
+                          QStringLiteral("/opt/a/share/hunspell"),
+                          QStringLiteral("/opt/b/share/hunspell"),
+                          QStringLiteral("/usr/share/hunspell"),
+                          QStringLiteral("/usr/share/myspell/dicts")}));
 }
 
 void TestSpelling::wordsToCheck_data()
@@ -250,9 +250,11 @@ void TestSpelling::wordsToCheck_data()
     QTest::newRow("digits") << "call 0123 room4 at 10:30" << QStringList{"call", "at"};
     QTest::newRow("single letters") << "a b cd" << QStringList{"cd"};
     QTest::newRow("short capitals") << "NASA ASAP sent HELLOO" << QStringList{"sent", "HELLOO"};
-    QTest::newRow("web addresses") << "see https://exmple.org/pth?q=wrd and www.exmpl.com too"
-                                   << QStringList{"see", "and", "too"};
-    QTest::newRow("mail address") << "mail anna.smth@exmple.org now" << QStringList{"mail", "now"};
+    QTest::newRow("web addresses")
+        << "see https://exmple.org/pth?q=wrd and www.exmpl.com too"
+        << QStringList{"see", "and", "too"};
+    QTest::newRow("mail address") << "mail anna.smth@exmple.org now"
+                                  << QStringList{"mail", "now"};
     QTest::newRow("nothing") << " \t.,;" << QStringList{};
 }
 
@@ -273,20 +275,13 @@ void TestSpelling::dictionaryEncodings_data()
     QTest::addColumn<bool>("correct");
     QTest::addColumn<QString>("suggested"); // among the suggestions for a misspelled word
 
-    QTest::newRow("UTF-8 known") << "en_US"
-                                 << "café" << true << "";
-    QTest::newRow("UTF-8 capitalised") << "en_US"
-                                       << "Hello" << true << "";
-    QTest::newRow("UTF-8 misspelled") << "en_US"
-                                      << "helo" << false << "hello";
-    QTest::newRow("Latin-1 known") << "de_DE"
-                                   << "Grüße" << true << "";
-    QTest::newRow("Latin-1 misspelled") << "de_DE"
-                                        << "Grüse" << false << "Grüße";
-    QTest::newRow("Latin-1 cannot hold it") << "de_DE"
-                                            << "Grüße€" << true << "";
-    QTest::newRow("Latin-1 plain letters") << "de_DE"
-                                           << "Blumn" << false << "Blumen";
+    QTest::newRow("UTF-8 known") << "en_US" << "café" << true << "";
+    QTest::newRow("UTF-8 capitalised") << "en_US" << "Hello" << true << "";
+    QTest::newRow("UTF-8 misspelled") << "en_US" << "helo" << false << "hello";
+    QTest::newRow("Latin-1 known") << "de_DE" << "Grüße" << true << "";
+    QTest::newRow("Latin-1 misspelled") << "de_DE" << "Grüse" << false << "Grüße";
+    QTest::newRow("Latin-1 cannot hold it") << "de_DE" << "Grüße€" << true << "";
+    QTest::newRow("Latin-1 plain letters") << "de_DE" << "Blumn" << false << "Blumen";
 }
 
 void TestSpelling::dictionaryEncodings()
@@ -348,17 +343,17 @@ void TestSpelling::suggestionReplacesTheWordInOneUndoStep()
     c.setPosition(12);
     const QPoint onWord = edit->viewport()->mapToGlobal(edit->cursorRect(c).center());
     edit->moveCursor(QTextCursor::End);
-    withNextMenu(
-        [&] { n->openEditMenu(onWord); },
-        [&](QMenu* menu) {
-            const QStringList items = texts(menu);
-            const int add = int(items.indexOf(QStringLiteral("Add to D&ictionary")));
-            QVERIFY(add >= 1 && add <= 5);
-            QCOMPARE(items.at(add + 1), QStringLiteral("-"));
-            QCOMPARE(items.at(add + 2), QStringLiteral("&Undo"));
-            QVERIFY(items.mid(0, add).contains(QStringLiteral("garden")));
-            named(menu, QStringLiteral("spellingSuggestion"), QStringLiteral("garden"))->trigger();
-        });
+    withNextMenu([&] { n->openEditMenu(onWord); },
+                 [&](QMenu* menu) {
+                     const QStringList items = texts(menu);
+                     const int add = int(items.indexOf(QStringLiteral("Add to D&ictionary")));
+                     QVERIFY(add >= 1 && add <= 5);
+                     QCOMPARE(items.at(add + 1), QStringLiteral("-"));
+                     QCOMPARE(items.at(add + 2), QStringLiteral("&Undo"));
+                     QVERIFY(items.mid(0, add).contains(QStringLiteral("garden")));
+                     named(menu, QStringLiteral("spellingSuggestion"), QStringLiteral("garden"))
+                         ->trigger();
+                 });
     QCOMPARE(edit->toPlainText(), QStringLiteral("water the garden on Sunday"));
     QCOMPARE(n->rec().text(), QStringLiteral("water the garden on Sunday"));
     QCOMPARE(underlined(edit), QStringList());
@@ -369,8 +364,9 @@ void TestSpelling::suggestionReplacesTheWordInOneUndoStep()
     // A correct word under the click: the menu is as it always was.
     c.setPosition(2);
     const QPoint onCorrect = edit->viewport()->mapToGlobal(edit->cursorRect(c).center());
-    withNextMenu([&] { n->openEditMenu(onCorrect); },
-                 [](QMenu* menu) { QCOMPARE(texts(menu).first(), QStringLiteral("&Undo")); });
+    withNextMenu([&] { n->openEditMenu(onCorrect); }, [](QMenu* menu) {
+        QCOMPARE(texts(menu).first(), QStringLiteral("&Undo"));
+    });
 }
 
 void TestSpelling::menuKeysReachTheSuggestions()
@@ -450,9 +446,9 @@ void TestSpelling::failedAddIsToldOnceAndTheWordStillCounts()
     {
         FailDevice::Scope full(0);
         m_platform->answerNext(Platform::Ok);
-        withNextMenu(
-            [&] { note(1)->openNoteMenu(); },
-            [&](QMenu* menu) { named(menu, QStringLiteral("addToDictionary"))->trigger(); });
+        withNextMenu([&] { note(1)->openNoteMenu(); }, [&](QMenu* menu) {
+            named(menu, QStringLiteral("addToDictionary"))->trigger();
+        });
         QVERIFY(full.failures > 0);
     }
     QCOMPARE(m_platform->boxes.size(), 1);
@@ -465,8 +461,9 @@ void TestSpelling::failedAddIsToldOnceAndTheWordStillCounts()
 
     // Once the disk takes it again, the next word brings the lost one along.
     note(2)->m_edit->moveCursor(QTextCursor::End);
-    withNextMenu([&] { note(2)->openNoteMenu(); },
-                 [&](QMenu* menu) { named(menu, QStringLiteral("addToDictionary"))->trigger(); });
+    withNextMenu([&] { note(2)->openNoteMenu(); }, [&](QMenu* menu) {
+        named(menu, QStringLiteral("addToDictionary"))->trigger();
+    });
     QCOMPARE(TestEnv::readBytes(SpellChecker::personalListPath()), QByteArray("wrld\nplnts\n"));
     QCOMPARE(m_platform->boxes.size(), 1);
 }
@@ -479,8 +476,9 @@ void TestSpelling::settingTurnsCheckingOnAndOff()
     QTest::qWait(20);
     QVERIFY(!checker().isLoaded()); // nothing is loaded while checking is off
     QCOMPARE(underlined(note(1)->m_edit), QStringList());
-    withNextMenu([&] { note(1)->openNoteMenu(); },
-                 [](QMenu* menu) { QVERIFY(!named(menu, QStringLiteral("addToDictionary"))); });
+    withNextMenu([&] { note(1)->openNoteMenu(); }, [](QMenu* menu) {
+        QVERIFY(!named(menu, QStringLiteral("addToDictionary")));
+    });
 
     auto setInSheet = [this](bool on) {
         PreferencesDialog sheet(*m_platform);
@@ -507,8 +505,9 @@ void TestSpelling::noDictionaryLeavesEverythingAsBefore()
     QTest::qWait(20);
     QVERIFY(!checker().hasDictionary());
     QCOMPARE(underlined(note(1)->m_edit), QStringList());
-    withNextMenu([&] { note(1)->openNoteMenu(); },
-                 [](QMenu* menu) { QCOMPARE(texts(menu).first(), QStringLiteral("&Font...")); });
+    withNextMenu([&] { note(1)->openNoteMenu(); }, [](QMenu* menu) {
+        QCOMPARE(texts(menu).first(), QStringLiteral("&Font..."));
+    });
     note(1)->m_edit->moveCursor(QTextCursor::End);
     QTest::keyClicks(note(1)->m_edit, QStringLiteral(" abc"));
     QCOMPARE(note(1)->rec().text(), QStringLiteral("hello wrld abc"));

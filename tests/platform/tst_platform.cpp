@@ -526,8 +526,7 @@ void TestPlatform::soundModuleLoadsAtTheFirstSound()
     QVERIFY(w.open(QIODevice::WriteOnly));
     // A 44-byte header and a few silent samples: 8 kHz, mono, 8 bit.
     QByteArray riff("RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0"
-                    "\x01\0\x08\0data\x08\0\0\0",
-                    44);
+                    "\x01\0\x08\0data\x08\0\0\0", 44);
     riff.append(8, char(0x80));
     QVERIFY(w.write(riff) == riff.size());
     w.close();
