@@ -33,9 +33,13 @@ public:
         m_data = root + QStringLiteral("/data/padlark/");
         QDir().mkpath(m_data);
         Settings::setNotesFolderOverride(QString());
-#ifdef PADLARK_MODULE_DIR
-        Modules::setFolder(QStringLiteral(PADLARK_MODULE_DIR)); // the test binary lives elsewhere
-#endif
+        // The program's modules are built in the build folder, above the test binary's own.
+        for (QDir up(QCoreApplication::applicationDirPath()); up.cdUp();) {
+            if (up.exists(QStringLiteral("padlark-spelling.so"))) {
+                Modules::setFolder(up.path());
+                break;
+            }
+        }
         if (writeProgramPath)
             Settings::writeString("Program", QStringLiteral("Program Path"), m_data);
     }
