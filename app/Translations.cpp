@@ -17,11 +17,18 @@ const QString kCatalogueFolder = QStringLiteral(":/i18n");
 // for its languages in order of preference, and English comes before a later catalogue.
 QString chosenLanguage(const QLocale& locale)
 {
-    const QStringList ours = languages();
+    // Listed only when a language besides English is asked for: listing reads every
+    // catalogue's header, which an English start does not need.
+    QStringList ours;
+    bool listed = false;
     for (const QString& ui : locale.uiLanguages()) {
         const QString language = ui.section(QLatin1Char('-'), 0, 0).toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c"))
             return {};
+        if (!listed) {
+            ours = languages();
+            listed = true;
+        }
         if (ours.contains(language))
             return language;
     }
