@@ -17,7 +17,6 @@ QtTrayIcon::QtTrayIcon(std::function<bool()> probe, int retryIntervalMs, QObject
     : TrayIcon(parent), m_probe(std::move(probe))
 {
     m_tray = new QSystemTrayIcon(this);
-    m_tray->setIcon(Images::trayIcon(NormalIcon));
     // Only the left button's click counts: a double click must not count twice, and the
     // middle button does nothing, as with the icon's button-up messages.
     connect(m_tray, &QSystemTrayIcon::activated, this,
@@ -29,6 +28,9 @@ QtTrayIcon::QtTrayIcon(std::function<bool()> probe, int retryIntervalMs, QObject
             });
 
     m_available = m_probe();
+    // Without a notification area the pictures are not drawn at all.
+    if (m_available)
+        applyIcon();
     if (!m_available) {
         m_retry = new QTimer(this);
         m_retry->setInterval(retryIntervalMs);
@@ -62,9 +64,24 @@ void QtTrayIcon::hide()
     m_tray->hide();
 }
 
+QIcon QtTrayIcon::shownIcon() const
+{
+    return m_tray->icon();
+}
+
 void QtTrayIcon::setIcon(int iconId)
 {
-    m_tray->setIcon(Images::trayIcon(iconId));
+    m_iconId = iconId;
+    if (m_available)
+        applyIcon();
+}
+
+void QtTrayIcon::applyIcon()
+{
+    auto it = m_icons.find(m_iconId);
+    if (it == m_icons.end())
+        it = m_icons.insert(m_iconId, Images::trayIcon(m_iconId));
+    m_tray->setIcon(*it);
 }
 
 void QtTrayIcon::setToolTip(const QString& tip)
@@ -77,6 +94,7 @@ void QtTrayIcon::lookAgain()
     if (m_probe()) {
         m_retry->stop();
         m_available = true;
+        applyIcon();
         if (m_wantVisible)
             m_tray->show();
         emit availabilityChanged(true);

@@ -4,6 +4,9 @@
 
 #include "platform/TrayIcon.h"
 
+#include <QHash>
+#include <QIcon>
+
 #include <functional>
 
 class QSystemTrayIcon;
@@ -22,6 +25,7 @@ public:
 
     bool isAvailable() const override;
     bool isShown() const; // shown in a notification area
+    QIcon shownIcon() const; // the picture handed to the notification area
     void show() override;
     void hide() override;
     void setIcon(int iconId) override;
@@ -32,6 +36,7 @@ public:
 
 private:
     void lookAgain();
+    void applyIcon();
 
     std::function<bool()> m_probe;
     QSystemTrayIcon* m_tray = nullptr;
@@ -39,4 +44,7 @@ private:
     int m_retriesLeft = RetryCount;
     bool m_available = false;
     bool m_wantVisible = false;
+    int m_iconId = NormalIcon;
+    // Drawn when first shown, once per picture: blinking only swaps them.
+    QHash<int, QIcon> m_icons;
 };

@@ -25,9 +25,53 @@ const NoteLook kAlertNote{QColor(0xff, 0x9a, 0x7a), QColor(0xf0, 0x50, 0x38),
                           QColor(0xd8, 0x38, 0x20), QColor(0xb8, 0x28, 0x18),
                           QColor(0x70, 0x10, 0x08), QColor(0xff, 0xe0, 0xd8)};
 
+// The polygon with every edge moved outwards by d (inwards for a negative d) and mitred
+// corners: the two sides of a line of width 2d drawn along it.
+QPolygonF offsetPolygon(const QPolygonF& poly, qreal d)
+{
+    const int n = int(poly.size());
+    qreal twiceArea = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF& a = poly[i];
+        const QPointF& b = poly[(i + 1) % n];
+        twiceArea += a.x() * b.y() - b.x() * a.y();
+    }
+    // With y pointing down a positive area runs clockwise, and (dy, -dx) points out.
+    const qreal out = twiceArea > 0 ? d : -d;
+    QList<QLineF> moved;
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = poly[i], b = poly[(i + 1) % n];
+        const QPointF v = b - a;
+        const qreal len = std::sqrt(v.x() * v.x() + v.y() * v.y());
+        const QPointF shift(v.y() / len * out, -v.x() / len * out);
+        moved.append(QLineF(a + shift, b + shift));
+    }
+    QPolygonF result;
+    for (int i = 0; i < n; ++i) {
+        QPointF corner;
+        moved[(i + n - 1) % n].intersects(moved[i], &corner);
+        result.append(corner);
+    }
+    return result;
+}
+
+// The outline of a polygon, `width` wide and centred on its edges, filled rather than
+// stroked: Qt's stroker would bring in the maths library's trigonometry for this alone.
+void fillOutline(QPainter& p, const QPolygonF& poly, qreal width, const QColor& color)
+{
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addPolygon(offsetPolygon(poly, width / 2));
+    ring.closeSubpath();
+    ring.addPolygon(offsetPolygon(poly, -width / 2));
+    ring.closeSubpath();
+    p.fillPath(ring, color);
+}
+
 // A sticky note with its bottom-right corner turned up, filling a size x size square with a
 // small margin. Designed on a 32 grid; edges are snapped to pixels so that the small tray
-// sizes stay sharp. With a badge, the ruled lines stop short of it.
+// sizes stay sharp. With a badge, the ruled lines stop short of it. Everything is filled:
+// the tray and window pictures are drawn at every start.
 void drawNote(QPainter& p, const NoteLook& look, bool leaveRoomForBadge, int size)
 {
     const qreal k = size / 32.0;
@@ -39,34 +83,26 @@ void drawNote(QPainter& p, const NoteLook& look, bool leaveRoomForBadge, int siz
     const qreal right = size - left, bottom = right;
     const qreal fold = std::round(8 * k);
 
-    QPainterPath body;
-    body.moveTo(left, top);
-    body.lineTo(right, top);
-    body.lineTo(right, bottom - fold);
-    body.lineTo(right - fold, bottom);
-    body.lineTo(left, bottom);
-    body.closeSubpath();
-
+    const QPolygonF body({QPointF(left, top), QPointF(right, top), QPointF(right, bottom - fold),
+                          QPointF(right - fold, bottom), QPointF(left, bottom)});
     QLinearGradient g(0, top, 0, bottom);
     g.setColorAt(0, look.top);
     g.setColorAt(1, look.bottom);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawPath(body);
+    p.drawPolygon(body);
 
     // Title strip, as on the note windows.
     p.setBrush(look.strip);
     p.drawRect(QRectF(left, top, right - left, std::round(4.5 * k)));
 
-    // Ruled lines.
+    // Ruled lines, flat-ended.
     const int lw = qMax(1, int(std::round(1.4 * k)));
-    QPen linePen(look.lines, lw);
-    linePen.setCapStyle(Qt::FlatCap);
-    p.setPen(linePen);
     const qreal lhalf = (lw % 2) ? 0.5 : 0.0;
     auto lineAt = [&](qreal y, qreal x2) {
         const qreal yy = std::floor(y * k) + lhalf;
-        p.drawLine(QPointF(std::round(7 * k), yy), QPointF(std::round(x2 * k), yy));
+        const qreal x1 = std::round(7 * k);
+        p.fillRect(QRectF(x1, yy - lw / 2.0, std::round(x2 * k) - x1, lw), look.lines);
     };
     lineAt(12, 25);
     lineAt(16, leaveRoomForBadge ? 16 : 25);
@@ -75,21 +111,13 @@ void drawNote(QPainter& p, const NoteLook& look, bool leaveRoomForBadge, int siz
         lineAt(24, 16);
 
     // The turned-up corner.
-    QPainterPath corner;
-    corner.moveTo(right, bottom - fold);
-    corner.lineTo(right - fold, bottom - fold);
-    corner.lineTo(right - fold, bottom);
-    corner.closeSubpath();
-    p.setPen(Qt::NoPen);
+    const QPolygonF corner({QPointF(right, bottom - fold), QPointF(right - fold, bottom - fold),
+                            QPointF(right - fold, bottom)});
     p.setBrush(look.fold);
-    p.drawPath(corner);
+    p.drawPolygon(corner);
 
-    QPen edge(look.edge, w);
-    edge.setJoinStyle(Qt::MiterJoin);
-    p.setPen(edge);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(body);
-    p.drawPath(corner);
+    fillOutline(p, body, w, look.edge);
+    fillOutline(p, corner, w, look.edge);
 }
 
 // A round clock at centre c with radius r: coloured rim, light face, two hands.

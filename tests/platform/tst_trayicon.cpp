@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtTrayIcon.h"
+#include "res/Images.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,14 +21,18 @@ void TestTrayIcon::lateNotificationAreaShowsTheIcon()
     QtTrayIcon icon([&looks] { return ++looks > 3; }, 5);
     QSignalSpy changed(&icon, &TrayIcon::availabilityChanged);
     QVERIFY(!icon.isAvailable());
-    icon.setIcon(TrayIcon::NormalIcon);
+    icon.setIcon(TrayIcon::AlarmIcon1);
     icon.show(); // asked for before the panel exists
     QVERIFY(!icon.isShown());
+    QVERIFY(icon.shownIcon().isNull()); // nothing drawn for a panel that is not there
 
     QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(changed[0][0].toBool(), true);
     QVERIFY(icon.isAvailable());
     QVERIFY(icon.isShown());
+    // The picture last asked for, drawn when the panel came.
+    QCOMPARE(icon.shownIcon().pixmap(22).toImage(),
+             Images::trayIcon(TrayIcon::AlarmIcon1).pixmap(22).toImage());
     QCOMPARE(looks, 4);
     QTest::qWait(50); // and it stops looking
     QCOMPARE(looks, 4);
