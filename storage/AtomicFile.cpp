@@ -68,7 +68,23 @@ QString systemError(int e)
     return QString::fromLocal8Bit(strerror(e));
 }
 
+bool g_canSwap = true;
+
+int renameOrSwap(const QByteArray& from, const QByteArray& to, unsigned flags)
+{
+    if (!g_canSwap) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags);
+}
+
 } // namespace
+
+void setCanSwapForTesting(bool canSwap)
+{
+    g_canSwap = canSwap;
+}
 
 bool replaceShared(const QString& path, const char* data, qint64 size,
                    const std::function<bool(const QString& file)>& isKnown,
@@ -108,45 +124,43 @@ bool replaceShared(const QString& path, const char* data, qint64 size,
         return true;
     };
 
+    // What was swapped out is someone else's: kept aside, or, should that fail, left beside
+    // the file under the temporary name. Better twice than never.
+    auto keepSwappedOut = [&] {
+        if (keepAside(temp))
+            return true;
+        setError(error, systemError(errno));
+        return false;
+    };
+
     // Swapped in one step, then the file that was there is looked at: the one known goes,
     // any other is kept aside.
-    const int done = ::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
-                                 isKnown ? RENAME_EXCHANGE : RENAME_NOREPLACE);
-    bool someoneElses = !isKnown;
-    if (done == 0) {
+    if (renameOrSwap(temp, target, isKnown ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0) {
         if (!isKnown)
             return true; // nothing was there
         if (isKnown(QFile::decodeName(temp))) {
             dropTemp();
             return true;
         }
-        if (!keepAside(temp)) {
-            // Better twice than never: it stays beside the file under the temporary name.
-            setError(error, systemError(errno));
-            return false;
-        }
-        return true;
+        return keepSwappedOut();
     }
-    if (!isKnown && errno == EEXIST) {
-        // Expected none, found one: whatever is there now is someone else's.
-        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(),
-                        RENAME_EXCHANGE) == 0) {
-            if (!keepAside(temp)) {
-                setError(error, systemError(errno));
-                return false;
-            }
-            return true;
-        }
-    }
+    // Expected none, found one: whatever is there now is someone else's.
+    if (!isKnown && errno == EEXIST && renameOrSwap(temp, target, RENAME_EXCHANGE) == 0)
+        return keepSwappedOut();
     if (errno != EINVAL && errno != ENOSYS && errno != ENOENT && errno != EEXIST) {
         const int e = errno;
         dropTemp();
         setError(error, systemError(e));
         return false;
     }
-    // The file system cannot swap (or the file went meanwhile): look, then rename.
-    if (inodeOf(target) != 0 && (someoneElses || !isKnown(path)))
-        keepAside(target);
+    // The file system cannot swap (or the file went meanwhile): look, then rename. A file
+    // that cannot be kept aside is not saved over: this save fails instead.
+    if (inodeOf(target) != 0 && (!isKnown || !isKnown(path)) && !keepAside(target)) {
+        const int e = errno;
+        dropTemp();
+        setError(error, systemError(e));
+        return false;
+    }
     if (::rename(temp.constData(), target.constData()) != 0) {
         const int e = errno;
         dropTemp();

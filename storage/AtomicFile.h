@@ -33,6 +33,9 @@ bool replaceShared(const QString& path, const char* data, qint64 size,
                    const std::function<bool(const QString& file)>& isKnown,
                    const QString& displaced, bool* wasDisplaced, QString* error = nullptr);
 
+// For tests: behave as on a file system that cannot swap two names in one step (NFS, say).
+void setCanSwapForTesting(bool canSwap);
+
 // remove() for such a file: what goes is only the file `isKnown` accepts; another one found
 // there ends up at `displaced`.
 bool removeShared(const QString& path, const std::function<bool(const QString& file)>& isKnown,

@@ -11,11 +11,14 @@
 #include "storage/AtomicFile.h"
 #include "storage/RecordFile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 
+#include <cstring>
 #include <functional>
 
 #include <unistd.h>
@@ -159,6 +162,8 @@ private slots:
     void killedSaveLeavesOldOrNew();
     void sharedWriteKeepsAFileItDoesNotKnow_data();
     void sharedWriteKeepsAFileItDoesNotKnow();
+    void sharedWriteThatCannotKeepAFileAsideFails_data();
+    void sharedWriteThatCannotKeepAFileAsideFails();
 };
 
 void TestRecordFile::failingDevice_data()
@@ -367,14 +372,16 @@ void TestRecordFile::sharedWriteKeepsAFileItDoesNotKnow_data()
     QTest::addColumn<bool>("remove");    // the last note went: the file goes instead
     QTest::addColumn<QString>("there");  // what is at the path when the write happens
     QTest::addColumn<bool>("expectOne"); // whether the writer knows a file to be there
-    for (bool remove : {false, true}) {
-        const char* op = remove ? "remove" : "replace";
-        QTest::addRow("%s, the known file", op) << remove << "known" << true;
-        QTest::addRow("%s, another renamed over it", op) << remove << "renamed" << true;
+    QTest::addColumn<bool>("canSwap");   // whether the file system swaps names in one step
+    for (const char* op : {"replace", "replace without swapping", "remove"}) {
+        const bool remove = !strcmp(op, "remove");
+        const bool swap = strcmp(op, "replace without swapping") != 0;
+        QTest::addRow("%s, the known file", op) << remove << "known" << true << swap;
+        QTest::addRow("%s, another renamed over it", op) << remove << "renamed" << true << swap;
         // Same inode, other bytes: what an inode number alone cannot tell.
-        QTest::addRow("%s, rewritten in place", op) << remove << "in place" << true;
-        QTest::addRow("%s, none expected, one there", op) << remove << "renamed" << false;
-        QTest::addRow("%s, none expected, none there", op) << remove << "none" << false;
+        QTest::addRow("%s, rewritten in place", op) << remove << "in place" << true << swap;
+        QTest::addRow("%s, none expected, one there", op) << remove << "renamed" << false << swap;
+        QTest::addRow("%s, none expected, none there", op) << remove << "none" << false << swap;
     }
 }
 
@@ -385,7 +392,10 @@ void TestRecordFile::sharedWriteKeepsAFileItDoesNotKnow()
     QFETCH(bool, remove);
     QFETCH(QString, there);
     QFETCH(bool, expectOne);
+    QFETCH(bool, canSwap);
     TestEnv env;
+    AtomicFile::setCanSwapForTesting(canSwap);
+    const auto swapAgain = qScopeGuard([] { AtomicFile::setCanSwapForTesting(true); });
     const QString path = env.file(QStringLiteral("desktop.mbd"));
     const QString aside = env.file(QStringLiteral("desktop.sync-conflict-20261216-101500-P0.mbd"));
     const QByteArray known = bytesOf(noteSet(3));
@@ -430,6 +440,46 @@ void TestRecordFile::sharedWriteKeepsAFileItDoesNotKnow()
     // Nothing else is left behind: no temporary file.
     QCOMPARE(QDir(env.data()).entryList(QDir::Files | QDir::Hidden).size(),
              int(!remove) + int(someoneElses));
+}
+
+void TestRecordFile::sharedWriteThatCannotKeepAFileAsideFails_data()
+{
+    QTest::addColumn<bool>("canSwap");
+    QTest::newRow("swapping") << true;
+    QTest::newRow("without swapping") << false;
+}
+
+// When another side's file cannot be moved aside, the save fails and says why, and that file
+// is still in the folder whole: it is never written over.
+void TestRecordFile::sharedWriteThatCannotKeepAFileAsideFails()
+{
+    QFETCH(bool, canSwap);
+    TestEnv env;
+    AtomicFile::setCanSwapForTesting(canSwap);
+    const auto swapAgain = qScopeGuard([] { AtomicFile::setCanSwapForTesting(true); });
+    const QString path = env.file(QStringLiteral("desktop.mbd"));
+    // A folder that is not there: the rename aside fails.
+    const QString aside = env.file(QStringLiteral("gone/desktop.sync-conflict.mbd"));
+    const QByteArray known = bytesOf(noteSet(3));
+    const QByteArray theirs = bytesOf(noteSet(4));
+    const QByteArray mine = bytesOf(noteSet(5));
+    TestEnv::writeBytes(path, theirs);
+
+    bool displaced = true;
+    QString error;
+    QVERIFY(!AtomicFile::replaceShared(
+        path, mine.constData(), mine.size(),
+        [&](const QString& file) { return TestEnv::readBytes(file) == known; }, aside,
+        &displaced, &error));
+    QVERIFY(!displaced);
+    QCOMPARE(error, QStringLiteral("No such file or directory"));
+    const QDir folder(env.data());
+    int theirsFound = 0;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        theirsFound += TestEnv::readBytes(folder.filePath(name)) == theirs;
+    QCOMPARE(theirsFound, 1);
+    if (!canSwap)
+        QCOMPARE(TestEnv::readBytes(path), theirs);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
