@@ -288,12 +288,8 @@ void SpellChecker::adopt(Loaded loaded)
 
 SpellEngine* SpellChecker::engine()
 {
-    static SpellEngine* loaded = nullptr;
-    static bool tried = false;
-    if (tried)
-        return loaded;
-    tried = true;
-    loaded = qobject_cast<SpellEngine*>(Modules::load(kModule));
+    // Looked for once: a module that is not there is not looked for at every note.
+    static SpellEngine* const loaded = qobject_cast<SpellEngine*>(Modules::load(kModule));
     return loaded;
 }
 

@@ -469,8 +469,8 @@ void TestRecordFile::sharedWriteThatCannotKeepAFileAsideFails()
     QString error;
     QVERIFY(!AtomicFile::replaceShared(
         path, mine.constData(), mine.size(),
-        [&](const QString& file) { return TestEnv::readBytes(file) == known; }, aside,
-        &displaced, &error));
+        [&](const QString& file) { return TestEnv::readBytes(file) == known; }, aside, &displaced,
+        &error));
     QVERIFY(!displaced);
     QCOMPARE(error, QStringLiteral("No such file or directory"));
     const QDir folder(env.data());
