@@ -54,10 +54,16 @@ SECTIONS
 }
 INSERT AFTER .eh_frame;
 ")
+  include(CheckLinkerFlag)
+  # A linker without scripts (mold, say) links in plain order.
+  check_linker_flag(CXX "LINKER:-T,${script}" PADLARK_LINKER_TAKES_SCRIPT)
+  if(NOT PADLARK_LINKER_TAKES_SCRIPT)
+    message(STATUS "The linker takes no link script: the code of a start is not placed together")
+    return()
+  endif()
   target_link_options(${target} PRIVATE "LINKER:-T,${script}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
 
-  include(CheckLinkerFlag)
   check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" PADLARK_HAVE_PACKED_RELOCS)
   if(PADLARK_HAVE_PACKED_RELOCS)
     target_link_options(${target} PRIVATE "LINKER:-z,pack-relative-relocs")
