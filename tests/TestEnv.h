@@ -33,13 +33,7 @@ public:
         m_data = root + QStringLiteral("/data/padlark/");
         QDir().mkpath(m_data);
         Settings::setNotesFolderOverride(QString());
-        // The program's modules are built in the build folder, above the test binary's own.
-        for (QDir up(QCoreApplication::applicationDirPath()); up.cdUp();) {
-            if (up.exists(QStringLiteral("padlark-spelling.so"))) {
-                Modules::setFolder(up.path());
-                break;
-            }
-        }
+        findModules();
         if (writeProgramPath)
             Settings::writeString("Program", QStringLiteral("Program Path"), m_data);
     }
@@ -49,6 +43,28 @@ public:
         Settings::setNotesFolderOverride(QString());
         if (!m_path.isNull())
             qputenv("PATH", m_path);
+    }
+
+    // Points Modules at the build folder, where the program's modules are built: above the
+    // test binary's own folder. Looked for once.
+    static void findModules()
+    {
+        static const QString folder = [] {
+            for (QDir up(QCoreApplication::applicationDirPath()); up.cdUp();) {
+                if (up.exists(QStringLiteral("padlark-spelling.so")))
+                    return up.path();
+            }
+            return QString();
+        }();
+        if (!folder.isEmpty())
+            Modules::setFolder(folder);
+    }
+
+    // Whether a library (a part of its file name) is loaded into this process.
+    static bool isMapped(const QByteArray& library)
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     }
 
     // Puts this test binary on PATH as "padlark", as an installed copy is found.

@@ -107,12 +107,6 @@ void makeDictionaries(const QString& folder, const QStringList& names)
     }
 }
 
-bool mapped(const QByteArray& library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
-
 } // namespace
 
 // Spell checking in notes: the dictionary chosen, the words marked, the menu's suggestions,
@@ -121,7 +115,7 @@ class TestSpelling : public QObject {
     Q_OBJECT
 private slots:
     // The spelling library is not part of a run until a dictionary is wanted.
-    void initTestCase() { QVERIFY(!mapped("libhunspell")); }
+    void initTestCase() { QVERIFY(!TestEnv::isMapped("libhunspell")); }
     void init();
     void cleanup();
 
@@ -312,7 +306,7 @@ void TestSpelling::misspelledWordsAreUnderlinedOnceLoaded()
     QVERIFY(!checker().isLoaded());
     QCOMPARE(underlined(note(1)->m_edit), QStringList());
     waitForDictionary();
-    QVERIFY(mapped("padlark-spelling.so"));
+    QVERIFY(TestEnv::isMapped("padlark-spelling.so"));
     QTRY_COMPARE(underlined(note(1)->m_edit), QStringList({"wrld", "plnts"}));
     QCOMPARE(underlined(note(2)->m_edit), QStringList());
     // Marking words is no change to the note: nothing to save, nothing to undo.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Padlark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestEnv.h"
 #include "platform/FakePlatform.h"
 #include "platform/InstanceLock.h"
-#include "platform/Modules.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -499,19 +499,11 @@ void TestPlatform::realBoxOverItsWindow()
 QTEST_MAIN(TestPlatform)
 #include "tst_platform.moc"
 
-namespace {
-bool mapped(const QByteArray& library)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
-} // namespace
-
 // The sound libraries are not part of a run that plays nothing; the first sound loads them.
 void TestPlatform::soundModuleLoadsAtTheFirstSound()
 {
-    QVERIFY(!mapped("libQt6Multimedia"));
-    Modules::setFolder(QStringLiteral(SOUND_MODULE_DIR));
+    QVERIFY(!TestEnv::isMapped("libQt6Multimedia"));
+    TestEnv::findModules();
     QtPlatform platform;
     QTemporaryDir dir;
     const QString notWave = dir.filePath(QStringLiteral("a.txt"));
@@ -519,7 +511,7 @@ void TestPlatform::soundModuleLoadsAtTheFirstSound()
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write("just text, no sound") > 0);
     f.close();
     QVERIFY(!platform.playSound(notWave));
-    QVERIFY(!mapped("padlark-sound.so")); // refused before anything was loaded
+    QVERIFY(!TestEnv::isMapped("padlark-sound.so")); // refused before anything was loaded
 
     const QString wave = dir.filePath(QStringLiteral("a.wav"));
     QFile w(wave);
@@ -531,6 +523,6 @@ void TestPlatform::soundModuleLoadsAtTheFirstSound()
     QVERIFY(w.write(riff) == riff.size());
     w.close();
     platform.playSound(wave); // heard only where a sound server runs
-    QVERIFY(mapped("padlark-sound.so"));
-    QVERIFY(mapped("libQt6Multimedia"));
+    QVERIFY(TestEnv::isMapped("padlark-sound.so"));
+    QVERIFY(TestEnv::isMapped("libQt6Multimedia"));
 }
