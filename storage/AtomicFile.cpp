@@ -117,6 +117,13 @@ bool replaceShared(const QString& path, const char* data, qint64 size,
     f.setAutoRemove(false);
     f.close();
     auto dropTemp = [&] { ::unlink(temp.constData()); };
+    // Gives up: the new content goes, and the reason (errno, taken first) is told.
+    auto fail = [&] {
+        const int e = errno;
+        dropTemp();
+        setError(error, systemError(e));
+        return false;
+    };
     auto keepAside = [&](const QByteArray& from) {
         if (::rename(from.constData(), QFile::encodeName(displaced).constData()) != 0)
             return false;
@@ -147,26 +154,14 @@ bool replaceShared(const QString& path, const char* data, qint64 size,
     // Expected none, found one: whatever is there now is someone else's.
     if (!isKnown && errno == EEXIST && renameOrSwap(temp, target, RENAME_EXCHANGE) == 0)
         return keepSwappedOut();
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOENT && errno != EEXIST) {
-        const int e = errno;
-        dropTemp();
-        setError(error, systemError(e));
-        return false;
-    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOENT && errno != EEXIST)
+        return fail();
     // The file system cannot swap (or the file went meanwhile): look, then rename. A file
     // that cannot be kept aside is not saved over: this save fails instead.
-    if (inodeOf(target) != 0 && (!isKnown || !isKnown(path)) && !keepAside(target)) {
-        const int e = errno;
-        dropTemp();
-        setError(error, systemError(e));
-        return false;
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int e = errno;
-        dropTemp();
-        setError(error, systemError(e));
-        return false;
-    }
+    if (inodeOf(target) != 0 && (!isKnown || !isKnown(path)) && !keepAside(target))
+        return fail();
+    if (::rename(temp.constData(), target.constData()) != 0)
+        return fail();
     return true;
 }
 

@@ -148,6 +148,13 @@ const char* const kOperations[] = {"note save",
                                    "export copy",
                                    "alarm write-back"};
 
+// Whether the file system swaps names in one step, until the guard returned goes.
+auto swapping(bool canSwap)
+{
+    AtomicFile::setCanSwapForTesting(canSwap);
+    return qScopeGuard([] { AtomicFile::setCanSwapForTesting(true); });
+}
+
 } // namespace
 
 class TestRecordFile : public QObject {
@@ -394,8 +401,7 @@ void TestRecordFile::sharedWriteKeepsAFileItDoesNotKnow()
     QFETCH(bool, expectOne);
     QFETCH(bool, canSwap);
     TestEnv env;
-    AtomicFile::setCanSwapForTesting(canSwap);
-    const auto swapAgain = qScopeGuard([] { AtomicFile::setCanSwapForTesting(true); });
+    const auto swapAgain = swapping(canSwap);
     const QString path = env.file(QStringLiteral("desktop.mbd"));
     const QString aside = env.file(QStringLiteral("desktop.sync-conflict-20261216-101500-P0.mbd"));
     const QByteArray known = bytesOf(noteSet(3));
@@ -455,8 +461,7 @@ void TestRecordFile::sharedWriteThatCannotKeepAFileAsideFails()
 {
     QFETCH(bool, canSwap);
     TestEnv env;
-    AtomicFile::setCanSwapForTesting(canSwap);
-    const auto swapAgain = qScopeGuard([] { AtomicFile::setCanSwapForTesting(true); });
+    const auto swapAgain = swapping(canSwap);
     const QString path = env.file(QStringLiteral("desktop.mbd"));
     // A folder that is not there: the rename aside fails.
     const QString aside = env.file(QStringLiteral("gone/desktop.sync-conflict.mbd"));
