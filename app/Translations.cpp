@@ -7,6 +7,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <optional>
+
 namespace Translations {
 
 namespace {
@@ -19,17 +21,14 @@ QString chosenLanguage(const QLocale& locale)
 {
     // Listed only when a language besides English is asked for: listing reads every
     // catalogue's header, which an English start does not need.
-    QStringList ours;
-    bool listed = false;
+    std::optional<QStringList> ours;
     for (const QString& ui : locale.uiLanguages()) {
         const QString language = ui.section(QLatin1Char('-'), 0, 0).toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c"))
             return {};
-        if (!listed) {
+        if (!ours)
             ours = languages();
-            listed = true;
-        }
-        if (ours.contains(language))
+        if (ours->contains(language))
             return language;
     }
     return {};

@@ -29,9 +29,9 @@ QtTrayIcon::QtTrayIcon(std::function<bool()> probe, int retryIntervalMs, QObject
 
     m_available = m_probe();
     // Without a notification area the pictures are not drawn at all.
-    if (m_available)
+    if (m_available) {
         applyIcon();
-    if (!m_available) {
+    } else {
         m_retry = new QTimer(this);
         m_retry->setInterval(retryIntervalMs);
         connect(m_retry, &QTimer::timeout, this, &QtTrayIcon::lookAgain);
