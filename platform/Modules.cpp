@@ -15,6 +15,23 @@ QString& extraFolder()
     static QString folder;
     return folder;
 }
+
+// Where a module may be, first choice first. Fixed folders only: never a path from the notes,
+// the settings or the environment.
+QStringList candidates(const QString& fileName)
+{
+    QStringList folders = {QCoreApplication::applicationDirPath(),
+                           QStringLiteral(PADLARK_INSTALL_LIBDIR "/padlark")};
+    if (!extraFolder().isEmpty())
+        folders.prepend(extraFolder());
+    QStringList paths;
+    for (const QString& folder : std::as_const(folders)) {
+        const QString path = folder + QLatin1Char('/') + fileName;
+        if (QFileInfo::exists(path))
+            paths.append(path);
+    }
+    return paths;
+}
 } // namespace
 
 void setFolder(const QString& folder)
@@ -24,30 +41,20 @@ void setFolder(const QString& folder)
 
 QString find(const QString& fileName)
 {
-    // Fixed folders only: never a path from the notes, the settings or the environment.
-    QStringList folders = {QCoreApplication::applicationDirPath(),
-                           QStringLiteral(PADLARK_INSTALL_LIBDIR "/padlark")};
-    if (!extraFolder().isEmpty())
-        folders.prepend(extraFolder());
-    for (const QString& folder : std::as_const(folders)) {
-        const QString path = folder + QLatin1Char('/') + fileName;
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
+    return candidates(fileName).value(0);
 }
 
 QObject* load(const QString& fileName)
 {
-    const QString path = find(fileName);
-    if (path.isEmpty())
-        return nullptr;
-    QPluginLoader loader(path);
-    QObject* instance = loader.instance();
-    if (!instance)
+    // A copy that cannot be loaded (built for another Qt, say) gives way to the next one.
+    for (const QString& path : candidates(fileName)) {
+        QPluginLoader loader(path);
+        if (QObject* instance = loader.instance())
+            return instance;
         qWarning("padlark: the module %s cannot be used: %s", qPrintable(path),
                  qPrintable(loader.errorString()));
-    return instance;
+    }
+    return nullptr;
 }
 
 } // namespace Modules

@@ -15,7 +15,7 @@ namespace Modules {
 QString find(const QString& fileName);
 
 // The module's plugin object, loaded once and kept for the rest of the run; null (with a
-// warning on stderr) when the file is missing or cannot be loaded.
+// warning on stderr) when no copy of the file is there or none can be loaded.
 QObject* load(const QString& fileName);
 
 // Tests: look in this folder first (the build folder, for a test binary that lives elsewhere).
